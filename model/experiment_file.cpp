@@ -1,0 +1,197 @@
+#include "model/experiment_file.h"
+
+#include <cmath>
+#include <limits>
+#include <type_traits>
+#include <vector>
+
+#include "model/text_lines.h"
+#include "platform/files.h"
+#include "platform/numbers.h"
+#include "platform/text_codec.h"
+
+namespace quarnex {
+namespace {
+
+constexpr char kLineEnd[] = "\r\n";
+constexpr int kFirstRecordLine = 16;
+
+// The stored fields of each record kind, in file order. One description serves
+// the writer and the reader, so the two cannot disagree on the order.
+template <class V, class R>
+void VisitFields(V& v, R& r) {
+    using T = std::remove_const_t<R>;
+    if constexpr (std::is_same_v<T, gx> || std::is_same_v<T, fxbl>) {
+        v.Float(r.x1), v.Float(r.y1), v.Float(r.x2), v.Float(r.y2);
+        if constexpr (std::is_same_v<T, gx>) v.Float(r.nFactor);
+        else v.Float(r.n);
+    } else if constexpr (std::is_same_v<T, sjbl>) {
+        v.Float(r.x1), v.Float(r.y1), v.Float(r.x2), v.Float(r.y2), v.Float(r.x3), v.Float(r.y3);
+        v.Float(r.n);
+    } else if constexpr (std::is_same_v<T, lxt>) {
+        v.Float(r.x1), v.Float(r.y1), v.Float(r.x2), v.Float(r.y2), v.Float(r.f);
+    } else if constexpr (std::is_same_v<T, tmj>) {
+        // Files put the arc end points right after the centre, then angles, radius.
+        v.Float(r.cx), v.Float(r.cy), v.Float(r.xs), v.Float(r.ys), v.Float(r.xe), v.Float(r.ye);
+        v.Float(r.fromAngle), v.Float(r.toAngle), v.Float(r.r);
+    } else if constexpr (std::is_same_v<T, jz>) {
+        v.Float(r.x1), v.Float(r.y1), v.Float(r.x2), v.Float(r.y2);
+    } else {
+        static_assert(std::is_same_v<T, text>);
+        v.Float(r.x1), v.Float(r.y1), v.Float(r.x2), v.Float(r.y2);
+        v.String(r.label), v.WholeFloat(r.fontSize), v.String(r.fontName);
+    }
+    v.Int(r.red), v.Int(r.green), v.Int(r.blue);
+}
+
+class LineWriter {
+public:
+    void Float(float value) { Add(FloatToStr(value)); }
+    void Int(int value) { Add(IntToStr(value)); }
+    void WholeFloat(int value) { Add(FloatToStr(value)); }
+    void String(const std::string& value) { Add(value); }
+
+    void Add(const std::string& line) {
+        text_ += line;
+        text_ += kLineEnd;
+    }
+    std::string Take() { return std::move(text_); }
+
+private:
+    std::string text_;
+};
+
+// Reads consecutive lines as fields; after the first failure it reads nothing more
+// and keeps that failure's message.
+class LineReader {
+public:
+    LineReader(const std::vector<std::string>& lines, size_t cursor)
+        : lines_(lines), cursor_(cursor) {}
+
+    void Float(float& out) {
+        if (failed()) return;
+        const std::string& s = Next();
+        if (Conversion<float> c = StrToSingle(s)) out = *c;
+        else Fail(c.error);
+    }
+    void Int(int& out) {
+        if (failed()) return;
+        const std::string& s = Next();
+        if (Conversion<int> c = StrToInt(s)) out = *c;
+        else Fail(c.error);
+    }
+    // An integer read as a float and truncated toward zero.
+    void WholeFloat(int& out) {
+        if (failed()) return;
+        const std::string& s = Next();
+        const Conversion<double> c = StrToFloat(s);
+        const double whole = c ? std::trunc(*c) : 0;
+        if (!c || whole < std::numeric_limits<int>::min() ||
+            whole > std::numeric_limits<int>::max())
+            Fail(FloatConversionMessage(s));
+        else out = static_cast<int>(whole);
+    }
+    void String(std::string& out) {
+        if (!failed()) out = Next();
+    }
+    void Skip() { ++cursor_; }
+
+    bool failed() const { return !error_.empty(); }
+    const std::string& error() const { return error_; }
+    size_t cursor() const { return cursor_; }
+
+private:
+    const std::string& Next() {
+        static const std::string kMissing;
+        const size_t i = cursor_++;
+        return i < lines_.size() ? lines_[i] : kMissing;
+    }
+    void Fail(const std::string& localMessage) { error_ = LocalToUtf8(localMessage); }
+
+    const std::vector<std::string>& lines_;
+    size_t cursor_;
+    std::string error_;
+};
+
+LoadOutcome BadNumber(const LineReader& reader) {
+    return {LoadStatus::kBadNumber, reader.error()};
+}
+
+}  // namespace
+
+std::string FormatExperiment(const TForm1State& state) {
+    LineWriter out;
+    out.Add(kMagicText);
+    ForEachStoredTable(state, [&](const auto& table, int kindCode) {
+        out.Int(table.count);
+        if (kindCode == kTriGlass) out.Int(0), out.Int(0);  // the reserved kinds 4 and 5
+    });
+    out.Int(state.originX);
+    out.Int(state.originY);
+    out.WholeFloat(state.scale);
+    ForEachStoredTable(state, [&](const auto& table, int) {
+        for (int i = 0; i < table.count; ++i) VisitFields(out, table.item[i]);
+    });
+    out.String(state.description);
+    return out.Take();
+}
+
+LoadOutcome ParseExperiment(TForm1State& state, std::string_view bytes) {
+    state.ClearQj();
+    const std::vector<std::string> lines = SplitLines(bytes);
+    if (lines.empty() || lines[0] != kMagicText) return {LoadStatus::kWrongFormat, kWrongFormatMessage};
+
+    // Count lines 1..12 by kind code; lines 4 and 5 are reserved and never parsed.
+    int counts[kAnnotation + 1] = {};
+    LineReader header(lines, 1);
+    for (int kindCode = kRay; kindCode <= kAnnotation; ++kindCode) {
+        if (kindCode == kThickConvex || kindCode == kThickConcave) {
+            header.Skip();
+            continue;
+        }
+        int& count = counts[kindCode];
+        if (kindCode == kPlainLine || kindCode == kAnnotation) header.WholeFloat(count);
+        else header.Int(count);
+        if (header.failed()) return BadNumber(header);
+        if (count < 0 || count > kTableCapacity) return {LoadStatus::kWrongFormat, kWrongFormatMessage};
+    }
+
+    // Each of these is stored as soon as its own line has converted.
+    header.Int(state.originX);
+    header.Int(state.originY);
+    header.WholeFloat(state.scale);
+    if (header.failed()) return BadNumber(header);
+
+    // Each table's count is set only once all its records have been read.
+    LineReader records(lines, kFirstRecordLine);
+    ForEachStoredTable(state, [&](auto& table, int kindCode) {
+        for (int i = 0; i < counts[kindCode]; ++i) VisitFields(records, table.item[i]);
+        if (!records.failed()) table.count = counts[kindCode];
+    });
+    if (records.failed()) return BadNumber(records);
+
+    // The remaining lines, joined again by CR LF, give back the description as saved.
+    for (size_t i = records.cursor(); i < lines.size(); ++i) {
+        if (i > records.cursor()) state.description += kLineEnd;
+        state.description += lines[i];
+    }
+    return {};
+}
+
+SaveOutcome SaveExperiment(const TForm1State& state, const std::string& fileName) {
+    const FileResult written = ReplaceFile(fileName, FormatExperiment(state));
+    if (written.ok) return {};
+    return {false, "无法保存文件 \"" + fileName + "\": " + written.reason};
+}
+
+LoadOutcome LoadExperiment(TForm1State& state, const std::string& fileName) {
+    std::string bytes;
+    const FileResult read = ReadWholeFile(fileName, bytes);
+    if (!read.ok) {
+        state.ClearQj();
+        return {LoadStatus::kFileError, "无法打开文件 \"" + fileName + "\": " + read.reason};
+    }
+    return ParseExperiment(state, bytes);
+}
+
+}  // namespace quarnex

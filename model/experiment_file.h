@@ -1,0 +1,51 @@
+// The experiment text file: one value per line, CR LF line ends, GB18030 bytes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/form_state.h"
+
+namespace quarnex {
+
+// The first line of every experiment file.
+inline constexpr char kMagicText[] = "Quarnex Optics Lab V1.0 Velmarin";
+// Shown when a file is not an experiment file (UTF-8, like every message here).
+inline constexpr char kWrongFormatMessage[] = "文件格式不对";
+
+enum class LoadStatus {
+    kAccepted,
+    kWrongFormat,  // first line not the magic text, or a count outside 0..30
+    kBadNumber,    // a number line did not convert; message names the line's text
+    kFileError,    // the file could not be read; message names it and the reason
+};
+
+struct LoadOutcome {
+    LoadStatus status = LoadStatus::kAccepted;
+    std::string message;  // UTF-8, ready to show; empty when accepted
+
+    bool accepted() const { return status == LoadStatus::kAccepted; }
+};
+
+struct SaveOutcome {
+    bool ok = true;
+    std::string message;  // UTF-8: names the file and the reason when !ok
+};
+
+// The whole file text for the stored part of the experiment.
+std::string FormatExperiment(const TForm1State& state);
+
+// Empties the experiment (ClearQj) and reads `bytes` into it. On a bad number the
+// tables read before the faulty line keep their records, the one being read and
+// all later ones stay empty, and origin and scale hold what was read before it.
+// The caller repaints when the outcome is accepted.
+LoadOutcome ParseExperiment(TForm1State& state, std::string_view bytes);
+
+// Writes the experiment to `fileName`, replacing the old file only once the new
+// one is complete.
+SaveOutcome SaveExperiment(const TForm1State& state, const std::string& fileName);
+
+// Empties the experiment and reads the file `fileName` into it.
+LoadOutcome LoadExperiment(TForm1State& state, const std::string& fileName);
+
+}  // namespace quarnex

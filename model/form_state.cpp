@@ -1,0 +1,11 @@
+#include "model/form_state.h"
+
+namespace quarnex {
+
+void TForm1State::ClearQj() {
+    ForEachStoredTable(*this, [](auto& table, int) { table.count = 0; });
+    selKind = kNone;
+    description.clear();
+}
+
+}  // namespace quarnex

@@ -1,0 +1,68 @@
+// The state of the main window that both programs share, in declared order.
+// Everything starts zeroed and empty; the windows add behaviour, not fields.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/records.h"
+#include "model/tables.h"
+
+namespace quarnex {
+
+struct TForm1State {
+    int runState = 0;   // 0 running, 1 paused, -1 stop requested
+    int slowSteps = 0;  // slow-run pace 0..1000
+    std::string fileName;
+    int anchorX = 0, anchorY = 0;
+    int lastX = 0, lastY = 0;
+    int activeTool = 0;  // 0 idle, -1 origin picking, else the kind being drawn
+    int dragMode = 0;    // 0 none, 1 moving the selection, 2 moving one of its handles
+    int armedTool = 0;
+    int selKind = 0;
+    int clipKind = 0;
+    int originX = 0, originY = 0;
+    int scale = 0;  // user units per pixel
+    std::string description;
+    int mouseX = 0, mouseY = 0;
+    std::uint8_t firstSegment = 0;
+
+    Table<fxbl> allfxbl;
+    Table<sjbl> allsjbl;
+    Table<gx> allgx;
+    Table<line> allline;
+    Table<text> alltext;
+    Table<jz> alljz;
+    Table<tmj> alltmj;
+    Table<amj> allamj;
+    Table<lxt> alllxt;
+    Table<lxt> alllxa;
+    Table<zst> allzst;
+
+    int grabDX = 0, grabDY = 0;
+    int grabW = 0, grabH = 0;
+    int grabHandle = 0;
+
+    // Empties the experiment: the ten stored tables' counts, the selection and the
+    // description. Records, sel, the clipboard, origin, scale, pace, file name and
+    // the mouse and tool fields keep their values.
+    void ClearQj();
+};
+
+// Calls f(table, kindCode) for the ten stored tables in kind-code order, which is
+// also the order of the experiment file's count lines and record sections.
+template <class State, class F>
+void ForEachStoredTable(State& s, F&& f) {
+    f(s.allgx, kRay);
+    f(s.allfxbl, kRectGlass);
+    f(s.allsjbl, kTriGlass);
+    f(s.alllxt, kConvexLens);
+    f(s.alllxa, kConcaveLens);
+    f(s.alltmj, kConvexMirror);
+    f(s.allamj, kConcaveMirror);
+    f(s.alljz, kPlaneMirror);
+    f(s.allline, kPlainLine);
+    f(s.alltext, kAnnotation);
+}
+
+}  // namespace quarnex

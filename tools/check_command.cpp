@@ -1,0 +1,53 @@
+#include "tools/check_command.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <memory>
+#include <ostream>
+
+#include "model/experiment_file.h"
+#include "platform/text_codec.h"
+
+namespace quarnex {
+namespace {
+
+// JSON names of the ten stored tables, by kind code.
+const char* TableName(int kindCode) {
+    switch (kindCode) {
+        case kRay: return "gx";
+        case kRectGlass: return "fxbl";
+        case kTriGlass: return "sjbl";
+        case kConvexLens: return "lxt";
+        case kConcaveLens: return "lxa";
+        case kConvexMirror: return "tmj";
+        case kConcaveMirror: return "amj";
+        case kPlaneMirror: return "jz";
+        case kPlainLine: return "line";
+        default: return "text";
+    }
+}
+
+}  // namespace
+
+int RunCheck(const std::string& fileName, std::ostream& out, std::ostream& err) {
+    auto state = std::make_unique<TForm1State>();
+    const LoadOutcome outcome = LoadExperiment(*state, fileName);
+    if (!outcome.accepted()) {
+        err << outcome.message << '\n';
+        return 1;
+    }
+    QJsonObject counts;
+    ForEachStoredTable(*state, [&](const auto& table, int kindCode) {
+        counts.insert(TableName(kindCode), table.count);
+    });
+    QJsonObject report;
+    report.insert("counts", counts);
+    report.insert("origin", QJsonArray{state->originX, state->originY});
+    report.insert("scale", state->scale);
+    report.insert("description", QString::fromStdString(LocalToUtf8(state->description)));
+    out << QJsonDocument(report).toJson(QJsonDocument::Compact).toStdString() << '\n';
+    return 0;
+}
+
+}  // namespace quarnex

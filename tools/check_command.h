@@ -1,0 +1,13 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+namespace quarnex {
+
+// `qvrtool check FILE`: loads the experiment with the program's reader. Accepted:
+// one JSON object with the counts, origin, scale and description on `out`, 0.
+// Refused or unreadable: the message on `err`, 1.
+int RunCheck(const std::string& fileName, std::ostream& out, std::ostream& err);
+
+}  // namespace quarnex
