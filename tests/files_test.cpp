@@ -1,0 +1,85 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace quarnex {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Contents(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class ReplaceFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("replace-test-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        target_ = dir_ / "experiment.qvr";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    int EntriesInFolder() const {
+        return static_cast<int>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+    }
+    fs::path dir_, target_;
+};
+
+TEST_F(ReplaceFileTest, ReplacesTheWholeContentAndKeepsTheFileMode) {
+    std::ofstream(target_) << "a much longer old content than the new one";
+    ::chmod(target_.c_str(), 0640);
+    ASSERT_TRUE(ReplaceFile(target_.string(), "new").ok);
+    EXPECT_EQ(Contents(target_), "new");
+    struct stat st {};
+    ASSERT_EQ(::stat(target_.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(EntriesInFolder(), 1);
+}
+
+TEST_F(ReplaceFileTest, FailedWriteLeavesTheOldFileUntouched) {
+    std::ofstream(target_) << "old experiment";
+    // A file size limit makes the write fail part-way, as a full disk would.
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 8;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const FileResult result = ReplaceFile(target_.string(), std::string(1000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.reason, "File too large");
+    EXPECT_EQ(Contents(target_), "old experiment");
+    EXPECT_EQ(EntriesInFolder(), 1) << "the temporary file is removed";
+}
+
+TEST_F(ReplaceFileTest, DirectoryTargetIsRefused) {
+    const FileResult result = ReplaceFile(dir_.string(), "x");
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.reason, "Is a directory");
+}
+
+TEST_F(ReplaceFileTest, ReadWholeFileReadsBinaryBytes) {
+    const std::string bytes("a\0b\r\n\xff", 6);
+    ASSERT_TRUE(ReplaceFile(target_.string(), bytes).ok);
+    std::string back;
+    ASSERT_TRUE(ReadWholeFile(target_.string(), back).ok);
+    EXPECT_EQ(back, bytes);
+    EXPECT_FALSE(ReadWholeFile(dir_.string(), back).ok);
+}
+
+}  // namespace
+}  // namespace quarnex
