@@ -1,0 +1,27 @@
+#include "engine/continue_beam.h"
+
+#include "engine/angles.h"
+#include "engine/geometry.h"
+
+namespace quarnex {
+namespace {
+
+constexpr double kExtensionLength = 500;
+
+}  // namespace
+
+void Continue(PathPainter& painter, beam& b, PointF p, float newAngle, float extension) {
+    b.x = p.x;
+    b.y = p.y;
+    b.angle = ReduceFully(newAngle);
+    const LineCoefficients line = LineAt(p.x, p.y, b.angle);
+    b.slope = line.slope;
+    b.intercept = line.intercept;
+
+    painter.SetStyle(PenStyle::kDot);
+    painter.SetColor(BeamColor(b));
+    painter.Line(p, painter.Along(p, extension, kExtensionLength));
+    painter.SetStyle(PenStyle::kSolid);
+}
+
+}  // namespace quarnex

@@ -1,0 +1,194 @@
+#include "engine/geometry.h"
+
+#include <cmath>
+
+#include "engine/angles.h"
+
+namespace quarnex {
+namespace {
+
+bool lineAngleError = false;
+
+// Direction of (dx, dy) with y up: exact single-precision values straight up and
+// down, otherwise atan2 lifted into [0, 2pi).
+float DirectionOf(double dx, double dy) {
+    if (dx == 0 && dy > 0) return static_cast<float>(kHalfPi);
+    if (dx == 0 && dy < 0) return static_cast<float>(kThreeHalfPi);
+    float a = static_cast<float>(std::atan2(dy, dx));
+    if (a < 0) a = static_cast<float>(a + kTwoPi);
+    return a;
+}
+
+bool Between(float v, float end1, float end2) {
+    return end2 > end1 ? end1 <= v && v <= end2 : end2 <= v && v <= end1;
+}
+
+// The point lies ahead of the beam along its direction by more than a thousandth
+// of a pixel.
+bool IsAhead(const beam& b, float x, float y, int scale) {
+    const double angle = b.angle;
+    const double along = (static_cast<double>(x) - b.x) * std::cos(angle) +
+                         (static_cast<double>(y) - b.y) * std::sin(angle);
+    return along > 0.001 * scale;
+}
+
+// An arc given by a negative fromAngle also covers the directions just below 2pi.
+bool OnArc(const arcrec& a, PointF p) {
+    const float g = VectorAngle(a.cx, a.cy, p.x, p.y);
+    if (a.fromAngle <= g && g <= a.toAngle) return true;
+    return a.fromAngle < 0 && g - kTwoPi >= a.fromAngle;
+}
+
+}  // namespace
+
+float LineAngle(float x1, float y1, float x2, float y2) {
+    const double dx = static_cast<double>(x2) - x1;
+    const double dy = static_cast<double>(y1) - y2;  // screen y grows downwards
+    if (dx == 0 && dy == 0) {
+        lineAngleError = true;
+        return 0;
+    }
+    return DirectionOf(dx, dy);
+}
+
+bool TakeLineAngleError() {
+    const bool raised = lineAngleError;
+    lineAngleError = false;
+    return raised;
+}
+
+float VectorAngle(float x1, float y1, float x2, float y2) {
+    return DirectionOf(static_cast<double>(x2) - x1, static_cast<double>(y2) - y1);
+}
+
+float Distance(float x1, float y1, float x2, float y2) {
+    const double dx = static_cast<double>(x2) - x1;
+    const double dy = static_cast<double>(y2) - y1;
+    return static_cast<float>(std::sqrt(dx * dx + dy * dy));
+}
+
+LineCoefficients LineThrough(float x1, float y1, float x2, float y2) {
+    const float slope =
+        static_cast<float>((static_cast<double>(y2) - y1) / (static_cast<double>(x2) - x1));
+    return {slope, static_cast<float>(y1 - static_cast<double>(slope) * x1)};
+}
+
+LineCoefficients LineAt(float x, float y, float angle) {
+    const float slope = static_cast<float>(std::tan(static_cast<double>(angle)));
+    return {slope, static_cast<float>(y - static_cast<double>(slope) * x)};
+}
+
+int IntersectLines(const seg& s, const beam& b, PointF& hit) {
+    // Directions taken modulo a half turn: lines of equal direction never cross.
+    const double a1 = s.angle >= kPi ? s.angle - kPi : s.angle;
+    const double a2 = b.angle >= kPi ? b.angle - kPi : b.angle;
+    if (std::fabs(a1 - a2) < kAngleTolerance) return kMissed;
+
+    double x, y;
+    if (IsSteepAngle(s.angle)) {
+        x = s.x1;
+        y = static_cast<double>(b.slope) * s.x1 + b.intercept;
+    } else if (IsSteepAngle(b.angle)) {
+        x = b.x;
+        y = static_cast<double>(s.slope) * b.x + s.intercept;
+    } else {
+        const double slopeGap = static_cast<double>(b.slope) - s.slope;
+        if (std::fabs(slopeGap) <= kAngleTolerance) return kMissed;
+        const double quotient = (static_cast<double>(s.intercept) - b.intercept) / slopeGap;
+        x = quotient;
+        y = quotient * s.slope + s.intercept;  // from the quotient, not from the rounded x
+    }
+    hit = {static_cast<float>(x), static_cast<float>(y)};
+    return kMet;
+}
+
+int IntersectSegment(const seg& s, const beam& b, int scale, PointF& hit) {
+    PointF p;
+    if (IntersectLines(s, b, p) == kMissed) return kMissed;
+    if (!Between(p.x, s.x1, s.x2) || !Between(p.y, s.y1, s.y2)) return kMissed;
+    if (p.x == b.x && p.y == b.y) return kAtStart;
+    if (!IsAhead(b, p.x, p.y, scale)) return kMissed;
+    hit = p;
+    return kMet;
+}
+
+int IntersectArc(const arcrec& a, const beam& b, int scale, PointF& hit, ArcPoints points) {
+    const double r2 = static_cast<double>(a.radius) * a.radius;
+    double x1, y1, x2, y2;
+    if (IsSteepAngle(b.angle)) {
+        // x = b.x: (y - cy)^2 = r^2 - (x - cx)^2
+        x1 = x2 = b.x;
+        const double cy = a.cy;
+        const double d = 4 * cy * cy - 4 * ((x1 - a.cx) * (x1 - a.cx) + cy * cy - r2);
+        if (d < 0) return kMissed;
+        y1 = (std::sqrt(d) + 2 * cy) * 0.5;
+        y2 = (2 * cy - std::sqrt(d)) * 0.5;
+    } else {
+        // y = kx + c into (x - cx)^2 + (y - cy)^2 = r^2:
+        // (k^2 + 1) x^2 + 2u x + (c - cy)^2 + cx^2 - r^2 = 0, u = kc - k cy - cx
+        const double k = b.slope, c = b.intercept;
+        const double u = k * c - k * a.cy - a.cx;
+        const double d =
+            4 * u * u - 4 * (k * k + 1) * ((c - a.cy) * (c - a.cy) + double(a.cx) * a.cx - r2);
+        if (d < 0) return kMissed;
+        x1 = (std::sqrt(d) - 2 * u) / (2 * (k * k + 1));
+        y1 = k * x1 + c;
+        x2 = (-2 * u - std::sqrt(d)) / (2 * (k * k + 1));
+        y2 = k * x2 + c;
+    }
+    const PointF p1{static_cast<float>(x1), static_cast<float>(y1)};
+    const PointF p2{static_cast<float>(x2), static_cast<float>(y2)};
+    const PointF start{b.x, b.y};
+
+    if (points == ArcPoints::kFartherOnly) {
+        const PointF far =
+            Distance(b.x, b.y, p2.x, p2.y) > Distance(b.x, b.y, p1.x, p1.y) ? p2 : p1;
+        if (!OnArc(a, far) || !IsAhead(b, far.x, far.y, scale)) return kMissed;
+        hit = far;
+        return kMet;
+    }
+
+    if (p1 == start || p2 == start) return kAtStart;
+    const bool ok1 = OnArc(a, p1) && IsAhead(b, p1.x, p1.y, scale);
+    const bool ok2 = OnArc(a, p2) && IsAhead(b, p2.x, p2.y, scale);
+    if (!ok1 && !ok2) return kMissed;
+    if (ok1 && ok2) {
+        hit = Distance(b.x, b.y, p2.x, p2.y) < Distance(b.x, b.y, p1.x, p1.y) ? p2 : p1;
+    } else {
+        hit = ok1 ? p1 : p2;
+    }
+    return kMet;
+}
+
+bool PointInTriangle(int x1, int y1, int x2, int y2, int x3, int y3, int px, int py,
+                     const UserFrame& frame) {
+    const int xs[3] = {x1, x2, x3};
+    const int ys[3] = {y1, y2, y3};
+    const PointF p = frame.ToUserWhole(px, py);
+    beam rightward;
+    rightward.x = p.x;
+    rightward.y = p.y;
+    rightward.angle = 0;
+    rightward.slope = 0;
+    rightward.intercept = p.y;
+
+    int crossings = 0;
+    for (int i = 0; i < 3; ++i) {
+        const int j = (i + 1) % 3;  // edges P1 -> P2, P2 -> P3, P3 -> P1
+        const PointF from = frame.ToUserWhole(xs[i], ys[i]);
+        const PointF to = frame.ToUserWhole(xs[j], ys[j]);
+        seg edge;
+        edge.x1 = from.x, edge.y1 = from.y, edge.x2 = to.x, edge.y2 = to.y;
+        edge.angle = LineAngle(static_cast<float>(xs[i]), static_cast<float>(ys[i]),
+                               static_cast<float>(xs[j]), static_cast<float>(ys[j]));
+        if (!IsVerticalAngle(edge.angle)) {
+            const LineCoefficients line = LineThrough(from.x, from.y, to.x, to.y);
+            edge.slope = line.slope, edge.intercept = line.intercept;
+        }
+        PointF ignored;
+        if (IntersectSegment(edge, rightward, frame.scale, ignored) == kMet) ++crossings;
+    }
+    return crossings == 1;
+}
+
+}  // namespace quarnex

@@ -1,0 +1,64 @@
+// Plane geometry of the tracer: directions, distances, line coefficients and the
+// intersections of a travelling beam with segments, lines and arcs. Stored values
+// are single-precision floats; intersection points are rounded to float before
+// they are compared.
+#pragma once
+
+#include "engine/geometry_records.h"
+#include "engine/user_frame.h"
+
+namespace quarnex {
+
+// Direction of (x1, y1) -> (x2, y2) given in work-area pixels (y down), counter-
+// clockwise with y up. Coincident points have no direction: the result is 0 and
+// the line-angle error is raised.
+float LineAngle(float x1, float y1, float x2, float y2);
+
+// True once after LineAngle met coincident points; clears the error. The window
+// shows "error" once per user action when this reports it.
+bool TakeLineAngleError();
+
+// Direction of (x1, y1) -> (x2, y2) in the user frame (y up).
+float VectorAngle(float x1, float y1, float x2, float y2);
+
+float Distance(float x1, float y1, float x2, float y2);
+
+struct LineCoefficients {
+    float slope = 0, intercept = 0;
+};
+
+// The line through two points; not for vertical lines.
+LineCoefficients LineThrough(float x1, float y1, float x2, float y2);
+
+// The line through (x, y) in direction angle (a huge slope when nearly vertical).
+LineCoefficients LineAt(float x, float y, float angle);
+
+// Results of the beam intersections.
+inline constexpr int kMissed = 0;
+inline constexpr int kMet = 1;
+inline constexpr int kAtStart = 2;  // the beam's own start point
+
+// Where beam b meets the bounded segment s, ahead of the beam by more than a
+// thousandth of a pixel (`scale` user units per pixel). On kMet writes `hit`.
+int IntersectSegment(const seg& s, const beam& b, int scale, PointF& hit);
+
+// Where the unbounded lines of s and b cross: kMissed when parallel, else kMet.
+int IntersectLines(const seg& s, const beam& b, PointF& hit);
+
+enum class ArcPoints {
+    kNearer,       // the nearer of the circle points that lie on the arc ahead
+    kFartherOnly,  // only the circle point farther from the start: the beam has just
+                   // left this arc, so the nearer one is its own start point
+};
+
+// Where beam b meets arc a, ahead of the beam as for IntersectSegment. On kMet
+// writes `hit`.
+int IntersectArc(const arcrec& a, const beam& b, int scale, PointF& hit,
+                 ArcPoints points = ArcPoints::kNearer);
+
+// Whether the whole-pixel point (px, py) lies inside the triangle, by counting the
+// edges that a beam going right from it crosses.
+bool PointInTriangle(int x1, int y1, int x2, int y2, int x3, int y3, int px, int py,
+                     const UserFrame& frame);
+
+}  // namespace quarnex

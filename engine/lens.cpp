@@ -1,0 +1,41 @@
+#include "engine/lens.h"
+
+#include <cmath>
+
+#include "engine/angles.h"
+#include "engine/continue_beam.h"
+#include "model/kinds.h"
+
+namespace quarnex {
+
+void LensDeflect(PathPainter& painter, beam& b, const seg& s, PointF p, float psi, int kind,
+                 float f) {
+    const double axis = OrientAlong(psi, b.angle);
+    const double ax = std::cos(axis), ay = std::sin(axis);  // axis a, along the travel
+    const double tx = -ay, ty = ax;                          // lens line t: a turned by +90 deg
+    const PointF centre{static_cast<float>((static_cast<double>(s.x1) + s.x2) / 2),
+                        static_cast<float>((static_cast<double>(s.y1) + s.y2) / 2)};
+    const double focal = painter.frame().Length(f);
+
+    if (kind == kConcaveLens) {
+        const PointF nearFocus{static_cast<float>(centre.x - focal * ax),
+                               static_cast<float>(centre.y - focal * ay)};
+        const PointF farFocus{static_cast<float>(centre.x + focal * ax),
+                              static_cast<float>(centre.y + focal * ay)};
+        painter.Line(nearFocus, farFocus);
+    }
+
+    // Thin lens: a beam at height h over the axis with slope m against it leaves
+    // with slope m - h / F, F negative for a diverging lens. This holds for every
+    // beam, parallel to the axis, through the centre or from the focal plane.
+    const double theta = b.angle;
+    const double dx = std::cos(theta), dy = std::sin(theta);
+    const double height = (p.x - static_cast<double>(centre.x)) * tx +
+                          (p.y - static_cast<double>(centre.y)) * ty;
+    const double signedFocal = kind == kConvexLens ? focal : -focal;
+    const double slope = (dx * tx + dy * ty) / (dx * ax + dy * ay) - height / signedFocal;
+    const float out = static_cast<float>(std::atan2(ay + slope * ty, ax + slope * tx));
+    Continue(painter, b, p, out, static_cast<float>(out - kPi));
+}
+
+}  // namespace quarnex

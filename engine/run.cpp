@@ -1,0 +1,32 @@
+#include "engine/run.h"
+
+#include "engine/setup.h"
+#include "engine/trace_step.h"
+
+namespace quarnex {
+
+void SpeedButton8Click(TForm1State& state, RunTables& tables, Canvas& canvas, PaceHost& pace,
+                       TraceListener* listener) {
+    BuildSegments(state, tables.allseg);
+    BuildRays(state, tables.allbeam);
+    state.armedTool = 0;
+    state.runState = kRunning;
+    // Light is drawn over the picture whatever pen the last drawing left.
+    canvas.SetPenMode(PenMode::kCopy);
+    canvas.SetPenStyle(PenStyle::kSolid);
+
+    RunContext run{state, tables, canvas, pace, listener};
+    // The count is read afresh: a run started during a slow-run wait rebuilds it.
+    for (int i = 0; i < tables.allbeam.count; ++i) {
+        if (!tables.allbeam.hasDirection[i]) continue;
+        state.firstSegment = true;
+        int result = kBeamEnded;
+        for (int piece = 0; piece < kMaxPiecesPerBeam; ++piece) {
+            result = TraceStep(run, i, result);
+            if (result < 0) break;
+        }
+        if (result == kRunStopped) return;
+    }
+}
+
+}  // namespace quarnex

@@ -1,0 +1,20 @@
+// The run command: traces every light ray of the experiment and draws its path
+// over the current picture.
+#pragma once
+
+#include "engine/run_control.h"
+#include "engine/run_tables.h"
+#include "engine/step_report.h"
+#include "model/form_state.h"
+#include "platform/canvas.h"
+
+namespace quarnex {
+
+// Builds the boundary and beam tables, disarms the creation tool, clears the run
+// state and traces beam after beam until each ends, is absorbed or reaches
+// kMaxPiecesPerBeam pieces. A stop in the slow-run wait ends the whole run.
+// `listener`, when given, hears of every piece.
+void SpeedButton8Click(TForm1State& state, RunTables& tables, Canvas& canvas, PaceHost& pace,
+                       TraceListener* listener = nullptr);
+
+}  // namespace quarnex
