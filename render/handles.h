@@ -1,0 +1,30 @@
+// The handle points of the selected element and how a handle is drawn.
+#pragma once
+
+#include <array>
+
+#include "model/form_state.h"
+#include "platform/canvas.h"
+
+namespace quarnex {
+
+struct HandlePoint {
+    float x = 0, y = 0;
+};
+
+// Handle points in their numbering order (handle 1 first). Mirrors show their arc
+// start and end points; kinds without handles give none.
+struct HandleList {
+    int count = 0;
+    std::array<HandlePoint, 4> points{};
+};
+
+HandleList HandlePoints(const TForm1State& state, int kindCode, int index);
+
+// The selected element's handles; none when nothing is selected.
+HandleList SelectionHandles(const TForm1State& state);
+
+// A 10-pixel square centred on the point, with the canvas's current pen and brush.
+void DrawHandle(Canvas& canvas, float x, float y);
+
+}  // namespace quarnex

@@ -1,0 +1,26 @@
+// From single-precision work-area coordinates to whole pixels.
+#pragma once
+
+#include <cmath>
+#include <limits>
+
+namespace quarnex {
+
+// Truncation toward zero, as every coordinate handed to the canvas is converted.
+// Values beyond the integer range (absurd files) stay at its ends.
+inline int Pixel(double v) {
+    const float f = static_cast<float>(v);
+    if (!(f > -2147483520.0f)) return std::isnan(f) ? 0 : std::numeric_limits<int>::min();
+    if (!(f < 2147483520.0f)) return std::numeric_limits<int>::max();
+    return static_cast<int>(f);
+}
+
+// The point at distance d from (x, y) in direction angle (counter-clockwise, y up).
+struct ScreenPoint {
+    float x, y;
+};
+inline ScreenPoint Toward(float x, float y, double d, double angle) {
+    return {static_cast<float>(x + d * std::cos(angle)), static_cast<float>(y - d * std::sin(angle))};
+}
+
+}  // namespace quarnex

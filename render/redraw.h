@@ -1,0 +1,17 @@
+// The full repaint of the work area from the element tables.
+#pragma once
+
+#include "model/form_state.h"
+#include "platform/canvas.h"
+
+namespace quarnex {
+
+inline constexpr int kWorkAreaWidth = 800;
+inline constexpr int kWorkAreaHeight = 600;
+
+// Black background, axes with ticks and labels, every element with its symbol,
+// then the selection handles. Leaves the canvas with pen mode copy, solid red pen
+// and clear brush for whatever draws next.
+void ReDraw(const TForm1State& state, Canvas& canvas);
+
+}  // namespace quarnex
