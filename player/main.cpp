@@ -1,13 +1,15 @@
 // quarnex: the player that shows one experiment.
 #include <QApplication>
-#include <QMainWindow>
+#include <QScreen>
+
+#include "player/player_form.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quarnex Optics Lab");
-    QMainWindow window;
-    window.setWindowTitle("Zorvath光学实验室 编译程序");
-    window.resize(1024, 768);
-    window.show();
+    quarnex::PlayerForm window;
+    // Without a window manager "maximized" means nothing: take the screen's space.
+    window.setGeometry(window.screen()->availableGeometry());
+    window.showMaximized();
     return app.exec();
 }

@@ -1,0 +1,19 @@
+// The editor's main window.
+#pragma once
+
+#include <string>
+
+#include "mainwindow/tform1.h"
+
+namespace quarnex {
+
+class EditorForm : public TForm1 {
+    Q_OBJECT
+public:
+    explicit EditorForm(QWidget* parent = nullptr);
+
+    // Opens the experiment `fileName` into the window; failures are shown.
+    void OpenAtStart(const std::string& fileName);
+};
+
+}  // namespace quarnex

@@ -1,0 +1,177 @@
+#include "mainwindow/tform1.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "engine/geometry.h"
+#include "engine/run.h"
+#include "mainwindow/tool_icons.h"
+#include "mainwindow/work_area.h"
+#include "platform/message_box.h"
+#include "render/redraw.h"
+
+namespace quarnex {
+namespace {
+
+constexpr int kStatusPanelWidths[4] = {50, 50, 150, 50};
+
+QToolButton* NewSpeedButton(QWidget* parent, const char* name, ToolPicture picture,
+                            const QString& hint, bool toggle) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(ToolIcon(picture));
+    button->setToolTip(hint);
+    button->setAutoRaise(true);
+    button->setCheckable(toggle);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent),
+      st_(std::make_unique<TForm1State>()),
+      tables_(std::make_unique<RunTables>()),
+      bitmap_(NewCanvasImage(QSize(kWorkAreaWidth, kWorkAreaHeight))),
+      canvas_(std::make_unique<PainterCanvas>(&bitmap_)) {
+    ToolBar1 = new QToolBar(this);
+    ToolBar1->setObjectName("ToolBar1");
+    ToolBar1->setMovable(false);
+    ToolBar1->setIconSize(QSize(20, 20));
+    addToolBar(ToolBar1);
+
+    SpeedButton8 = NewSpeedButton(this, "SpeedButton8", ToolPicture::kRun, "运行", false);
+    SpeedButton20 = NewSpeedButton(this, "SpeedButton20", ToolPicture::kStop, "停止", false);
+    SpeedButton29 = NewSpeedButton(this, "SpeedButton29", ToolPicture::kPause, "暂停", true);
+    SpeedButton16 = NewSpeedButton(this, "SpeedButton16", ToolPicture::kSlow, "慢速", true);
+    SpeedButton30 = NewSpeedButton(this, "SpeedButton30", ToolPicture::kLive, "动态运行", true);
+    connect(SpeedButton8, &QToolButton::clicked, this, &TForm1::SpeedButton8Click);
+    connect(SpeedButton20, &QToolButton::clicked, this, &TForm1::SpeedButton20Click);
+    connect(SpeedButton29, &QToolButton::clicked, this, &TForm1::SpeedButton29Click);
+    connect(SpeedButton16, &QToolButton::clicked, this, &TForm1::SpeedButton16Click);
+    connect(SpeedButton30, &QToolButton::clicked, this, &TForm1::SpeedButton30Click);
+
+    Image1 = new WorkArea(&bitmap_);
+    Image1->setObjectName("Image1");
+    connect(Image1, &WorkArea::moved, this, &TForm1::Image1MouseMove);
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName("ScrollBox1");
+    ScrollBox1->setWidget(Image1);
+    ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ScrollBox1->setBackgroundRole(QPalette::Dark);
+    setCentralWidget(ScrollBox1);
+
+    QStatusBar* StatusBar1 = statusBar();
+    StatusBar1->setObjectName("StatusBar1");
+    for (int i = 0; i < 4; ++i) {
+        StatusPanels[i] = new QLabel(StatusBar1);
+        StatusPanels[i]->setObjectName(QString("StatusPanel%1").arg(i));
+        StatusPanels[i]->setMinimumWidth(kStatusPanelWidths[i]);
+        StatusBar1->addWidget(StatusPanels[i], i == 3 ? 1 : 0);
+    }
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::AddRunButtons(QToolBar* toolBar) {
+    toolBar->addWidget(SpeedButton30);
+    toolBar->addSeparator();
+    for (QToolButton* b : {SpeedButton8, SpeedButton20, SpeedButton29, SpeedButton16})
+        toolBar->addWidget(b);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    FormShow();
+}
+
+void TForm1::FormShow() {
+    canvas_->SetPenMode(PenMode::kCopy);
+    canvas_->SetBrushStyle(BrushStyle::kSolid);
+    canvas_->SetBrushColor(0);
+    canvas_->Rectangle(-1, -1, kWorkAreaWidth + 1, kWorkAreaHeight + 1);
+    Image1->update();
+    st_->scale = 1;
+    st_->slowSteps = 100;
+}
+
+void TForm1::ReDraw() {
+    quarnex::ReDraw(*st_, *canvas_);
+    Image1->update();
+}
+
+void TForm1::ReportLineAngleError() {
+    if (TakeLineAngleError()) ShowMessage(this, "error");
+}
+
+void TForm1::SpeedButton8Click() {
+    ++runDepth_;
+    quarnex::SpeedButton8Click(*st_, *tables_, *canvas_, *this);
+    --runDepth_;
+    Image1->update();
+    ReportLineAngleError();
+    // A close asked for during a slow-run wait happens once the run has ended.
+    if (runDepth_ == 0 && closeAfterRun_) close();
+}
+
+void TForm1::SpeedButton20Click() { st_->runState = kStopRequested; }
+
+void TForm1::SpeedButton29Click() {
+    st_->runState = SpeedButton29->isChecked() ? kPaused : kRunning;
+}
+
+void TForm1::SpeedButton16Click() {
+    if (SpeedButton16->isChecked()) SpeedButton30->setChecked(false);
+    RunModesChanged();
+}
+
+void TForm1::SpeedButton30Click() {
+    if (SpeedButton30->isChecked()) {
+        LiveModeSwitchingOn();
+        SpeedButton16->setChecked(false);
+    }
+    RunModesChanged();
+}
+
+bool TForm1::SlowRunOn() { return SpeedButton16->isChecked(); }
+
+bool TForm1::LiveModeOn() const { return SpeedButton30->isChecked(); }
+
+void TForm1::Image1MouseMove(int x, int y) {
+    st_->mouseX = x;
+    st_->mouseY = y;
+    if (LiveModeOn()) {
+        ReDraw();
+        SpeedButton8Click();
+    }
+}
+
+void TForm1::ProcessEvents() {
+    // While paused, wait for the next event instead of spinning.
+    QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents;
+    if (st_->runState == kPaused) flags |= QEventLoop::WaitForMoreEvents;
+    QCoreApplication::processEvents(flags);
+}
+
+void TForm1::RefreshImage() { Image1->Refresh(); }
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (runDepth_ > 0) {
+        // The run is inside its wait, below this call: let it end first.
+        st_->runState = kStopRequested;
+        closeAfterRun_ = true;
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+}  // namespace quarnex

@@ -1,0 +1,89 @@
+// The main window both programs share: the work area with its bitmap, the run
+// buttons, the status bar, and the model and run tables it owns.
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <memory>
+
+#include "engine/run_control.h"
+#include "engine/run_tables.h"
+#include "model/form_state.h"
+#include "platform/painter_canvas.h"
+
+class QLabel;
+class QScrollArea;
+class QToolBar;
+class QToolButton;
+
+namespace quarnex {
+
+class WorkArea;
+
+class TForm1 : public QMainWindow, private PaceHost {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    TForm1State& state() { return *st_; }
+    const QImage& bitmap() const { return bitmap_; }
+
+    // Repaints the whole scene onto the work area's bitmap.
+    void ReDraw();
+
+    // Tool-bar handlers of the run controls.
+    void SpeedButton8Click();   // run
+    void SpeedButton20Click();  // stop
+    void SpeedButton29Click();  // pause toggle
+    void SpeedButton16Click();  // slow-run toggle
+    void SpeedButton30Click();  // live-mode toggle
+
+    bool SlowRunOn() override;
+    bool LiveModeOn() const;
+    bool RunInProgress() const { return runDepth_ > 0; }
+
+protected:
+    // The first showing: a black work area, scale 1, pace 100.
+    virtual void FormShow();
+    // After the slow-run or live-mode button changed, by a click or by code.
+    virtual void RunModesChanged() {}
+    // Live mode is being switched on by its button, before slow run goes off.
+    virtual void LiveModeSwitchingOn() {}
+
+    void Image1MouseMove(int x, int y);
+
+    // Live, separator, run, stop, pause, slow: the run group of both tool bars.
+    void AddRunButtons(QToolBar* toolBar);
+    // Shows "error" once if a direction of two coincident points was asked for
+    // since the last check.
+    void ReportLineAngleError();
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    std::unique_ptr<TForm1State> st_;
+    std::unique_ptr<RunTables> tables_;
+    QImage bitmap_;
+    std::unique_ptr<PainterCanvas> canvas_;
+
+    QToolBar* ToolBar1;
+    QToolButton* SpeedButton8;
+    QToolButton* SpeedButton20;
+    QToolButton* SpeedButton29;
+    QToolButton* SpeedButton16;
+    QToolButton* SpeedButton30;
+    QScrollArea* ScrollBox1;
+    WorkArea* Image1;
+    QLabel* StatusPanels[4];
+
+private:
+    void ProcessEvents() override;
+    void RefreshImage() override;
+
+    int runDepth_ = 0;
+    bool shown_ = false;
+    bool closeAfterRun_ = false;
+};
+
+}  // namespace quarnex

@@ -1,0 +1,73 @@
+#include "mainwindow/tool_icons.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace quarnex {
+namespace {
+
+constexpr int kSize = 20;
+
+void DrawRun(QPainter& p) {
+    // A ray entering a prism and leaving it bent: "run the light".
+    p.setPen(QPen(QColor(40, 40, 40), 1));
+    p.setBrush(QColor(190, 225, 255));
+    p.drawPolygon(QPolygonF({QPointF(10, 3), QPointF(17, 16), QPointF(3, 16)}));
+    p.setPen(QPen(QColor(220, 30, 30), 2));
+    p.drawPolyline(QPolygonF({QPointF(0, 8), QPointF(7, 10), QPointF(13, 11), QPointF(20, 16)}));
+}
+
+void DrawStop(QPainter& p) {
+    p.setPen(QPen(QColor(120, 0, 0), 1));
+    p.setBrush(QColor(215, 40, 40));
+    p.drawRect(4, 4, 12, 12);
+}
+
+void DrawPause(QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 70, 160));
+    p.drawRect(5, 4, 3, 12);
+    p.drawRect(12, 4, 3, 12);
+}
+
+void DrawSlow(QPainter& p) {
+    // A ray drawn piece by piece: dashes of growing length with an arrow.
+    p.setPen(QPen(QColor(230, 120, 0), 2));
+    p.drawLine(2, 15, 5, 12);
+    p.drawLine(7, 10, 10, 7);
+    p.drawLine(12, 5, 16, 2);
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    p.drawEllipse(QPointF(14, 14), 4, 4);
+    p.drawLine(14, 14, 14, 11);
+    p.drawLine(14, 14, 16, 15);
+}
+
+void DrawLive(QPainter& p) {
+    // A hand-held mirror with the light following it.
+    p.setPen(QPen(QColor(40, 40, 40), 2));
+    p.drawLine(12, 3, 17, 12);
+    p.setPen(QPen(QColor(0, 170, 60), 2));
+    p.drawPolyline(QPolygonF({QPointF(1, 6), QPointF(14, 7), QPointF(4, 17)}));
+    p.setPen(QPen(QColor(0, 170, 60), 1, Qt::DotLine));
+    p.drawLine(14, 7, 19, 18);
+}
+
+}  // namespace
+
+QIcon ToolIcon(ToolPicture picture) {
+    QPixmap pixmap(kSize, kSize);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    switch (picture) {
+        case ToolPicture::kRun: DrawRun(p); break;
+        case ToolPicture::kStop: DrawStop(p); break;
+        case ToolPicture::kPause: DrawPause(p); break;
+        case ToolPicture::kSlow: DrawSlow(p); break;
+        case ToolPicture::kLive: DrawLive(p); break;
+    }
+    return QIcon(pixmap);
+}
+
+}  // namespace quarnex

@@ -1,0 +1,12 @@
+// The pictures of the tool-bar buttons, drawn in code at 20 by 20 pixels.
+#pragma once
+
+#include <QIcon>
+
+namespace quarnex {
+
+enum class ToolPicture { kRun, kStop, kPause, kSlow, kLive };
+
+QIcon ToolIcon(ToolPicture picture);
+
+}  // namespace quarnex
