@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/angles.h"
+#include "engine/geometry.h"
+
+namespace quarnex {
+namespace {
+
+constexpr double kDeg = kPi / 180;
+
+seg Segment(float x1, float y1, float x2, float y2) {
+    seg s;
+    s.x1 = x1, s.y1 = y1, s.x2 = x2, s.y2 = y2;
+    s.angle = VectorAngle(x1, y1, x2, y2);
+    if (!IsVerticalAngle(s.angle)) {
+        const LineCoefficients l = LineThrough(x1, y1, x2, y2);
+        s.slope = l.slope, s.intercept = l.intercept;
+    }
+    return s;
+}
+
+beam Beam(float x, float y, double angle) {
+    beam b;
+    b.x = x, b.y = y;
+    b.angle = static_cast<float>(angle);
+    if (!IsVerticalAngle(b.angle)) {
+        const LineCoefficients l = LineAt(x, y, b.angle);
+        b.slope = l.slope, b.intercept = l.intercept;
+    }
+    return b;
+}
+
+TEST(LineAngleTest, ScreenDirectionsCountCounterClockwiseWithYUp) {
+    struct Case {
+        float x2, y2;
+        float expected;
+    } cases[] = {
+        {10, 0, 0.0f},
+        {0, -10, 1.5707964f},  // up on the screen, exactly
+        {0, 10, 4.712389f},    // down, exactly
+        {-10, 0, static_cast<float>(kPi)},
+        {-10, 10, 3.926991f},  // down-left is 225 degrees
+        {10, -10, 0.785398185f},
+    };
+    for (const Case& c : cases) {
+        const float a = LineAngle(0, 0, c.x2, c.y2);
+        EXPECT_NEAR(a, c.expected, 1e-6) << c.x2 << "," << c.y2;
+        EXPECT_TRUE(a >= 0 && a < kTwoPi);
+    }
+    EXPECT_EQ(LineAngle(0, 0, 0, -10), 1.5707964f);
+    EXPECT_EQ(LineAngle(5, 5, 5, 10), 4.712389f);
+    EXPECT_FALSE(TakeLineAngleError());
+}
+
+TEST(LineAngleTest, CoincidentPointsRaiseTheErrorOnceUntilTaken) {
+    EXPECT_FALSE(TakeLineAngleError());
+    EXPECT_EQ(LineAngle(3, 4, 3, 4), 0.0f);
+    LineAngle(7, 7, 7, 7);
+    EXPECT_TRUE(TakeLineAngleError());
+    EXPECT_FALSE(TakeLineAngleError());
+}
+
+TEST(VectorAngleTest, UserFrameHasYUp) {
+    EXPECT_EQ(VectorAngle(0, 0, 0, 10), 1.5707964f);
+    EXPECT_EQ(VectorAngle(0, 0, 0, -10), 4.712389f);
+    EXPECT_NEAR(VectorAngle(1, 1, 0, 0), 225 * kDeg, 1e-6);
+    EXPECT_NEAR(VectorAngle(0, 0, 1, -1e-4f), kTwoPi - 1e-4, 1e-6);
+}
+
+TEST(LineCoefficientsTest, DistanceLineThroughAndLineAt) {
+    EXPECT_EQ(Distance(1, 1, 4, 5), 5.0f);
+    const LineCoefficients through = LineThrough(0, 1, 2, 5);
+    EXPECT_EQ(through.slope, 2.0f);
+    EXPECT_EQ(through.intercept, 1.0f);
+    const LineCoefficients at = LineAt(2, 3, static_cast<float>(kPi / 4));
+    EXPECT_NEAR(at.slope, 1, 1e-6);
+    EXPECT_NEAR(at.intercept, 1, 1e-6);
+}
+
+struct SegmentCase {
+    const char* name;
+    seg s;
+    beam b;
+    int scale;
+    int result;
+    PointF point;  // checked on kMet
+};
+
+class IntersectSegmentTest : public testing::TestWithParam<SegmentCase> {};
+
+TEST_P(IntersectSegmentTest, Meets) {
+    const SegmentCase& c = GetParam();
+    PointF hit{-999, -999};
+    EXPECT_EQ(IntersectSegment(c.s, c.b, c.scale, hit), c.result);
+    if (c.result == kMet) {
+        EXPECT_NEAR(hit.x, c.point.x, 1e-4);
+        EXPECT_NEAR(hit.y, c.point.y, 1e-4);
+    } else {
+        EXPECT_EQ(hit, (PointF{-999, -999})) << "the output is left untouched";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IntersectSegmentTest,
+    testing::Values(
+        SegmentCase{"ahead", Segment(10, -5, 10, 5), Beam(0, 0, 0), 1, kMet, {10, 0}},
+        SegmentCase{"behind", Segment(10, -5, 10, 5), Beam(20, 0, 0), 1, kMissed, {}},
+        SegmentCase{"off the bounds", Segment(10, 0.001f, 10, 5), Beam(0, 0, 0), 1, kMissed, {}},
+        SegmentCase{"end point is inside", Segment(10, 0, 10, 5), Beam(0, 0, 0), 1, kMet, {10, 0}},
+        SegmentCase{"reversed end points", Segment(10, 5, 10, -5), Beam(0, 0, 0), 1, kMet, {10, 0}},
+        SegmentCase{"runs along it", Segment(0, 0, 10, 0), Beam(-5, 0, 0), 1, kMissed, {}},
+        SegmentCase{"opposite direction is parallel", Segment(10, 0, 0, 0), Beam(-5, 0, 0), 1,
+                    kMissed, {}},
+        SegmentCase{"slanted", Segment(0, 0, 10, 10), Beam(0, 5, 0), 1, kMet, {5, 5}},
+        SegmentCase{"vertical beam", Segment(-5, 7, 5, 7), Beam(1, 0, kHalfPi), 1, kMet, {1, 7}},
+        SegmentCase{"own start point", Segment(0, 0, 20, 0), Beam(10, 0, kHalfPi), 1, kAtStart, {}},
+        // A hit a fiftieth of a pixel ahead still counts; a ten-thousandth does not.
+        SegmentCase{"very near", Segment(0.02f, -5, 0.02f, 5), Beam(0, 0, 0.3), 1, kMet,
+                    {0.02f, 0.0061867f}},
+        SegmentCase{"too near", Segment(1e-4f, -5, 1e-4f, 5), Beam(0, 0, 0.3), 1, kMissed, {}},
+        SegmentCase{"too near at scale 100", Segment(0.05f, -5, 0.05f, 5), Beam(0, 0, 0), 100,
+                    kMissed, {}},
+        // 0.06 degrees off vertical: the beam counts as vertical and still meets.
+        SegmentCase{"nearly vertical beam", Segment(-5, 100, 5, 100), Beam(0, 0, kHalfPi - 0.001), 1,
+                    kMet, {0, 100}}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n) if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+TEST(IntersectSegmentTest, HorizontalBeamMeetsSlantedSegmentAtExactlyItsY) {
+    for (const float y : {0.3f, -2.7f, 1.1f}) {
+        const seg s = Segment(10, -5, 13, 7);
+        const beam b = Beam(0, y, 0);
+        PointF hit;
+        ASSERT_EQ(IntersectSegment(s, b, 1, hit), kMet) << y;
+        EXPECT_EQ(hit.y, y);
+    }
+}
+
+TEST(IntersectLinesTest, UnboundedAndWithoutDirection) {
+    PointF hit;
+    EXPECT_EQ(IntersectLines(Segment(10, -5, 10, -4), Beam(20, 0, 0), hit), kMet);
+    EXPECT_EQ(hit, (PointF{10, 0}));
+    EXPECT_EQ(IntersectLines(Segment(0, 1, 10, 1), Beam(20, 0, kPi), hit), kMissed);
+}
+
+struct ArcCase {
+    const char* name;
+    arcrec arc;
+    beam b;
+    ArcPoints points;
+    int result;
+    PointF point;
+};
+
+arcrec Arc(float fromDeg, float toDeg) {
+    return {0, 0, static_cast<float>(fromDeg * kDeg), static_cast<float>(toDeg * kDeg), 10};
+}
+
+class IntersectArcTest : public testing::TestWithParam<ArcCase> {};
+
+TEST_P(IntersectArcTest, Meets) {
+    const ArcCase& c = GetParam();
+    PointF hit{-999, -999};
+    EXPECT_EQ(IntersectArc(c.arc, c.b, 1, hit, c.points), c.result);
+    if (c.result == kMet) {
+        EXPECT_NEAR(hit.x, c.point.x, 1e-4);
+        EXPECT_NEAR(hit.y, c.point.y, 1e-4);
+    }
+}
+
+const float kCos10 = static_cast<float>(10 * std::cos(10 * kDeg));
+const float kSin10 = static_cast<float>(10 * std::sin(10 * kDeg));
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IntersectArcTest,
+    testing::Values(
+        // Going up at x = 10 cos 10deg: the circle at -10 and +10 degrees.
+        ArcCase{"through zero accepts 350 deg", Arc(-60, 60), Beam(kCos10, -20, kHalfPi),
+                ArcPoints::kNearer, kMet, {kCos10, -kSin10}},
+        ArcCase{"through zero rejects 90 and 270 deg", Arc(-60, 60), Beam(0, -20, kHalfPi),
+                ArcPoints::kNearer, kMissed, {}},
+        ArcCase{"end above 2pi is not recognised", Arc(300, 420), Beam(kCos10, 0, kHalfPi),
+                ArcPoints::kNearer, kMissed, {}},
+        ArcCase{"nearer of two", Arc(-60, 230), Beam(-20, 0, 0), ArcPoints::kNearer, kMet, {-10, 0}},
+        ArcCase{"behind is dropped", Arc(-60, 230), Beam(0, 0, 0), ArcPoints::kNearer, kMet, {10, 0}},
+        ArcCase{"circle missed", Arc(-60, 230), Beam(0, 11, 0), ArcPoints::kNearer, kMissed, {}},
+        ArcCase{"start on the circle", Arc(0, 350), Beam(0, -10, kHalfPi), ArcPoints::kNearer,
+                kAtStart, {}},
+        ArcCase{"start on the circle, far side", Arc(0, 350), Beam(0, -10, kHalfPi),
+                ArcPoints::kFartherOnly, kMet, {0, 10}},
+        ArcCase{"far side off the arc", Arc(180, 350), Beam(0, -10, kHalfPi), ArcPoints::kFartherOnly,
+                kMissed, {}}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n) if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+struct TriangleCase {
+    const char* name;
+    int px, py;
+    bool inside;
+};
+
+class PointInTriangleTest : public testing::TestWithParam<TriangleCase> {};
+
+TEST_P(PointInTriangleTest, CountsCrossingsToTheRight) {
+    const TriangleCase& c = GetParam();
+    // The same answers whatever the user frame.
+    for (const UserFrame frame : {UserFrame{0, 0, 1}, UserFrame{400, 300, 1}, UserFrame{50, 50, 3}}) {
+        EXPECT_EQ(PointInTriangle(100, 100, 300, 200, 100, 300, c.px, c.py, frame), c.inside)
+            << frame.originX << " " << frame.scale;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PointInTriangleTest,
+                         testing::Values(TriangleCase{"inside", 150, 180, true},
+                                         TriangleCase{"inside near the tip", 280, 195, true},
+                                         TriangleCase{"left of it", 50, 180, false},
+                                         TriangleCase{"right of it", 320, 180, false},
+                                         TriangleCase{"above it", 150, 90, false},
+                                         // the beam to the right passes the vertex (300, 200)
+                                         TriangleCase{"in line with a vertex", 150, 200, false}),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             for (char& ch : n) if (ch == ' ') ch = '_';
+                             return n;
+                         });
+
+TEST(AnglesTest, ReductionsAndOrientation) {
+    EXPECT_NEAR(ReduceFully(3 * kTwoPi + 1), 1, 1e-5);
+    EXPECT_NEAR(ReduceFully(-kTwoPi - 1), kTwoPi - 1, 1e-5);
+    EXPECT_EQ(ReduceFully(-1e-9), 0.0f) << "rounds up to 2pi: direction 0";
+    EXPECT_NEAR(ReduceOnce(2 * kTwoPi + 1), kTwoPi + 1, 1e-5) << "one turn only";
+    EXPECT_NEAR(OrientAlong(static_cast<float>(kHalfPi), static_cast<float>(kThreeHalfPi)),
+                kThreeHalfPi, 1e-6);
+    EXPECT_NEAR(OrientAlong(static_cast<float>(kTwoPi + 0.1), 0.2f), 0.1, 1e-6);
+    EXPECT_NEAR(OrientAlong(static_cast<float>(kTwoPi + 0.1), 3.3f), kPi + 0.1, 1e-6);
+}
+
+}  // namespace
+}  // namespace quarnex
