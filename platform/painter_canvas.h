@@ -45,6 +45,9 @@ class PainterCanvas final : public Canvas {
     explicit PainterCanvas(QPaintDevice* device);
     ~PainterCanvas() override;
 
+    // False when the device could not be opened for painting (an unwritable SVG file).
+    bool active() const { return painter_.isActive(); }
+
     PainterCanvas(const PainterCanvas&) = delete;
     PainterCanvas& operator=(const PainterCanvas&) = delete;
 

@@ -1,8 +1,10 @@
 // qvrtool: what the windows show, for scripts and CI.
+#include <QGuiApplication>
 #include <iostream>
 #include <string>
 
 #include "tools/check_command.h"
+#include "tools/render_command.h"
 #include "tools/trace_command.h"
 
 namespace {
@@ -10,10 +12,31 @@ namespace {
 constexpr char kUsage[] =
     "usage: qvrtool check FILE.qvr\n"
     "       qvrtool trace FILE.qvr\n"
+    "       qvrtool render FILE.qvr -o OUT.png|OUT.svg [--no-run]\n"
     "  check   read an experiment file; print its counts, origin, scale and\n"
     "          description as JSON (exit 0), or the reader's message (exit 1)\n"
     "  trace   run the experiment; print every light ray's path as JSON (exit 0),\n"
-    "          or the reader's message (exit 1)\n";
+    "          or the reader's message (exit 1)\n"
+    "  render  draw the work area as the editor shows it after pressing the run\n"
+    "          button (without the run: --no-run) into an 800x600 PNG or an SVG\n";
+
+// Parses "render FILE -o OUT [--no-run]" in any order after FILE.
+int Render(int argc, char** argv) {
+    std::string file, out;
+    bool run = true;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--no-run") run = false;
+        else if (arg == "-o" && i + 1 < argc) out = argv[++i];
+        else if (file.empty()) file = arg;
+        else return -1;
+    }
+    if (file.empty() || out.empty()) return -1;
+    // Drawing text needs a GUI application; it never needs a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    return quarnex::RunRender(file, out, run, std::cerr);
+}
 
 }  // namespace
 
@@ -21,6 +44,10 @@ int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "check" && argc == 3) return quarnex::RunCheck(argv[2], std::cout, std::cerr);
     if (command == "trace" && argc == 3) return quarnex::RunTrace(argv[2], std::cout, std::cerr);
+    if (command == "render") {
+        const int rc = Render(argc, argv);
+        if (rc >= 0) return rc;
+    }
     std::cerr << kUsage;
     return 2;
 }
