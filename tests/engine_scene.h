@@ -50,7 +50,7 @@ public:
     // A ray leaving (x, y) in direction `degrees` (counter-clockwise, y up).
     int RayAt(double x, double y, double degrees, float nFactor = 1) {
         const double a = degrees * kDeg;
-        return Ray(static_cast<float>(x - 10 * std::cos(a)), static_cast<float>(y + 10 * std::sin(a)),
+        return Ray(static_cast<float>(x - 100 * std::cos(a)), static_cast<float>(y + 100 * std::sin(a)),
                    static_cast<float>(x), static_cast<float>(y), nFactor);
     }
     void Mirror(float x1, float y1, float x2, float y2) {
