@@ -39,6 +39,10 @@ public:
     void SpeedButton16Click();  // slow-run toggle
     void SpeedButton30Click();  // live-mode toggle
 
+    // The properties command: the dialog of the selected element, or of the
+    // experiment when nothing is selected.
+    void PropertiesCommand();
+
     bool SlowRunOn() override;
     bool LiveModeOn() const;
     bool RunInProgress() const { return runDepth_ > 0; }
