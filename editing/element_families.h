@@ -1,0 +1,43 @@
+// The element kinds grouped by how the mouse treats them, by kind code and by
+// record type. The record type alone decides the shape: rays, lenses, plane
+// mirrors and plain lines are segments; rectangular glass and annotations are
+// boxes; the spherical mirrors are arcs.
+#pragma once
+
+#include <concepts>
+
+#include "model/kinds.h"
+#include "model/records.h"
+
+namespace quarnex {
+
+inline bool IsSegmentKind(int kind) {
+    return kind == kRay || kind == kConvexLens || kind == kConcaveLens || kind == kPlaneMirror ||
+           kind == kPlainLine;
+}
+
+inline bool IsBoxKind(int kind) { return kind == kRectGlass || kind == kAnnotation; }
+
+// Kinds whose handles can be grabbed; mirrors and annotations only show theirs.
+inline bool IsReshapeableKind(int kind) {
+    return IsSegmentKind(kind) || kind == kRectGlass || kind == kTriGlass;
+}
+
+// Kinds that follow the pointer during a live-mode move. Plain lines and
+// annotations carry no light and wait for the release.
+inline bool FollowsLiveMove(int kind) {
+    return kind == kRay || kind == kRectGlass || kind == kTriGlass || kind == kConvexLens ||
+           kind == kConcaveLens || kind == kConvexMirror || kind == kConcaveMirror ||
+           kind == kPlaneMirror;
+}
+
+template <class R>
+concept SegmentRecord = std::same_as<R, gx> || std::same_as<R, lxt> || std::same_as<R, jz>;
+
+template <class R>
+concept BoxRecord = std::same_as<R, fxbl> || std::same_as<R, text>;
+
+template <class R>
+concept ReshapeableRecord = SegmentRecord<R> || std::same_as<R, fxbl> || std::same_as<R, sjbl>;
+
+}  // namespace quarnex

@@ -1,0 +1,86 @@
+#include "editing/feedback.h"
+
+#include <cmath>
+
+#include "editing/element_access.h"
+#include "editing/element_families.h"
+#include "render/pixels.h"
+#include "render/redraw.h"
+
+namespace quarnex {
+namespace {
+
+void Line(Canvas& c, int x1, int y1, int x2, int y2) {
+    c.MoveTo(x1, y1);
+    c.LineTo(x2, y2);
+}
+
+// The point offset from (ox, oy) by the record's (dx, dy), on whole pixels.
+int Offset(int o, float to, float from) { return Pixel(o + (static_cast<double>(to) - from)); }
+
+template <SegmentRecord R>
+void Outline(Canvas& c, const R& r, int ox, int oy, const TForm1State&) {
+    Line(c, ox, oy, Offset(ox, r.x2, r.x1), Offset(oy, r.y2, r.y1));
+}
+
+template <BoxRecord R>
+void Outline(Canvas& c, const R&, int ox, int oy, const TForm1State& s) {
+    c.Rectangle(ox, oy, ox + s.grabW, oy + s.grabH);
+}
+
+void Outline(Canvas& c, const sjbl& r, int ox, int oy, const TForm1State&) {
+    c.MoveTo(ox, oy);
+    c.LineTo(Offset(ox, r.x2, r.x1), Offset(oy, r.y2, r.y1));
+    c.LineTo(Offset(ox, r.x3, r.x1), Offset(oy, r.y3, r.y1));
+    c.LineTo(ox, oy);
+}
+
+void Outline(Canvas& c, const tmj& r, int ox, int oy, const TForm1State&) {
+    const float startX = static_cast<float>(r.r * std::cos(r.fromAngle));
+    const float startY = static_cast<float>(r.r * std::sin(r.fromAngle));
+    const float endX = static_cast<float>(r.r * std::cos(r.toAngle));
+    const float endY = static_cast<float>(r.r * std::sin(r.toAngle));
+    c.Arc(Pixel(ox - r.r), Pixel(oy - r.r), Pixel(ox + r.r), Pixel(oy + r.r), Pixel(ox + startX),
+          Pixel(oy - startY), Pixel(ox + endX), Pixel(oy - endY));
+}
+
+template <SegmentRecord R>
+void HandleOutline(Canvas& c, const R& r, int handle, int x, int y) {
+    if (handle == 1)
+        Line(c, x, y, Pixel(r.x2), Pixel(r.y2));
+    else
+        Line(c, x, y, Pixel(r.x1), Pixel(r.y1));
+}
+
+// Against the corner diagonally opposite the grabbed one, which stays.
+void HandleOutline(Canvas& c, const fxbl& r, int handle, int x, int y) {
+    const bool onX2 = handle >= 3, onY2 = handle % 2 == 0;
+    c.Rectangle(x, y, Pixel(onX2 ? r.x1 : r.x2), Pixel(onY2 ? r.y1 : r.y2));
+}
+
+void HandleOutline(Canvas& c, const sjbl& r, int handle, int x, int y) {
+    const float xs[3] = {r.x1, r.x2, r.x3};
+    const float ys[3] = {r.y1, r.y2, r.y3};
+    for (int i = 1; i <= 3; ++i)
+        if (i != handle) Line(c, x, y, Pixel(xs[i - 1]), Pixel(ys[i - 1]));
+}
+
+}  // namespace
+
+void DrawMoveOutline(const TForm1State& s, Canvas& c, int ox, int oy) {
+    VisitSelected(s, [&](const auto& r) { Outline(c, r, ox, oy, s); });
+}
+
+void DrawHandleOutline(const TForm1State& s, Canvas& c, int x, int y) {
+    VisitSelected(s, [&](const auto& r) {
+        using R = std::remove_cvref_t<decltype(r)>;
+        if constexpr (ReshapeableRecord<R>) HandleOutline(c, r, s.grabHandle, x, y);
+    });
+}
+
+void DrawCrosshair(Canvas& c, int x, int y) {
+    Line(c, x, 0, x, kWorkAreaHeight - 1);
+    Line(c, 0, y, kWorkAreaWidth - 1, y);
+}
+
+}  // namespace quarnex

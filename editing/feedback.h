@@ -1,0 +1,23 @@
+// The outlines a drag draws over the picture. They are drawn with the canvas as
+// the press left it (exclusive-or, red, clear brush), so drawing one a second time
+// at the same place removes it.
+#pragma once
+
+#include "model/form_state.h"
+#include "platform/canvas.h"
+
+namespace quarnex {
+
+// The selected element's shape translated so that its reference point lies at
+// (ox, oy); boxes are drawn with the grab size.
+void DrawMoveOutline(const TForm1State& state, Canvas& canvas, int ox, int oy);
+
+// What reshaping shows with the grabbed handle at (x, y): the segment to its
+// fixed end, the rectangle to the opposite corner, or the triangle's two edges
+// that meet at the moving vertex.
+void DrawHandleOutline(const TForm1State& state, Canvas& canvas, int x, int y);
+
+// The origin-picking crosshair through (x, y), across the whole work area.
+void DrawCrosshair(Canvas& canvas, int x, int y);
+
+}  // namespace quarnex

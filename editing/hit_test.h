@@ -1,0 +1,18 @@
+// Which element lies under a press.
+#pragma once
+
+#include "model/form_state.h"
+
+namespace quarnex {
+
+struct Hit {
+    int kind = kNone;  // kNone: nothing under the pointer
+    int index = 0;
+};
+
+// Searches light rays, plain lines, annotations, rectangular glass, triangular
+// glass, convex and concave lenses, convex and concave mirrors and plane mirrors,
+// in that order, each from index 0 upwards; the first element under (x, y) wins.
+Hit HitTest(const TForm1State& state, int x, int y);
+
+}  // namespace quarnex

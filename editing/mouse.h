@@ -1,0 +1,42 @@
+// The work area's pointer rules: what a press, a move and a release do to the
+// selection, the drag state, the element records and the picture. The window only
+// feeds its events in and carries out the outcome.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "model/form_state.h"
+#include "platform/canvas.h"
+
+namespace quarnex {
+
+enum class MouseButton { kLeft, kRight, kMiddle };
+
+// What the window does after an event; everything else has been drawn on the
+// canvas already.
+struct MouseOutcome {
+    bool repainted = false;   // the whole scene was drawn anew (ReDraw)
+    bool run = false;         // live mode: run the experiment over the new picture
+    bool openPopup = false;   // a right press: the editor prepares and opens its menu
+    // New texts of status panels 0, 1 and 2; unset panels keep theirs.
+    std::array<std::optional<std::string>, 3> panels;
+};
+
+// A press at (x, y): grabs a handle of the selected element, or selects the
+// element under the pointer and starts moving it, or clears the selection and
+// starts the armed creation. Leaves the canvas in exclusive-or mode with a red
+// pen and a clear brush for the drag feedback.
+MouseOutcome MouseDown(TForm1State& state, Canvas& canvas, MouseButton button, int x, int y);
+
+// A move to (x, y), with or without a button held: the status coordinates, the
+// origin crosshair or the drag outline and, in live mode, the dragged element
+// updated, the scene repainted and a run asked for.
+MouseOutcome MouseMove(TForm1State& state, Canvas& canvas, int x, int y, bool liveMode);
+
+// A release at (x, y): picks the origin, or writes the moved element or handle
+// into its record and repaints; always clears the active and the armed tool.
+MouseOutcome MouseUp(TForm1State& state, Canvas& canvas, int x, int y);
+
+}  // namespace quarnex

@@ -1,0 +1,98 @@
+#include "editing/mouse.h"
+
+#include "editing/drag_pen.h"
+#include "editing/element_access.h"
+#include "editing/element_families.h"
+#include "editing/handle_grab.h"
+#include "editing/hit_test.h"
+#include "editing/placement.h"
+#include "editing/status_texts.h"
+#include "render/handles.h"
+#include "render/pixels.h"
+#include "render/redraw.h"
+
+namespace quarnex {
+namespace {
+
+void SetSel(TForm1State& s, const Hit& hit) {
+    s.selKind = hit.kind;
+    VisitTable(s, hit.kind, [&](auto& table) { table.sel = hit.index; });
+}
+
+void GrabHandle(TForm1State& s, Canvas& c, int handle) {
+    s.grabHandle = handle;
+    const HandlePoint h = SelectionHandles(s).points[handle - 1];
+    s.anchorX = s.lastX = Pixel(h.x);
+    s.anchorY = s.lastY = Pixel(h.y);
+    s.dragMode = 2;
+    PrepareDragPen(c);
+}
+
+// The new selection's handles go straight onto the current picture; those of the
+// previous one stay until the release repaints.
+void SelectAndStartMove(TForm1State& s, Canvas& c, const Hit& hit, int x, int y,
+                        MouseOutcome& out) {
+    SetSel(s, hit);
+    c.SetPenColor(kHandleBlue);
+    c.SetBrushStyle(BrushStyle::kSolid);
+    const HandleList handles = SelectionHandles(s);
+    for (int i = 0; i < handles.count; ++i) DrawHandle(c, handles.points[i].x, handles.points[i].y);
+
+    if (IsSegmentKind(hit.kind)) {
+        const HandlePoint& end1 = handles.points[0];
+        const HandlePoint& end2 = handles.points[1];
+        out.panels[2] = AngleText(end1.x, end1.y, end2.x, end2.y);
+    }
+
+    c.SetPenColor(kDragRed);
+    c.SetBrushStyle(BrushStyle::kClear);
+    s.dragMode = 1;
+    s.anchorX = s.lastX = x;
+    s.anchorY = s.lastY = y;
+    const PointF ref = ReferencePoint(s);
+    s.grabDX = Pixel(x - static_cast<double>(ref.x));
+    s.grabDY = Pixel(y - static_cast<double>(ref.y));
+    VisitSelected(s, [&](const auto& r) {
+        if constexpr (BoxRecord<std::remove_cvref_t<decltype(r)>>) {
+            s.grabW = Pixel(static_cast<double>(r.x2) - r.x1);
+            s.grabH = Pixel(static_cast<double>(r.y2) - r.y1);
+        }
+    });
+    c.SetPenMode(PenMode::kXor);
+}
+
+}  // namespace
+
+MouseOutcome MouseDown(TForm1State& s, Canvas& c, MouseButton button, int x, int y) {
+    MouseOutcome out;
+    s.mouseX = x;
+    s.mouseY = y;
+    if (button != MouseButton::kLeft) {
+        out.openPopup = button == MouseButton::kRight;
+        return out;
+    }
+
+    if (s.activeTool == 0) {
+        if (const int handle = GrabbedHandle(s, x, y)) {
+            GrabHandle(s, c, handle);
+            return out;
+        }
+        const Hit hit = HitTest(s, x, y);
+        if (hit.kind != kNone) {
+            SelectAndStartMove(s, c, hit, x, y, out);
+            return out;
+        }
+        s.selKind = kNone;
+        ReDraw(s, c);
+        out.repainted = true;
+    }
+
+    // Empty space, or an origin pick or a creation already under way.
+    s.anchorX = s.lastX = x;
+    s.anchorY = s.lastY = y;
+    if (s.armedTool > 0) s.activeTool = s.armedTool;
+    PrepareDragPen(c);
+    return out;
+}
+
+}  // namespace quarnex

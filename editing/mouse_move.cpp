@@ -1,0 +1,83 @@
+#include "editing/mouse.h"
+
+#include "editing/double_click.h"
+#include "editing/element_families.h"
+#include "editing/feedback.h"
+#include "editing/placement.h"
+#include "editing/status_texts.h"
+#include "render/handles.h"
+#include "render/redraw.h"
+
+namespace quarnex {
+namespace {
+
+// The crosshair moves only when the pointer does.
+void FollowWithCrosshair(TForm1State& s, Canvas& c, int x, int y) {
+    if (x == s.lastX && y == s.lastY) return;
+    DrawCrosshair(c, s.lastX, s.lastY);
+    DrawCrosshair(c, x, y);
+    s.lastX = x;
+    s.lastY = y;
+}
+
+// The angle the segment would have with the grabbed end at (x, y).
+std::string ReshapedAngleText(const TForm1State& s, int x, int y) {
+    const HandleList ends = SelectionHandles(s);
+    const float px = static_cast<float>(x), py = static_cast<float>(y);
+    if (s.grabHandle == 1) return AngleText(px, py, ends.points[1].x, ends.points[1].y);
+    return AngleText(ends.points[0].x, ends.points[0].y, px, py);
+}
+
+void FollowWithOutline(TForm1State& s, Canvas& c, int x, int y, MouseOutcome& out) {
+    if (s.dragMode == 1) {
+        DrawMoveOutline(s, c, s.lastX - s.grabDX, s.lastY - s.grabDY);
+        DrawMoveOutline(s, c, x - s.grabDX, y - s.grabDY);
+    } else if (s.dragMode == 2) {
+        DrawHandleOutline(s, c, s.lastX, s.lastY);
+        DrawHandleOutline(s, c, x, y);
+        if (IsSegmentKind(s.selKind)) out.panels[2] = ReshapedAngleText(s, x, y);
+    } else {
+        return;
+    }
+    s.lastX = x;
+    s.lastY = y;
+}
+
+// Live mode shows the drag as it will end: the record changes now, the scene is
+// repainted and the light is traced anew.
+void ApplyLive(TForm1State& s, Canvas& c, int x, int y, MouseOutcome& out) {
+    if (s.dragMode == 1 && FollowsLiveMove(s.selKind))
+        PlaceSelection(s, x - s.grabDX, y - s.grabDY);
+    else if (s.dragMode == 2 && IsReshapeableKind(s.selKind))
+        PlaceGrabbedHandle(s, x, y);
+    ReDraw(s, c);
+    out.repainted = true;
+    out.run = true;
+}
+
+}  // namespace
+
+MouseOutcome MouseMove(TForm1State& s, Canvas& c, int x, int y, bool liveMode) {
+    MouseOutcome out;
+    s.mouseX = x;
+    s.mouseY = y;
+    out.panels[0] = PointerXText(s, x);
+    out.panels[1] = PointerYText(s, y);
+
+    if (TakeDoubleClickGuard()) {
+        s.activeTool = 0;
+        s.dragMode = 0;
+        return out;
+    }
+
+    if (s.activeTool == -1)
+        FollowWithCrosshair(s, c, x, y);
+    else if (s.activeTool == 0)
+        FollowWithOutline(s, c, x, y, out);
+    // A creation under way (activeTool above 0) draws its own outline.
+
+    if (liveMode) ApplyLive(s, c, x, y, out);
+    return out;
+}
+
+}  // namespace quarnex

@@ -1,0 +1,24 @@
+// Where the selected element sits, and moving it or one of its handles: the
+// arithmetic of a release, which live mode also applies on every move.
+#pragma once
+
+#include "engine/geometry_records.h"
+#include "model/form_state.h"
+
+namespace quarnex {
+
+// The point a move carries to whole pixels: (x1, y1), or a mirror's centre.
+PointF ReferencePoint(const TForm1State& state);
+
+// Moves the selected element so that its reference point lands on (nx, ny),
+// keeping its shape: segments and triangles keep their other points' offsets,
+// boxes take the grab size, mirrors recompute their arc ends from the angles.
+void PlaceSelection(TForm1State& state, int nx, int ny);
+
+// Puts the grabbed handle of the selected element on (x, y). A rectangular glass
+// is normalised to whole pixels afterwards; when that swaps its corners, the
+// grabbed handle follows the corner under the pointer, so that the opposite
+// corner stays put for the rest of the drag.
+void PlaceGrabbedHandle(TForm1State& state, int x, int y);
+
+}  // namespace quarnex

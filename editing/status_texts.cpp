@@ -1,0 +1,34 @@
+#include "editing/status_texts.h"
+
+#include <cstdint>
+
+#include "engine/geometry.h"
+#include "platform/numbers.h"
+
+namespace quarnex {
+namespace {
+
+constexpr long double kPiExtended = 3.141592653589793238462643383279502884L;
+
+// The product wraps like the 32-bit multiplication it stands for.
+int Wrapped(std::int64_t offset, int scale) {
+    const std::uint64_t product = static_cast<std::uint64_t>(offset) * static_cast<std::uint64_t>(scale);
+    return static_cast<int>(static_cast<std::uint32_t>(product));
+}
+
+}  // namespace
+
+std::string PointerXText(const TForm1State& s, int x) {
+    return "X:" + IntToStr(Wrapped(static_cast<std::int64_t>(x) - s.originX, s.scale));
+}
+
+std::string PointerYText(const TForm1State& s, int y) {
+    return "Y:" + IntToStr(Wrapped(static_cast<std::int64_t>(s.originY) - y, s.scale));
+}
+
+std::string AngleText(float x1, float y1, float x2, float y2) {
+    const float radians = LineAngle(x1, y1, x2, y2);
+    return FloatToStr(static_cast<double>(radians * 180.0L * (1.0L / kPiExtended)));
+}
+
+}  // namespace quarnex

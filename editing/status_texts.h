@@ -1,0 +1,21 @@
+// The texts of the status bar panels: the pointer in user coordinates and the
+// direction of a segment in degrees.
+#pragma once
+
+#include <string>
+
+#include "model/form_state.h"
+
+namespace quarnex {
+
+// Panel 0, "X:" and (x - originX) * scale, in 32-bit integer arithmetic.
+std::string PointerXText(const TForm1State& state, int x);
+// Panel 1, "Y:" and (originY - y) * scale: y counts upwards from the origin.
+std::string PointerYText(const TForm1State& state, int y);
+
+// Panel 2: the direction of (x1, y1) -> (x2, y2) in degrees, general format with
+// 15 significant digits. The angle is held in single precision first, so a ray
+// drawn straight up shows 90.0000025044782.
+std::string AngleText(float x1, float y1, float x2, float y2);
+
+}  // namespace quarnex
