@@ -11,7 +11,7 @@ bool lineAngleError = false;
 
 // Direction of (dx, dy) with y up: exact single-precision values straight up and
 // down, otherwise atan2 lifted into [0, 2pi).
-float DirectionOf(double dx, double dy) {
+float AngleOfVector(double dx, double dy) {
     if (dx == 0 && dy > 0) return static_cast<float>(kHalfPi);
     if (dx == 0 && dy < 0) return static_cast<float>(kThreeHalfPi);
     float a = static_cast<float>(std::atan2(dy, dx));
@@ -23,13 +23,31 @@ bool Between(float v, float end1, float end2) {
     return end2 > end1 ? end1 <= v && v <= end2 : end2 <= v && v <= end1;
 }
 
-// The point lies ahead of the beam along its direction by more than a thousandth
-// of a pixel.
-bool IsAhead(const beam& b, float x, float y, int scale) {
-    const double angle = b.angle;
-    const double along = (static_cast<double>(x) - b.x) * std::cos(angle) +
-                         (static_cast<double>(y) - b.y) * std::sin(angle);
-    return along > 0.001 * scale;
+bool IsAhead(const BeamProbe& p, PointF q) {
+    const double along = (static_cast<double>(q.x) - p.b.x) * p.cos +
+                         (static_cast<double>(q.y) - p.b.y) * p.sin;
+    return along > p.ahead;
+}
+
+int CrossLines(const seg& s, const LineDirection& sd, const beam& b, const LineDirection& bd,
+               PointF& hit) {
+    if (std::fabs(sd.halfTurn - bd.halfTurn) < kAngleTolerance) return kMissed;
+    double x, y;
+    if (sd.steep) {
+        x = s.x1;
+        y = static_cast<double>(b.slope) * s.x1 + b.intercept;
+    } else if (bd.steep) {
+        x = b.x;
+        y = static_cast<double>(s.slope) * b.x + s.intercept;
+    } else {
+        const double slopeGap = static_cast<double>(b.slope) - s.slope;
+        if (std::fabs(slopeGap) <= kAngleTolerance) return kMissed;
+        const double quotient = (static_cast<double>(s.intercept) - b.intercept) / slopeGap;
+        x = quotient;
+        y = quotient * s.slope + s.intercept;  // from the quotient, not from the rounded x
+    }
+    hit = {static_cast<float>(x), static_cast<float>(y)};
+    return kMet;
 }
 
 // An arc given by a negative fromAngle also covers the directions just below 2pi.
@@ -48,7 +66,7 @@ float LineAngle(float x1, float y1, float x2, float y2) {
         lineAngleError = true;
         return 0;
     }
-    return DirectionOf(dx, dy);
+    return AngleOfVector(dx, dy);
 }
 
 bool TakeLineAngleError() {
@@ -58,7 +76,7 @@ bool TakeLineAngleError() {
 }
 
 float VectorAngle(float x1, float y1, float x2, float y2) {
-    return DirectionOf(static_cast<double>(x2) - x1, static_cast<double>(y2) - y1);
+    return AngleOfVector(static_cast<double>(x2) - x1, static_cast<double>(y2) - y1);
 }
 
 float Distance(float x1, float y1, float x2, float y2) {
@@ -78,44 +96,40 @@ LineCoefficients LineAt(float x, float y, float angle) {
     return {slope, static_cast<float>(y - static_cast<double>(slope) * x)};
 }
 
-int IntersectLines(const seg& s, const beam& b, PointF& hit) {
+LineDirection DirectionOfLine(float angle) {
     // Directions taken modulo a half turn: lines of equal direction never cross.
-    const double a1 = s.angle >= kPi ? s.angle - kPi : s.angle;
-    const double a2 = b.angle >= kPi ? b.angle - kPi : b.angle;
-    if (std::fabs(a1 - a2) < kAngleTolerance) return kMissed;
-
-    double x, y;
-    if (IsSteepAngle(s.angle)) {
-        x = s.x1;
-        y = static_cast<double>(b.slope) * s.x1 + b.intercept;
-    } else if (IsSteepAngle(b.angle)) {
-        x = b.x;
-        y = static_cast<double>(s.slope) * b.x + s.intercept;
-    } else {
-        const double slopeGap = static_cast<double>(b.slope) - s.slope;
-        if (std::fabs(slopeGap) <= kAngleTolerance) return kMissed;
-        const double quotient = (static_cast<double>(s.intercept) - b.intercept) / slopeGap;
-        x = quotient;
-        y = quotient * s.slope + s.intercept;  // from the quotient, not from the rounded x
-    }
-    hit = {static_cast<float>(x), static_cast<float>(y)};
-    return kMet;
+    return {angle >= kPi ? angle - kPi : angle, IsSteepAngle(angle)};
 }
 
-int IntersectSegment(const seg& s, const beam& b, int scale, PointF& hit) {
+BeamProbe ProbeOf(const beam& b, int scale) {
+    const double angle = b.angle;
+    return {b, DirectionOfLine(b.angle), std::cos(angle), std::sin(angle), 0.001 * scale};
+}
+
+int IntersectLines(const seg& s, const beam& b, PointF& hit) {
+    return CrossLines(s, DirectionOfLine(s.angle), b, DirectionOfLine(b.angle), hit);
+}
+
+int IntersectSegment(const seg& s, const LineDirection& sd, const BeamProbe& probe, PointF& hit) {
+    const beam& b = probe.b;
     PointF p;
-    if (IntersectLines(s, b, p) == kMissed) return kMissed;
+    if (CrossLines(s, sd, b, probe.direction, p) == kMissed) return kMissed;
     if (!Between(p.x, s.x1, s.x2) || !Between(p.y, s.y1, s.y2)) return kMissed;
     if (p.x == b.x && p.y == b.y) return kAtStart;
-    if (!IsAhead(b, p.x, p.y, scale)) return kMissed;
+    if (!IsAhead(probe, p)) return kMissed;
     hit = p;
     return kMet;
 }
 
-int IntersectArc(const arcrec& a, const beam& b, int scale, PointF& hit, ArcPoints points) {
+int IntersectSegment(const seg& s, const beam& b, int scale, PointF& hit) {
+    return IntersectSegment(s, DirectionOfLine(s.angle), ProbeOf(b, scale), hit);
+}
+
+int IntersectArc(const arcrec& a, const BeamProbe& probe, PointF& hit, ArcPoints points) {
+    const beam& b = probe.b;
     const double r2 = static_cast<double>(a.radius) * a.radius;
     double x1, y1, x2, y2;
-    if (IsSteepAngle(b.angle)) {
+    if (probe.direction.steep) {
         // x = b.x: (y - cy)^2 = r^2 - (x - cx)^2
         x1 = x2 = b.x;
         const double cy = a.cy;
@@ -143,14 +157,14 @@ int IntersectArc(const arcrec& a, const beam& b, int scale, PointF& hit, ArcPoin
     if (points == ArcPoints::kFartherOnly) {
         const PointF far =
             Distance(b.x, b.y, p2.x, p2.y) > Distance(b.x, b.y, p1.x, p1.y) ? p2 : p1;
-        if (!OnArc(a, far) || !IsAhead(b, far.x, far.y, scale)) return kMissed;
+        if (!OnArc(a, far) || !IsAhead(probe, far)) return kMissed;
         hit = far;
         return kMet;
     }
 
     if (p1 == start || p2 == start) return kAtStart;
-    const bool ok1 = OnArc(a, p1) && IsAhead(b, p1.x, p1.y, scale);
-    const bool ok2 = OnArc(a, p2) && IsAhead(b, p2.x, p2.y, scale);
+    const bool ok1 = OnArc(a, p1) && IsAhead(probe, p1);
+    const bool ok2 = OnArc(a, p2) && IsAhead(probe, p2);
     if (!ok1 && !ok2) return kMissed;
     if (ok1 && ok2) {
         hit = Distance(b.x, b.y, p2.x, p2.y) < Distance(b.x, b.y, p1.x, p1.y) ? p2 : p1;
@@ -158,6 +172,10 @@ int IntersectArc(const arcrec& a, const beam& b, int scale, PointF& hit, ArcPoin
         hit = ok1 ? p1 : p2;
     }
     return kMet;
+}
+
+int IntersectArc(const arcrec& a, const beam& b, int scale, PointF& hit, ArcPoints points) {
+    return IntersectArc(a, ProbeOf(b, scale), hit, points);
 }
 
 bool PointInTriangle(int x1, int y1, int x2, int y2, int x3, int y3, int px, int py,

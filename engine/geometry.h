@@ -38,8 +38,29 @@ inline constexpr int kMissed = 0;
 inline constexpr int kMet = 1;
 inline constexpr int kAtStart = 2;  // the beam's own start point
 
-// Where beam b meets the bounded segment s, ahead of the beam by more than a
-// thousandth of a pixel (`scale` user units per pixel). On kMet writes `hit`.
+// What the intersections need to know of a line's direction, worked out once.
+struct LineDirection {
+    double halfTurn = 0;  // the angle less any half turn: equal values mean parallel lines
+    bool steep = false;   // IsSteepAngle: treated as vertical, its slope unused
+};
+
+LineDirection DirectionOfLine(float angle);
+
+// A beam made ready to be tested against many boundaries.
+struct BeamProbe {
+    beam b;
+    LineDirection direction;
+    double cos = 1, sin = 0;  // of b.angle
+    double ahead = 0;         // a point counts as ahead beyond this distance along
+};
+
+// A point is ahead of the beam when it lies more than a thousandth of a pixel
+// (`scale` user units per pixel) along the beam's direction.
+BeamProbe ProbeOf(const beam& b, int scale);
+
+// Where beam b meets the bounded segment s (direction sd), ahead of it. On kMet
+// writes `hit`.
+int IntersectSegment(const seg& s, const LineDirection& sd, const BeamProbe& b, PointF& hit);
 int IntersectSegment(const seg& s, const beam& b, int scale, PointF& hit);
 
 // Where the unbounded lines of s and b cross: kMissed when parallel, else kMet.
@@ -51,8 +72,9 @@ enum class ArcPoints {
                    // left this arc, so the nearer one is its own start point
 };
 
-// Where beam b meets arc a, ahead of the beam as for IntersectSegment. On kMet
-// writes `hit`.
+// Where beam b meets arc a, ahead of it. On kMet writes `hit`.
+int IntersectArc(const arcrec& a, const BeamProbe& b, PointF& hit,
+                 ArcPoints points = ArcPoints::kNearer);
 int IntersectArc(const arcrec& a, const beam& b, int scale, PointF& hit,
                  ArcPoints points = ArcPoints::kNearer);
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "engine/geometry_records.h"
+#include "engine/geometry.h"
 #include "model/kinds.h"
 
 namespace quarnex {
@@ -20,6 +20,7 @@ inline constexpr int kMaxPiecesPerBeam = 1000;
 struct SegTable {
     int count = 0;
     std::array<seg, kSegCapacity> item{};
+    std::array<LineDirection, kSegCapacity> direction{};  // of item[k], for the tracer
 };
 
 struct BeamTable {

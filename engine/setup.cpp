@@ -27,6 +27,7 @@ void Append(SegTable& allseg, const UserFrame& frame, float x1, float y1, float 
     }
     s.kind = kind;
     s.index = index;
+    allseg.direction[allseg.count] = DirectionOfLine(s.angle);
     allseg.item[allseg.count++] = s;
 }
 

@@ -36,18 +36,20 @@ struct Hit {
 
 Hit NearestBoundary(const RunContext& run, const beam& b, int previousSeg, const UserFrame& frame) {
     Hit best;
+    const BeamProbe probe = ProbeOf(b, frame.scale);
     const SegTable& allseg = run.tables.allseg;
     for (int k = 0; k < allseg.count; ++k) {
         const seg& s = allseg.item[k];
         PointF q;
         int met;
         if (IsSphericalMirror(s.kind)) {
+            const arcrec arc = MirrorArc(run.state, s, frame);
             const ArcPoints points = k == previousSeg ? ArcPoints::kFartherOnly : ArcPoints::kNearer;
-            met = IntersectArc(MirrorArc(run.state, s, frame), b, frame.scale, q, points);
+            met = IntersectArc(arc, probe, q, points);
         } else {
             // A straight path cannot meet the line it has just left again.
             if (k == previousSeg) continue;
-            met = IntersectSegment(s, b, frame.scale, q);
+            met = IntersectSegment(s, allseg.direction[k], probe, q);
         }
         if (met != kMet) continue;
         const float d = Distance(q.x, q.y, b.x, b.y);

@@ -66,6 +66,10 @@ TEST(BuildSegmentsTest, RectangleEdgesTriangleEdgesAndMirrorChordsInTheUserFrame
     }
     EXPECT_EQ(allseg.item[1].angle, 1.5707964f);
     EXPECT_EQ(allseg.item[1].slope, 0.0f) << "a vertical boundary gets no slope";
+    EXPECT_TRUE(allseg.direction[1].steep);
+    EXPECT_FALSE(allseg.direction[6].steep);
+    EXPECT_NEAR(allseg.direction[5].halfTurn, kHalfPi, 1e-6) << "straight down, less a half turn";
+    EXPECT_NEAR(allseg.direction[7].halfTurn, 0.75 * kPi, 1e-6);
     EXPECT_NEAR(allseg.item[6].slope, 2, 1e-5);
     EXPECT_NEAR(allseg.item[6].intercept, 560 + 2 * 800, 1e-2);
 }
