@@ -1,0 +1,27 @@
+// The editor's pop-up menu of the work area, opened by a right press.
+#pragma once
+
+#include <QMenu>
+
+#include "model/form_state.h"
+
+class QAction;
+
+namespace quarnex {
+
+class WorkAreaMenu : public QMenu {
+public:
+    explicit WorkAreaMenu(QWidget* parent = nullptr);
+
+    // Enables the entries for the current selection and clipboard.
+    void Prepare(const TForm1State& state);
+
+    QAction* C2;   // copy
+    QAction* P1;   // paste
+    QAction* N12;  // separator
+    QAction* D2;   // delete
+    QAction* N13;  // separator
+    QAction* N14;  // properties
+};
+
+}  // namespace quarnex

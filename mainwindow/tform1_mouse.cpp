@@ -1,0 +1,55 @@
+// The pointer handlers of the work area. The editing rules decide; the window
+// shows the result, opens the menu or the properties and starts live runs.
+#include <QLabel>
+
+#include "editing/double_click.h"
+#include "editing/mouse.h"
+#include "mainwindow/tform1.h"
+#include "mainwindow/work_area.h"
+
+namespace quarnex {
+namespace {
+
+MouseButton ButtonOf(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton: return MouseButton::kLeft;
+        case Qt::RightButton: return MouseButton::kRight;
+        default: return MouseButton::kMiddle;
+    }
+}
+
+void ShowPanels(const MouseOutcome& out, QLabel* const (&panels)[4]) {
+    for (int i = 0; i < 3; ++i)
+        if (out.panels[i]) panels[i]->setText(QString::fromStdString(*out.panels[i]));
+}
+
+}  // namespace
+
+void TForm1::Image1MouseDown(Qt::MouseButton button, int x, int y) {
+    const MouseOutcome out = MouseDown(*st_, *canvas_, ButtonOf(button), x, y);
+    ShowPanels(out, StatusPanels);
+    Image1->update();
+    ReportLineAngleError();
+    if (out.openPopup) PreparePopupMenu();
+}
+
+void TForm1::Image1MouseMove(int x, int y) {
+    const MouseOutcome out = MouseMove(*st_, *canvas_, x, y, LiveModeOn());
+    ShowPanels(out, StatusPanels);
+    Image1->update();
+    ReportLineAngleError();
+    if (out.run) SpeedButton8Click();
+}
+
+void TForm1::Image1MouseUp(Qt::MouseButton, int x, int y) {
+    const MouseOutcome out = MouseUp(*st_, *canvas_, x, y);
+    ShowPanels(out, StatusPanels);
+    Image1->update();
+    ReportLineAngleError();
+}
+
+void TForm1::Image1DblClick() {
+    if (DoubleClickOpensProperties() && DoubleClick(*st_)) PropertiesCommand();
+}
+
+}  // namespace quarnex

@@ -1,0 +1,56 @@
+// Small scenes for the pointer-rule tests: a zeroed window state with scale 1
+// and helpers that append elements.
+#pragma once
+
+#include <cmath>
+#include <memory>
+
+#include "editing/element_access.h"
+#include "model/form_state.h"
+#include "platform/recording_canvas.h"
+
+namespace quarnex::editing_test {
+
+inline std::unique_ptr<TForm1State> NewScene() {
+    auto s = std::make_unique<TForm1State>();
+    s->scale = 1;
+    return s;
+}
+
+template <class R>
+int Add(Table<R>& table, const R& record) {
+    table.item[table.count] = record;
+    return table.count++;
+}
+
+inline gx Ray(float x1, float y1, float x2, float y2) { return {"", x1, y1, x2, y2, 1, 255, 0, 0}; }
+inline jz Segment(float x1, float y1, float x2, float y2) { return {"", x1, y1, x2, y2, 0, 255, 0}; }
+inline lxt Lens(float x1, float y1, float x2, float y2) { return {"", x1, y1, x2, y2, 50, 0, 0, 255}; }
+inline fxbl Block(float x1, float y1, float x2, float y2) { return {"", x1, y1, x2, y2, 1.5f, 0, 255, 255}; }
+inline text Note(float x1, float y1, float x2, float y2) {
+    return {"note", x1, y1, x2, y2, 255, 255, 255, 10, "宋体"};
+}
+inline sjbl Prism(float x1, float y1, float x2, float y2, float x3, float y3) {
+    return {"", x1, y1, x2, y2, x3, y3, 1.5f, 255, 255, 255};
+}
+// A mirror arc with its end points derived from the angles, as the dialogs store it.
+inline tmj Mirror(float cx, float cy, float r, float from, float to) {
+    tmj m{"", cx, cy, r, from, to, 0, 0, 0, 0, r / 2, 255, 255, 0};
+    m.xs = static_cast<float>(cx + r * std::cos(from)), m.ys = static_cast<float>(cy - r * std::sin(from));
+    m.xe = static_cast<float>(cx + r * std::cos(to)), m.ye = static_cast<float>(cy - r * std::sin(to));
+    return m;
+}
+
+inline void Select(TForm1State& s, int kind, int index) {
+    s.selKind = kind;
+    VisitTable(s, kind, [&](auto& table) { table.sel = index; });
+}
+
+// The full repaint starts with the black background box just outside the image.
+inline bool Repainted(const RecordingCanvas& c) {
+    for (const Shape& s : c.shapes)
+        if (s.kind == ShapeKind::kRectangle && s.left == -1 && s.top == -1) return true;
+    return false;
+}
+
+}  // namespace quarnex::editing_test

@@ -1,0 +1,114 @@
+// The work area's pointer handlers driven by real mouse events on the shared
+// main window: moving, reshaping and live mode.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "mainwindow/tform1.h"
+#include "mainwindow/work_area.h"
+
+namespace quarnex {
+namespace {
+
+const QColor kRed(255, 0, 0), kBlack(0, 0, 0);
+
+class MouseWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        area_ = form_->findChild<WorkArea*>("Image1");
+        ASSERT_NE(area_, nullptr);
+        // Ray 0 meets a 45-degree mirror at (300, 100) and turns downwards.
+        TForm1State& s = form_->state();
+        s.originX = 700, s.originY = 500;
+        s.allgx.count = 1;
+        s.allgx.item[0] = gx{"", 100, 100, 150, 100, 1, 255, 0, 0};
+        s.alljz.count = 1;
+        s.alljz.item[0] = jz{"", 250, 50, 350, 150, 255, 255, 0};
+        form_->ReDraw();
+    }
+
+    void Press(int x, int y) { QTest::mousePress(area_, Qt::LeftButton, {}, QPoint(x, y)); }
+    void MoveTo(int x, int y) { QTest::mouseMove(area_, QPoint(x, y)); }
+    void Release(int x, int y) { QTest::mouseRelease(area_, Qt::LeftButton, {}, QPoint(x, y)); }
+    QColor Pixel(int x, int y) const { return form_->bitmap().pixelColor(x, y); }
+    QString Panel(int i) const {
+        return form_->findChild<QLabel*>(QString("StatusPanel%1").arg(i))->text();
+    }
+    QToolButton* LiveButton() { return form_->findChild<QToolButton*>("SpeedButton30"); }
+
+    std::unique_ptr<TForm1> form_;
+    WorkArea* area_ = nullptr;
+};
+
+TEST_F(MouseWindowTest, DraggingARayMovesItAtTheRelease) {
+    LiveButton()->setChecked(false);
+    Press(120, 100);
+    EXPECT_EQ(form_->state().selKind, kRay);
+    EXPECT_EQ(Panel(2), "0");
+    MoveTo(130, 130);
+    // The outline follows; the ray itself waits for the release.
+    EXPECT_EQ(Pixel(140, 130), kRed);
+    EXPECT_EQ(form_->state().allgx.item[0].y1, 100);
+    EXPECT_EQ(Panel(0), "X:-570");
+    EXPECT_EQ(Panel(1), "Y:370");
+    Release(130, 130);
+    const gx& r = form_->state().allgx.item[0];
+    EXPECT_EQ(r.x1, 110);
+    EXPECT_EQ(r.y1, 130);
+    EXPECT_EQ(r.x2, 160);
+    EXPECT_EQ(r.y2, 130);
+    EXPECT_EQ(Pixel(140, 130), kRed);
+    EXPECT_EQ(Pixel(140, 100), kBlack);
+    EXPECT_EQ(form_->state().dragMode, 0);
+}
+
+TEST_F(MouseWindowTest, DraggingAHandleReshapes) {
+    LiveButton()->setChecked(false);
+    Press(120, 100);
+    Release(120, 100);
+    Press(150, 100);  // the second end's handle
+    EXPECT_EQ(form_->state().dragMode, 2);
+    EXPECT_EQ(form_->state().grabHandle, 2);
+    MoveTo(150, 50);
+    EXPECT_EQ(Panel(2), "45.0000012522391");
+    Release(150, 50);
+    const gx& r = form_->state().allgx.item[0];
+    EXPECT_EQ(r.x1, 100);
+    EXPECT_EQ(r.y1, 100);
+    EXPECT_EQ(r.x2, 150);
+    EXPECT_EQ(r.y2, 50);
+}
+
+// The light follows the mirror while it is dragged, before the release.
+TEST_F(MouseWindowTest, LiveModeRerunsWhileTheMirrorIsDragged) {
+    QTest::mouseClick(LiveButton(), Qt::LeftButton);
+    ASSERT_TRUE(form_->LiveModeOn());
+    MoveTo(10, 10);
+    EXPECT_EQ(Pixel(300, 300), kRed);  // light reflected down at (300, 100)
+
+    Press(300, 100);
+    ASSERT_EQ(form_->state().selKind, kPlaneMirror);
+    MoveTo(400, 100);
+    EXPECT_EQ(form_->state().alljz.item[0].x1, 350);
+    EXPECT_EQ(Pixel(400, 300), kRed);
+    EXPECT_EQ(Pixel(300, 300), kBlack);
+    Release(400, 100);
+    EXPECT_EQ(form_->state().alljz.item[0].x1, 350);
+    EXPECT_EQ(form_->state().dragMode, 0);
+}
+
+}  // namespace
+}  // namespace quarnex
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
