@@ -1,0 +1,42 @@
+#include "editor/generate_executable.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace quarnex {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Executable for everyone who may read it.
+fs::perms RunnableWhereReadable(fs::perms p) {
+    using P = fs::perms;
+    if ((p & P::owner_read) != P::none) p |= P::owner_exec;
+    if ((p & P::group_read) != P::none) p |= P::group_exec;
+    if ((p & P::others_read) != P::none) p |= P::others_exec;
+    return p;
+}
+
+}  // namespace
+
+std::string GenerateExecutable(const std::string& playerPath, const std::string& experimentPath,
+                               const std::string& targetPath) {
+    std::error_code error;
+    if (!fs::is_regular_file(playerPath, error) ||
+        !fs::copy_file(playerPath, targetPath, fs::copy_options::overwrite_existing, error))
+        return kCopyFailed;
+    const fs::perms copied = fs::status(targetPath, error).permissions();
+    if (!error) fs::permissions(targetPath, RunnableWhereReadable(copied), error);
+
+    std::ofstream target(targetPath, std::ios::binary | std::ios::app);
+    if (!target) return kAppendFailed;
+    std::ifstream experiment(experimentPath, std::ios::binary);
+    if (!experiment) return kReadFailed;
+    char buffer[65536];
+    while (experiment.read(buffer, sizeof buffer) || experiment.gcount() > 0)
+        target.write(buffer, experiment.gcount());
+    target.flush();
+    return target ? "" : kAppendFailed;
+}
+
+}  // namespace quarnex
