@@ -3,6 +3,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "editor/popup_menu.h"
+#include "mainwindow/work_area.h"
 #include "model/experiment_file.h"
 #include "platform/message_box.h"
 
@@ -14,6 +16,15 @@ EditorForm::EditorForm(QWidget* parent) : TForm1(parent) {
     // Slow runs are on and live mode is off when the editor starts.
     SpeedButton16->setChecked(true);
     SpeedButton30->setChecked(false);
+
+    PopupMenu1 = new WorkAreaMenu(this);
+    // Copy, paste and delete arrive with the clipboard commands.
+    connect(PopupMenu1->N14, &QAction::triggered, this, &EditorForm::PropertiesCommand);
+}
+
+void EditorForm::PreparePopupMenu() {
+    PopupMenu1->Prepare(*st_);
+    PopupMenu1->popup(Image1->mapToGlobal(QPoint(st_->mouseX, st_->mouseY)));
 }
 
 void EditorForm::OpenAtStart(const std::string& fileName) {

@@ -7,6 +7,8 @@
 
 namespace quarnex {
 
+class WorkAreaMenu;
+
 class EditorForm : public TForm1 {
     Q_OBJECT
 public:
@@ -14,6 +16,12 @@ public:
 
     // Opens the experiment `fileName` into the window; failures are shown.
     void OpenAtStart(const std::string& fileName);
+
+protected:
+    void PreparePopupMenu() override;
+    bool DoubleClickOpensProperties() const override { return true; }
+
+    WorkAreaMenu* PopupMenu1;
 };
 
 }  // namespace quarnex

@@ -59,7 +59,10 @@ TForm1::TForm1(QWidget* parent)
 
     Image1 = new WorkArea(&bitmap_);
     Image1->setObjectName("Image1");
+    connect(Image1, &WorkArea::pressed, this, &TForm1::Image1MouseDown);
     connect(Image1, &WorkArea::moved, this, &TForm1::Image1MouseMove);
+    connect(Image1, &WorkArea::released, this, &TForm1::Image1MouseUp);
+    connect(Image1, &WorkArea::doubleClicked, this, &TForm1::Image1DblClick);
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName("ScrollBox1");
     ScrollBox1->setWidget(Image1);
@@ -144,15 +147,6 @@ void TForm1::SpeedButton30Click() {
 bool TForm1::SlowRunOn() { return SpeedButton16->isChecked(); }
 
 bool TForm1::LiveModeOn() const { return SpeedButton30->isChecked(); }
-
-void TForm1::Image1MouseMove(int x, int y) {
-    st_->mouseX = x;
-    st_->mouseY = y;
-    if (LiveModeOn()) {
-        ReDraw();
-        SpeedButton8Click();
-    }
-}
 
 void TForm1::ProcessEvents() {
     // While paused, wait for the next event instead of spinning.

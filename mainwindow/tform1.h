@@ -55,7 +55,15 @@ protected:
     // Live mode is being switched on by its button, before slow run goes off.
     virtual void LiveModeSwitchingOn() {}
 
+    // The work area's pointer events, fed to the editing rules.
+    void Image1MouseDown(Qt::MouseButton button, int x, int y);
     void Image1MouseMove(int x, int y);
+    void Image1MouseUp(Qt::MouseButton button, int x, int y);
+    void Image1DblClick();
+    // A right press on the work area: the editor prepares and opens its menu.
+    virtual void PreparePopupMenu() {}
+    // Whether a double click opens the selected element's properties (editor).
+    virtual bool DoubleClickOpensProperties() const { return false; }
 
     // Live, separator, run, stop, pause, slow: the run group of both tool bars.
     void AddRunButtons(QToolBar* toolBar);
