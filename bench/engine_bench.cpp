@@ -74,7 +74,9 @@ std::unique_ptr<TForm1State> TeachingScene() {
 std::unique_ptr<TForm1State> FullScene() {
     auto s = NewState();
     std::mt19937 random(12345);
-    auto at = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    auto at = [&](float lo, float hi) {
+        return std::uniform_real_distribution<float>(lo, hi)(random);
+    };
     for (int i = 0; i < kTableCapacity; ++i) {
         AddRay(*s, at(20, 780), at(20, 580), at(0, 360));
         const float x = at(50, 700), y = at(50, 500);
@@ -84,8 +86,9 @@ std::unique_ptr<TForm1State> FullScene() {
         rect.x2 = rect.x1 + at(10, 80), rect.y2 = rect.y1 + at(10, 80);
         sjbl& tri = Append(s->allsjbl);
         const float tx = at(50, 700), ty = at(50, 500);
-        tri = {"", tx, ty, tx + at(-60, 60), ty + at(10, 60), tx + at(10, 60), ty + at(-60, 60), 1.6f,
-               0, 255, 0};
+        tri = {
+            "", tx,  ty, tx + at(-60, 60), ty + at(10, 60), tx + at(10, 60), ty + at(-60, 60), 1.6f,
+            0,  255, 0};
         AddLens(s->alllxt, at(20, 780), at(0, 500), at(10, 100) + 0, at(40, 150));
         s->alllxt.item[i].y2 = s->alllxt.item[i].y1 + at(20, 100);
         AddLens(s->alllxa, at(20, 780), at(0, 500), 0, at(40, 150));
@@ -118,9 +121,15 @@ void RunScene(benchmark::State& bench, std::unique_ptr<TForm1State> (*build)()) 
     }
 }
 
-void BM_TeachingScene(benchmark::State& bench) { RunScene(bench, TeachingScene); }
-void BM_FullTables(benchmark::State& bench) { RunScene(bench, FullScene); }
-void BM_TrappedBetweenMirrors(benchmark::State& bench) { RunScene(bench, TrappedScene); }
+void BM_TeachingScene(benchmark::State& bench) {
+    RunScene(bench, TeachingScene);
+}
+void BM_FullTables(benchmark::State& bench) {
+    RunScene(bench, FullScene);
+}
+void BM_TrappedBetweenMirrors(benchmark::State& bench) {
+    RunScene(bench, TrappedScene);
+}
 
 BENCHMARK(BM_TeachingScene)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullTables)->Unit(benchmark::kMicrosecond);

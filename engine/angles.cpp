@@ -28,7 +28,8 @@ float ReduceFully(double angle) {
 
 float OrientAlong(float normal, float travel) {
     const double gap = std::fabs(static_cast<double>(normal) - travel);
-    const float oriented = gap > kHalfPi && gap < kThreeHalfPi ? static_cast<float>(normal + kPi) : normal;
+    const float oriented =
+        gap > kHalfPi && gap < kThreeHalfPi ? static_cast<float>(normal + kPi) : normal;
     return ReduceOnce(oriented);
 }
 

@@ -7,6 +7,7 @@
 namespace quarnex {
 namespace {
 
+// Raised by LineAngle, lowered by TakeLineAngleError (the programs have one thread).
 bool lineAngleError = false;
 
 // Direction of (dx, dy) with y up: exact single-precision values straight up and
@@ -24,8 +25,8 @@ bool Between(float v, float end1, float end2) {
 }
 
 bool IsAhead(const BeamProbe& p, PointF q) {
-    const double along = (static_cast<double>(q.x) - p.b.x) * p.cos +
-                         (static_cast<double>(q.y) - p.b.y) * p.sin;
+    const double along =
+        (static_cast<double>(q.x) - p.b.x) * p.cos + (static_cast<double>(q.y) - p.b.y) * p.sin;
     return along > p.ahead;
 }
 

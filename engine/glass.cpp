@@ -21,8 +21,8 @@ double RefractedDirection(double theta, double psi, double refraction) {
 
 }  // namespace
 
-StepEvent RefractAtGlass(PathPainter& painter, beam& b, int bestSeg, PointF p, float phi,
-                         float psi, float n) {
+StepEvent RefractAtGlass(PathPainter& painter, beam& b, int bestSeg, PointF p, float phi, float psi,
+                         float n) {
     double index = static_cast<double>(n) * b.nFactor;
     if (!(index > 0)) index = 1;
     double relative;  // from the side the beam comes from to the other

@@ -12,7 +12,7 @@ namespace quarnex {
 // is multiplied by the beam's nFactor. A product that is not positive counts as
 // the index of air: the edge then lets the beam through undeviated.
 // Returns kRefract or kTotalReflection.
-StepEvent RefractAtGlass(PathPainter& painter, beam& b, int bestSeg, PointF p, float phi,
-                         float psi, float n);
+StepEvent RefractAtGlass(PathPainter& painter, beam& b, int bestSeg, PointF p, float phi, float psi,
+                         float n);
 
 }  // namespace quarnex

@@ -12,7 +12,7 @@ void LensDeflect(PathPainter& painter, beam& b, const seg& s, PointF p, float ps
                  float f) {
     const double axis = OrientAlong(psi, b.angle);
     const double ax = std::cos(axis), ay = std::sin(axis);  // axis a, along the travel
-    const double tx = -ay, ty = ax;                          // lens line t: a turned by +90 deg
+    const double tx = -ay, ty = ax;                         // lens line t: a turned by +90 deg
     const PointF centre{static_cast<float>((static_cast<double>(s.x1) + s.x2) / 2),
                         static_cast<float>((static_cast<double>(s.y1) + s.y2) / 2)};
     const double focal = painter.frame().Length(f);
@@ -30,8 +30,8 @@ void LensDeflect(PathPainter& painter, beam& b, const seg& s, PointF p, float ps
     // beam, parallel to the axis, through the centre or from the focal plane.
     const double theta = b.angle;
     const double dx = std::cos(theta), dy = std::sin(theta);
-    const double height = (p.x - static_cast<double>(centre.x)) * tx +
-                          (p.y - static_cast<double>(centre.y)) * ty;
+    const double height =
+        (p.x - static_cast<double>(centre.x)) * tx + (p.y - static_cast<double>(centre.y)) * ty;
     const double signedFocal = kind == kConvexLens ? focal : -focal;
     const double slope = (dx * tx + dy * ty) / (dx * ax + dy * ay) - height / signedFocal;
     const float out = static_cast<float>(std::atan2(ay + slope * ty, ax + slope * tx));

@@ -11,7 +11,9 @@ namespace quarnex {
 inline const Color kNormalColor = PackColor(100, 100, 100);
 inline const Color kPartialReflectionColor = PackColor(150, 150, 150);
 
-inline Color BeamColor(const beam& b) { return PackColor(b.red, b.green, b.blue); }
+inline Color BeamColor(const beam& b) {
+    return PackColor(b.red, b.green, b.blue);
+}
 
 class PathPainter {
 public:

@@ -13,11 +13,14 @@ namespace {
 constexpr double kFinalPieceLength = 500;
 constexpr double kNormalHalfLength = 100;
 
-bool IsSphericalMirror(int kind) { return kind == kConvexMirror || kind == kConcaveMirror; }
+bool IsSphericalMirror(int kind) {
+    return kind == kConvexMirror || kind == kConcaveMirror;
+}
 
 // The traced arc of the spherical mirror that owns chord s.
 arcrec MirrorArc(const TForm1State& state, const seg& s, const UserFrame& frame) {
-    const tmj& m = s.kind == kConvexMirror ? state.alltmj.item[s.index] : state.allamj.item[s.index];
+    const tmj& m =
+        s.kind == kConvexMirror ? state.alltmj.item[s.index] : state.allamj.item[s.index];
     const PointF centre = frame.ToUser(m.cx, m.cy);
     arcrec a;
     a.cx = centre.x;
@@ -44,7 +47,8 @@ Hit NearestBoundary(const RunContext& run, const beam& b, int previousSeg, const
         int met;
         if (IsSphericalMirror(s.kind)) {
             const arcrec arc = MirrorArc(run.state, s, frame);
-            const ArcPoints points = k == previousSeg ? ArcPoints::kFartherOnly : ArcPoints::kNearer;
+            const ArcPoints points =
+                k == previousSeg ? ArcPoints::kFartherOnly : ArcPoints::kNearer;
             met = IntersectArc(arc, probe, q, points);
         } else {
             // A straight path cannot meet the line it has just left again.
@@ -63,13 +67,17 @@ Hit NearestBoundary(const RunContext& run, const beam& b, int previousSeg, const
 StepEvent ApplyRule(const TForm1State& state, PathPainter& painter, beam& b, int bestSeg,
                     const seg& s, PointF p, float psi) {
     switch (s.kind) {
-        case kPlaneMirror: return ReflectAtPlaneMirror(painter, b, p, s.angle);
+        case kPlaneMirror:
+            return ReflectAtPlaneMirror(painter, b, p, s.angle);
         case kConvexMirror:
-        case kConcaveMirror: return ReflectAtSphericalMirror(painter, b, p, psi, s.kind);
+        case kConcaveMirror:
+            return ReflectAtSphericalMirror(painter, b, p, psi, s.kind);
         case kRectGlass:
-            return RefractAtGlass(painter, b, bestSeg, p, s.angle, psi, state.allfxbl.item[s.index].n);
+            return RefractAtGlass(painter, b, bestSeg, p, s.angle, psi,
+                                  state.allfxbl.item[s.index].n);
         case kTriGlass:
-            return RefractAtGlass(painter, b, bestSeg, p, s.angle, psi, state.allsjbl.item[s.index].n);
+            return RefractAtGlass(painter, b, bestSeg, p, s.angle, psi,
+                                  state.allsjbl.item[s.index].n);
         default: {
             const Table<lxt>& lenses = s.kind == kConvexLens ? state.alllxt : state.alllxa;
             LensDeflect(painter, b, s, p, psi, s.kind, lenses.item[s.index].f);
@@ -96,7 +104,8 @@ int TraceStep(RunContext& run, int i, int previousSeg) {
         const PointF end = painter.Along(start, theta, kFinalPieceLength);
         painter.Line(start, end);
         if (!state.firstSegment) painter.ArrowHead(start, end, theta);
-        if (run.listener) run.listener->PieceTraced({i, start, end, -1, 0, 0, StepEvent::kNone, theta, {}});
+        if (run.listener)
+            run.listener->PieceTraced({i, start, end, -1, 0, 0, StepEvent::kNone, theta, {}});
         return kBeamEnded;
     }
 
@@ -113,7 +122,8 @@ int TraceStep(RunContext& run, int i, int previousSeg) {
         psi = VectorAngle(arc.cx, arc.cy, p.x, p.y);
     }
     painter.SetColor(kNormalColor);
-    painter.Line(painter.Along(p, psi, kNormalHalfLength), painter.Along(p, psi, -kNormalHalfLength));
+    painter.Line(painter.Along(p, psi, kNormalHalfLength),
+                 painter.Along(p, psi, -kNormalHalfLength));
 
     if (run.pace.SlowRunOn() && Pace(state, run.pace) == PaceResult::kStop) return kRunStopped;
 

@@ -111,23 +111,32 @@ INSTANTIATE_TEST_SUITE_P(
         SegmentCase{"end point is inside", Segment(10, 0, 10, 5), Beam(0, 0, 0), 1, kMet, {10, 0}},
         SegmentCase{"reversed end points", Segment(10, 5, 10, -5), Beam(0, 0, 0), 1, kMet, {10, 0}},
         SegmentCase{"runs along it", Segment(0, 0, 10, 0), Beam(-5, 0, 0), 1, kMissed, {}},
-        SegmentCase{"opposite direction is parallel", Segment(10, 0, 0, 0), Beam(-5, 0, 0), 1,
-                    kMissed, {}},
+        SegmentCase{
+            "opposite direction is parallel", Segment(10, 0, 0, 0), Beam(-5, 0, 0), 1, kMissed, {}},
         SegmentCase{"slanted", Segment(0, 0, 10, 10), Beam(0, 5, 0), 1, kMet, {5, 5}},
         SegmentCase{"vertical beam", Segment(-5, 7, 5, 7), Beam(1, 0, kHalfPi), 1, kMet, {1, 7}},
         SegmentCase{"own start point", Segment(0, 0, 20, 0), Beam(10, 0, kHalfPi), 1, kAtStart, {}},
         // A hit a fiftieth of a pixel ahead still counts; a ten-thousandth does not.
-        SegmentCase{"very near", Segment(0.02f, -5, 0.02f, 5), Beam(0, 0, 0.3), 1, kMet,
+        SegmentCase{"very near",
+                    Segment(0.02f, -5, 0.02f, 5),
+                    Beam(0, 0, 0.3),
+                    1,
+                    kMet,
                     {0.02f, 0.0061867f}},
         SegmentCase{"too near", Segment(1e-4f, -5, 1e-4f, 5), Beam(0, 0, 0.3), 1, kMissed, {}},
-        SegmentCase{"too near at scale 100", Segment(0.05f, -5, 0.05f, 5), Beam(0, 0, 0), 100,
-                    kMissed, {}},
+        SegmentCase{
+            "too near at scale 100", Segment(0.05f, -5, 0.05f, 5), Beam(0, 0, 0), 100, kMissed, {}},
         // 0.06 degrees off vertical: the beam counts as vertical and still meets.
-        SegmentCase{"nearly vertical beam", Segment(-5, 100, 5, 100), Beam(0, 0, kHalfPi - 0.001), 1,
-                    kMet, {0, 100}}),
+        SegmentCase{"nearly vertical beam",
+                    Segment(-5, 100, 5, 100),
+                    Beam(0, 0, kHalfPi - 0.001),
+                    1,
+                    kMet,
+                    {0, 100}}),
     [](const auto& info) {
         std::string n = info.param.name;
-        for (char& ch : n) if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;
     });
 
@@ -180,24 +189,51 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, IntersectArcTest,
     testing::Values(
         // Going up at x = 10 cos 10deg: the circle at -10 and +10 degrees.
-        ArcCase{"through zero accepts 350 deg", Arc(-60, 60), Beam(kCos10, -20, kHalfPi),
-                ArcPoints::kNearer, kMet, {kCos10, -kSin10}},
-        ArcCase{"through zero rejects 90 and 270 deg", Arc(-60, 60), Beam(0, -20, kHalfPi),
-                ArcPoints::kNearer, kMissed, {}},
-        ArcCase{"end above 2pi is not recognised", Arc(300, 420), Beam(kCos10, 0, kHalfPi),
-                ArcPoints::kNearer, kMissed, {}},
-        ArcCase{"nearer of two", Arc(-60, 230), Beam(-20, 0, 0), ArcPoints::kNearer, kMet, {-10, 0}},
-        ArcCase{"behind is dropped", Arc(-60, 230), Beam(0, 0, 0), ArcPoints::kNearer, kMet, {10, 0}},
+        ArcCase{"through zero accepts 350 deg",
+                Arc(-60, 60),
+                Beam(kCos10, -20, kHalfPi),
+                ArcPoints::kNearer,
+                kMet,
+                {kCos10, -kSin10}},
+        ArcCase{"through zero rejects 90 and 270 deg",
+                Arc(-60, 60),
+                Beam(0, -20, kHalfPi),
+                ArcPoints::kNearer,
+                kMissed,
+                {}},
+        ArcCase{"end above 2pi is not recognised",
+                Arc(300, 420),
+                Beam(kCos10, 0, kHalfPi),
+                ArcPoints::kNearer,
+                kMissed,
+                {}},
+        ArcCase{
+            "nearer of two", Arc(-60, 230), Beam(-20, 0, 0), ArcPoints::kNearer, kMet, {-10, 0}},
+        ArcCase{
+            "behind is dropped", Arc(-60, 230), Beam(0, 0, 0), ArcPoints::kNearer, kMet, {10, 0}},
         ArcCase{"circle missed", Arc(-60, 230), Beam(0, 11, 0), ArcPoints::kNearer, kMissed, {}},
-        ArcCase{"start on the circle", Arc(0, 350), Beam(0, -10, kHalfPi), ArcPoints::kNearer,
-                kAtStart, {}},
-        ArcCase{"start on the circle, far side", Arc(0, 350), Beam(0, -10, kHalfPi),
-                ArcPoints::kFartherOnly, kMet, {0, 10}},
-        ArcCase{"far side off the arc", Arc(180, 350), Beam(0, -10, kHalfPi), ArcPoints::kFartherOnly,
-                kMissed, {}}),
+        ArcCase{"start on the circle",
+                Arc(0, 350),
+                Beam(0, -10, kHalfPi),
+                ArcPoints::kNearer,
+                kAtStart,
+                {}},
+        ArcCase{"start on the circle, far side",
+                Arc(0, 350),
+                Beam(0, -10, kHalfPi),
+                ArcPoints::kFartherOnly,
+                kMet,
+                {0, 10}},
+        ArcCase{"far side off the arc",
+                Arc(180, 350),
+                Beam(0, -10, kHalfPi),
+                ArcPoints::kFartherOnly,
+                kMissed,
+                {}}),
     [](const auto& info) {
         std::string n = info.param.name;
-        for (char& ch : n) if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;
     });
 
@@ -212,7 +248,8 @@ class PointInTriangleTest : public testing::TestWithParam<TriangleCase> {};
 TEST_P(PointInTriangleTest, CountsCrossingsToTheRight) {
     const TriangleCase& c = GetParam();
     // The same answers whatever the user frame.
-    for (const UserFrame frame : {UserFrame{0, 0, 1}, UserFrame{400, 300, 1}, UserFrame{50, 50, 3}}) {
+    for (const UserFrame frame :
+         {UserFrame{0, 0, 1}, UserFrame{400, 300, 1}, UserFrame{50, 50, 3}}) {
         EXPECT_EQ(PointInTriangle(100, 100, 300, 200, 100, 300, c.px, c.py, frame), c.inside)
             << frame.originX << " " << frame.scale;
     }
@@ -228,7 +265,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PointInTriangleTest,
                                          TriangleCase{"in line with a vertex", 150, 200, false}),
                          [](const auto& info) {
                              std::string n = info.param.name;
-                             for (char& ch : n) if (ch == ' ') ch = '_';
+                             for (char& ch : n)
+                                 if (ch == ' ') ch = '_';
                              return n;
                          });
 

@@ -15,7 +15,9 @@ using testing_scene::Piece;
 using testing_scene::Scene;
 
 // a - b as an angle in (-pi, pi].
-double Gap(double a, double b) { return std::remainder(a - b, kTwoPi); }
+double Gap(double a, double b) {
+    return std::remainder(a - b, kTwoPi);
+}
 
 // Snell's law at a normal oriented along the travel: the refracted beam turns to
 // the same side as the incident one, sin(in) = nrel sin(out).
@@ -50,8 +52,10 @@ TEST_P(SnellTest, RefractsBySnellsLaw) {
     ASSERT_GE(pieces.size(), 2u);
     EXPECT_NEAR(pieces[0].x2, 400, 1e-3);
     EXPECT_NEAR(pieces[0].y2, 300, 1e-3);
-    if (c.entering) ExpectSnell(pieces[0], kThreeHalfPi, c.n);
-    else ExpectSnell(pieces[0], kHalfPi, 1 / c.n);
+    if (c.entering)
+        ExpectSnell(pieces[0], kThreeHalfPi, c.n);
+    else
+        ExpectSnell(pieces[0], kHalfPi, 1 / c.n);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SnellTest,
@@ -88,20 +92,19 @@ TEST_P(CriticalAngleTest, TotalReflectionBeyondTheCriticalAngle) {
     const Piece p = scene.Pieces()[0];
     if (c.total) {
         EXPECT_EQ(p.event, StepEvent::kTotalReflection);
-        EXPECT_NEAR(testing_scene::OutDegrees(p), 270 + c.incidence, 1e-4) << "mirrored at the edge";
+        EXPECT_NEAR(testing_scene::OutDegrees(p), 270 + c.incidence, 1e-4)
+            << "mirrored at the edge";
     } else {
         EXPECT_EQ(p.event, StepEvent::kRefract);
     }
 }
 
 // arcsin(1 / 1.5) = 41.81 deg; arcsin(1 / 1.53) = 40.81; arcsin(1 / 1.33) = 48.75.
-INSTANTIATE_TEST_SUITE_P(Cases, CriticalAngleTest,
-                         testing::Values(CriticalCase{1.5f, 1, 41.7, false},
-                                         CriticalCase{1.5f, 1, 41.9, true},
-                                         CriticalCase{1.5f, 1.02f, 40.7, false},
-                                         CriticalCase{1.5f, 1.02f, 40.9, true},
-                                         CriticalCase{1.33f, 1, 48.7, false},
-                                         CriticalCase{1.33f, 1, 48.8, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CriticalAngleTest,
+    testing::Values(CriticalCase{1.5f, 1, 41.7, false}, CriticalCase{1.5f, 1, 41.9, true},
+                    CriticalCase{1.5f, 1.02f, 40.7, false}, CriticalCase{1.5f, 1.02f, 40.9, true},
+                    CriticalCase{1.33f, 1, 48.7, false}, CriticalCase{1.33f, 1, 48.8, true}));
 
 TEST(GlassTest, TotallyReflectedBeamStaysInsideUntilItCanLeave) {
     Scene scene;
@@ -172,9 +175,10 @@ TEST(GlassTest, PrismMinimumDeviation) {
     auto deviation = [](double incidence, float nFactor) {
         Scene scene;
         const double h = 300 * std::sqrt(0.75);
-        scene.Triangle(400, 150, 250, static_cast<float>(150 + h), 550, static_cast<float>(150 + h), 1.5f);
+        scene.Triangle(400, 150, 250, static_cast<float>(150 + h), 550, static_cast<float>(150 + h),
+                       1.5f);
         const double theta = (330 + incidence) * kDeg;  // inward normal of the left face: 330
-        const double mx = 325, my = 150 + h / 2;         // middle of the left face
+        const double mx = 325, my = 150 + h / 2;        // middle of the left face
         scene.RayAt(mx - 100 * std::cos(theta), my + 100 * std::sin(theta), theta / kDeg, nFactor);
         scene.Run();
         const std::vector<Piece> pieces = scene.Pieces();

@@ -38,7 +38,9 @@ void ExpectLineThrough(const Piece& p, double px, double py, double tolerance = 
 }
 
 // The outgoing beam goes on forwards, away from the lens on the far side.
-void ExpectForwards(const Piece& p, double sign = 1) { EXPECT_GT(sign * std::cos(*p.out), 0); }
+void ExpectForwards(const Piece& p, double sign = 1) {
+    EXPECT_GT(sign * std::cos(*p.out), 0);
+}
 
 TEST(LensTest, ConvexSendsAxisParallelBeamsThroughTheFarFocus) {
     for (const int scale : {1, 3}) {
@@ -61,6 +63,17 @@ TEST(LensTest, ConcaveSpreadsAxisParallelBeamsFromTheNearFocus) {
         ExpectForwards(p);
         EXPECT_GT((y - 300) * -std::sin(*p.out), 0) << "bends away from the axis";
     }
+}
+
+// Only a file can bring a focal length below 0: the lens then diverges.
+TEST(LensTest, NegativeFocalLengthDivergesFromTheNearSide) {
+    Scene scene;
+    scene.Lens(kConvexLens, 400, 100, 400, 500, -kF);
+    scene.Ray(100, 220, 200, 220);
+    scene.Run();
+    const Piece p = scene.Pieces()[0];
+    ExpectLineThrough(p, 300, 300);
+    ExpectForwards(p);
 }
 
 TEST(LensTest, BeamThroughTheCentrePassesUndeviated) {

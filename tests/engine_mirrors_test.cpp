@@ -56,19 +56,23 @@ INSTANTIATE_TEST_SUITE_P(
         PlaneCase{"up, from the left going down", 300, 400, 300, 200, 200, 250, 330,
                   StepEvent::kAbsorbed, 0},
         // Pointing down (270 degrees): the face on the left reflects.
-        PlaneCase{"down, from the left", 300, 200, 300, 400, 200, 300, 30, StepEvent::kReflect, 150},
+        PlaneCase{"down, from the left", 300, 200, 300, 400, 200, 300, 30, StepEvent::kReflect,
+                  150},
         PlaneCase{"down, from the left at exactly 0", 300, 200, 300, 400, 200, 300, 0,
                   StepEvent::kReflect, 180},
-        PlaneCase{"down, from the right", 300, 200, 300, 400, 400, 300, 180, StepEvent::kAbsorbed, 0},
+        PlaneCase{"down, from the right", 300, 200, 300, 400, 400, 300, 180, StepEvent::kAbsorbed,
+                  0},
         // Pointing right (0 degrees): the face below reflects.
         PlaneCase{"right, from below", 200, 300, 400, 300, 300, 400, 60, StepEvent::kReflect, 300},
         PlaneCase{"right, from above", 200, 300, 400, 300, 300, 200, 300, StepEvent::kAbsorbed, 0},
         // Slanted at 45 degrees.
         PlaneCase{"slanted, from below", 200, 400, 400, 200, 300, 400, 90, StepEvent::kReflect, 0},
-        PlaneCase{"slanted, from above", 200, 400, 400, 200, 300, 200, 270, StepEvent::kAbsorbed, 0}),
+        PlaneCase{"slanted, from above", 200, 400, 400, 200, 300, 200, 270, StepEvent::kAbsorbed,
+                  0}),
     [](const auto& info) {
         std::string n = info.param.name;
-        for (char& ch : n) if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;
     });
 
@@ -91,7 +95,8 @@ TEST_P(SphericalMirrorTest, ConvexReflectsOutsideConcaveInside) {
     const std::vector<Piece> pieces = scene.Pieces();
     ASSERT_FALSE(pieces.empty());
     EXPECT_EQ(pieces[0].event, c.event);
-    if (c.event == StepEvent::kReflect) EXPECT_NEAR(testing_scene::OutDegrees(pieces[0]), c.outDegrees, 1e-3);
+    if (c.event == StepEvent::kReflect)
+        EXPECT_NEAR(testing_scene::OutDegrees(pieces[0]), c.outDegrees, 1e-3);
     if (c.event == StepEvent::kNone) {
         EXPECT_EQ(pieces.size(), 1u);
     }
@@ -116,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StepEvent::kReflect, 0}),
     [](const auto& info) {
         std::string n = info.param.name;
-        for (char& ch : n) if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;
     });
 

@@ -44,7 +44,9 @@ protected:
     }
     QJsonArray Beams() const { return report_["beams"].toArray(); }
     QJsonArray Pieces(int beam) const { return Beams()[beam].toObject()["pieces"].toArray(); }
-    std::string End(int beam) const { return Beams()[beam].toObject()["end"].toString().toStdString(); }
+    std::string End(int beam) const {
+        return Beams()[beam].toObject()["end"].toString().toStdString();
+    }
 
     fs::path dir_;
     std::ostringstream out_, err_;
@@ -53,8 +55,8 @@ protected:
 
 TEST_F(TraceCommandTest, PiecesInDrawingOrderWithWhatTheyMet) {
     Scene scene;
-    scene.Ray(100, 300, 150, 250);           // 45 degrees up
-    scene.Mirror(250, 100, 250, 300);        // reflects on the left, met at (250, 150)
+    scene.Ray(100, 300, 150, 250);     // 45 degrees up
+    scene.Mirror(250, 100, 250, 300);  // reflects on the left, met at (250, 150)
     ASSERT_EQ(Trace(scene), 0) << err_.str();
     EXPECT_EQ(err_.str(), "");
     ASSERT_EQ(Beams().size(), 1);
@@ -90,7 +92,7 @@ TEST_F(TraceCommandTest, EventsAndEnds) {
     scene.Ray(400, 450, 450, 450);  // 2: trapped between mirrors
     scene.Mirror(600, 400, 600, 500);
     scene.Mirror(300, 500, 300, 400);
-    scene.Ray(20, 20, 20, 20);      // 3: no direction
+    scene.Ray(20, 20, 20, 20);  // 3: no direction
     ASSERT_EQ(Trace(scene), 0);
 
     EXPECT_EQ(End(0), "absorbed");
@@ -100,7 +102,8 @@ TEST_F(TraceCommandTest, EventsAndEnds) {
 
     EXPECT_EQ(End(1), "left");
     QStringList events;
-    for (const QJsonValue& p : Pieces(1)) events << p.toObject()["hit"].toObject()["event"].toString();
+    for (const QJsonValue& p : Pieces(1))
+        events << p.toObject()["hit"].toObject()["event"].toString();
     EXPECT_EQ(events, (QStringList{"refract", "refract", "lens", ""}));
 
     EXPECT_EQ(End(2), "limit");
@@ -136,7 +139,8 @@ TEST_F(TraceCommandTest, FloatsReadBackToTheEnginesValues) {
         const PointF to = frame.ToPixel(traced[k].to);
         EXPECT_EQ(static_cast<float>(p["to"].toArray()[0].toDouble()), to.x) << k;
         EXPECT_EQ(static_cast<float>(p["to"].toArray()[1].toDouble()), to.y) << k;
-        EXPECT_EQ(static_cast<float>(p["in"].toDouble()), static_cast<float>(traced[k].in * 180 / kPi));
+        EXPECT_EQ(static_cast<float>(p["in"].toDouble()),
+                  static_cast<float>(traced[k].in * 180 / kPi));
     }
 }
 

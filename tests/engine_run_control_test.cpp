@@ -62,10 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
                     PaceCase{"pause and release", 3, 1, 5, 0, PaceResult::kGoOn, 7, 3},
                     // A stop while paused ends the pause and is seen at the next pass.
                     PaceCase{"stop while paused", 3, 1, 0, 3, PaceResult::kStop, 4, 1},
-                    PaceCase{"stop while paused in the last pass", 1, 1, 0, 3, PaceResult::kGoOn, 3, 1}),
+                    PaceCase{"stop while paused in the last pass", 1, 1, 0, 3, PaceResult::kGoOn, 3,
+                             1}),
     [](const auto& info) {
         std::string n = info.param.name;
-        for (char& ch : n) if (ch == ' ') ch = '_';
+        for (char& ch : n)
+            if (ch == ' ') ch = '_';
         return n;
     });
 

@@ -50,8 +50,9 @@ public:
     // A ray leaving (x, y) in direction `degrees` (counter-clockwise, y up).
     int RayAt(double x, double y, double degrees, float nFactor = 1) {
         const double a = degrees * kDeg;
-        return Ray(static_cast<float>(x - 100 * std::cos(a)), static_cast<float>(y + 100 * std::sin(a)),
-                   static_cast<float>(x), static_cast<float>(y), nFactor);
+        return Ray(static_cast<float>(x - 100 * std::cos(a)),
+                   static_cast<float>(y + 100 * std::sin(a)), static_cast<float>(x),
+                   static_cast<float>(y), nFactor);
     }
     void Mirror(float x1, float y1, float x2, float y2) {
         jz& m = Next(state_->alljz);
@@ -118,7 +119,9 @@ private:
 };
 
 // Direction in degrees, counter-clockwise with y up, of a piece's outgoing beam.
-inline double OutDegrees(const Piece& p) { return *p.out / kDeg; }
+inline double OutDegrees(const Piece& p) {
+    return *p.out / kDeg;
+}
 
 // Distance from (px, py) to the line through (x, y) in direction `angle` (radians,
 // y up), all in work-area pixels.

@@ -46,13 +46,13 @@ TEST(BuildSegmentsTest, RectangleEdgesTriangleEdgesAndMirrorChordsInTheUserFrame
     struct Expected {
         float x1, y1, x2, y2, angle;
     } expected[] = {
-        {-600, 400, -400, 400, 0.0f},                 // (x1, y1) -> (x2, y1)
-        {-400, 300, -400, 400, 1.5707964f},           // (x2, y2) -> (x2, y1)
-        {-600, 300, -400, 300, 0.0f},                 // (x1, y2) -> (x2, y2)
-        {-600, 300, -600, 400, 1.5707964f},           // (x1, y2) -> (x1, y1)
-        {-800, 600, -780, 600, 0.0f},                 // triangle 1 -> 2
-        {-800, 600, -800, 560, 4.712389f},            // 1 -> 3
-        {-800, 560, -780, 600, 1.1071488f},           // 3 -> 2
+        {-600, 400, -400, 400, 0.0f},                      // (x1, y1) -> (x2, y1)
+        {-400, 300, -400, 400, 1.5707964f},                // (x2, y2) -> (x2, y1)
+        {-600, 300, -400, 300, 0.0f},                      // (x1, y2) -> (x2, y2)
+        {-600, 300, -600, 400, 1.5707964f},                // (x1, y2) -> (x1, y1)
+        {-800, 600, -780, 600, 0.0f},                      // triangle 1 -> 2
+        {-800, 600, -800, 560, 4.712389f},                 // 1 -> 3
+        {-800, 560, -780, 600, 1.1071488f},                // 3 -> 2
         {100, 0, 0, 100, static_cast<float>(0.75 * kPi)},  // the chord xs -> xe
     };
     for (int k = 0; k < 8; ++k) {
@@ -99,11 +99,12 @@ TEST(BuildSegmentsTest, DegenerateElementsGiveNoBoundary) {
         bool error;
     } cases[] = {
         {"mirror of one point", [](Scene& s) { s.Mirror(5, 5, 5, 5); }, 1, 0, true},
-        {"flat rectangle keeps its two long edges", [](Scene& s) { s.Rect(5, 5, 5, 50, 1.5f); }, 1, 2,
-         true},
-        {"triangle with two vertices together", [](Scene& s) { s.Triangle(0, 0, 0, 0, 9, 9, 1.5f); },
-         1, 2, true},
-        {"lens of focal length 0", [](Scene& s) { s.Lens(kConvexLens, 0, 0, 0, 50, 0); }, 1, 0, false},
+        {"flat rectangle keeps its two long edges", [](Scene& s) { s.Rect(5, 5, 5, 50, 1.5f); }, 1,
+         2, true},
+        {"triangle with two vertices together",
+         [](Scene& s) { s.Triangle(0, 0, 0, 0, 9, 9, 1.5f); }, 1, 2, true},
+        {"lens of focal length 0", [](Scene& s) { s.Lens(kConvexLens, 0, 0, 0, 50, 0); }, 1, 0,
+         false},
         {"mirror of radius 0", [](Scene& s) { s.Spherical(kConcaveMirror, 9, 9, 0, 0, 90); }, 1, 0,
          false},
         {"scale 0 maps everything to the origin", [](Scene& s) { s.Mirror(0, 0, 50, 50); }, 0, 0,
@@ -163,8 +164,10 @@ TEST(BuildRaysTest, StartMedium) {
     };
     for (const Case& c : cases) {
         Scene scene;
-        if (c.reversedRect) scene.Rect(200, 150, 100, 100, 1.5f);
-        else scene.Rect(100, 100, 200, 150, 1.5f);
+        if (c.reversedRect)
+            scene.Rect(200, 150, 100, 100, 1.5f);
+        else
+            scene.Rect(100, 100, 200, 150, 1.5f);
         if (c.withTriangle) scene.Triangle(150, 120, 250, 120, 150, 170, 1.5f);
         scene.Ray(c.x1, c.y1, c.x2, c.y2);
         BuildRays(scene.state(), scene.tables().allbeam);

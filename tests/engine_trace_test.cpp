@@ -185,8 +185,10 @@ TEST(TraceTest, NearlyVerticalBeamMeetsWhatLiesAhead) {
         Scene scene;
         const bool up = degrees < 180;
         scene.RayAt(400, up ? 500 : 100, degrees);
-        if (up) scene.Mirror(300, 300, 500, 300);  // reflects below
-        else scene.Mirror(500, 300, 300, 300);     // reflects above
+        if (up)
+            scene.Mirror(300, 300, 500, 300);  // reflects below
+        else
+            scene.Mirror(500, 300, 300, 300);  // reflects above
         scene.Run();
         const std::vector<Piece> pieces = scene.Pieces();
         ASSERT_EQ(pieces.size(), 2u) << degrees;

@@ -34,12 +34,18 @@ double Degrees(float radians) {
 
 const char* EventName(StepEvent event) {
     switch (event) {
-        case StepEvent::kReflect: return "reflect";
-        case StepEvent::kAbsorbed: return "absorbed";
-        case StepEvent::kRefract: return "refract";
-        case StepEvent::kTotalReflection: return "tir";
-        case StepEvent::kLens: return "lens";
-        case StepEvent::kNone: break;
+        case StepEvent::kReflect:
+            return "reflect";
+        case StepEvent::kAbsorbed:
+            return "absorbed";
+        case StepEvent::kRefract:
+            return "refract";
+        case StepEvent::kTotalReflection:
+            return "tir";
+        case StepEvent::kLens:
+            return "lens";
+        case StepEvent::kNone:
+            break;
     }
     return nullptr;
 }
@@ -48,9 +54,12 @@ const char* EventName(StepEvent event) {
 const char* EndName(const std::vector<TracedPiece>& pieces) {
     if (pieces.empty()) return "untraced";  // a ray without direction
     switch (pieces.back().event) {
-        case StepEvent::kNone: return "left";
-        case StepEvent::kAbsorbed: return "absorbed";
-        default: return "limit";
+        case StepEvent::kNone:
+            return "left";
+        case StepEvent::kAbsorbed:
+            return "absorbed";
+        default:
+            return "limit";
     }
 }
 
@@ -114,7 +123,8 @@ int RunTrace(const std::string& fileName, std::ostream& out, std::ostream& err) 
     for (int i = 0; i < state->allgx.count; ++i) {
         QJsonArray pieces;
         for (const TracedPiece& piece : collector.of(i)) pieces.append(writer.Write(piece));
-        beams.append(QJsonObject{{"ray", i}, {"pieces", pieces}, {"end", EndName(collector.of(i))}});
+        beams.append(
+            QJsonObject{{"ray", i}, {"pieces", pieces}, {"end", EndName(collector.of(i))}});
     }
     QJsonObject report{{"beams", beams}};
     if (state->scale == 0) report.insert("frame", "user");
