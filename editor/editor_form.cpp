@@ -12,6 +12,9 @@ namespace quarnex {
 
 EditorForm::EditorForm(QWidget* parent) : TForm1(parent) {
     setWindowTitle("Quarnex Optics Lab");
+    ToolBar1->addWidget(SpeedButton1);
+    connect(SpeedButton1, &QToolButton::clicked, this, &EditorForm::N14Click);
+    ToolBar1->addSeparator();
     AddRunButtons(ToolBar1);
     // Slow runs are on and live mode is off when the editor starts.
     SpeedButton16->setChecked(true);
@@ -21,6 +24,8 @@ EditorForm::EditorForm(QWidget* parent) : TForm1(parent) {
     // Copy, paste and delete arrive with the clipboard commands.
     connect(PopupMenu1->N14, &QAction::triggered, this, &EditorForm::PropertiesCommand);
 }
+
+void EditorForm::N14Click() { PropertiesCommand(); }
 
 void EditorForm::PreparePopupMenu() {
     PopupMenu1->Prepare(*st_);

@@ -17,6 +17,9 @@ public:
     // Opens the experiment `fileName` into the window; failures are shown.
     void OpenAtStart(const std::string& fileName);
 
+    // The properties command, from the tool bar and the work area's menu.
+    void N14Click();
+
 protected:
     void PreparePopupMenu() override;
     bool DoubleClickOpensProperties() const override { return true; }

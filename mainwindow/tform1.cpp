@@ -46,6 +46,7 @@ TForm1::TForm1(QWidget* parent)
     ToolBar1->setIconSize(QSize(20, 20));
     addToolBar(ToolBar1);
 
+    SpeedButton1 = NewSpeedButton(this, "SpeedButton1", ToolPicture::kProperties, "属性", false);
     SpeedButton8 = NewSpeedButton(this, "SpeedButton8", ToolPicture::kRun, "运行", false);
     SpeedButton20 = NewSpeedButton(this, "SpeedButton20", ToolPicture::kStop, "停止", false);
     SpeedButton29 = NewSpeedButton(this, "SpeedButton29", ToolPicture::kPause, "暂停", true);
@@ -78,6 +79,7 @@ TForm1::TForm1(QWidget* parent)
         StatusPanels[i]->setMinimumWidth(kStatusPanelWidths[i]);
         StatusBar1->addWidget(StatusPanels[i], i == 3 ? 1 : 0);
     }
+    CreatePropertyDialogs();
 }
 
 TForm1::~TForm1() = default;

@@ -18,6 +18,7 @@ class QToolButton;
 
 namespace quarnex {
 
+class PropertyDialogs;
 class WorkArea;
 
 class TForm1 : public QMainWindow, private PaceHost {
@@ -80,6 +81,7 @@ protected:
     std::unique_ptr<PainterCanvas> canvas_;
 
     QToolBar* ToolBar1;
+    QToolButton* SpeedButton1;  // properties; each program places and binds it
     QToolButton* SpeedButton8;
     QToolButton* SpeedButton20;
     QToolButton* SpeedButton29;
@@ -90,9 +92,12 @@ protected:
     QLabel* StatusPanels[4];
 
 private:
+    // The element and experiment dialogs, created once with the window.
+    void CreatePropertyDialogs();
     void ProcessEvents() override;
     void RefreshImage() override;
 
+    PropertyDialogs* dialogs_ = nullptr;  // a child of the window
     int runDepth_ = 0;
     bool shown_ = false;
     bool closeAfterRun_ = false;

@@ -53,6 +53,20 @@ void DrawLive(QPainter& p) {
     p.drawLine(14, 7, 19, 18);
 }
 
+void DrawProperties(QPainter& p) {
+    // A property sheet: a page with three rows of label and value.
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    p.setBrush(QColor(250, 250, 235));
+    p.drawRect(QRectF(3.5, 2.5, 13, 15));
+    for (int row = 0; row < 3; ++row) {
+        const double y = 6.5 + 4 * row;
+        p.setPen(QPen(QColor(40, 70, 160), 1.5));
+        p.drawLine(QPointF(6, y), QPointF(8, y));
+        p.setPen(QPen(QColor(120, 120, 120), 1.5));
+        p.drawLine(QPointF(10, y), QPointF(14, y));
+    }
+}
+
 }  // namespace
 
 QIcon ToolIcon(ToolPicture picture) {
@@ -66,6 +80,7 @@ QIcon ToolIcon(ToolPicture picture) {
         case ToolPicture::kPause: DrawPause(p); break;
         case ToolPicture::kSlow: DrawSlow(p); break;
         case ToolPicture::kLive: DrawLive(p); break;
+        case ToolPicture::kProperties: DrawProperties(p); break;
     }
     return QIcon(pixmap);
 }

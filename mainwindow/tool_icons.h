@@ -5,7 +5,7 @@
 
 namespace quarnex {
 
-enum class ToolPicture { kRun, kStop, kPause, kSlow, kLive };
+enum class ToolPicture { kRun, kStop, kPause, kSlow, kLive, kProperties };
 
 QIcon ToolIcon(ToolPicture picture);
 

@@ -9,6 +9,9 @@ class PlayerForm : public TForm1 {
     Q_OBJECT
 public:
     explicit PlayerForm(QWidget* parent = nullptr);
+
+    // The properties command of the tool bar.
+    void SpeedButton1Click();
 };
 
 }  // namespace quarnex

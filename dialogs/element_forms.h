@@ -1,0 +1,60 @@
+// The property dialogs of the elements with a colour block, one class per dialog.
+// The lens and the spherical-mirror dialogs serve two kinds each; the properties
+// command sets their caption at every showing.
+#pragma once
+
+#include "dialogs/colour_form.h"
+
+namespace quarnex {
+
+// Light ray: Edit5 the angle (disabled), Edit6 "折射率倍数:".
+class TGxForm : public ColourForm {
+    Q_OBJECT
+public:
+    explicit TGxForm(QWidget* parent);
+};
+
+// Rectangular glass: Edit6 "折射率:".
+class TFxblForm : public ColourForm {
+    Q_OBJECT
+public:
+    explicit TFxblForm(QWidget* parent);
+};
+
+// Triangular glass: Edit5 "X3:", Edit7 "Y3:", Edit6 "折射率:".
+class TSjblForm : public ColourForm {
+    Q_OBJECT
+public:
+    explicit TSjblForm(QWidget* parent);
+};
+
+// Ideal convex and concave lenses: Edit5 the angle (disabled), Edit6 "焦距:".
+class TTjForm : public ColourForm {
+    Q_OBJECT
+public:
+    explicit TTjForm(QWidget* parent);
+};
+
+// Plane mirror: Edit5 the angle (disabled).
+class TJzForm : public ColourForm {
+    Q_OBJECT
+public:
+    explicit TJzForm(QWidget* parent);
+};
+
+// Plain line: as the plane mirror's.
+class TXdForm : public ColourForm {
+    Q_OBJECT
+public:
+    explicit TXdForm(QWidget* parent);
+};
+
+// Convex and concave spherical mirrors, in work-area pixels: Edit1, Edit2 the
+// centre, Edit3 "r:", the angles from Edit4 to Edit5, Edit6 "焦距:" (disabled).
+class TQmjForm : public ColourForm {
+    Q_OBJECT
+public:
+    explicit TQmjForm(QWidget* parent);
+};
+
+}  // namespace quarnex

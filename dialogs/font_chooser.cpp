@@ -1,0 +1,68 @@
+#include "dialogs/font_chooser.h"
+
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quarnex {
+
+FontChooser::FontChooser(QWidget* parent) : QDialog(parent), font_("MS Sans Serif", 8) {
+    setObjectName("FontDialog1");
+    setWindowTitle("字体");
+    setModal(true);
+
+    // The platform's font chooser, embedded without its own buttons.
+    fonts_ = new QFontDialog(this);
+    fonts_->setWindowFlags(Qt::Widget);
+    fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+
+    colorButton_ = new QPushButton("颜色...", this);
+    colorButton_->setObjectName("ColorButton");
+    connect(colorButton_, &QPushButton::clicked, this, &FontChooser::ChooseColor);
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton("确认(&O)", QDialogButtonBox::AcceptRole);
+    buttons->addButton("取消(&C)", QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(new QLabel("颜色:", this));
+    bottom->addWidget(colorButton_);
+    bottom->addStretch();
+    bottom->addWidget(buttons);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(fonts_);
+    column->addLayout(bottom);
+}
+
+bool FontChooser::Execute() {
+    fonts_->setCurrentFont(font_);
+    fonts_->setVisible(true);
+    pendingColor_ = color_;
+    ShowPendingColor();
+    if (exec() != QDialog::Accepted) return false;
+    font_ = fonts_->currentFont();
+    color_ = pendingColor_;
+    return true;
+}
+
+void FontChooser::ShowPendingColor() {
+    QPixmap swatch(24, 12);
+    swatch.fill(pendingColor_);
+    colorButton_->setIcon(QIcon(swatch));
+}
+
+void FontChooser::ChooseColor() {
+    const QColor chosen = QColorDialog::getColor(pendingColor_, this, "颜色");
+    if (!chosen.isValid()) return;
+    pendingColor_ = chosen;
+    ShowPendingColor();
+}
+
+}  // namespace quarnex

@@ -1,0 +1,37 @@
+// The annotation dialog's font chooser: face, style and size, and the text colour.
+// It keeps the last font and colour it was confirmed with; it starts with
+// "MS Sans Serif" at 8 points in white.
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <QFont>
+
+class QFontDialog;
+class QPushButton;
+
+namespace quarnex {
+
+class FontChooser : public QDialog {
+    Q_OBJECT
+public:
+    explicit FontChooser(QWidget* parent);
+
+    const QFont& chosenFont() const { return font_; }
+    const QColor& chosenColor() const { return color_; }
+
+    // Runs the chooser from its last choice; true when the user confirmed a new one.
+    bool Execute();
+
+private:
+    void ShowPendingColor();
+    void ChooseColor();
+
+    QFontDialog* fonts_;
+    QPushButton* colorButton_;
+    QFont font_;
+    QColor color_ = Qt::white;
+    QColor pendingColor_;
+};
+
+}  // namespace quarnex

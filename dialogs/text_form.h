@@ -1,0 +1,32 @@
+// The annotation dialog: the corners (X2, Y2 shown only), the text, and the sample
+// `Label7` "按此选择字体" in the annotation's font and colour, which opens the font
+// chooser `FontDialog1` when clicked.
+#pragma once
+
+#include "dialogs/property_form.h"
+#include "editing/dialog_elements.h"
+
+namespace quarnex {
+
+class ClickLabel;
+class FontChooser;
+
+class TTextForm : public PropertyForm {
+    Q_OBJECT
+public:
+    explicit TTextForm(QWidget* parent);
+
+    // The boxes, and the sample in the record's face, size and colour.
+    void Load(const ElementFields& fields);
+    // The boxes, and the sample's face, size and colour.
+    ElementFields Fields() const;
+
+    ClickLabel* Label7;
+    FontChooser* FontDialog1;
+
+private:
+    void SetSample(const QFont& font, const QColor& color);
+    void Label7Click();
+};
+
+}  // namespace quarnex

@@ -1,0 +1,228 @@
+#include "editing/dialog_elements.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "editing/dialog_values.h"
+#include "engine/geometry.h"
+#include "platform/numbers.h"
+#include "platform/text_codec.h"
+
+namespace quarnex {
+namespace {
+
+template <class R>
+void FillColor(const R& r, ElementFields& f) {
+    f.color = PackColor(r.red, r.green, r.blue);
+}
+
+template <class R>
+void StoreColor(const ElementFields& f, R& r) {
+    r.red = static_cast<int>(f.color & 0xFF);
+    r.green = static_cast<int>((f.color >> 8) & 0xFF);
+    r.blue = static_cast<int>((f.color >> 16) & 0xFF);
+}
+
+// The user coordinates of (x, y) into the boxes xEdit and xEdit + 1.
+void FillPoint(float x, float y, const UserFrame& frame, int xEdit, ElementFields& f) {
+    f.edits[xEdit] = UserXText(x, frame);
+    f.edits[xEdit + 1] = UserYText(y, frame);
+}
+
+void StorePoint(const ElementFields& f, int xEdit, const UserFrame& frame, float& x, float& y) {
+    x = PixelX(NumberOf(f.edits[xEdit]), frame);
+    y = PixelY(NumberOf(f.edits[xEdit + 1]), frame);
+}
+
+// Both ends of a segment or the two corners of a box into Edit1..Edit4.
+template <class R>
+ElementFields FillEnds(const R& r, const UserFrame& frame) {
+    ElementFields f;
+    FillPoint(r.x1, r.y1, frame, 1, f);
+    FillPoint(r.x2, r.y2, frame, 3, f);
+    FillColor(r, f);
+    return f;
+}
+
+template <class R>
+void StoreEnds(const ElementFields& f, const UserFrame& frame, R& r) {
+    StorePoint(f, 1, frame, r.x1, r.y1);
+    StorePoint(f, 3, frame, r.x2, r.y2);
+    StoreColor(f, r);
+}
+
+// A segment's direction into the disabled Edit5.
+template <class R>
+ElementFields FillSegment(const R& r, const UserFrame& frame) {
+    ElementFields f = FillEnds(r, frame);
+    f.edits[5] = DegreesText(LineAngle(r.x1, r.y1, r.x2, r.y2));
+    return f;
+}
+
+float SingleOf(const std::string& text) { return static_cast<float>(NumberOf(text)); }
+
+// Glass and rays: the four coordinates, then the index (factor) in Edit6.
+CheckResult CheckEndsAndIndex(const EditTexts& e) {
+    if (CheckResult failure = CheckJz(e)) return failure;
+    return RunChecks(e, {{6, Rule::kNumber}, {6, Rule::kAtLeastOne}});
+}
+
+// An arc point of a mirror: (cx + r cos a, cy - r sin a), y counting down.
+void ArcPoint(const tmj& r, float angle, float& x, float& y) {
+    x = static_cast<float>(r.cx + static_cast<double>(r.r) * std::cos(static_cast<double>(angle)));
+    y = static_cast<float>(r.cy - static_cast<double>(r.r) * std::sin(static_cast<double>(angle)));
+}
+
+}  // namespace
+
+ElementFields Fill(const gx& r, const UserFrame& frame) {
+    ElementFields f = FillSegment(r, frame);
+    f.edits[6] = FloatToStr(r.nFactor);
+    return f;
+}
+
+ElementFields Fill(const fxbl& r, const UserFrame& frame) {
+    ElementFields f = FillEnds(r, frame);
+    f.edits[6] = FloatToStr(r.n);
+    return f;
+}
+
+ElementFields Fill(const sjbl& r, const UserFrame& frame) {
+    ElementFields f = FillEnds(r, frame);
+    f.edits[5] = UserXText(r.x3, frame);
+    f.edits[7] = UserYText(r.y3, frame);
+    f.edits[6] = FloatToStr(r.n);
+    return f;
+}
+
+ElementFields Fill(const lxt& r, const UserFrame& frame) {
+    ElementFields f = FillSegment(r, frame);
+    f.edits[6] = FloatToStr(r.f);
+    return f;
+}
+
+ElementFields Fill(const tmj& r, const UserFrame&) {
+    ElementFields f;
+    f.edits[1] = FloatToStr(r.cx);
+    f.edits[2] = FloatToStr(r.cy);
+    f.edits[3] = FloatToStr(r.r);
+    f.edits[4] = DegreesText(r.fromAngle);
+    f.edits[5] = DegreesText(r.toAngle);
+    f.edits[6] = FloatToStr(r.f);
+    FillColor(r, f);
+    return f;
+}
+
+ElementFields Fill(const jz& r, const UserFrame& frame) { return FillSegment(r, frame); }
+
+ElementFields Fill(const text& r, const UserFrame& frame) {
+    ElementFields f = FillEnds(r, frame);
+    f.edits[5] = LocalToUtf8(r.label);
+    f.fontName = LocalToUtf8(r.fontName);
+    f.fontSize = r.fontSize;
+    return f;
+}
+
+CheckResult CheckGx(const EditTexts& e) { return CheckEndsAndIndex(e); }
+
+CheckResult CheckFxbl(const EditTexts& e) { return CheckEndsAndIndex(e); }
+
+CheckResult CheckSjbl(const EditTexts& e) {
+    if (CheckResult failure = CheckJz(e)) return failure;
+    return RunChecks(e, {{5, Rule::kNumber},
+                         {7, Rule::kNumber},
+                         {6, Rule::kNumber},
+                         {6, Rule::kAtLeastOne}});
+}
+
+CheckResult CheckTj(const EditTexts& e) {
+    if (CheckResult failure = CheckJz(e)) return failure;
+    return RunChecks(e, {{6, Rule::kNumber}, {6, Rule::kPositive}});
+}
+
+CheckResult CheckJz(const EditTexts& e) {
+    return RunChecks(e, {{1, Rule::kNumber},
+                         {2, Rule::kNumber},
+                         {3, Rule::kNumber},
+                         {4, Rule::kNumber}});
+}
+
+CheckResult CheckQmj(const EditTexts& e) {
+    if (CheckResult failure = RunChecks(e, {{1, Rule::kNumber},
+                                            {2, Rule::kNumber},
+                                            {3, Rule::kNumber},
+                                            {3, Rule::kPositive},
+                                            {4, Rule::kNumber},
+                                            {5, Rule::kNumber}}))
+        return failure;
+    // The arc runs counter-clockwise from the start angle, less than half a turn.
+    const double from = NumberOf(e[4]), to = NumberOf(e[5]);
+    if (to <= from || to - from >= 180) return CheckFailure{4, kBadInputMessage};
+    return std::nullopt;
+}
+
+CheckResult CheckText(const EditTexts& e) {
+    if (CheckResult failure = CheckJz(e)) return failure;
+    return RunChecks(e, {{5, Rule::kNotEmpty}, {1, Rule::kWholeNumber}, {2, Rule::kWholeNumber}});
+}
+
+void Store(const ElementFields& f, const UserFrame& frame, gx& r) {
+    StoreEnds(f, frame, r);
+    r.nFactor = SingleOf(f.edits[6]);
+}
+
+void Store(const ElementFields& f, const UserFrame& frame, fxbl& r) {
+    StoreEnds(f, frame, r);
+    r.n = SingleOf(f.edits[6]);
+}
+
+void Store(const ElementFields& f, const UserFrame& frame, sjbl& r) {
+    StoreEnds(f, frame, r);
+    r.x3 = PixelX(NumberOf(f.edits[5]), frame);
+    r.y3 = PixelY(NumberOf(f.edits[7]), frame);
+    r.n = SingleOf(f.edits[6]);
+}
+
+void Store(const ElementFields& f, const UserFrame& frame, lxt& r) {
+    StoreEnds(f, frame, r);
+    r.f = SingleOf(f.edits[6]);
+}
+
+void Store(const ElementFields& f, const UserFrame&, tmj& r) {
+    r.cx = SingleOf(f.edits[1]);
+    r.cy = SingleOf(f.edits[2]);
+    r.r = SingleOf(f.edits[3]);
+    r.fromAngle = RadiansOf(NumberOf(f.edits[4]));
+    r.toAngle = RadiansOf(NumberOf(f.edits[5]));
+    // The arc's end points follow the new centre, radius and angles.
+    ArcPoint(r, r.fromAngle, r.xs, r.ys);
+    ArcPoint(r, r.toAngle, r.xe, r.ye);
+    r.f = SingleOf(f.edits[6]);
+    StoreColor(f, r);
+}
+
+void Store(const ElementFields& f, const UserFrame& frame, jz& r) { StoreEnds(f, frame, r); }
+
+void Store(const ElementFields& f, const UserFrame& frame, Canvas& screen, text& r) {
+    StorePoint(f, 1, frame, r.x1, r.y1);
+    const std::int64_t left = *StrToInt(f.edits[1]);
+    const std::int64_t top = *StrToInt(f.edits[2]);
+    StoreColor(f, r);
+    r.label = Utf8ToLocal(f.edits[5]);
+    r.fontSize = f.fontSize;
+    r.fontName = Utf8ToLocal(f.fontName);
+
+    screen.SetFont(r.fontName, r.fontSize, f.color);
+    const TextSize extent = screen.TextExtent(r.label);
+    if (frame.scale == 0) {
+        // Every user point is the origin.
+        r.x2 = static_cast<float>(frame.originX);
+        r.y2 = static_cast<float>(frame.originY);
+        return;
+    }
+    // Whole-number arithmetic, the quotients truncated toward zero.
+    r.x2 = static_cast<float>((left + extent.width) / frame.scale + frame.originX);
+    r.y2 = static_cast<float>(frame.originY - (top - extent.height) / frame.scale);
+}
+
+}  // namespace quarnex

@@ -1,0 +1,69 @@
+// The rules of the element property dialogs: what each dialog shows for a record,
+// what its OK checks, and what a confirmed edit writes back into the record.
+//
+// Points are shown in user coordinates and angles in degrees, except that the
+// spherical-mirror dialog shows centre and radius in work-area pixels.
+#pragma once
+
+#include <string>
+
+#include "editing/dialog_checks.h"
+#include "engine/user_frame.h"
+#include "model/records.h"
+#include "platform/canvas.h"
+
+namespace quarnex {
+
+struct ElementFields {
+    EditTexts edits;
+    // The colour preview (the annotation's sample): the record's colour when filled,
+    // the bars' positions (the sample's colour) when stored.
+    Color color = 0;
+    // The annotation's font, UTF-8 name and size in points; unused by other kinds.
+    std::string fontName;
+    int fontSize = 0;
+};
+
+// Edit1..Edit4 X1, Y1, X2, Y2; Edit5 the angle; Edit6 the index factor.
+ElementFields Fill(const gx& r, const UserFrame& frame);
+// Edit1..Edit4 the two opposite corners; Edit6 the index.
+ElementFields Fill(const fxbl& r, const UserFrame& frame);
+// Edit1..Edit4 vertices 1 and 2; Edit5, Edit7 vertex 3; Edit6 the index.
+ElementFields Fill(const sjbl& r, const UserFrame& frame);
+// Edit1..Edit4 the lens ends; Edit5 the angle; Edit6 the focal length.
+ElementFields Fill(const lxt& r, const UserFrame& frame);
+// Edit1, Edit2 the centre and Edit3 the radius in pixels; Edit4, Edit5 the start and
+// end angles; Edit6 the focal length.
+ElementFields Fill(const tmj& r, const UserFrame& frame);
+// Plane mirrors and plain lines: Edit1..Edit4 the ends; Edit5 the angle.
+ElementFields Fill(const jz& r, const UserFrame& frame);
+// Edit1, Edit2 the top-left and Edit3, Edit4 the bottom-right corner; Edit5 the text.
+ElementFields Fill(const text& r, const UserFrame& frame);
+
+// The OK checks of each dialog, in the dialog's order.
+CheckResult CheckGx(const EditTexts& edits);
+CheckResult CheckFxbl(const EditTexts& edits);
+CheckResult CheckSjbl(const EditTexts& edits);
+CheckResult CheckTj(const EditTexts& edits);
+// The plane mirror's and the plain line's.
+CheckResult CheckJz(const EditTexts& edits);
+// The radius must be positive and the arc run upwards by less than 180 degrees.
+CheckResult CheckQmj(const EditTexts& edits);
+// The text must not be empty and X1, Y1 must be whole numbers.
+CheckResult CheckText(const EditTexts& edits);
+
+// Write a confirmed edit back; `fields` must have passed the dialog's check.
+void Store(const ElementFields& fields, const UserFrame& frame, gx& r);
+void Store(const ElementFields& fields, const UserFrame& frame, fxbl& r);
+void Store(const ElementFields& fields, const UserFrame& frame, sjbl& r);
+void Store(const ElementFields& fields, const UserFrame& frame, lxt& r);
+// Centre, radius and angles as entered, the arc's end points computed from them;
+// the focal length as shown.
+void Store(const ElementFields& fields, const UserFrame& frame, tmj& r);
+void Store(const ElementFields& fields, const UserFrame& frame, jz& r);
+// The bottom-right corner encloses the text as `screen` measures it in the chosen
+// font: x2 = (X1 + W) / scale + originX, y2 = originY - (Y1 - H) / scale in whole
+// numbers, so the handles sit on the text drawn at (x1, y1).
+void Store(const ElementFields& fields, const UserFrame& frame, Canvas& screen, text& r);
+
+}  // namespace quarnex

@@ -1,0 +1,57 @@
+#include "editing/dialog_experiment.h"
+
+#include "platform/numbers.h"
+#include "platform/text_codec.h"
+
+namespace quarnex {
+
+ExperimentFields Fill(const TForm1State& s) {
+    ExperimentFields f;
+    f.edits[1] = IntToStr(s.originX);
+    f.edits[2] = IntToStr(s.originY);
+    f.slowSteps = s.slowSteps;
+    f.memo = MemoTextOf(s.description);
+    return f;
+}
+
+CheckResult CheckSy(const EditTexts& e) {
+    return RunChecks(e, {{1, Rule::kNumber},
+                         {2, Rule::kNumber},
+                         {1, Rule::kWholeNumber},
+                         {2, Rule::kWholeNumber}});
+}
+
+void Store(const ExperimentFields& f, TForm1State& s) {
+    s.slowSteps = f.slowSteps;
+    s.originX = *StrToInt(f.edits[1]);
+    s.originY = *StrToInt(f.edits[2]);
+    s.description = DescriptionOf(f.memo);
+}
+
+std::string MemoTextOf(const std::string& description) {
+    const std::string utf8 = LocalToUtf8(description);
+    std::string memo;
+    memo.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] != '\r') {
+            memo += utf8[i];
+            continue;
+        }
+        // CR LF, and a lone CR, break the line.
+        memo += '\n';
+        if (i + 1 < utf8.size() && utf8[i + 1] == '\n') ++i;
+    }
+    return memo;
+}
+
+std::string DescriptionOf(const std::string& memo) {
+    std::string utf8;
+    utf8.reserve(memo.size());
+    for (char c : memo) {
+        if (c == '\n') utf8 += '\r';
+        utf8 += c;
+    }
+    return Utf8ToLocal(utf8);
+}
+
+}  // namespace quarnex

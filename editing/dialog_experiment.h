@@ -1,0 +1,31 @@
+// The rules of the experiment properties dialog: the origin in work-area pixels,
+// the slow-run pace and the description.
+#pragma once
+
+#include <string>
+
+#include "editing/dialog_checks.h"
+#include "model/form_state.h"
+
+namespace quarnex {
+
+struct ExperimentFields {
+    EditTexts edits;  // Edit1 originX, Edit2 originY, as decimal integers
+    int slowSteps = 0;
+    std::string memo;  // UTF-8, lines separated by '\n'
+};
+
+ExperimentFields Fill(const TForm1State& state);
+
+// Both boxes must be numbers, and then whole numbers: every value is checked before
+// any is taken, so a refused OK changes nothing.
+CheckResult CheckSy(const EditTexts& edits);
+
+// Takes the pace, the origin and the description; `fields` must have passed CheckSy.
+void Store(const ExperimentFields& fields, TForm1State& state);
+
+// The description (experiment text, CR LF between lines) as memo text, and back.
+std::string MemoTextOf(const std::string& description);
+std::string DescriptionOf(const std::string& memo);
+
+}  // namespace quarnex

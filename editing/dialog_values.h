@@ -1,0 +1,36 @@
+// The texts the property dialogs show for record values, and the values they
+// store for the texts typed: user coordinates for points, degrees for angles,
+// numbers in the general format with 15 significant digits.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/user_frame.h"
+
+namespace quarnex {
+
+// True when `text` reads as a number that a single-precision field can hold.
+bool IsNumber(std::string_view text);
+
+// The value of a text that IsNumber accepted.
+double NumberOf(std::string_view text);
+
+// User coordinates of a work-area point: (x - originX) * scale and
+// (originY - y) * scale, in double precision.
+std::string UserXText(float x, const UserFrame& frame);
+std::string UserYText(float y, const UserFrame& frame);
+
+// Back to work-area pixels: x = X / scale + originX, y = originY - Y / scale. With
+// scale 0 every user point is the origin, so the origin pixel is stored.
+float PixelX(double userX, const UserFrame& frame);
+float PixelY(double userY, const UserFrame& frame);
+
+// Radians as degrees: radians * 180 * (1 / pi), so the single-precision pi / 2 of
+// a vertical line shows as 90.0000025044782.
+std::string DegreesText(float radians);
+
+// Degrees typed by the user as radians: degrees * pi * (1 / 180).
+float RadiansOf(double degrees);
+
+}  // namespace quarnex

@@ -1,0 +1,354 @@
+// The property dialogs' rules without widgets: what they show for a record, which
+// entries their OK refuses, and what a confirmed edit stores.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "editing/dialog_elements.h"
+#include "editing/dialog_experiment.h"
+#include "editing/dialog_values.h"
+#include "platform/recording_canvas.h"
+#include "platform/text_codec.h"
+
+namespace quarnex {
+namespace {
+
+constexpr UserFrame kFrame{400, 300, 1};
+
+EditTexts Edits(std::vector<std::pair<int, std::string>> texts) {
+    EditTexts edits;
+    for (auto& [n, text] : texts) edits[n] = std::move(text);
+    return edits;
+}
+
+TEST(DialogFillTest, RayShowsUserCoordinatesAndItsAngle) {
+    const gx ray{"", 100, 200, 200, 200, 1, 255, 0, 0};
+    const ElementFields f = Fill(ray, kFrame);
+    EXPECT_EQ(f.edits[1], "-300");
+    EXPECT_EQ(f.edits[2], "100");
+    EXPECT_EQ(f.edits[3], "-200");
+    EXPECT_EQ(f.edits[4], "100");
+    EXPECT_EQ(f.edits[5], "0");
+    EXPECT_EQ(f.edits[6], "1");
+    EXPECT_EQ(f.color, 0x0000FFu);
+}
+
+TEST(DialogFillTest, ScaleMultipliesTheShownCoordinates) {
+    const jz mirror{"", 100.5f, 200, 420, 290, 0, 0, 0};
+    const ElementFields f = Fill(mirror, UserFrame{400, 300, 3});
+    EXPECT_EQ(f.edits[1], "-898.5");
+    EXPECT_EQ(f.edits[2], "300");
+    EXPECT_EQ(f.edits[3], "60");
+    EXPECT_EQ(f.edits[4], "30");
+}
+
+struct AngleCase {
+    float x1, y1, x2, y2;
+    const char* shown;
+};
+
+void PrintTo(const AngleCase& c, std::ostream* os) {
+    *os << "(" << c.x1 << ", " << c.y1 << ") -> (" << c.x2 << ", " << c.y2 << ")";
+}
+
+class DialogAngleTest : public testing::TestWithParam<AngleCase> {};
+
+// The direction is a single-precision float before it becomes degrees.
+TEST_P(DialogAngleTest, SegmentAngleIsShownInDegrees) {
+    const AngleCase& c = GetParam();
+    const lxt lens{"", c.x1, c.y1, c.x2, c.y2, 50, 0, 0, 0};
+    EXPECT_EQ(Fill(lens, kFrame).edits[5], c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, DialogAngleTest,
+                         testing::Values(AngleCase{100, 200, 100, 100, "90.0000025044782"},
+                                         AngleCase{100, 100, 100, 200, "270.000000683245"},
+                                         AngleCase{100, 200, 0, 200, "180.000005008956"},
+                                         AngleCase{0, 0, 10, 10, "314.999991690201"}));
+
+TEST(DialogFillTest, SphericalMirrorShowsPixelsAndDegrees) {
+    tmj mirror{};
+    mirror.cx = 500, mirror.cy = 120, mirror.r = 80;
+    mirror.fromAngle = -1, mirror.toAngle = 0.5f, mirror.f = 40;
+    const ElementFields f = Fill(mirror, kFrame);
+    EXPECT_EQ(f.edits[1], "500");
+    EXPECT_EQ(f.edits[2], "120");
+    EXPECT_EQ(f.edits[3], "80");
+    EXPECT_EQ(f.edits[4], "-57.2957795130823");
+    EXPECT_EQ(f.edits[5], "28.6478897565412");
+    EXPECT_EQ(f.edits[6], "40");
+}
+
+TEST(DialogFillTest, AnnotationTextAndFontBecomeUtf8) {
+    const text note{Utf8ToLocal("透镜"), 10, 20, 42, 36, 1, 2, 3, 12, Utf8ToLocal("宋体")};
+    const ElementFields f = Fill(note, kFrame);
+    EXPECT_EQ(f.edits[5], "透镜");
+    EXPECT_EQ(f.fontName, "宋体");
+    EXPECT_EQ(f.fontSize, 12);
+    EXPECT_EQ(f.color, 0x030201u);
+}
+
+struct CheckCase {
+    const char* name;
+    CheckFunction check;
+    EditTexts edits;
+    int focus;  // 0: accepted
+};
+
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+
+class DialogCheckTest : public testing::TestWithParam<CheckCase> {};
+
+TEST_P(DialogCheckTest, RefusesTheFirstBadBoxInOrder) {
+    const CheckCase& c = GetParam();
+    const CheckResult result = c.check(c.edits);
+    if (c.focus == 0) {
+        EXPECT_FALSE(result) << "focus " << result->edit;
+        return;
+    }
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->edit, c.focus);
+    EXPECT_EQ(result->message, kBadInputMessage);
+}
+
+const EditTexts kEnds = Edits({{1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}});
+
+EditTexts With(EditTexts edits, std::vector<std::pair<int, std::string>> changes) {
+    for (auto& [n, text] : changes) edits[n] = std::move(text);
+    return edits;
+}
+
+EditTexts Arc(const char* from, const char* to) {
+    return Edits({{1, "400"}, {2, "300"}, {3, "100"}, {4, from}, {5, to}, {6, "50"}});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DialogCheckTest,
+    testing::Values(
+        CheckCase{"LensFocalZero", CheckTj, With(kEnds, {{6, "0"}}), 6},
+        CheckCase{"LensFocalNegative", CheckTj, With(kEnds, {{6, "-5"}}), 6},
+        CheckCase{"LensFocalHalf", CheckTj, With(kEnds, {{6, "0.5"}}), 0},
+        CheckCase{"LensFocalNotANumber", CheckTj, With(kEnds, {{6, "f"}}), 6},
+        CheckCase{"GlassIndexOne", CheckFxbl, With(kEnds, {{6, "1"}}), 0},
+        CheckCase{"GlassIndexBelowOne", CheckFxbl, With(kEnds, {{6, "0.99"}}), 6},
+        CheckCase{"RayFactorOne", CheckGx, With(kEnds, {{6, "1"}}), 0},
+        CheckCase{"RayFactorBelowOne", CheckGx, With(kEnds, {{6, "0.99"}}), 6},
+        CheckCase{"RayEarlierBoxFirst", CheckGx, With(kEnds, {{2, "y"}, {6, "0"}}), 2},
+        CheckCase{"RayBlanksAroundANumber", CheckGx, With(kEnds, {{3, " 7 "}, {6, "1.5"}}), 0},
+        CheckCase{"RayEmptyBox", CheckGx, With(kEnds, {{4, ""}, {6, "1"}}), 4},
+        CheckCase{"RayBeyondSinglePrecision", CheckGx, With(kEnds, {{1, "1e39"}, {6, "1"}}), 1},
+        CheckCase{"PrismThirdVertexBeforeIndex", CheckSjbl,
+                  With(kEnds, {{5, "1"}, {7, "x"}, {6, "0.5"}}), 7},
+        CheckCase{"PrismIndexBelowOne", CheckSjbl, With(kEnds, {{5, "1"}, {7, "2"}, {6, "0.5"}}),
+                  6},
+        CheckCase{"PrismAccepted", CheckSjbl, With(kEnds, {{5, "1"}, {7, "2"}, {6, "1.5"}}), 0},
+        CheckCase{"PlaneMirrorEnds", CheckJz, With(kEnds, {{3, "--3"}}), 3},
+        CheckCase{"PlaneMirrorAccepted", CheckJz, kEnds, 0},
+        CheckCase{"MirrorSixtyEachSide", CheckQmj, Arc("-60", "60"), 0},
+        CheckCase{"MirrorHalfTurn", CheckQmj, Arc("0", "180"), 4},
+        CheckCase{"MirrorNoArc", CheckQmj, Arc("30", "30"), 4},
+        CheckCase{"MirrorBackwards", CheckQmj, Arc("60", "-60"), 4},
+        CheckCase{"MirrorBadEndAngle", CheckQmj, Arc("0", "a"), 5},
+        CheckCase{"MirrorRadiusZero", CheckQmj, With(Arc("0", "90"), {{3, "0"}}), 3},
+        CheckCase{"MirrorRadiusBeforeAngles", CheckQmj, With(Arc("0", "0"), {{3, "-1"}}), 3},
+        CheckCase{"AnnotationEmptyText", CheckText, kEnds, 5},
+        CheckCase{"AnnotationAccepted", CheckText, With(kEnds, {{5, "a"}}), 0},
+        CheckCase{"OriginZero", CheckSy, Edits({{1, "0"}, {2, "0"}}), 0},
+        CheckCase{"OriginNotANumber", CheckSy, Edits({{1, "0"}, {2, "y"}}), 2}),
+    [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
+
+struct WholeNumberCase {
+    CheckFunction check;
+    EditTexts edits;
+    int focus;
+    const char* message;
+};
+
+void PrintTo(const WholeNumberCase& c, std::ostream* os) {
+    *os << "Edit" << c.focus << " '" << c.edits[c.focus] << "'";
+}
+
+class DialogWholeNumberTest : public testing::TestWithParam<WholeNumberCase> {};
+
+// A number with a fraction passes IsNumber; the whole-number conversion then
+// refuses it with the conversion's own message.
+TEST_P(DialogWholeNumberTest, FractionsAreRefusedWithTheConversionMessage) {
+    const WholeNumberCase& c = GetParam();
+    const CheckResult result = c.check(c.edits);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->edit, c.focus);
+    EXPECT_EQ(result->message, c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DialogWholeNumberTest,
+    testing::Values(
+        WholeNumberCase{CheckText, With(kEnds, {{1, "12.5"}, {5, "a"}}), 1,
+                        "'12.5' is not a valid integer value"},
+        WholeNumberCase{CheckText, With(kEnds, {{2, "1e3"}, {5, "a"}}), 2,
+                        "'1e3' is not a valid integer value"},
+        WholeNumberCase{CheckSy, Edits({{1, "10"}, {2, "12.5"}}), 2,
+                        "'12.5' is not a valid integer value"},
+        WholeNumberCase{CheckSy, Edits({{1, "x"}, {2, "12.5"}}), 1, kBadInputMessage}));
+
+TEST(DialogStoreTest, RayTakesUserCoordinatesBackToPixels) {
+    gx ray{"", 100, 200, 200, 200, 1, 255, 0, 0};
+    ElementFields f = Fill(ray, kFrame);
+    f.edits[3] = "-100";
+    f.edits[6] = "1.25";
+    f.color = PackColor(10, 20, 30);
+    Store(f, kFrame, ray);
+    EXPECT_EQ(ray.x1, 100);
+    EXPECT_EQ(ray.y1, 200);
+    EXPECT_EQ(ray.x2, 300);
+    EXPECT_EQ(ray.y2, 200);
+    EXPECT_EQ(ray.nFactor, 1.25f);
+    EXPECT_EQ(std::tie(ray.red, ray.green, ray.blue), std::make_tuple(10, 20, 30));
+}
+
+TEST(DialogStoreTest, ScaleDividesTheTypedCoordinates) {
+    sjbl prism{};
+    const UserFrame frame{400, 300, 4};
+    const EditTexts edits = Edits({{1, "-10"}, {2, "6"}, {3, "2"}, {4, "-2"}, {5, "0"},
+                                   {7, "0.4"}, {6, "1.5"}});
+    Store(ElementFields{edits}, frame, prism);
+    EXPECT_EQ(std::make_tuple(prism.x1, prism.y1, prism.x2, prism.y2),
+              std::make_tuple(397.5f, 298.5f, 400.5f, 300.5f));
+    EXPECT_EQ(std::make_tuple(prism.x3, prism.y3, prism.n), std::make_tuple(400.f, 299.9f, 1.5f));
+}
+
+TEST(DialogStoreTest, ScaleZeroPutsEveryPointOnTheOrigin) {
+    fxbl glass{};
+    Store(ElementFields{Edits({{1, "5"}, {2, "6"}, {3, "7"}, {4, "8"}, {6, "1.5"}})},
+          UserFrame{400, 300, 0}, glass);
+    EXPECT_EQ(std::make_tuple(glass.x1, glass.y1, glass.x2, glass.y2),
+              std::make_tuple(400.f, 300.f, 400.f, 300.f));
+}
+
+TEST(DialogStoreTest, MirrorRecomputesItsArcEnds) {
+    tmj mirror{};
+    Store(ElementFields{Arc("-60", "60")}, kFrame, mirror);
+    EXPECT_EQ(std::make_tuple(mirror.cx, mirror.cy, mirror.r, mirror.f),
+              std::make_tuple(400.f, 300.f, 100.f, 50.f));
+    EXPECT_FLOAT_EQ(mirror.fromAngle, static_cast<float>(-M_PI / 3));
+    EXPECT_FLOAT_EQ(mirror.toAngle, static_cast<float>(M_PI / 3));
+    // Start below the centre on the screen, end above it.
+    EXPECT_FLOAT_EQ(mirror.xs, 450);
+    EXPECT_FLOAT_EQ(mirror.ys, 300 + 100 * std::sqrt(3.f) / 2);
+    EXPECT_FLOAT_EQ(mirror.xe, 450);
+    EXPECT_FLOAT_EQ(mirror.ye, 300 - 100 * std::sqrt(3.f) / 2);
+}
+
+TEST(DialogStoreTest, DegreesRoundTripThroughTheMirrorDialog) {
+    tmj mirror{};
+    mirror.r = 10, mirror.fromAngle = 0.25f, mirror.toAngle = 1.5f;
+    const ElementFields f = Fill(mirror, kFrame);
+    tmj again{};
+    Store(f, kFrame, again);
+    EXPECT_EQ(again.fromAngle, mirror.fromAngle);
+    EXPECT_EQ(again.toAngle, mirror.toAngle);
+}
+
+struct BoxCase {
+    UserFrame frame;
+    const char* x1;
+    const char* y1;
+    const char* label;
+    float left, top, right, bottom;
+};
+
+void PrintTo(const BoxCase& c, std::ostream* os) {
+    *os << c.label << " at " << c.x1 << ", " << c.y1 << ", scale " << c.frame.scale;
+}
+
+class DialogAnnotationBoxTest : public testing::TestWithParam<BoxCase> {};
+
+// The recording canvas measures 8 pixels a byte and 16 a line.
+TEST_P(DialogAnnotationBoxTest, BoxEnclosesTheMeasuredText) {
+    const BoxCase& c = GetParam();
+    ElementFields f;
+    f.edits = Edits({{1, c.x1}, {2, c.y1}, {3, "0"}, {4, "0"}, {5, c.label}});
+    f.fontName = "宋体";
+    f.fontSize = 14;
+    f.color = PackColor(1, 2, 3);
+    RecordingCanvas screen;
+    text note{};
+    Store(f, c.frame, screen, note);
+    EXPECT_EQ(std::make_tuple(note.x1, note.y1, note.x2, note.y2),
+              std::make_tuple(c.left, c.top, c.right, c.bottom));
+    EXPECT_EQ(note.label, Utf8ToLocal(c.label));
+    EXPECT_EQ(note.fontName, Utf8ToLocal("宋体"));
+    EXPECT_EQ(note.fontSize, 14);
+    EXPECT_EQ(std::tie(note.red, note.green, note.blue), std::make_tuple(1, 2, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DialogAnnotationBoxTest,
+    testing::Values(
+        // Scale 1: the box is exactly the text, W = 24, H = 16.
+        BoxCase{kFrame, "-300", "100", "abc", 100, 200, 124, 216},
+        // Two GB18030 bytes a character: W = 32.
+        BoxCase{kFrame, "0", "0", "注释", 400, 300, 432, 316},
+        // Scale 2: (-301 + 24) / 2 truncates toward zero to -138.
+        BoxCase{UserFrame{400, 300, 2}, "-301", "-3", "abc", 249.5f, 301.5f, 262, 309},
+        BoxCase{UserFrame{400, 300, 0}, "5", "5", "abc", 400, 300, 400, 300}));
+
+TEST(DialogExperimentTest, FillShowsTheOriginInPixelsAndThePace) {
+    TForm1State s;
+    s.originX = 400, s.originY = -3, s.slowSteps = 100;
+    const ExperimentFields f = Fill(s);
+    EXPECT_EQ(f.edits[1], "400");
+    EXPECT_EQ(f.edits[2], "-3");
+    EXPECT_EQ(f.slowSteps, 100);
+}
+
+struct ExperimentCase {
+    const char* x;
+    const char* y;
+    int slowSteps;
+    int originX, originY;
+};
+
+void PrintTo(const ExperimentCase& c, std::ostream* os) {
+    *os << "'" << c.x << "', '" << c.y << "', pace " << c.slowSteps;
+}
+
+class DialogExperimentStoreTest : public testing::TestWithParam<ExperimentCase> {};
+
+TEST_P(DialogExperimentStoreTest, TakesOriginAndPace) {
+    const ExperimentCase& c = GetParam();
+    TForm1State s;
+    s.originX = 400, s.originY = 300, s.slowSteps = 100;
+    ExperimentFields f = Fill(s);
+    f.edits[1] = c.x, f.edits[2] = c.y, f.slowSteps = c.slowSteps;
+    ASSERT_FALSE(CheckSy(f.edits));
+    Store(f, s);
+    EXPECT_EQ(std::make_tuple(s.originX, s.originY, s.slowSteps),
+              std::make_tuple(c.originX, c.originY, c.slowSteps));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DialogExperimentStoreTest,
+                         testing::Values(ExperimentCase{"0", "0", 0, 0, 0},
+                                         ExperimentCase{" 12", "-7", 1000, 12, -7},
+                                         ExperimentCase{"+5", "600", 100, 5, 600}));
+
+TEST(DialogExperimentTest, MultiLineDescriptionRoundTrips) {
+    TForm1State s;
+    s.description = Utf8ToLocal("凸透镜成像\r\n\r\n物距 u > 2f\r\n");
+    const ExperimentFields f = Fill(s);
+    EXPECT_EQ(f.memo, "凸透镜成像\n\n物距 u > 2f\n");
+    TForm1State back;
+    Store(f, back);
+    EXPECT_EQ(back.description, s.description);
+}
+
+TEST(DialogExperimentTest, MemoLinesAreJoinedByCrLf) {
+    EXPECT_EQ(DescriptionOf("a\nb"), "a\r\nb");
+    EXPECT_EQ(MemoTextOf("a\rb\r\nc"), "a\nb\nc");
+}
+
+}  // namespace
+}  // namespace quarnex
