@@ -10,17 +10,38 @@ namespace quarnex {
 template <class State, class F>
 bool VisitTable(State& s, int kind, F&& f) {
     switch (kind) {
-        case kRay: f(s.allgx); return true;
-        case kRectGlass: f(s.allfxbl); return true;
-        case kTriGlass: f(s.allsjbl); return true;
-        case kConvexLens: f(s.alllxt); return true;
-        case kConcaveLens: f(s.alllxa); return true;
-        case kConvexMirror: f(s.alltmj); return true;
-        case kConcaveMirror: f(s.allamj); return true;
-        case kPlaneMirror: f(s.alljz); return true;
-        case kPlainLine: f(s.allline); return true;
-        case kAnnotation: f(s.alltext); return true;
-        default: return false;
+        case kRay:
+            f(s.allgx);
+            return true;
+        case kRectGlass:
+            f(s.allfxbl);
+            return true;
+        case kTriGlass:
+            f(s.allsjbl);
+            return true;
+        case kConvexLens:
+            f(s.alllxt);
+            return true;
+        case kConcaveLens:
+            f(s.alllxa);
+            return true;
+        case kConvexMirror:
+            f(s.alltmj);
+            return true;
+        case kConcaveMirror:
+            f(s.allamj);
+            return true;
+        case kPlaneMirror:
+            f(s.alljz);
+            return true;
+        case kPlainLine:
+            f(s.allline);
+            return true;
+        case kAnnotation:
+            f(s.alltext);
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -16,8 +16,6 @@ inline bool IsSegmentKind(int kind) {
            kind == kPlainLine;
 }
 
-inline bool IsBoxKind(int kind) { return kind == kRectGlass || kind == kAnnotation; }
-
 // Kinds whose handles can be grabbed; mirrors and annotations only show theirs.
 inline bool IsReshapeableKind(int kind) {
     return IsSegmentKind(kind) || kind == kRectGlass || kind == kTriGlass;

@@ -16,7 +16,9 @@ void Line(Canvas& c, int x1, int y1, int x2, int y2) {
 }
 
 // The point offset from (ox, oy) by the record's (dx, dy), on whole pixels.
-int Offset(int o, float to, float from) { return Pixel(o + (static_cast<double>(to) - from)); }
+int Offset(int o, float to, float from) {
+    return Pixel(o + (static_cast<double>(to) - from));
+}
 
 template <SegmentRecord R>
 void Outline(Canvas& c, const R& r, int ox, int oy, const TForm1State&) {

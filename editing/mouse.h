@@ -17,9 +17,9 @@ enum class MouseButton { kLeft, kRight, kMiddle };
 // What the window does after an event; everything else has been drawn on the
 // canvas already.
 struct MouseOutcome {
-    bool repainted = false;   // the whole scene was drawn anew (ReDraw)
-    bool run = false;         // live mode: run the experiment over the new picture
-    bool openPopup = false;   // a right press: the editor prepares and opens its menu
+    bool repainted = false;  // the whole scene was drawn anew (ReDraw)
+    bool run = false;        // live mode: run the experiment over the new picture
+    bool openPopup = false;  // a right press: the editor prepares and opens its menu
     // New texts of status panels 0, 1 and 2; unset panels keep theirs.
     std::array<std::optional<std::string>, 3> panels;
 };

@@ -1,10 +1,8 @@
-#include "editing/mouse.h"
-
-#include "editing/drag_pen.h"
 #include "editing/element_access.h"
 #include "editing/element_families.h"
 #include "editing/handle_grab.h"
 #include "editing/hit_test.h"
+#include "editing/mouse.h"
 #include "editing/placement.h"
 #include "editing/status_texts.h"
 #include "render/handles.h"
@@ -13,6 +11,17 @@
 
 namespace quarnex {
 namespace {
+
+constexpr Color kRed = 0x0000FF;
+constexpr Color kBlue = 0xFF0000;
+
+// Exclusive-or, red pen, clear brush: what every drag and creation outline is
+// drawn with, so that drawing it again erases it.
+void PrepareDragPen(Canvas& c) {
+    c.SetPenMode(PenMode::kXor);
+    c.SetPenColor(kRed);
+    c.SetBrushStyle(BrushStyle::kClear);
+}
 
 void SetSel(TForm1State& s, const Hit& hit) {
     s.selKind = hit.kind;
@@ -33,7 +42,7 @@ void GrabHandle(TForm1State& s, Canvas& c, int handle) {
 void SelectAndStartMove(TForm1State& s, Canvas& c, const Hit& hit, int x, int y,
                         MouseOutcome& out) {
     SetSel(s, hit);
-    c.SetPenColor(kHandleBlue);
+    c.SetPenColor(kBlue);
     c.SetBrushStyle(BrushStyle::kSolid);
     const HandleList handles = SelectionHandles(s);
     for (int i = 0; i < handles.count; ++i) DrawHandle(c, handles.points[i].x, handles.points[i].y);
@@ -44,7 +53,7 @@ void SelectAndStartMove(TForm1State& s, Canvas& c, const Hit& hit, int x, int y,
         out.panels[2] = AngleText(end1.x, end1.y, end2.x, end2.y);
     }
 
-    c.SetPenColor(kDragRed);
+    c.SetPenColor(kRed);
     c.SetBrushStyle(BrushStyle::kClear);
     s.dragMode = 1;
     s.anchorX = s.lastX = x;

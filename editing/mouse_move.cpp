@@ -1,8 +1,7 @@
-#include "editing/mouse.h"
-
 #include "editing/double_click.h"
 #include "editing/element_families.h"
 #include "editing/feedback.h"
+#include "editing/mouse.h"
 #include "editing/placement.h"
 #include "editing/status_texts.h"
 #include "render/handles.h"

@@ -1,5 +1,4 @@
 #include "editing/mouse.h"
-
 #include "editing/placement.h"
 #include "render/redraw.h"
 

@@ -14,7 +14,9 @@ template <class R>
 PointF Reference(const R& r) {
     return {r.x1, r.y1};
 }
-PointF Reference(const tmj& r) { return {r.cx, r.cy}; }
+PointF Reference(const tmj& r) {
+    return {r.cx, r.cy};
+}
 
 template <SegmentRecord R>
 void Place(R& r, int nx, int ny, int, int) {

@@ -6,10 +6,10 @@
 namespace quarnex {
 
 struct PopupStates {
-    bool copy = false;        // "复制(&C)": an element is selected
-    bool paste = false;       // "粘贴(&P)": the clipboard holds an element
-    bool remove = false;      // "删除(&D)": an element is selected
-    bool properties = true;   // "属性": of the selection, or of the experiment
+    bool copy = false;       // "复制(&C)": an element is selected
+    bool paste = false;      // "粘贴(&P)": the clipboard holds an element
+    bool remove = false;     // "删除(&D)": an element is selected
+    bool properties = true;  // "属性": of the selection, or of the experiment
 };
 
 inline PopupStates PopupStatesOf(const TForm1State& s) {

@@ -12,7 +12,8 @@ constexpr long double kPiExtended = 3.141592653589793238462643383279502884L;
 
 // The product wraps like the 32-bit multiplication it stands for.
 int Wrapped(std::int64_t offset, int scale) {
-    const std::uint64_t product = static_cast<std::uint64_t>(offset) * static_cast<std::uint64_t>(scale);
+    const std::uint64_t product =
+        static_cast<std::uint64_t>(offset) * static_cast<std::uint64_t>(scale);
     return static_cast<int>(static_cast<std::uint32_t>(product));
 }
 

@@ -10,7 +10,7 @@ class QAction;
 namespace quarnex {
 
 class WorkAreaMenu : public QMenu {
-public:
+  public:
     explicit WorkAreaMenu(QWidget* parent = nullptr);
 
     // Enables the entries for the current selection and clipboard.

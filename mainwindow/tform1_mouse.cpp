@@ -12,9 +12,12 @@ namespace {
 
 MouseButton ButtonOf(Qt::MouseButton button) {
     switch (button) {
-        case Qt::LeftButton: return MouseButton::kLeft;
-        case Qt::RightButton: return MouseButton::kRight;
-        default: return MouseButton::kMiddle;
+        case Qt::LeftButton:
+            return MouseButton::kLeft;
+        case Qt::RightButton:
+            return MouseButton::kRight;
+        default:
+            return MouseButton::kMiddle;
     }
 }
 

@@ -17,7 +17,7 @@ using namespace editing_test;
 constexpr Color kRed = 0x0000FF;
 
 class DragTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { TakeDoubleClickGuard(); }  // no guard left by another test
     void TearDown() override { TakeDoubleClickGuard(); }
 
@@ -77,7 +77,7 @@ TEST_F(DragTest, MoveOutlineFollowsThePointer) {
 }
 
 TEST_F(DragTest, MoveOutlinesOfBoxesTrianglesAndMirrors) {
-    Add(s->allfxbl, Block(100.5f, 100, 200, 150.5f));   // grab size 99 by 50
+    Add(s->allfxbl, Block(100.5f, 100, 200, 150.5f));  // grab size 99 by 50
     Add(s->allsjbl, Prism(300, 300, 400, 300, 350, 200));
     Add(s->alltmj, Mirror(600, 300, 50, 0, 1.5f));
 
@@ -121,7 +121,8 @@ TEST_F(DragTest, MovesOfEveryShapeAtTheRelease) {
     Add(s->alltext, Note(100.5f, 100, 200.2f, 120.9f));
     Drag(150, 110, {{170, 130}});  // offset (49, 10), size (99, 20)
     const text& n = s->alltext.item[0];
-    EXPECT_EQ((std::vector<float>{n.x1, n.y1, n.x2, n.y2}), (std::vector<float>{121, 120, 220, 140}));
+    EXPECT_EQ((std::vector<float>{n.x1, n.y1, n.x2, n.y2}),
+              (std::vector<float>{121, 120, 220, 140}));
 }
 
 // The arc ends are recomputed from the angles at the new centre; radius and
@@ -174,9 +175,19 @@ struct ReshapeAngleCase {
 // the first end to the second with the moving end at the pointer.
 TEST_F(DragTest, SegmentReshapeFeedbackAndAngle) {
     const std::vector<ReshapeAngleCase> cases = {
-        {"second end pulled above the first", 100, 200, 100, 0, "90.0000025044782",
+        {"second end pulled above the first",
+         100,
+         200,
+         100,
+         0,
+         "90.0000025044782",
          {100, 0, 100, 100}},
-        {"first end pulled below the second", 100, 100, 100, 300, "90.0000025044782",
+        {"first end pulled below the second",
+         100,
+         100,
+         100,
+         300,
+         "90.0000025044782",
          {100, 300, 100, 200}},
         {"second end pulled to the left", 100, 200, 0, 100, "180.000005008956", {0, 100, 100, 100}},
     };
@@ -220,7 +231,8 @@ TEST_F(DragTest, RectangleNormalisationTruncatesTheKeptCorner) {
     Select(*s, kRectGlass, 0);
     Drag(300, 200, {{250, 150}});
     const fxbl& r = s->allfxbl.item[0];
-    EXPECT_EQ((std::vector<float>{r.x1, r.y1, r.x2, r.y2}), (std::vector<float>{100, 100, 250, 150}));
+    EXPECT_EQ((std::vector<float>{r.x1, r.y1, r.x2, r.y2}),
+              (std::vector<float>{100, 100, 250, 150}));
 }
 
 TEST_F(DragTest, TriangleVertexFeedbackAndRelease) {
@@ -231,9 +243,10 @@ TEST_F(DragTest, TriangleVertexFeedbackAndRelease) {
     c.strokes.clear();
     Move(150, 20);
     ASSERT_EQ(c.strokes.size(), 4u);
-    EXPECT_EQ((std::vector<int>{c.strokes[2].x1, c.strokes[2].y1, c.strokes[2].x2, c.strokes[2].y2,
-                                c.strokes[3].x1, c.strokes[3].y1, c.strokes[3].x2, c.strokes[3].y2}),
-              (std::vector<int>{150, 20, 100, 100, 150, 20, 200, 100}));
+    EXPECT_EQ(
+        (std::vector<int>{c.strokes[2].x1, c.strokes[2].y1, c.strokes[2].x2, c.strokes[2].y2,
+                          c.strokes[3].x1, c.strokes[3].y1, c.strokes[3].x2, c.strokes[3].y2}),
+        (std::vector<int>{150, 20, 100, 100, 150, 20, 200, 100}));
     Up(150, 20);
     EXPECT_EQ(s->allsjbl.item[0].y3, 20);
     EXPECT_EQ(s->allsjbl.item[0].x1, 100);
@@ -252,9 +265,9 @@ TEST_F(DragTest, OriginPicking) {
     const std::vector<std::vector<int>> lines = {
         {10, 0, 10, 599}, {0, 20, 799, 20}, {50, 0, 50, 599}, {0, 60, 799, 60}};
     for (size_t i = 0; i < lines.size(); ++i)
-        EXPECT_EQ((std::vector<int>{c.strokes[i].x1, c.strokes[i].y1, c.strokes[i].x2,
-                                    c.strokes[i].y2}),
-                  lines[i]);
+        EXPECT_EQ(
+            (std::vector<int>{c.strokes[i].x1, c.strokes[i].y1, c.strokes[i].x2, c.strokes[i].y2}),
+            lines[i]);
     Down(50, 60);
     const MouseOutcome out = Up(50, 60);
     EXPECT_EQ(s->originX, 50);
@@ -271,8 +284,9 @@ TEST_F(DragTest, StatusCoordinatesAreInUserUnits) {
         int x, y;
         const char *tx, *ty;
     };
-    for (const Case& k : std::vector<Case>{
-             {450, 250, "X:100", "Y:100"}, {350, 350, "X:-100", "Y:-100"}, {400, 300, "X:0", "Y:0"}}) {
+    for (const Case& k : std::vector<Case>{{450, 250, "X:100", "Y:100"},
+                                           {350, 350, "X:-100", "Y:-100"},
+                                           {400, 300, "X:0", "Y:0"}}) {
         const MouseOutcome out = Move(k.x, k.y);
         EXPECT_EQ(out.panels[0].value_or(""), k.tx);
         EXPECT_EQ(out.panels[1].value_or(""), k.ty);
@@ -387,10 +401,12 @@ TEST_F(DragTest, LiveCornerDragPastTheOppositeCornerKeepsThatCorner) {
     EXPECT_EQ((std::vector<float>{r.x1, r.y1, r.x2, r.y2}), (std::vector<float>{50, 60, 100, 100}));
     EXPECT_EQ(s->grabHandle, 1);
     Move(40, 150, true);  // back below corner 1's row, still left of it
-    EXPECT_EQ((std::vector<float>{r.x1, r.y1, r.x2, r.y2}), (std::vector<float>{40, 100, 100, 150}));
+    EXPECT_EQ((std::vector<float>{r.x1, r.y1, r.x2, r.y2}),
+              (std::vector<float>{40, 100, 100, 150}));
     EXPECT_EQ(s->grabHandle, 2);
     Up(250, 250);
-    EXPECT_EQ((std::vector<float>{r.x1, r.y1, r.x2, r.y2}), (std::vector<float>{100, 100, 250, 250}));
+    EXPECT_EQ((std::vector<float>{r.x1, r.y1, r.x2, r.y2}),
+              (std::vector<float>{100, 100, 250, 250}));
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 // Which element a press picks: the search order and the four pick shapes.
-#include "editing/hit_test.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "editing/hit_test.h"
 #include "tests/editing_scene.h"
 
 namespace quarnex {
@@ -17,21 +16,41 @@ constexpr int kPx = 400, kPy = 300;
 // An element of `kind` whose pick zone contains (kPx, kPy).
 void AddCovering(TForm1State& s, int kind) {
     switch (kind) {
-        case kRay: Add(s.allgx, Ray(350, 300, 450, 300)); break;
-        case kPlainLine: Add(s.allline, Segment(350, 300, 450, 300)); break;
-        case kAnnotation: Add(s.alltext, Note(380, 280, 420, 320)); break;
-        case kRectGlass: Add(s.allfxbl, Block(380, 280, 420, 320)); break;
-        case kTriGlass: Add(s.allsjbl, Prism(350, 350, 450, 350, 400, 250)); break;
-        case kConvexLens: Add(s.alllxt, Lens(400, 250, 400, 350)); break;
-        case kConcaveLens: Add(s.alllxa, Lens(400, 250, 400, 350)); break;
-        case kConvexMirror: Add(s.alltmj, Mirror(400, 400, 100, 0.5f, 1.0f)); break;
-        case kConcaveMirror: Add(s.allamj, Mirror(400, 400, 100, 0.5f, 1.0f)); break;
-        case kPlaneMirror: Add(s.alljz, Segment(400, 250, 400, 350)); break;
+        case kRay:
+            Add(s.allgx, Ray(350, 300, 450, 300));
+            break;
+        case kPlainLine:
+            Add(s.allline, Segment(350, 300, 450, 300));
+            break;
+        case kAnnotation:
+            Add(s.alltext, Note(380, 280, 420, 320));
+            break;
+        case kRectGlass:
+            Add(s.allfxbl, Block(380, 280, 420, 320));
+            break;
+        case kTriGlass:
+            Add(s.allsjbl, Prism(350, 350, 450, 350, 400, 250));
+            break;
+        case kConvexLens:
+            Add(s.alllxt, Lens(400, 250, 400, 350));
+            break;
+        case kConcaveLens:
+            Add(s.alllxa, Lens(400, 250, 400, 350));
+            break;
+        case kConvexMirror:
+            Add(s.alltmj, Mirror(400, 400, 100, 0.5f, 1.0f));
+            break;
+        case kConcaveMirror:
+            Add(s.allamj, Mirror(400, 400, 100, 0.5f, 1.0f));
+            break;
+        case kPlaneMirror:
+            Add(s.alljz, Segment(400, 250, 400, 350));
+            break;
     }
 }
 
-const std::vector<int> kSearchOrder = {kRay,        kPlainLine,   kAnnotation,    kRectGlass,
-                                       kTriGlass,   kConvexLens,  kConcaveLens,   kConvexMirror,
+const std::vector<int> kSearchOrder = {kRay,           kPlainLine,  kAnnotation,  kRectGlass,
+                                       kTriGlass,      kConvexLens, kConcaveLens, kConvexMirror,
                                        kConcaveMirror, kPlaneMirror};
 
 TEST(HitTest, EveryKindIsPickedAlone) {
@@ -91,8 +110,8 @@ void ExpectPicks(const TForm1State& s, int kind, const std::vector<PickCase>& ca
 // axis one pixel longer than the segment.
 TEST(HitTest, SegmentPickZone) {
     auto s = NewScene();
-    Add(s->allgx, Ray(100, 100, 200, 100));   // 100 pixels: about 7.1 at the middle
-    Add(s->allgx, Ray(100, 400, 110, 400));   // 10 pixels: about 2.3 at the middle
+    Add(s->allgx, Ray(100, 100, 200, 100));  // 100 pixels: about 7.1 at the middle
+    Add(s->allgx, Ray(100, 400, 110, 400));  // 10 pixels: about 2.3 at the middle
     ExpectPicks(*s, kRay,
                 {{"7 off the long middle", 150, 107, true},
                  {"8 off the long middle", 150, 92, false},
@@ -114,7 +133,8 @@ TEST(HitTest, BoxBordersDoNotPick) {
                  {"just inside bottom", 150, 199, true},
                  {"bottom border", 150, 200, false}});
     ExpectPicks(*s, kAnnotation,
-                {{"inside", 350, 110, true}, {"top border", 350, 100, false},
+                {{"inside", 350, 110, true},
+                 {"top border", 350, 100, false},
                  {"right border", 400, 110, false}});
 }
 

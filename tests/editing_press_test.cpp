@@ -190,9 +190,9 @@ struct AngleCase {
 // The direction is held in single precision before it becomes degrees.
 TEST(MouseDown, SegmentAngleTexts) {
     const std::vector<AngleCase> cases = {
-        {100, 200, 100, 100, "90.0000025044782"},   // drawn upwards
-        {100, 100, 100, 200, "270.000000683245"},   // drawn downwards
-        {200, 100, 100, 100, "180.000005008956"},   // drawn leftwards
+        {100, 200, 100, 100, "90.0000025044782"},  // drawn upwards
+        {100, 100, 100, 200, "270.000000683245"},  // drawn downwards
+        {200, 100, 100, 100, "180.000005008956"},  // drawn leftwards
     };
     for (const AngleCase& a : cases) {
         auto s = NewScene();
@@ -270,8 +270,8 @@ TEST(PopupStates, FollowTheSelectionAndTheClipboard) {
         int selKind, clipKind;
         bool copy, paste;
     };
-    for (const Case& k : std::vector<Case>{{0, 0, false, false}, {1, 0, true, false},
-                                           {0, 7, false, true}, {12, 2, true, true}}) {
+    for (const Case& k : std::vector<Case>{
+             {0, 0, false, false}, {1, 0, true, false}, {0, 7, false, true}, {12, 2, true, true}}) {
         auto s = NewScene();
         s->selKind = k.selKind;
         s->clipKind = k.clipKind;

@@ -23,10 +23,18 @@ int Add(Table<R>& table, const R& record) {
     return table.count++;
 }
 
-inline gx Ray(float x1, float y1, float x2, float y2) { return {"", x1, y1, x2, y2, 1, 255, 0, 0}; }
-inline jz Segment(float x1, float y1, float x2, float y2) { return {"", x1, y1, x2, y2, 0, 255, 0}; }
-inline lxt Lens(float x1, float y1, float x2, float y2) { return {"", x1, y1, x2, y2, 50, 0, 0, 255}; }
-inline fxbl Block(float x1, float y1, float x2, float y2) { return {"", x1, y1, x2, y2, 1.5f, 0, 255, 255}; }
+inline gx Ray(float x1, float y1, float x2, float y2) {
+    return {"", x1, y1, x2, y2, 1, 255, 0, 0};
+}
+inline jz Segment(float x1, float y1, float x2, float y2) {
+    return {"", x1, y1, x2, y2, 0, 255, 0};
+}
+inline lxt Lens(float x1, float y1, float x2, float y2) {
+    return {"", x1, y1, x2, y2, 50, 0, 0, 255};
+}
+inline fxbl Block(float x1, float y1, float x2, float y2) {
+    return {"", x1, y1, x2, y2, 1.5f, 0, 255, 255};
+}
 inline text Note(float x1, float y1, float x2, float y2) {
     return {"note", x1, y1, x2, y2, 255, 255, 255, 10, "宋体"};
 }
@@ -36,8 +44,10 @@ inline sjbl Prism(float x1, float y1, float x2, float y2, float x3, float y3) {
 // A mirror arc with its end points derived from the angles, as the dialogs store it.
 inline tmj Mirror(float cx, float cy, float r, float from, float to) {
     tmj m{"", cx, cy, r, from, to, 0, 0, 0, 0, r / 2, 255, 255, 0};
-    m.xs = static_cast<float>(cx + r * std::cos(from)), m.ys = static_cast<float>(cy - r * std::sin(from));
-    m.xe = static_cast<float>(cx + r * std::cos(to)), m.ye = static_cast<float>(cy - r * std::sin(to));
+    m.xs = static_cast<float>(cx + r * std::cos(from)),
+    m.ys = static_cast<float>(cy - r * std::sin(from));
+    m.xe = static_cast<float>(cx + r * std::cos(to)),
+    m.ye = static_cast<float>(cy - r * std::sin(to));
     return m;
 }
 

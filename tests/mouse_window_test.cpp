@@ -17,7 +17,7 @@ namespace {
 const QColor kRed(255, 0, 0), kBlack(0, 0, 0);
 
 class MouseWindowTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         form_ = std::make_unique<TForm1>();
         form_->show();
