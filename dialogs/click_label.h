@@ -7,13 +7,13 @@ namespace quarnex {
 
 class ClickLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     ClickLabel(const QString& caption, QWidget* parent);
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 

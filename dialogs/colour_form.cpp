@@ -16,9 +16,13 @@ constexpr int kBarWidth = 129;
 constexpr int kBarHeight = 16;
 constexpr int kBarRow = 20;
 
-QColor ToQColor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QColor ToQColor(Color c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 
-Color FromQColor(const QColor& c) { return PackColor(c.red(), c.green(), c.blue()); }
+Color FromQColor(const QColor& c) {
+    return PackColor(c.red(), c.green(), c.blue());
+}
 
 QScrollBar* NewBar(QWidget* parent, const char* name, int y) {
     auto* bar = new QScrollBar(Qt::Horizontal, parent);

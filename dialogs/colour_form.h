@@ -15,7 +15,7 @@ class ClickLabel;
 
 class ColourForm : public PropertyForm {
     Q_OBJECT
-public:
+  public:
     // The boxes and the preview colour; the bars follow when the dialog is shown.
     void Load(const ElementFields& fields);
     // The boxes and the colour of the bars' positions.
@@ -27,7 +27,7 @@ public:
     QScrollBar* ScrollBar3;  // blue
     QColorDialog* ColorDialog1;
 
-protected:
+  protected:
     ColourForm(QWidget* parent, const QString& caption, CheckFunction check);
 
     // X1, Y1 on the left and X2, Y2 on the right: Edit1..Edit4.
@@ -36,7 +36,7 @@ protected:
     // Bars from the preview's colour, then unconfirmed.
     void FormShow() override;
 
-private:
+  private:
     Color PreviewColor() const;
     void SetPreviewColor(Color color);
     void SetBars(Color color);

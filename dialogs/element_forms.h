@@ -10,42 +10,42 @@ namespace quarnex {
 // Light ray: Edit5 the angle (disabled), Edit6 "折射率倍数:".
 class TGxForm : public ColourForm {
     Q_OBJECT
-public:
+  public:
     explicit TGxForm(QWidget* parent);
 };
 
 // Rectangular glass: Edit6 "折射率:".
 class TFxblForm : public ColourForm {
     Q_OBJECT
-public:
+  public:
     explicit TFxblForm(QWidget* parent);
 };
 
 // Triangular glass: Edit5 "X3:", Edit7 "Y3:", Edit6 "折射率:".
 class TSjblForm : public ColourForm {
     Q_OBJECT
-public:
+  public:
     explicit TSjblForm(QWidget* parent);
 };
 
 // Ideal convex and concave lenses: Edit5 the angle (disabled), Edit6 "焦距:".
 class TTjForm : public ColourForm {
     Q_OBJECT
-public:
+  public:
     explicit TTjForm(QWidget* parent);
 };
 
 // Plane mirror: Edit5 the angle (disabled).
 class TJzForm : public ColourForm {
     Q_OBJECT
-public:
+  public:
     explicit TJzForm(QWidget* parent);
 };
 
 // Plain line: as the plane mirror's.
 class TXdForm : public ColourForm {
     Q_OBJECT
-public:
+  public:
     explicit TXdForm(QWidget* parent);
 };
 
@@ -53,7 +53,7 @@ public:
 // centre, Edit3 "r:", the angles from Edit4 to Edit5, Edit6 "焦距:" (disabled).
 class TQmjForm : public ColourForm {
     Q_OBJECT
-public:
+  public:
     explicit TQmjForm(QWidget* parent);
 };
 

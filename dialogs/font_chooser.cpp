@@ -20,6 +20,7 @@ FontChooser::FontChooser(QWidget* parent) : QDialog(parent), font_("MS Sans Seri
     fonts_ = new QFontDialog(this);
     fonts_->setWindowFlags(Qt::Widget);
     fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    fonts_->setSizeGripEnabled(false);
 
     colorButton_ = new QPushButton("颜色...", this);
     colorButton_->setObjectName("ColorButton");

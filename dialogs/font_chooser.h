@@ -14,7 +14,7 @@ namespace quarnex {
 
 class FontChooser : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit FontChooser(QWidget* parent);
 
     const QFont& chosenFont() const { return font_; }
@@ -23,7 +23,7 @@ public:
     // Runs the chooser from its last choice; true when the user confirmed a new one.
     bool Execute();
 
-private:
+  private:
     void ShowPendingColor();
     void ChooseColor();
 

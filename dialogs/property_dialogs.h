@@ -20,7 +20,7 @@ class TSyForm;
 
 class PropertyDialogs : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit PropertyDialogs(QWidget* owner);
 
     TGxForm* GxForm;

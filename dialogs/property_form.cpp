@@ -86,7 +86,8 @@ QLineEdit* PropertyForm::AddEdit(int n, const QString& caption, int labelX, int 
 void PropertyForm::AddFieldColumn(int y, std::initializer_list<std::pair<int, QString>> fields) {
     const QFontMetrics metrics(font());
     int widest = 0;
-    for (const auto& field : fields) widest = std::max(widest, metrics.horizontalAdvance(field.second));
+    for (const auto& field : fields)
+        widest = std::max(widest, metrics.horizontalAdvance(field.second));
     const int x = std::max(layout::kLeftEditX, layout::kMargin + widest + kCaptionGap);
     const int right = layout::kLeftEditX + layout::kEditWidth;
     for (const auto& [n, caption] : fields) {
@@ -101,7 +102,9 @@ void PropertyForm::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) FormShow();
 }
 
-void PropertyForm::FormShow() { confirmed_ = false; }
+void PropertyForm::FormShow() {
+    confirmed_ = false;
+}
 
 void PropertyForm::Button1Click() {
     if (CheckResult failure = check_(Texts())) {
@@ -115,6 +118,8 @@ void PropertyForm::Button1Click() {
     accept();
 }
 
-void PropertyForm::Button2Click() { reject(); }
+void PropertyForm::Button2Click() {
+    reject();
+}
 
 }  // namespace quarnex

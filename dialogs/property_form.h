@@ -17,7 +17,7 @@ namespace quarnex {
 
 class PropertyForm : public QDialog {
     Q_OBJECT
-public:
+  public:
     // True only after an OK whose checks all passed, until the next showing.
     bool confirmed() const { return confirmed_; }
 
@@ -31,7 +31,7 @@ public:
     QPushButton* Button1;  // OK
     QPushButton* Button2;  // Cancel
 
-protected:
+  protected:
     // Caption and client size; the buttons sit along the bottom edge.
     PropertyForm(QWidget* parent, const QString& caption, QSize client, CheckFunction check);
 
@@ -49,7 +49,7 @@ protected:
     void Button1Click();
     void Button2Click();
 
-private:
+  private:
     CheckFunction check_;
     std::array<QLineEdit*, 8> edits_{};
     bool confirmed_ = false;
@@ -61,7 +61,7 @@ inline constexpr int kMargin = 8;
 inline constexpr int kRowHeight = 24;
 inline constexpr int kEditHeight = 19;
 inline constexpr int kEditWidth = 121;
-inline constexpr int kLeftEditX = 32;    // X1, Y1 and the left column
+inline constexpr int kLeftEditX = 32;     // X1, Y1 and the left column
 inline constexpr int kRightLabelX = 160;  // X2, Y2 and the right half
 inline constexpr int kRightEditX = 184;
 inline constexpr int kFirstRow = 8;

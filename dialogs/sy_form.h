@@ -12,7 +12,7 @@ namespace quarnex {
 
 class TSyForm : public PropertyForm {
     Q_OBJECT
-public:
+  public:
     explicit TSyForm(QWidget* parent);
 
     void Load(const ExperimentFields& fields);

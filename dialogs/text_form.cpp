@@ -14,7 +14,9 @@ constexpr int kTextX = 40;
 constexpr int kTextWidth = 273;
 constexpr int kSampleHeight = 52;
 
-QColor ToQColor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QColor ToQColor(Color c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 
 }  // namespace
 

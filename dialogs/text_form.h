@@ -13,7 +13,7 @@ class FontChooser;
 
 class TTextForm : public PropertyForm {
     Q_OBJECT
-public:
+  public:
     explicit TTextForm(QWidget* parent);
 
     // The boxes, and the sample in the record's face, size and colour.
@@ -24,7 +24,7 @@ public:
     ClickLabel* Label7;
     FontChooser* FontDialog1;
 
-private:
+  private:
     void SetSample(const QFont& font, const QColor& color);
     void Label7Click();
 };

@@ -59,7 +59,9 @@ ElementFields FillSegment(const R& r, const UserFrame& frame) {
     return f;
 }
 
-float SingleOf(const std::string& text) { return static_cast<float>(NumberOf(text)); }
+float SingleOf(const std::string& text) {
+    return static_cast<float>(NumberOf(text));
+}
 
 // Glass and rays: the four coordinates, then the index (factor) in Edit6.
 CheckResult CheckEndsAndIndex(const EditTexts& e) {
@@ -113,7 +115,9 @@ ElementFields Fill(const tmj& r, const UserFrame&) {
     return f;
 }
 
-ElementFields Fill(const jz& r, const UserFrame& frame) { return FillSegment(r, frame); }
+ElementFields Fill(const jz& r, const UserFrame& frame) {
+    return FillSegment(r, frame);
+}
 
 ElementFields Fill(const text& r, const UserFrame& frame) {
     ElementFields f = FillEnds(r, frame);
@@ -123,16 +127,18 @@ ElementFields Fill(const text& r, const UserFrame& frame) {
     return f;
 }
 
-CheckResult CheckGx(const EditTexts& e) { return CheckEndsAndIndex(e); }
+CheckResult CheckGx(const EditTexts& e) {
+    return CheckEndsAndIndex(e);
+}
 
-CheckResult CheckFxbl(const EditTexts& e) { return CheckEndsAndIndex(e); }
+CheckResult CheckFxbl(const EditTexts& e) {
+    return CheckEndsAndIndex(e);
+}
 
 CheckResult CheckSjbl(const EditTexts& e) {
     if (CheckResult failure = CheckJz(e)) return failure;
-    return RunChecks(e, {{5, Rule::kNumber},
-                         {7, Rule::kNumber},
-                         {6, Rule::kNumber},
-                         {6, Rule::kAtLeastOne}});
+    return RunChecks(
+        e, {{5, Rule::kNumber}, {7, Rule::kNumber}, {6, Rule::kNumber}, {6, Rule::kAtLeastOne}});
 }
 
 CheckResult CheckTj(const EditTexts& e) {
@@ -141,10 +147,8 @@ CheckResult CheckTj(const EditTexts& e) {
 }
 
 CheckResult CheckJz(const EditTexts& e) {
-    return RunChecks(e, {{1, Rule::kNumber},
-                         {2, Rule::kNumber},
-                         {3, Rule::kNumber},
-                         {4, Rule::kNumber}});
+    return RunChecks(
+        e, {{1, Rule::kNumber}, {2, Rule::kNumber}, {3, Rule::kNumber}, {4, Rule::kNumber}});
 }
 
 CheckResult CheckQmj(const EditTexts& e) {
@@ -201,7 +205,9 @@ void Store(const ElementFields& f, const UserFrame&, tmj& r) {
     StoreColor(f, r);
 }
 
-void Store(const ElementFields& f, const UserFrame& frame, jz& r) { StoreEnds(f, frame, r); }
+void Store(const ElementFields& f, const UserFrame& frame, jz& r) {
+    StoreEnds(f, frame, r);
+}
 
 void Store(const ElementFields& f, const UserFrame& frame, Canvas& screen, text& r) {
     StorePoint(f, 1, frame, r.x1, r.y1);

@@ -15,10 +15,9 @@ ExperimentFields Fill(const TForm1State& s) {
 }
 
 CheckResult CheckSy(const EditTexts& e) {
-    return RunChecks(e, {{1, Rule::kNumber},
-                         {2, Rule::kNumber},
-                         {1, Rule::kWholeNumber},
-                         {2, Rule::kWholeNumber}});
+    return RunChecks(
+        e,
+        {{1, Rule::kNumber}, {2, Rule::kNumber}, {1, Rule::kWholeNumber}, {2, Rule::kWholeNumber}});
 }
 
 void Store(const ExperimentFields& f, TForm1State& s) {

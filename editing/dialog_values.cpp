@@ -10,7 +10,9 @@ constexpr long double kInversePi = 0.31830988618379068395L;
 
 }  // namespace
 
-bool IsNumber(std::string_view text) { return static_cast<bool>(StrToSingle(text)); }
+bool IsNumber(std::string_view text) {
+    return static_cast<bool>(StrToSingle(text));
+}
 
 double NumberOf(std::string_view text) {
     const Conversion<double> value = StrToFloat(text);

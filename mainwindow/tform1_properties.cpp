@@ -13,7 +13,9 @@
 
 namespace quarnex {
 
-void TForm1::CreatePropertyDialogs() { dialogs_ = new PropertyDialogs(this); }
+void TForm1::CreatePropertyDialogs() {
+    dialogs_ = new PropertyDialogs(this);
+}
 
 void TForm1::PropertiesCommand() {
     const UserFrame frame = FrameOf(*st_);
@@ -48,17 +50,38 @@ void TForm1::PropertiesCommand() {
             }
             break;
         }
-        case kRay: edit(*d.GxForm, st_->allgx); break;
-        case kRectGlass: edit(*d.FxblForm, st_->allfxbl); break;
-        case kTriGlass: edit(*d.SjblForm, st_->allsjbl); break;
-        case kConvexLens: edit(*d.TjForm, st_->alllxt, "理想凸透镜"); break;
-        case kConcaveLens: edit(*d.TjForm, st_->alllxa, "理想凹透镜"); break;
-        case kConvexMirror: edit(*d.QmjForm, st_->alltmj, "凸面镜"); break;
-        case kConcaveMirror: edit(*d.QmjForm, st_->allamj, "凹面镜"); break;
-        case kPlaneMirror: edit(*d.JzForm, st_->alljz); break;
-        case kPlainLine: edit(*d.XdForm, st_->allline); break;
-        case kAnnotation: edit(*d.TextForm, st_->alltext); break;
-        default: break;  // the reserved kinds have no dialog
+        case kRay:
+            edit(*d.GxForm, st_->allgx);
+            break;
+        case kRectGlass:
+            edit(*d.FxblForm, st_->allfxbl);
+            break;
+        case kTriGlass:
+            edit(*d.SjblForm, st_->allsjbl);
+            break;
+        case kConvexLens:
+            edit(*d.TjForm, st_->alllxt, "理想凸透镜");
+            break;
+        case kConcaveLens:
+            edit(*d.TjForm, st_->alllxa, "理想凹透镜");
+            break;
+        case kConvexMirror:
+            edit(*d.QmjForm, st_->alltmj, "凸面镜");
+            break;
+        case kConcaveMirror:
+            edit(*d.QmjForm, st_->allamj, "凹面镜");
+            break;
+        case kPlaneMirror:
+            edit(*d.JzForm, st_->alljz);
+            break;
+        case kPlainLine:
+            edit(*d.XdForm, st_->allline);
+            break;
+        case kAnnotation:
+            edit(*d.TextForm, st_->alltext);
+            break;
+        default:
+            break;  // the reserved kinds have no dialog
     }
 
     // Whatever the dialog did, no drag or creation outlives it.

@@ -98,7 +98,9 @@ struct CheckCase {
     int focus;  // 0: accepted
 };
 
-void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CheckCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DialogCheckTest : public testing::TestWithParam<CheckCase> {};
 
@@ -185,14 +187,13 @@ TEST_P(DialogWholeNumberTest, FractionsAreRefusedWithTheConversionMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DialogWholeNumberTest,
-    testing::Values(
-        WholeNumberCase{CheckText, With(kEnds, {{1, "12.5"}, {5, "a"}}), 1,
-                        "'12.5' is not a valid integer value"},
-        WholeNumberCase{CheckText, With(kEnds, {{2, "1e3"}, {5, "a"}}), 2,
-                        "'1e3' is not a valid integer value"},
-        WholeNumberCase{CheckSy, Edits({{1, "10"}, {2, "12.5"}}), 2,
-                        "'12.5' is not a valid integer value"},
-        WholeNumberCase{CheckSy, Edits({{1, "x"}, {2, "12.5"}}), 1, kBadInputMessage}));
+    testing::Values(WholeNumberCase{CheckText, With(kEnds, {{1, "12.5"}, {5, "a"}}), 1,
+                                    "'12.5' is not a valid integer value"},
+                    WholeNumberCase{CheckText, With(kEnds, {{2, "1e3"}, {5, "a"}}), 2,
+                                    "'1e3' is not a valid integer value"},
+                    WholeNumberCase{CheckSy, Edits({{1, "10"}, {2, "12.5"}}), 2,
+                                    "'12.5' is not a valid integer value"},
+                    WholeNumberCase{CheckSy, Edits({{1, "x"}, {2, "12.5"}}), 1, kBadInputMessage}));
 
 TEST(DialogStoreTest, RayTakesUserCoordinatesBackToPixels) {
     gx ray{"", 100, 200, 200, 200, 1, 255, 0, 0};
@@ -212,8 +213,8 @@ TEST(DialogStoreTest, RayTakesUserCoordinatesBackToPixels) {
 TEST(DialogStoreTest, ScaleDividesTheTypedCoordinates) {
     sjbl prism{};
     const UserFrame frame{400, 300, 4};
-    const EditTexts edits = Edits({{1, "-10"}, {2, "6"}, {3, "2"}, {4, "-2"}, {5, "0"},
-                                   {7, "0.4"}, {6, "1.5"}});
+    const EditTexts edits =
+        Edits({{1, "-10"}, {2, "6"}, {3, "2"}, {4, "-2"}, {5, "0"}, {7, "0.4"}, {6, "1.5"}});
     Store(ElementFields{edits}, frame, prism);
     EXPECT_EQ(std::make_tuple(prism.x1, prism.y1, prism.x2, prism.y2),
               std::make_tuple(397.5f, 298.5f, 400.5f, 300.5f));
@@ -285,16 +286,16 @@ TEST_P(DialogAnnotationBoxTest, BoxEnclosesTheMeasuredText) {
     EXPECT_EQ(std::tie(note.red, note.green, note.blue), std::make_tuple(1, 2, 3));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DialogAnnotationBoxTest,
-    testing::Values(
-        // Scale 1: the box is exactly the text, W = 24, H = 16.
-        BoxCase{kFrame, "-300", "100", "abc", 100, 200, 124, 216},
-        // Two GB18030 bytes a character: W = 32.
-        BoxCase{kFrame, "0", "0", "注释", 400, 300, 432, 316},
-        // Scale 2: (-301 + 24) / 2 truncates toward zero to -138.
-        BoxCase{UserFrame{400, 300, 2}, "-301", "-3", "abc", 249.5f, 301.5f, 262, 309},
-        BoxCase{UserFrame{400, 300, 0}, "5", "5", "abc", 400, 300, 400, 300}));
+INSTANTIATE_TEST_SUITE_P(Cases, DialogAnnotationBoxTest,
+                         testing::Values(
+                             // Scale 1: the box is exactly the text, W = 24, H = 16.
+                             BoxCase{kFrame, "-300", "100", "abc", 100, 200, 124, 216},
+                             // Two GB18030 bytes a character: W = 32.
+                             BoxCase{kFrame, "0", "0", "注释", 400, 300, 432, 316},
+                             // Scale 2: (-301 + 24) / 2 truncates toward zero to -138.
+                             BoxCase{UserFrame{400, 300, 2}, "-301", "-3", "abc", 249.5f, 301.5f,
+                                     262, 309},
+                             BoxCase{UserFrame{400, 300, 0}, "5", "5", "abc", 400, 300, 400, 300}));
 
 TEST(DialogExperimentTest, FillShowsTheOriginInPixelsAndThePace) {
     TForm1State s;

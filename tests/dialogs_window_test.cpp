@@ -63,7 +63,7 @@ QColor TextColor(QWidget* dialog, const char* label) {
 }
 
 class DialogsWindowTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         form_ = std::make_unique<TForm1>();
         form_->show();
@@ -91,10 +91,17 @@ protected:
     void VisitTable(int kind, F&& f) {
         TForm1State& s = state();
         switch (kind) {
-            case kRay: f(s.allgx); break;
-            case kAnnotation: f(s.alltext); break;
-            case kConvexMirror: f(s.alltmj); break;
-            default: break;
+            case kRay:
+                f(s.allgx);
+                break;
+            case kAnnotation:
+                f(s.alltext);
+                break;
+            case kConvexMirror:
+                f(s.alltmj);
+                break;
+            default:
+                break;
         }
     }
     // Runs the properties command with `action` done in the dialog it opens.
@@ -192,7 +199,9 @@ struct DispatchCase {
     const char* caption;
 };
 
-void PrintTo(const DispatchCase& c, std::ostream* os) { *os << c.kind << " " << c.caption; }
+void PrintTo(const DispatchCase& c, std::ostream* os) {
+    *os << c.kind << " " << c.caption;
+}
 
 class DialogsDispatchTest : public DialogsWindowTest,
                             public testing::WithParamInterface<DispatchCase> {};
@@ -200,9 +209,9 @@ class DialogsDispatchTest : public DialogsWindowTest,
 // Every kind has a record at index 0 of its table, so each dialog opens.
 TEST_P(DialogsDispatchTest, SelectedKindOpensItsDialogWithItsCaption) {
     TForm1State& s = state();
-    for (int* count : {&s.allfxbl.count, &s.allsjbl.count, &s.alllxt.count, &s.alllxa.count,
-                       &s.alltmj.count, &s.allamj.count, &s.alljz.count, &s.allline.count,
-                       &s.alltext.count})
+    for (int* count :
+         {&s.allfxbl.count, &s.allsjbl.count, &s.alllxt.count, &s.alllxa.count, &s.alltmj.count,
+          &s.allamj.count, &s.alljz.count, &s.allline.count, &s.alltext.count})
         *count = 1;
     // Segments of some length: coincident ends have no direction to show.
     s.alllxt.item[0].x2 = s.alllxa.item[0].x2 = s.alljz.item[0].x2 = s.allline.item[0].x2 = 10;
@@ -220,10 +229,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(DispatchCase{kNone, "实验属性"}, DispatchCase{kRay, "光线"},
                     DispatchCase{kRectGlass, "方形介质"}, DispatchCase{kTriGlass, "三角介质"},
                     DispatchCase{kConvexLens, "理想凸透镜"},
-                    DispatchCase{kConcaveLens, "理想凹透镜"},
-                    DispatchCase{kConvexMirror, "凸面镜"}, DispatchCase{kConcaveMirror, "凹面镜"},
-                    DispatchCase{kPlaneMirror, "镜子"}, DispatchCase{kPlainLine, "普通线段属性"},
-                    DispatchCase{kAnnotation, "注释"},
+                    DispatchCase{kConcaveLens, "理想凹透镜"}, DispatchCase{kConvexMirror, "凸面镜"},
+                    DispatchCase{kConcaveMirror, "凹面镜"}, DispatchCase{kPlaneMirror, "镜子"},
+                    DispatchCase{kPlainLine, "普通线段属性"}, DispatchCase{kAnnotation, "注释"},
                     // The lens dialog shown for a concave lens, then for a convex one.
                     DispatchCase{kConvexLens, "理想凸透镜"}),
     [](const testing::TestParamInfo<DispatchCase>& info) {
@@ -257,7 +265,7 @@ TEST_F(DialogsWindowTest, MirrorColourBarsWorkLikeTheOthers) {
 }
 
 class AnnotationDialogTest : public DialogsWindowTest {
-protected:
+  protected:
     void SetUp() override {
         DialogsWindowTest::SetUp();
         state().alltext.count = 1;
@@ -318,7 +326,8 @@ TEST_F(AnnotationDialogTest, EmptyTextAndFractionalCornerAreRefused) {
         Type(d, 1, "12.5");
         recordMessage();
         Click(d, "Button1");
-        EXPECT_EQ(messages, QStringList({"你输入的数据有误", "'12.5' is not a valid integer value"}));
+        EXPECT_EQ(messages,
+                  QStringList({"你输入的数据有误", "'12.5' is not a valid integer value"}));
         EXPECT_TRUE(d->isVisible());
         Click(d, "Button2");
     });
