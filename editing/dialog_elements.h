@@ -20,7 +20,7 @@ struct ElementFields {
     // the bars' positions (the sample's colour) when stored.
     Color color = 0;
     // The annotation's font, UTF-8 name and size in points; unused by other kinds.
-    std::string fontName;
+    std::string fontName{};
     int fontSize = 0;
 };
 

@@ -43,17 +43,111 @@ QList<qreal> DashPattern(PenStyle style) {
     return {};
 }
 
-// Whether the pixel'th pixel of a line falls on a dash.
-bool OnDash(const QList<qreal>& pattern, std::int64_t pixel) {
-    if (pattern.isEmpty()) return true;
-    qreal period = 0;
-    for (qreal length : pattern) period += length;
-    qreal at = std::fmod(static_cast<qreal>(pixel), period);
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        if (at < pattern[i]) return i % 2 == 0;
-        at -= pattern[i];
+// Which pixels of a line fall on a dash, for one period of the pattern; empty
+// for a solid pen.
+std::vector<bool> DashMask(const QList<qreal>& pattern) {
+    std::vector<bool> on;
+    for (qsizetype i = 0; i < pattern.size(); ++i)
+        on.insert(on.end(), static_cast<size_t>(pattern[i]), i % 2 == 0);
+    return on;
+}
+
+// Wide enough for the product of two pixel distances of any int coordinates.
+__extension__ typedef __int128 WideInt;
+
+// Calls put(x, y) for the pixels of the line from `from` to `to` that lie inside
+// an image of `size` and on a dash: one pixel per step along the longer axis, the
+// start pixel drawn and the end pixel not.
+template <class Put>
+void ForEachLinePixel(QPoint from, QPoint to, QSize size, const std::vector<bool>& onDash,
+                      Put&& put) {
+    const std::int64_t dx = std::int64_t{to.x()} - from.x();
+    const std::int64_t dy = std::int64_t{to.y()} - from.y();
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const std::int64_t major = xMajor ? std::llabs(dx) : std::llabs(dy);
+    if (major == 0) return;
+    const int majorStep = (xMajor ? dx : dy) > 0 ? 1 : -1;
+    const int majorFrom = xMajor ? from.x() : from.y();
+    const int minorFrom = xMajor ? from.y() : from.x();
+    const std::int64_t minorDelta = xMajor ? dy : dx;
+    const int majorLimit = (xMajor ? size.width() : size.height()) - 1;
+    const int minorLimit = (xMajor ? size.height() : size.width()) - 1;
+
+    // Steps i with majorFrom + majorStep * i inside 0..majorLimit.
+    std::int64_t first =
+        majorStep > 0 ? -std::int64_t{majorFrom} : std::int64_t{majorFrom} - majorLimit;
+    std::int64_t last = majorStep > 0 ? std::int64_t{majorLimit} - majorFrom : majorFrom;
+    first = std::max<std::int64_t>(first, 0);
+    last = std::min<std::int64_t>(last, major - 1);
+    if (first > last) return;
+
+    // The pixel nearest to the ideal line at step i is minorDelta * i / major rounded,
+    // a tie going to the side of the start.
+    const std::int64_t slope = std::llabs(minorDelta);
+    const int minorSign = minorDelta < 0 ? -1 : 1;
+    auto minorAt = [&](std::int64_t i) {
+        const WideInt product = static_cast<WideInt>(slope) * i;
+        const auto whole = static_cast<std::int64_t>(product / major);
+        const auto rest = static_cast<std::int64_t>(product % major);
+        return minorFrom + minorSign * (whole + (2 * rest > major ? 1 : 0));
+    };
+    auto inside = [&](std::int64_t i) {
+        const std::int64_t minor = minorAt(i);
+        return minor >= 0 && minor <= minorLimit;
+    };
+    // The minor coordinate moves one way only, so the steps inside the image along
+    // it form one run: find its ends by bisection.
+    auto firstWhere = [](std::int64_t lo, std::int64_t hi, auto&& holds) {  // holds: F..F T..T
+        while (lo < hi) {
+            const std::int64_t mid = lo + (hi - lo) / 2;
+            if (holds(mid)) hi = mid;
+            else lo = mid + 1;
+        }
+        return lo;
+    };
+    std::int64_t entering = first, leaving = last + 1;
+    if (!inside(first) || !inside(last)) {
+        entering = firstWhere(first, last + 1, [&](std::int64_t i) {
+            const std::int64_t m = minorAt(i);
+            return minorSign > 0 ? m >= 0 : m <= minorLimit;
+        });
+        if (entering > last || !inside(entering)) return;
+        leaving = firstWhere(entering, last + 1, [&](std::int64_t i) { return !inside(i); });
     }
-    return false;
+    first = entering;
+    last = leaving - 1;
+
+    // From one step to the next the rounded offset grows by 0 or 1 (|minorDelta| <=
+    // major); `excess` = 2 * remainder - major decides it exactly, without branching
+    // on the slope's pattern.
+    const WideInt firstProduct = static_cast<WideInt>(slope) * first;
+    auto rounded = static_cast<std::int64_t>(firstProduct / major);
+    std::int64_t excess = 2 * static_cast<std::int64_t>(firstProduct % major) - major;
+    if (excess > 0) ++rounded;
+    // excess then runs in (-major, major] relative to the rounded value.
+    if (excess > 0) excess -= 2 * major;
+    const size_t period = onDash.size();
+    size_t phase = period ? static_cast<size_t>(first % static_cast<std::int64_t>(period)) : 0;
+    for (std::int64_t i = first; i <= last; ++i) {
+        if (!period || onDash[phase]) {
+            const auto along = static_cast<int>(majorFrom + majorStep * i);
+            const auto across = static_cast<int>(minorFrom + minorSign * rounded);
+            if (xMajor) put(along, across);
+            else put(across, along);
+        }
+        if (period && ++phase == period) phase = 0;
+        excess += 2 * slope;
+        const std::int64_t carry = excess > 0;
+        rounded += carry;
+        excess -= carry * 2 * major;
+    }
+}
+
+// The device as an image whose pixels lines can be written to directly.
+QImage* RgbImage(QPaintDevice* device) {
+    if (device->devType() != QInternal::Image) return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    return image->format() == QImage::Format_RGB32 ? image : nullptr;
 }
 
 // The box with left <= right and top <= bottom, as the canvas's shapes accept
@@ -105,7 +199,8 @@ void PrepareSvgGenerator(QSvgGenerator& generator, QSize size) {
 PainterCanvas::PainterCanvas(QPaintDevice* device)
     : painter_(device),
       raster_(painter_.paintEngine()->type() == QPaintEngine::Raster),
-      bounds_(0, 0, device->width(), device->height()) {
+      bounds_(0, 0, device->width(), device->height()),
+      image_(RgbImage(device)) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, false);
     // Vector strokes on the pixel centres, where the raster puts them.
@@ -131,9 +226,11 @@ void PainterCanvas::SetPenMode(PenMode mode) {
                                                       : QPainter::CompositionMode_SourceOver);
 }
 
+// The painter gets the pen only when it draws with it: lines on an image never
+// need it, and the run changes the pen for almost every line.
 void PainterCanvas::SetPenColor(Color color) {
     pen_.setColor(ToQColor(color));
-    painter_.setPen(pen_);
+    penApplied_ = false;
 }
 
 void PainterCanvas::SetPenStyle(PenStyle style) {
@@ -143,7 +240,14 @@ void PainterCanvas::SetPenStyle(PenStyle style) {
     } else {
         pen_.setDashPattern(pattern);
     }
+    dash_ = DashMask(pattern);
+    penApplied_ = false;
+}
+
+void PainterCanvas::UsePen() {
+    if (penApplied_) return;
     painter_.setPen(pen_);
+    penApplied_ = true;
 }
 
 void PainterCanvas::SetBrushStyle(BrushStyle style) {
@@ -180,6 +284,7 @@ void PainterCanvas::LineTo(int x, int y) {
         if (raster_) {
             RasterLine(penPosition_, to);
         } else {
+            UsePen();
             painter_.drawLine(penPosition_, to);
         }
     }
@@ -188,12 +293,16 @@ void PainterCanvas::LineTo(int x, int y) {
 
 void PainterCanvas::Rectangle(int left, int top, int right, int bottom) {
     const Box box(left, top, right, bottom);
-    if (!box.IsEmpty()) painter_.drawRect(box.Outline());
+    if (box.IsEmpty()) return;
+    UsePen();
+    painter_.drawRect(box.Outline());
 }
 
 void PainterCanvas::Ellipse(int left, int top, int right, int bottom) {
     const Box box(left, top, right, bottom);
-    if (!box.IsEmpty()) painter_.drawEllipse(box.Outline());
+    if (box.IsEmpty()) return;
+    UsePen();
+    painter_.drawEllipse(box.Outline());
 }
 
 void PainterCanvas::Arc(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) {
@@ -203,20 +312,31 @@ void PainterCanvas::Arc(int left, int top, int right, int bottom, int x1, int y1
     qreal span = RadialAngle(box.Centre(), QPoint(x2, y2)) - start;
     if (span <= 0) span += 360;
     const QRect outline = box.Outline();
+    UsePen();
     if (raster_) {
         // The pixels of the ellipse inside the sector between the two radials, so
         // that an arc is exactly a piece of the ellipse in the same box.
-        const qreal reach = 2.0 * (outline.width() + outline.height()) + 2;
+        // The sector is a fan whose edges all stay outside the circle through the
+        // box's corners, so inside the box it is exact; kept that small, the clip
+        // costs little to build.
+        constexpr qreal kFanStep = 30;
+        const qreal reach = (std::hypot(outline.width(), outline.height()) / 2 + 2) /
+                            std::cos(qDegreesToRadians(kFanStep / 2));
         const QPointF centre = box.Centre();
-        QPainterPath sector(centre);
-        sector.arcTo(QRectF(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach), start,
-                     span);
+        QPolygonF fan{centre};
+        const int steps = static_cast<int>(std::ceil(span / kFanStep));
+        for (int i = 0; i <= steps; ++i) {
+            const qreal angle = qDegreesToRadians(start + span * i / steps);
+            fan << centre + QPointF(reach * std::cos(angle), -reach * std::sin(angle));
+        }
+        QPainterPath sector;
+        sector.addPolygon(fan);
         sector.closeSubpath();
-        painter_.save();
         painter_.setBrush(Qt::NoBrush);
         if (span < 360) painter_.setClipPath(sector);
         painter_.drawEllipse(outline);
-        painter_.restore();
+        painter_.setClipping(false);
+        ApplyBrush();
         return;
     }
     const qreal rx = outline.width() / 2.0;
@@ -239,7 +359,7 @@ void PainterCanvas::TextOut(int x, int y, const std::string& text) {
     }
     painter_.setPen(fontColor_);
     painter_.drawText(QPoint(x, y + metrics.ascent()), unicode);
-    painter_.setPen(pen_);
+    penApplied_ = false;
 }
 
 TextSize PainterCanvas::TextExtent(const std::string& text) {
@@ -258,45 +378,29 @@ void PainterCanvas::ApplyBrush() {
 // dashes count those pixels. Only the steps inside the device are visited, so a
 // line to a far-away point costs no more than one across the image.
 void PainterCanvas::RasterLine(QPoint from, QPoint to) {
-    const std::int64_t dx = std::int64_t{to.x()} - from.x();
-    const std::int64_t dy = std::int64_t{to.y()} - from.y();
-    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
-    const std::int64_t major = xMajor ? std::llabs(dx) : std::llabs(dy);
-    const int majorStep = (xMajor ? dx : dy) > 0 ? 1 : -1;
-    const int majorFrom = xMajor ? from.x() : from.y();
-    const int minorFrom = xMajor ? from.y() : from.x();
-    const std::int64_t minorDelta = xMajor ? dy : dx;
-    const int majorLimit = (xMajor ? bounds_.width() : bounds_.height()) - 1;
-    const int minorLimit = (xMajor ? bounds_.height() : bounds_.width()) - 1;
-
-    // Steps i with majorFrom + majorStep * i inside 0..majorLimit.
-    std::int64_t first =
-        majorStep > 0 ? -std::int64_t{majorFrom} : std::int64_t{majorFrom} - majorLimit;
-    std::int64_t last = majorStep > 0 ? std::int64_t{majorLimit} - majorFrom : majorFrom;
-    first = std::max<std::int64_t>(first, 0);
-    last = std::min<std::int64_t>(last, major - 1);
-
-    const QList<qreal> pattern =
-        pen_.style() == Qt::SolidLine ? QList<qreal>{} : pen_.dashPattern();
-    linePixels_.clear();
-    for (std::int64_t i = first; i <= last; ++i) {
-        if (!OnDash(pattern, i)) continue;
-        // Nearest pixel to the ideal line, a tie going to the side of the start. The
-        // product is exact in long double, so ties are found exactly.
-        const long double offset = static_cast<long double>(minorDelta) * i / major;
-        const long double nearest = std::copysign(std::ceil(std::fabs(offset) - 0.5L), offset);
-        const std::int64_t minor = minorFrom + static_cast<std::int64_t>(nearest);
-        if (minor < 0 || minor > minorLimit) continue;
-        const auto along = static_cast<int>(majorFrom + majorStep * i);
-        const auto across = static_cast<int>(minor);
-        linePixels_.push_back(xMajor ? QPoint(along, across) : QPoint(across, along));
+    if (image_) {
+        // Straight into the image, as the painter's own point drawing would: the pen
+        // colour, or in exclusive-or mode the colour bits flipped.
+        const QRgb color = pen_.color().rgb() & 0xFFFFFF;
+        const bool xorMode =
+            painter_.compositionMode() == QPainter::RasterOp_SourceXorDestination;
+        uchar* bits = image_->bits();
+        const qsizetype stride = image_->bytesPerLine();
+        ForEachLinePixel(from, to, bounds_.size(), dash_, [&](int x, int y) {
+            auto* pixel = reinterpret_cast<QRgb*>(bits + y * stride) + x;
+            *pixel = 0xFF000000 | (xorMode ? (*pixel ^ color) & 0xFFFFFF : color);
+        });
+        return;
     }
+    linePixels_.clear();
+    ForEachLinePixel(from, to, bounds_.size(), dash_,
+                     [&](int x, int y) { linePixels_.emplace_back(x, y); });
     if (linePixels_.empty()) return;
     QPen dot = pen_;
     dot.setStyle(Qt::SolidLine);
     painter_.setPen(dot);
     painter_.drawPoints(linePixels_.data(), static_cast<int>(linePixels_.size()));
-    painter_.setPen(pen_);
+    penApplied_ = false;
 }
 
 }  // namespace quarnex

@@ -71,14 +71,19 @@ class PainterCanvas final : public Canvas {
   private:
     void ApplyBrush();
     void RasterLine(QPoint from, QPoint to);
+    void UsePen();
 
     QPainter painter_;
     // Raster devices get exclusive-or and lines and arcs placed pixel by pixel;
     // vector devices get line and path elements.
     const bool raster_;
     const QRect bounds_;
+    // Set when the device is a 32-bit RGB image: lines are written into it directly.
+    QImage* const image_;
     QPoint penPosition_;
     QPen pen_;
+    bool penApplied_ = true;
+    std::vector<bool> dash_;  // one period of the pen's dashes; empty when solid
     BrushStyle brushStyle_ = BrushStyle::kSolid;
     QColor brushColor_{Qt::white};
     QColor fontColor_{Qt::black};

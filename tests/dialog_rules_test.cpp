@@ -215,7 +215,7 @@ TEST(DialogStoreTest, ScaleDividesTheTypedCoordinates) {
     const UserFrame frame{400, 300, 4};
     const EditTexts edits =
         Edits({{1, "-10"}, {2, "6"}, {3, "2"}, {4, "-2"}, {5, "0"}, {7, "0.4"}, {6, "1.5"}});
-    Store(ElementFields{edits}, frame, prism);
+    Store(ElementFields{.edits = edits}, frame, prism);
     EXPECT_EQ(std::make_tuple(prism.x1, prism.y1, prism.x2, prism.y2),
               std::make_tuple(397.5f, 298.5f, 400.5f, 300.5f));
     EXPECT_EQ(std::make_tuple(prism.x3, prism.y3, prism.n), std::make_tuple(400.f, 299.9f, 1.5f));
@@ -223,7 +223,7 @@ TEST(DialogStoreTest, ScaleDividesTheTypedCoordinates) {
 
 TEST(DialogStoreTest, ScaleZeroPutsEveryPointOnTheOrigin) {
     fxbl glass{};
-    Store(ElementFields{Edits({{1, "5"}, {2, "6"}, {3, "7"}, {4, "8"}, {6, "1.5"}})},
+    Store(ElementFields{.edits = Edits({{1, "5"}, {2, "6"}, {3, "7"}, {4, "8"}, {6, "1.5"}})},
           UserFrame{400, 300, 0}, glass);
     EXPECT_EQ(std::make_tuple(glass.x1, glass.y1, glass.x2, glass.y2),
               std::make_tuple(400.f, 300.f, 400.f, 300.f));
@@ -231,7 +231,7 @@ TEST(DialogStoreTest, ScaleZeroPutsEveryPointOnTheOrigin) {
 
 TEST(DialogStoreTest, MirrorRecomputesItsArcEnds) {
     tmj mirror{};
-    Store(ElementFields{Arc("-60", "60")}, kFrame, mirror);
+    Store(ElementFields{.edits = Arc("-60", "60")}, kFrame, mirror);
     EXPECT_EQ(std::make_tuple(mirror.cx, mirror.cy, mirror.r, mirror.f),
               std::make_tuple(400.f, 300.f, 100.f, 50.f));
     EXPECT_FLOAT_EQ(mirror.fromAngle, static_cast<float>(-M_PI / 3));

@@ -95,8 +95,9 @@ TEST_P(SphericalMirrorTest, ConvexReflectsOutsideConcaveInside) {
     const std::vector<Piece> pieces = scene.Pieces();
     ASSERT_FALSE(pieces.empty());
     EXPECT_EQ(pieces[0].event, c.event);
-    if (c.event == StepEvent::kReflect)
+    if (c.event == StepEvent::kReflect) {
         EXPECT_NEAR(testing_scene::OutDegrees(pieces[0]), c.outDegrees, 1e-3);
+    }
     if (c.event == StepEvent::kNone) {
         EXPECT_EQ(pieces.size(), 1u);
     }

@@ -1,0 +1,109 @@
+#include "bench/bench_scenes.h"
+
+#include <cmath>
+#include <random>
+
+namespace quarnex {
+namespace {
+
+constexpr double kDeg = 3.141592653589793 / 180;
+
+template <class R>
+R& Append(Table<R>& table) {
+    return table.item[table.count++];
+}
+
+void AddRay(TForm1State& s, double x, double y, double degrees, float nFactor = 1) {
+    gx& r = Append(s.allgx);
+    r.x1 = static_cast<float>(x - 20 * std::cos(degrees * kDeg));
+    r.y1 = static_cast<float>(y + 20 * std::sin(degrees * kDeg));
+    r.x2 = static_cast<float>(x), r.y2 = static_cast<float>(y);
+    r.nFactor = nFactor;
+    r.red = 255;
+}
+
+void AddMirror(TForm1State& s, float x1, float y1, float x2, float y2) {
+    jz& m = Append(s.alljz);
+    m.x1 = x1, m.y1 = y1, m.x2 = x2, m.y2 = y2;
+}
+
+void AddLens(Table<lxt>& table, float x, float y1, float y2, float f) {
+    lxt& l = Append(table);
+    l.x1 = x, l.y1 = y1, l.x2 = x, l.y2 = y2, l.f = f;
+}
+
+void AddSpherical(Table<tmj>& table, float cx, float cy, float r, double fromDeg, double toDeg) {
+    tmj& m = Append(table);
+    m.cx = cx, m.cy = cy, m.r = r;
+    m.fromAngle = static_cast<float>(fromDeg * kDeg);
+    m.toAngle = static_cast<float>(toDeg * kDeg);
+    m.xs = static_cast<float>(cx + r * std::cos(m.fromAngle));
+    m.ys = static_cast<float>(cy - r * std::sin(m.fromAngle));
+    m.xe = static_cast<float>(cx + r * std::cos(m.toAngle));
+    m.ye = static_cast<float>(cy - r * std::sin(m.toAngle));
+}
+
+std::unique_ptr<TForm1State> NewState() {
+    auto s = std::make_unique<TForm1State>();
+    s->originX = 400, s->originY = 300, s->scale = 1;
+    return s;
+}
+
+}  // namespace
+
+// Ten rays of two colours into a prism, on through a convex and a concave lens
+// to a plane mirror and two spherical mirrors.
+std::unique_ptr<TForm1State> TeachingScene() {
+    auto s = NewState();
+    for (int i = 0; i < 10; ++i) AddRay(*s, 40, 250 + 6 * i, 8, i % 2 ? 1.02f : 1.0f);
+    sjbl& prism = Append(s->allsjbl);
+    prism = {"", 180, 150, 110, 380, 250, 380, 1.5f, 200, 200, 255};
+    AddLens(s->alllxt, 360, 150, 450, 120);
+    AddLens(s->alllxa, 470, 150, 450, 80);
+    AddMirror(*s, 700, 80, 720, 560);
+    AddSpherical(s->allamj, 400, 320, 300, 240, 300);
+    AddSpherical(s->alltmj, 250, 120, 60, 200, 340);
+    return s;
+}
+
+// Every table full: 360 boundaries and 30 rays.
+std::unique_ptr<TForm1State> FullScene() {
+    auto s = NewState();
+    std::mt19937 random(12345);
+    auto at = [&](float lo, float hi) {
+        return std::uniform_real_distribution<float>(lo, hi)(random);
+    };
+    for (int i = 0; i < kTableCapacity; ++i) {
+        AddRay(*s, at(20, 780), at(20, 580), at(0, 360));
+        const float x = at(50, 700), y = at(50, 500);
+        AddMirror(*s, x, y, x + at(-60, 60), y + at(-60, 60));
+        fxbl& rect = Append(s->allfxbl);
+        rect = {"", at(0, 700), at(0, 500), 0, 0, 1.5f, 0, 0, 255};
+        rect.x2 = rect.x1 + at(10, 80), rect.y2 = rect.y1 + at(10, 80);
+        sjbl& tri = Append(s->allsjbl);
+        const float tx = at(50, 700), ty = at(50, 500);
+        tri = {
+            "", tx,  ty, tx + at(-60, 60), ty + at(10, 60), tx + at(10, 60), ty + at(-60, 60), 1.6f,
+            0,  255, 0};
+        AddLens(s->alllxt, at(20, 780), at(0, 500), at(10, 100) + 0, at(40, 150));
+        s->alllxt.item[i].y2 = s->alllxt.item[i].y1 + at(20, 100);
+        AddLens(s->alllxa, at(20, 780), at(0, 500), 0, at(40, 150));
+        s->alllxa.item[i].y2 = s->alllxa.item[i].y1 + at(20, 100);
+        const double from = at(0, 360);
+        AddSpherical(s->alltmj, at(50, 750), at(50, 550), at(20, 100), from, from + at(20, 170));
+        const double from2 = at(0, 360);
+        AddSpherical(s->allamj, at(50, 750), at(50, 550), at(20, 100), from2, from2 + at(20, 170));
+    }
+    return s;
+}
+
+// Thirty rays kept between two facing mirrors: each ends at the piece bound.
+std::unique_ptr<TForm1State> TrappedScene() {
+    auto s = NewState();
+    AddMirror(*s, 700, 20, 700, 580);  // reflects on the left
+    AddMirror(*s, 100, 580, 100, 20);  // reflects on the right
+    for (int i = 0; i < kTableCapacity; ++i) AddRay(*s, 400, 30 + 18 * i, i % 2 ? 0.2 : 180.3);
+    return s;
+}
+
+}  // namespace quarnex

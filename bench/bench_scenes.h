@@ -1,0 +1,21 @@
+// Scenes for the benchmarks: a classroom set-up, the fullest scene the tables
+// hold, and rays kept between mirrors until the piece bound ends them.
+#pragma once
+
+#include <memory>
+
+#include "model/form_state.h"
+
+namespace quarnex {
+
+// Ten rays of two colours into a prism, on through a convex and a concave lens
+// to a plane mirror and two spherical mirrors.
+std::unique_ptr<TForm1State> TeachingScene();
+
+// Every table full: 360 boundaries and 30 rays.
+std::unique_ptr<TForm1State> FullScene();
+
+// Thirty rays kept between two facing mirrors: each ends at the piece bound.
+std::unique_ptr<TForm1State> TrappedScene();
+
+}  // namespace quarnex

@@ -1,0 +1,49 @@
+// What live mode does on every pointer move: the full repaint followed by a full
+// run, on the work area's raster canvas.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <memory>
+
+#include "bench/bench_scenes.h"
+#include "engine/run.h"
+#include "platform/painter_canvas.h"
+#include "render/redraw.h"
+
+namespace quarnex {
+namespace {
+
+void RepaintAndRun(benchmark::State& bench, std::unique_ptr<TForm1State> (*build)()) {
+    const auto state = build();
+    const auto tables = std::make_unique<RunTables>();
+    QImage image = NewCanvasImage(QSize(kWorkAreaWidth, kWorkAreaHeight));
+    PainterCanvas canvas(&image);
+    NoPace pace;
+    for (auto _ : bench) {
+        ReDraw(*state, canvas);
+        SpeedButton8Click(*state, *tables, canvas, pace);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void BM_RepaintAndRunTeachingScene(benchmark::State& bench) {
+    RepaintAndRun(bench, TeachingScene);
+}
+void BM_RepaintAndRunFullTables(benchmark::State& bench) {
+    RepaintAndRun(bench, FullScene);
+}
+
+BENCHMARK(BM_RepaintAndRunTeachingScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintAndRunFullTables)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quarnex
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
