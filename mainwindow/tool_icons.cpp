@@ -67,6 +67,36 @@ void DrawProperties(QPainter& p) {
     }
 }
 
+void DrawHomePage(QPainter& p) {
+    // A house.
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    p.setBrush(QColor(230, 80, 60));
+    p.drawPolygon(QPolygonF({QPointF(10, 2), QPointF(18, 9), QPointF(2, 9)}));
+    p.setBrush(QColor(245, 235, 200));
+    p.drawRect(4, 9, 12, 9);
+    p.setBrush(QColor(120, 80, 40));
+    p.drawRect(8, 12, 4, 6);
+}
+
+void DrawMail(QPainter& p) {
+    // An envelope.
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    p.setBrush(QColor(250, 250, 235));
+    p.drawRect(2, 5, 16, 11);
+    p.drawPolyline(QPolygonF({QPointF(2, 5), QPointF(10, 11), QPointF(18, 5)}));
+}
+
+void DrawExit(QPainter& p) {
+    // A door with an arrow leaving it.
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    p.setBrush(QColor(150, 110, 70));
+    p.drawRect(3, 2, 9, 16);
+    p.setPen(QPen(QColor(200, 30, 30), 2));
+    p.drawLine(8, 10, 18, 10);
+    p.drawLine(15, 7, 18, 10);
+    p.drawLine(15, 13, 18, 10);
+}
+
 }  // namespace
 
 QIcon ToolIcon(ToolPicture picture) {
@@ -81,6 +111,9 @@ QIcon ToolIcon(ToolPicture picture) {
         case ToolPicture::kSlow: DrawSlow(p); break;
         case ToolPicture::kLive: DrawLive(p); break;
         case ToolPicture::kProperties: DrawProperties(p); break;
+        case ToolPicture::kHomePage: DrawHomePage(p); break;
+        case ToolPicture::kMail: DrawMail(p); break;
+        case ToolPicture::kExit: DrawExit(p); break;
     }
     return QIcon(pixmap);
 }

@@ -5,7 +5,7 @@
 
 namespace quarnex {
 
-enum class ToolPicture { kRun, kStop, kPause, kSlow, kLive, kProperties };
+enum class ToolPicture { kRun, kStop, kPause, kSlow, kLive, kProperties, kHomePage, kMail, kExit };
 
 QIcon ToolIcon(ToolPicture picture);
 
