@@ -20,18 +20,6 @@ namespace {
 
 constexpr int kStatusPanelWidths[4] = {50, 50, 150, 50};
 
-QToolButton* NewSpeedButton(QWidget* parent, const char* name, ToolPicture picture,
-                            const QString& hint, bool toggle) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setIcon(ToolIcon(picture));
-    button->setToolTip(hint);
-    button->setAutoRaise(true);
-    button->setCheckable(toggle);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)

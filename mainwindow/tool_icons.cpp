@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QToolButton>
 
 namespace quarnex {
 namespace {
@@ -116,6 +117,22 @@ QIcon ToolIcon(ToolPicture picture) {
         case ToolPicture::kExit: DrawExit(p); break;
     }
     return QIcon(pixmap);
+}
+
+}  // namespace quarnex
+
+namespace quarnex {
+
+QToolButton* NewSpeedButton(QWidget* parent, const char* name, ToolPicture picture,
+                            const QString& hint, bool toggle) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(ToolIcon(picture));
+    button->setToolTip(hint);
+    button->setAutoRaise(true);
+    button->setCheckable(toggle);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
 }
 
 }  // namespace quarnex

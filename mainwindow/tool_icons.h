@@ -1,12 +1,22 @@
-// The pictures of the tool-bar buttons, drawn in code at 20 by 20 pixels.
+// The pictures of the tool-bar buttons, drawn in code at 20 by 20 pixels, and the
+// flat buttons that show them.
 #pragma once
 
 #include <QIcon>
+#include <QString>
+
+class QToolButton;
+class QWidget;
 
 namespace quarnex {
 
 enum class ToolPicture { kRun, kStop, kPause, kSlow, kLive, kProperties, kHomePage, kMail, kExit };
 
 QIcon ToolIcon(ToolPicture picture);
+
+// A flat tool-bar button with the picture and the hint; a toggle stays down until
+// clicked again. It never takes the keyboard focus.
+QToolButton* NewSpeedButton(QWidget* parent, const char* name, ToolPicture picture,
+                            const QString& hint, bool toggle);
 
 }  // namespace quarnex
