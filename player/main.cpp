@@ -2,14 +2,17 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "mainwindow/product_settings.h"
 #include "player/player_form.h"
+#include "player/self_test.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Quarnex Optics Lab");
+    QApplication::setApplicationName(QString::fromUtf8(quarnex::product::kApplicationTitle));
     quarnex::PlayerForm window;
     // Without a window manager "maximized" means nothing: take the screen's space.
     window.setGeometry(window.screen()->availableGeometry());
+    quarnex::ArmSelfTest(window);
     window.showMaximized();
     return app.exec();
 }

@@ -1,23 +1,94 @@
 #include "player/player_form.h"
 
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
+
+#include "mainwindow/product_settings.h"
+#include "mainwindow/tool_icons.h"
+#include "platform/message_box.h"
+#include "player/about_form.h"
+#include "player/appended_experiment.h"
+#include "player/own_size.h"
 
 namespace quarnex {
 
-PlayerForm::PlayerForm(QWidget* parent) : TForm1(parent) {
+PlayerForm::PlayerForm(QWidget* parent) : TForm1(parent), Form11(new TForm11(this)) {
     setWindowTitle("Zorvath光学实验室 编译程序");
+    setWindowFlag(Qt::FramelessWindowHint);
     SpeedButton16->setToolTip("慢速运行");
+    SpeedButton9 = NewSpeedButton(this, "SpeedButton9", ToolPicture::kHomePage,
+                                  "访问《Zorvath光学实验室》主页", false);
+    SpeedButton27 = NewSpeedButton(this, "SpeedButton27", ToolPicture::kMail,
+                                   "写信给《Zorvath光学实验室》开发人员", false);
+    SpeedButton10 = NewSpeedButton(this, "SpeedButton10", ToolPicture::kExit, "退出本实验", false);
+
     ToolBar1->addSeparator();
     ToolBar1->addWidget(SpeedButton1);
-    connect(SpeedButton1, &QToolButton::clicked, this, &PlayerForm::SpeedButton1Click);
     ToolBar1->addSeparator();
     AddRunButtons(ToolBar1);
+    ToolBar1->addSeparator();
+    ToolBar1->addWidget(SpeedButton9);
+    ToolBar1->addWidget(SpeedButton27);
+    for (int i = 0; i < 3; ++i) ToolBar1->addSeparator();
+    ToolBar1->addWidget(SpeedButton10);
+    connect(SpeedButton1, &QToolButton::clicked, this, &PlayerForm::SpeedButton1Click);
+    connect(SpeedButton9, &QToolButton::clicked, this, &PlayerForm::SpeedButton9Click);
+    connect(SpeedButton27, &QToolButton::clicked, this, &PlayerForm::SpeedButton27Click);
+    connect(SpeedButton10, &QToolButton::clicked, this, &PlayerForm::SpeedButton10Click);
+
+    // The work area sits under the tool bar as it is, without scrolling.
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StatusPanels[3]->setText(QString("本实验用《Zorvath光学实验室》制作 ") +
+                             QString::fromUtf8(product::kMakerName));
+
     // The player starts in live mode.
     SpeedButton30->setChecked(true);
     SpeedButton16->setChecked(false);
 }
 
 void PlayerForm::SpeedButton1Click() { PropertiesCommand(); }
+
+void PlayerForm::SpeedButton9Click() {
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(product::kHomePage)));
+}
+
+void PlayerForm::SpeedButton27Click() {
+    QDesktopServices::openUrl(QUrl(QString("mailto:") + QString::fromUtf8(product::kDevelopersMail)));
+}
+
+void PlayerForm::SpeedButton10Click() { close(); }
+
+void PlayerForm::LiveModeSwitchingOn() { Form11->exec(); }
+
+void PlayerForm::FormShow() {
+    TForm1::FormShow();
+    ReDraw();
+    st_->fileName = kTemporaryExperiment;
+    // Once the window is on the screen, so that the about window has it behind.
+    QTimer::singleShot(0, this, &PlayerForm::StartUp);
+}
+
+void PlayerForm::StartUp() {
+    const LoadOutcome outcome = LoadAppendedExperiment(
+        *st_, QCoreApplication::applicationFilePath().toStdString(), PlayerOwnSize(),
+        kTemporaryExperiment);
+    if (!outcome.accepted()) {
+        // Whatever was read before a faulty line shows only at the next repaint.
+        ShowMessage(this, outcome.message);
+        emit startUpFinished(false);
+        return;
+    }
+    ReDraw();
+    ReportLineAngleError();
+    Form11->exec();
+    emit startUpFinished(true);
+}
 
 }  // namespace quarnex

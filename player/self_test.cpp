@@ -1,0 +1,58 @@
+#include "player/self_test.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "player/player_form.h"
+
+namespace quarnex {
+namespace {
+
+// Closes whatever modal window is open and notes which one it was.
+void AnswerModal(QJsonArray& shown) {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    QJsonObject entry{{"window", dialog->objectName()}, {"title", dialog->windowTitle()}};
+    if (auto* box = qobject_cast<QMessageBox*>(dialog)) entry.insert("text", box->text());
+    shown.append(entry);
+    dialog->reject();
+}
+
+QJsonObject Summary(const TForm1State& s, bool loaded, const QJsonArray& shown) {
+    QJsonObject counts{{"gx", s.allgx.count},     {"fxbl", s.allfxbl.count}, {"sjbl", s.allsjbl.count},
+                       {"lxt", s.alllxt.count},   {"lxa", s.alllxa.count},   {"tmj", s.alltmj.count},
+                       {"amj", s.allamj.count},   {"jz", s.alljz.count},     {"line", s.allline.count},
+                       {"text", s.alltext.count}};
+    return {{"loaded", loaded},
+            {"modals", shown},
+            {"counts", counts},
+            {"origin", QJsonArray{s.originX, s.originY}},
+            {"fileName", QString::fromStdString(s.fileName)}};
+}
+
+}  // namespace
+
+void ArmSelfTest(PlayerForm& form) {
+    const QString report = qEnvironmentVariable(kSelfTestVariable);
+    if (report.isEmpty()) return;
+    auto* shown = new QJsonArray;
+    auto* answer = new QTimer(&form);
+    QObject::connect(answer, &QTimer::timeout, [shown] { AnswerModal(*shown); });
+    answer->start(20);
+    QObject::connect(&form, &PlayerForm::startUpFinished, [&form, report, shown](bool loaded) {
+        QFile out(report);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(QJsonDocument(Summary(form.state(), loaded, *shown)).toJson());
+        form.bitmap().save(report + ".png", "PNG");
+        delete shown;
+        QTimer::singleShot(0, qApp, &QApplication::quit);
+    });
+}
+
+}  // namespace quarnex

@@ -1,0 +1,140 @@
+// Generated programs started as processes: the player finds, loads and shows the
+// experiment appended to it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "editor/generate_executable.h"
+#include "model/experiment_file.h"
+#include "platform/painter_canvas.h"
+#include "player/self_test.h"
+#include "render/redraw.h"
+
+namespace quarnex {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<TForm1State> MirrorScene() {
+    auto s = std::make_unique<TForm1State>();
+    s->originX = 400, s->originY = 300, s->scale = 1;
+    s->allgx.count = 1;
+    s->allgx.item[0] = gx{"", 100, 300, 150, 300, 1, 255, 0, 0};
+    s->alljz.count = 2;
+    s->alljz.item[0] = jz{"", 400, 200, 450, 400, 255, 255, 0};
+    s->alljz.item[1] = jz{"", 600, 100, 650, 150, 0, 255, 255};
+    return s;
+}
+
+class GeneratedProgramTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("player-process-" + std::to_string(::getpid()));
+        workDir_ = dir_ / "somewhere else";
+        fs::create_directories(workDir_);
+        experiment_ = (dir_ / "mirrors.qvr").string();
+        ASSERT_TRUE(SaveExperiment(*MirrorScene(), experiment_).ok);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Generate(const std::string& experiment) {
+        const std::string target = (dir_ / "mirrors.exe").string();
+        EXPECT_EQ(GenerateExecutable(QUARNEX_PLAYER_PATH, experiment, target), "");
+        return target;
+    }
+
+    // Starts `program` in the working directory and returns its report.
+    QJsonObject Start(const std::string& program) {
+        const QString report = QString::fromStdString((dir_ / "report.json").string());
+        QProcess process;
+        process.setWorkingDirectory(QString::fromStdString(workDir_.string()));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert(kSelfTestVariable, report);
+        process.setProcessEnvironment(env);
+        process.start(QString::fromStdString(program), {});
+        EXPECT_TRUE(process.waitForFinished(30000)) << "the program did not end";
+        EXPECT_EQ(process.exitCode(), 0);
+        QFile file(report);
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        picture_ = QImage(report + ".png");
+        return QJsonDocument::fromJson(file.readAll()).object();
+    }
+
+    static QJsonArray ModalTexts(const QJsonObject& report) {
+        QJsonArray out;
+        for (const QJsonValue& m : report["modals"].toArray())
+            out.append(m.toObject().contains("text") ? m.toObject()["text"] : m.toObject()["window"]);
+        return out;
+    }
+
+    fs::path dir_, workDir_;
+    std::string experiment_;
+    QImage picture_;
+};
+
+TEST_F(GeneratedProgramTest, ShowsItsExperimentFromAnyFolder) {
+    // A file of the temporary name is replaced, then removed.
+    std::ofstream(workDir_ / "qvrtemp.qvr") << "left over";
+    const QJsonObject report = Start(Generate(experiment_));
+    EXPECT_TRUE(report["loaded"].toBool());
+    EXPECT_EQ(report["counts"].toObject()["gx"].toInt(), 1);
+    EXPECT_EQ(report["counts"].toObject()["jz"].toInt(), 2);
+    EXPECT_EQ(ModalTexts(report), (QJsonArray{"TForm11"}));
+    EXPECT_FALSE(fs::exists(workDir_ / "qvrtemp.qvr"));
+
+    // The work area is the scene as the renderer draws it.
+    QImage expected = NewCanvasImage(QSize(kWorkAreaWidth, kWorkAreaHeight));
+    {
+        PainterCanvas canvas(&expected);
+        auto scene = MirrorScene();
+        ReDraw(*scene, canvas);
+    }
+    EXPECT_EQ(picture_.convertToFormat(QImage::Format_RGB32), expected);
+}
+
+TEST_F(GeneratedProgramTest, BarePlayerSaysTheFormatIsWrong) {
+    const QJsonObject report = Start(QUARNEX_PLAYER_PATH);
+    EXPECT_FALSE(report["loaded"].toBool());
+    EXPECT_EQ(ModalTexts(report), (QJsonArray{"文件格式不对"}));
+    EXPECT_TRUE(fs::exists(workDir_ / "qvrtemp.qvr")) << "the empty copy stays";
+}
+
+TEST_F(GeneratedProgramTest, FaultyExperimentShowsTheReaderMessage) {
+    std::ofstream(experiment_, std::ios::binary)
+        << kMagicText << "\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"
+        << "400\r\n300\r\n1\r\nabc\r\n";
+    const QJsonObject report = Start(Generate(experiment_));
+    EXPECT_FALSE(report["loaded"].toBool());
+    EXPECT_EQ(ModalTexts(report), (QJsonArray{"'abc' is not a valid floating point value"}));
+    EXPECT_TRUE(fs::exists(workDir_ / "qvrtemp.qvr"));
+}
+
+TEST_F(GeneratedProgramTest, LoadsFromMemoryWhenTheCopyCannotBeMade) {
+    // Something that cannot be replaced by a file holds the temporary name.
+    fs::create_directories(workDir_ / "qvrtemp.qvr" / "inside");
+    const QJsonObject report = Start(Generate(experiment_));
+    EXPECT_TRUE(report["loaded"].toBool());
+    EXPECT_EQ(report["counts"].toObject()["jz"].toInt(), 2);
+    EXPECT_TRUE(fs::is_directory(workDir_ / "qvrtemp.qvr" / "inside"));
+}
+
+}  // namespace
+}  // namespace quarnex
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
