@@ -9,9 +9,9 @@
 #include <memory>
 #include <random>
 
-#include <unistd.h>
 
 #include "model/text_lines.h"
+#include "tests/scratch_files.h"
 
 namespace quarnex {
 namespace {
@@ -444,14 +444,7 @@ TEST(LoadExperiment, TextIsHeldAsTheFileBytes) {
 
 class ExperimentFileOnDisk : public testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("qvr-test-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::filesystem::path dir_;
+    testing_files::ScratchDir dir_{"qvr-test"};
 };
 
 TEST_F(ExperimentFileOnDisk, SaveThenLoadGivesTheSameExperiment) {

@@ -8,32 +8,24 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+
+#include "tests/scratch_files.h"
 
 namespace quarnex {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Contents(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testing_files::Contents;
 
 class ReplaceFileTest : public testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("replace-test-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-        target_ = dir_ / "experiment.qvr";
-    }
-    void TearDown() override { fs::remove_all(dir_); }
     int EntriesInFolder() const {
-        return static_cast<int>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+        return static_cast<int>(
+            std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()));
     }
-    fs::path dir_, target_;
+    testing_files::ScratchDir dir_{"replace-test"};
+    fs::path target_ = dir_ / "experiment.qvr";
 };
 
 TEST_F(ReplaceFileTest, ReplacesTheWholeContentAndKeepsTheFileMode) {
@@ -67,7 +59,7 @@ TEST_F(ReplaceFileTest, FailedWriteLeavesTheOldFileUntouched) {
 }
 
 TEST_F(ReplaceFileTest, DirectoryTargetIsRefused) {
-    const FileResult result = ReplaceFile(dir_.string(), "x");
+    const FileResult result = ReplaceFile(dir_.path().string(), "x");
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.reason, "Is a directory");
 }
@@ -78,7 +70,7 @@ TEST_F(ReplaceFileTest, ReadWholeFileReadsBinaryBytes) {
     std::string back;
     ASSERT_TRUE(ReadWholeFile(target_.string(), back).ok);
     EXPECT_EQ(back, bytes);
-    EXPECT_FALSE(ReadWholeFile(dir_.string(), back).ok);
+    EXPECT_FALSE(ReadWholeFile(dir_.path().string(), back).ok);
 }
 
 }  // namespace

@@ -1,27 +1,21 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "model/experiment_file.h"
 #include "player/appended_experiment.h"
 #include "player/own_size.h"
+#include "tests/scratch_files.h"
 
 namespace quarnex {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Contents(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testing_files::Contents;
 
 std::string OneRayExperiment() {
     auto s = std::make_unique<TForm1State>();
@@ -34,12 +28,9 @@ std::string OneRayExperiment() {
 class AppendedExperimentTest : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("player-test-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
         temp_ = (dir_ / kTemporaryExperiment).string();
         state_ = std::make_unique<TForm1State>();
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     // A stand-in for a generated program: `programSize` bytes, then `appended`.
     std::string Program(size_t programSize, const std::string& appended) {
@@ -48,7 +39,7 @@ protected:
         return p.string();
     }
 
-    fs::path dir_;
+    testing_files::ScratchDir dir_{"player-test"};
     std::string temp_;
     std::unique_ptr<TForm1State> state_;
 };

@@ -1,7 +1,6 @@
 // Generated programs started as processes: the player finds, loads and shows the
 // experiment appended to it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QFile>
 #include <QGuiApplication>
@@ -19,6 +18,7 @@
 #include "platform/painter_canvas.h"
 #include "player/self_test.h"
 #include "render/redraw.h"
+#include "tests/scratch_files.h"
 
 namespace quarnex {
 namespace {
@@ -39,13 +39,11 @@ std::unique_ptr<TForm1State> MirrorScene() {
 class GeneratedProgramTest : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("player-process-" + std::to_string(::getpid()));
         workDir_ = dir_ / "somewhere else";
         fs::create_directories(workDir_);
         experiment_ = (dir_ / "mirrors.qvr").string();
         ASSERT_TRUE(SaveExperiment(*MirrorScene(), experiment_).ok);
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     std::string Generate(const std::string& experiment) {
         const std::string target = (dir_ / "mirrors.exe").string();
@@ -78,7 +76,8 @@ protected:
         return out;
     }
 
-    fs::path dir_, workDir_;
+    testing_files::ScratchDir dir_{"player-process"};
+    fs::path workDir_;
     std::string experiment_;
     QImage picture_;
 };

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,6 +8,7 @@
 #include <sstream>
 
 #include "model/experiment_file.h"
+#include "tests/scratch_files.h"
 #include "tools/check_command.h"
 
 namespace quarnex {
@@ -18,12 +18,6 @@ namespace fs = std::filesystem;
 
 class CheckCommandTest : public testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("check-test-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string Write(const std::string& name, const std::string& bytes) {
         const fs::path p = dir_ / name;
         std::ofstream(p, std::ios::binary) << bytes;
@@ -34,7 +28,7 @@ protected:
         err_.str({});
         return RunCheck(path, out_, err_);
     }
-    fs::path dir_;
+    testing_files::ScratchDir dir_{"check-test"};
     std::ostringstream out_, err_;
 };
 

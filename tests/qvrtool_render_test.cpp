@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QDomDocument>
 #include <QFile>
@@ -14,6 +13,7 @@
 #include "model/experiment_file.h"
 #include "platform/painter_canvas.h"
 #include "render/redraw.h"
+#include "tests/scratch_files.h"
 #include "tools/render_command.h"
 
 namespace quarnex {
@@ -50,15 +50,12 @@ QImage Expected(bool run) {
 class RenderCommandTest : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("render-test-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
         file_ = (dir_ / "mirror.qvr").string();
         std::ofstream(file_, std::ios::binary) << FormatExperiment(*MirrorScene());
     }
-    void TearDown() override { fs::remove_all(dir_); }
     std::string Out(const char* name) const { return (dir_ / name).string(); }
 
-    fs::path dir_;
+    testing_files::ScratchDir dir_{"render-test"};
     std::string file_;
     std::ostringstream err_;
 };
