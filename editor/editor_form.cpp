@@ -1,28 +1,139 @@
 #include "editor/editor_form.h"
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 
+#include "editor/about_form.h"
+#include "editor/file_names.h"
+#include "editor/main_menu.h"
 #include "editor/popup_menu.h"
+#include "editor/product_picture.h"
+#include "editor/worth_saving.h"
+#include "mainwindow/product_settings.h"
+#include "mainwindow/tool_icons.h"
 #include "mainwindow/work_area.h"
-#include "model/experiment_file.h"
-#include "platform/message_box.h"
+#include "platform/dialog_host.h"
+#include "render/redraw.h"
 
 namespace quarnex {
+namespace {
 
-EditorForm::EditorForm(QWidget* parent) : TForm1(parent) {
-    setWindowTitle("Quarnex Optics Lab");
-    ToolBar1->addWidget(SpeedButton1);
-    connect(SpeedButton1, &QToolButton::clicked, this, &EditorForm::N14Click);
-    ToolBar1->addSeparator();
-    AddRunButtons(ToolBar1);
+// Addresses go to the desktop's opener, never through a command line.
+void OpenAddress(const QUrl& url) { QDesktopServices::openUrl(url); }
+
+QString WindowCaption() {
+    return QString("%1 %2").arg(QString::fromUtf8(product::kProductName),
+                                QString::fromUtf8(product::kVersion));
+}
+
+}  // namespace
+
+EditorForm::EditorForm(QWidget* parent)
+    : TForm1(parent),
+      menu_(std::make_unique<MainMenu>(menuBar())),
+      widgetDialogs_(std::make_unique<WidgetDialogHost>(this)),
+      dialogs_(widgetDialogs_.get()) {
+    setWindowTitle(WindowCaption());
+    CreateToolBar1();
+    CreateToolBox();
     // Slow runs are on and live mode is off when the editor starts.
     SpeedButton16->setChecked(true);
     SpeedButton30->setChecked(false);
+    ShowRunModes();
 
     PopupMenu1 = new WorkAreaMenu(this);
-    // Copy, paste and delete arrive with the clipboard commands.
+    BindClipboard();
     connect(PopupMenu1->N14, &QAction::triggered, this, &EditorForm::PropertiesCommand);
+    AboutForm = new TAboutForm(this);
+    BindMenu();
+}
+
+EditorForm::~EditorForm() = default;
+
+void EditorForm::CreateToolBar1() {
+    SpeedButton7 = NewSpeedButton(this, "SpeedButton7", ToolPicture::kNew, "新建", false);
+    SpeedButton6 = NewSpeedButton(this, "SpeedButton6", ToolPicture::kOpen, "打开", false);
+    SpeedButton5 = NewSpeedButton(this, "SpeedButton5", ToolPicture::kSave, "保存", false);
+    SpeedButton4 = NewSpeedButton(this, "SpeedButton4", ToolPicture::kCopy, "复制", false);
+    SpeedButton3 = NewSpeedButton(this, "SpeedButton3", ToolPicture::kPaste, "粘贴", false);
+    SpeedButton2 = NewSpeedButton(this, "SpeedButton2", ToolPicture::kDelete, "删除", false);
+    SpeedButton9 = NewSpeedButton(this, "SpeedButton9", ToolPicture::kHomePage, "访问软件主页", false);
+    SpeedButton27 = NewSpeedButton(this, "SpeedButton27", ToolPicture::kMail, "写信给作者", false);
+    SpeedButton28 = NewSpeedButton(this, "SpeedButton28", ToolPicture::kHelp, "帮助", false);
+    SpeedButton10 = NewSpeedButton(this, "SpeedButton10", ToolPicture::kHelp, "", false);
+
+    for (QToolButton* b : {SpeedButton7, SpeedButton6, SpeedButton5}) ToolBar1->addWidget(b);
+    ToolBar1->addSeparator();
+    for (QToolButton* b : {SpeedButton4, SpeedButton3, SpeedButton2, SpeedButton1})
+        ToolBar1->addWidget(b);
+    ToolBar1->addSeparator();
+    AddRunButtons(ToolBar1);
+    ToolBar1->addSeparator();
+    for (QToolButton* b : {SpeedButton9, SpeedButton27, SpeedButton28}) ToolBar1->addWidget(b);
+    ToolBar1->addWidget(SpeedButton10)->setVisible(false);
+
+    connect(SpeedButton7, &QToolButton::clicked, this, &EditorForm::SpeedButton7Click);
+    connect(SpeedButton6, &QToolButton::clicked, this, &EditorForm::O2Click);
+    connect(SpeedButton5, &QToolButton::clicked, this, &EditorForm::S1Click);
+    connect(SpeedButton1, &QToolButton::clicked, this, &EditorForm::N14Click);
+    connect(SpeedButton9, &QToolButton::clicked, this, &EditorForm::SpeedButton9Click);
+    connect(SpeedButton27, &QToolButton::clicked, this, &EditorForm::SpeedButton27Click);
+    connect(SpeedButton28, &QToolButton::clicked, this, &EditorForm::SpeedButton28Click);
+}
+
+void EditorForm::BindMenu() {
+    const MainMenu& m = *menu_;
+    auto bind = [this](QAction* item, void (EditorForm::*handler)()) {
+        connect(item, &QAction::triggered, this, handler);
+    };
+    bind(m.N16, &EditorForm::SpeedButton7Click);
+    bind(m.O2, &EditorForm::O2Click);
+    bind(m.S1, &EditorForm::S1Click);
+    bind(m.A1, &EditorForm::A1Click);
+    bind(m.N22, &EditorForm::N22Click);
+    bind(m.N18, &EditorForm::N18Click);
+    // "属性(&S)" only holds its shortcut, so that Ctrl+S is not Save.
+    bind(m.G1, &EditorForm::G1Click);
+    bind(m.N15, &EditorForm::N15Click);
+    bind(m.N20, &EditorForm::N20Click);
+    bind(m.S2, &EditorForm::SpeedButton8Click);
+    bind(m.T1, &EditorForm::SpeedButton20Click);
+    bind(m.P2, &EditorForm::SpeedButton29Click);
+    bind(m.Z3, &EditorForm::Z3Click);
+    bind(m.N8, &EditorForm::N8Click);
+    bind(m.H2, &EditorForm::SpeedButton28Click);
+    bind(m.Z2, &EditorForm::SpeedButton9Click);
+    bind(m.N10, &EditorForm::N10Click);
+    bind(m.O1, &EditorForm::SpeedButton27Click);
+    bind(m.GetEnglishVersion1, &EditorForm::GetEnglishVersion1Click);
+}
+
+void EditorForm::FormShow() {
+    TForm1::FormShow();
+    startDir = QFile::encodeName(QDir::currentPath()).toStdString();
+}
+
+void EditorForm::changeEvent(QEvent* event) {
+    TForm1::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+// The window is activated again after every dialog and message box; the picture
+// greets the user once instead of covering the experiment each time.
+void EditorForm::FormActivate() {
+    if (activated_) return;
+    activated_ = true;
+    canvas_->DrawPicture(kWorkAreaWidth / 2 - 240, 100, ProductPicture());
+    Image1->update();
 }
 
 void EditorForm::N14Click() { PropertiesCommand(); }
@@ -32,14 +143,52 @@ void EditorForm::PreparePopupMenu() {
     PopupMenu1->popup(Image1->mapToGlobal(QPoint(st_->mouseX, st_->mouseY)));
 }
 
-void EditorForm::OpenAtStart(const std::string& fileName) {
-    const LoadOutcome outcome = LoadExperiment(*st_, fileName);
-    if (!outcome.accepted()) {
-        ShowMessage(this, outcome.message);
-        return;
-    }
-    st_->fileName = fileName;
-    ReDraw();
+void EditorForm::G1Click() { ToolBar1->setVisible(menu_->G1->isChecked()); }
+
+void EditorForm::N15Click() {
+    if (auto* toolBox = findChild<QToolBar*>("ToolBar2"))
+        toolBox->setVisible(menu_->N15->isChecked());
 }
+
+// The menu has already moved the check mark when these run: it tells the new state.
+void EditorForm::N20Click() {
+    const bool on = menu_->N20->isChecked();
+    if (on) SpeedButton16->setChecked(false);
+    SpeedButton30->setChecked(on);
+    ShowRunModes();
+}
+
+void EditorForm::Z3Click() {
+    const bool on = menu_->Z3->isChecked();
+    SpeedButton16->setChecked(on);
+    if (on) SpeedButton30->setChecked(false);
+    ShowRunModes();
+}
+
+void EditorForm::RunModesChanged() { ShowRunModes(); }
+
+void EditorForm::ShowRunModes() {
+    menu_->N20->setChecked(SpeedButton30->isChecked());
+    menu_->Z3->setChecked(SpeedButton16->isChecked());
+}
+
+void EditorForm::N8Click() { AboutForm->exec(); }
+
+void EditorForm::SpeedButton28Click() {
+    const std::string page =
+        HelpPagePath(QFile::encodeName(QDir::currentPath()).toStdString(),
+                     QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    OpenAddress(QUrl::fromLocalFile(QFile::decodeName(page.c_str())));
+}
+
+void EditorForm::SpeedButton9Click() { OpenAddress(QUrl(product::kHomePage)); }
+
+void EditorForm::N10Click() { OpenAddress(QUrl(product::kUpdatePage)); }
+
+void EditorForm::SpeedButton27Click() {
+    OpenAddress(QUrl(QString("mailto:") + product::kDevelopersMail));
+}
+
+void EditorForm::GetEnglishVersion1Click() { OpenAddress(QUrl(product::kEnglishPage)); }
 
 }  // namespace quarnex

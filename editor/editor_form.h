@@ -1,30 +1,120 @@
 // The editor's main window.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "mainwindow/tform1.h"
 
+class QAction;
+class QToolButton;
+
 namespace quarnex {
 
+class DialogHost;
+class TAboutForm;
+class ToolBox;
 class WorkAreaMenu;
+struct MainMenu;
 
 class EditorForm : public TForm1 {
     Q_OBJECT
 public:
     explicit EditorForm(QWidget* parent = nullptr);
+    ~EditorForm() override;
 
-    // Opens the experiment `fileName` into the window; failures are shown.
-    void OpenAtStart(const std::string& fileName);
+    // Messages, questions and file dialogs go to `host` from now on (the caller
+    // keeps it alive); the window's own boxes and dialogs are used until then.
+    void SetDialogHost(DialogHost* host) { dialogs_ = host; }
 
+    // Reads `fileName` as Open does once its dialog has chosen it: a refused file
+    // is reported and changes nothing. Also used for the file named at start.
+    void OpenFile(const std::string& fileName);
+
+    // The working directory when the window was first shown.
+    const std::string& StartDir() const { return startDir; }
+
+    // File menu and tool bar.
+    void SpeedButton7Click();  // new
+    void O2Click();            // open
+    void S1Click();            // save
+    void A1Click();            // save as
+    void N22Click();           // generate an executable
+    void N18Click();           // exit
     // The properties command, from the tool bar and the work area's menu.
     void N14Click();
+    // Edit commands, from the Edit menu, the work area's menu, the tool bar and the
+    // keys of C2Action, P1Action and D2Action.
+    void C2Click();  // copy the selected element
+    void P1Click();  // paste at the last pointer position over the work area
+    void D2Click();  // delete the selected element
+    // View menu: show or hide the tool bar and the tool box.
+    void G1Click();
+    void N15Click();
+    // Run menu items that switch run modes.
+    void N20Click();  // live mode
+    void Z3Click();   // slow run
+    // Help menu, help button and the network links.
+    void N8Click();             // about
+    void SpeedButton28Click();  // help page
+    void SpeedButton9Click();   // home page
+    void N10Click();            // update page
+    void SpeedButton27Click();  // mail to the author
+    void GetEnglishVersion1Click();
 
 protected:
+    void FormShow() override;
+    // The window became the active one: the product picture the first time.
+    void FormActivate();
+    bool FormClose() override;
+    void RunModesChanged() override;
     void PreparePopupMenu() override;
     bool DoubleClickOpensProperties() const override { return true; }
+    void changeEvent(QEvent* event) override;
 
+    std::unique_ptr<MainMenu> menu_;
     WorkAreaMenu* PopupMenu1;
+    TAboutForm* AboutForm;
+    QToolButton* SpeedButton7;
+    QToolButton* SpeedButton6;
+    QToolButton* SpeedButton5;
+    QToolButton* SpeedButton4;
+    QToolButton* SpeedButton3;
+    QToolButton* SpeedButton2;
+    QToolButton* SpeedButton9;
+    QToolButton* SpeedButton27;
+    QToolButton* SpeedButton28;
+    QToolButton* SpeedButton10;
+    ToolBox* ToolBar2;
+    QAction* C2Action;  // Ctrl+C
+    QAction* P1Action;  // Ctrl+V
+    QAction* D2Action;  // Ctrl+Del and Del
+
+private:
+    void CreateToolBar1();
+    // The tool box below the tool bar; its clicks arm a creation tool.
+    void CreateToolBox();
+    void ToolBoxClick(int kind);
+    // The armed tool's button down, the pointer tool's once a release or a run has
+    // used the tool up.
+    void ShowArmedTool();
+    // Copy, paste and delete bound to their buttons, menu entries and keys.
+    void BindClipboard();
+    void BindMenu();
+    // The save question when `worthSaving`: true when the command may go on (No,
+    // or Yes and the experiment was saved).
+    bool SaveQuestionAllows(bool worthSaving);
+    // Save and Save As; true when the file was written.
+    bool Save();
+    bool SaveAs();
+    bool WriteFile();
+    // The check marks of "动态运行(&D)" and "慢速(&Z)" follow the two buttons.
+    void ShowRunModes();
+
+    std::unique_ptr<DialogHost> widgetDialogs_;
+    DialogHost* dialogs_;
+    std::string startDir;
+    bool activated_ = false;
 };
 
 }  // namespace quarnex

@@ -17,11 +17,20 @@ fs::perms RunnableWhereReadable(fs::perms p) {
     return p;
 }
 
+// Whether `a` and `b` name one existing file (through links or other spellings).
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code error;
+    return fs::equivalent(a, b, error) && !error;
+}
+
 }  // namespace
 
 std::string GenerateExecutable(const std::string& playerPath, const std::string& experimentPath,
                                const std::string& targetPath) {
     std::error_code error;
+    // Copying onto either source would destroy it before it is read.
+    if (SameFile(targetPath, playerPath) || SameFile(targetPath, experimentPath))
+        return kCopyFailed;
     if (!fs::is_regular_file(playerPath, error) ||
         !fs::copy_file(playerPath, targetPath, fs::copy_options::overwrite_existing, error))
         return kCopyFailed;

@@ -13,7 +13,9 @@ inline constexpr char kReadFailed[] = "failed2";      // the experiment file cou
 
 // Copies `playerPath` to `targetPath` (replacing it) and appends every byte of
 // `experimentPath`. The target can be run like the player. Returns "" on success,
-// else the message of the step that failed; earlier steps are not undone.
+// else the message of the step that failed; earlier steps are not undone. A target
+// that is the player file or the experiment file itself is refused with the copy's
+// message and left untouched.
 std::string GenerateExecutable(const std::string& playerPath, const std::string& experimentPath,
                                const std::string& targetPath);
 

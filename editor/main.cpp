@@ -3,14 +3,16 @@
 #include <QScreen>
 
 #include "editor/editor_form.h"
+#include "mainwindow/product_settings.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Quarnex Optics Lab");
+    QApplication::setApplicationName(quarnex::product::kApplicationTitle);
     quarnex::EditorForm window;
     // Without a window manager "maximized" means nothing: take the screen's space.
     window.setGeometry(window.screen()->availableGeometry());
     window.showMaximized();
-    if (argc > 1) window.OpenAtStart(argv[1]);
+    // An experiment named on the command line opens as the Open command opens it.
+    if (argc > 1) window.OpenFile(argv[1]);
     return app.exec();
 }

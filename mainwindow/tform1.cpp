@@ -86,12 +86,16 @@ void TForm1::showEvent(QShowEvent* event) {
     FormShow();
 }
 
-void TForm1::FormShow() {
+void TForm1::PaintWorkAreaBlack() {
     canvas_->SetPenMode(PenMode::kCopy);
     canvas_->SetBrushStyle(BrushStyle::kSolid);
     canvas_->SetBrushColor(0);
     canvas_->Rectangle(-1, -1, kWorkAreaWidth + 1, kWorkAreaHeight + 1);
     Image1->update();
+}
+
+void TForm1::FormShow() {
+    PaintWorkAreaBlack();
     st_->scale = 1;
     st_->slowSteps = 100;
 }
@@ -152,6 +156,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
         // The run is inside its wait, below this call: let it end first.
         st_->runState = kStopRequested;
         closeAfterRun_ = true;
+        event->ignore();
+        return;
+    }
+    closeAfterRun_ = false;
+    if (!FormClose()) {
         event->ignore();
         return;
     }

@@ -55,6 +55,9 @@ protected:
     virtual void RunModesChanged() {}
     // Live mode is being switched on by its button, before slow run goes off.
     virtual void LiveModeSwitchingOn() {}
+    // Asked when the window is about to close with no run in progress: false keeps
+    // it open.
+    virtual bool FormClose() { return true; }
 
     // The work area's pointer events, fed to the editing rules.
     void Image1MouseDown(Qt::MouseButton button, int x, int y);
@@ -66,6 +69,8 @@ protected:
     // Whether a double click opens the selected element's properties (editor).
     virtual bool DoubleClickOpensProperties() const { return false; }
 
+    // Paints the whole work area black, leaving the pen in copy mode.
+    void PaintWorkAreaBlack();
     // Live, separator, run, stop, pause, slow: the run group of both tool bars.
     void AddRunButtons(QToolBar* toolBar);
     // Shows "error" once if a direction of two coincident points was asked for

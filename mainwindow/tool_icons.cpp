@@ -1,5 +1,6 @@
 #include "mainwindow/tool_icons.h"
 
+#include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -98,6 +99,78 @@ void DrawExit(QPainter& p) {
     p.drawLine(15, 13, 18, 10);
 }
 
+void DrawNew(QPainter& p) {
+    // A blank page with a folded corner.
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygonF({QPointF(4.5, 2.5), QPointF(12.5, 2.5), QPointF(16.5, 6.5),
+                             QPointF(16.5, 17.5), QPointF(4.5, 17.5)}));
+    p.drawPolyline(QPolygonF({QPointF(12.5, 2.5), QPointF(12.5, 6.5), QPointF(16.5, 6.5)}));
+}
+
+void DrawOpen(QPainter& p) {
+    // An open folder.
+    p.setPen(QPen(QColor(110, 80, 20), 1));
+    p.setBrush(QColor(230, 190, 80));
+    p.drawPolygon(QPolygonF({QPointF(2.5, 4.5), QPointF(7.5, 4.5), QPointF(9.5, 6.5),
+                             QPointF(15.5, 6.5), QPointF(15.5, 16.5), QPointF(2.5, 16.5)}));
+    p.setBrush(QColor(250, 215, 110));
+    p.drawPolygon(QPolygonF({QPointF(5.5, 9.5), QPointF(18.5, 9.5), QPointF(15.5, 16.5),
+                             QPointF(2.5, 16.5)}));
+}
+
+void DrawSave(QPainter& p) {
+    // A diskette: the shutter above, the label below.
+    p.setPen(QPen(QColor(30, 40, 90), 1));
+    p.setBrush(QColor(60, 90, 170));
+    p.drawRect(QRectF(2.5, 2.5, 15, 15));
+    p.setBrush(QColor(200, 205, 215));
+    p.drawRect(QRectF(6.5, 2.5, 7, 5));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(5.5, 10.5, 9, 7));
+}
+
+void DrawCopy(QPainter& p) {
+    // Two overlapping pages.
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    p.setBrush(QColor(235, 235, 235));
+    p.drawRect(QRectF(2.5, 2.5, 9, 11));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(8.5, 6.5, 9, 11));
+}
+
+void DrawPaste(QPainter& p) {
+    // A clipboard with a page on it.
+    p.setPen(QPen(QColor(90, 60, 20), 1));
+    p.setBrush(QColor(190, 140, 70));
+    p.drawRect(QRectF(3.5, 3.5, 11, 14));
+    p.setBrush(QColor(170, 170, 170));
+    p.drawRect(QRectF(6.5, 1.5, 5, 3));
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(9.5, 8.5, 8, 10));
+}
+
+void DrawDelete(QPainter& p) {
+    // A red cross.
+    p.setPen(QPen(QColor(210, 30, 30), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(5, 5, 15, 15);
+    p.drawLine(15, 5, 5, 15);
+}
+
+void DrawHelp(QPainter& p) {
+    // A question mark in a blue disc.
+    p.setPen(QPen(QColor(20, 50, 130), 1));
+    p.setBrush(QColor(60, 120, 220));
+    p.drawEllipse(QRectF(2, 2, 16, 16));
+    QFont font;
+    font.setPixelSize(13);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(2, 2, 16, 16), Qt::AlignCenter, "?");
+}
+
 }  // namespace
 
 QIcon ToolIcon(ToolPicture picture) {
@@ -115,6 +188,13 @@ QIcon ToolIcon(ToolPicture picture) {
         case ToolPicture::kHomePage: DrawHomePage(p); break;
         case ToolPicture::kMail: DrawMail(p); break;
         case ToolPicture::kExit: DrawExit(p); break;
+        case ToolPicture::kNew: DrawNew(p); break;
+        case ToolPicture::kOpen: DrawOpen(p); break;
+        case ToolPicture::kSave: DrawSave(p); break;
+        case ToolPicture::kCopy: DrawCopy(p); break;
+        case ToolPicture::kPaste: DrawPaste(p); break;
+        case ToolPicture::kDelete: DrawDelete(p); break;
+        case ToolPicture::kHelp: DrawHelp(p); break;
     }
     return QIcon(pixmap);
 }

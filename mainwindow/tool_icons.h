@@ -10,7 +10,8 @@ class QWidget;
 
 namespace quarnex {
 
-enum class ToolPicture { kRun, kStop, kPause, kSlow, kLive, kProperties, kHomePage, kMail, kExit };
+enum class ToolPicture { kRun, kStop, kPause, kSlow, kLive, kProperties, kHomePage, kMail, kExit,
+                         kNew, kOpen, kSave, kCopy, kPaste, kDelete, kHelp };
 
 QIcon ToolIcon(ToolPicture picture);
 

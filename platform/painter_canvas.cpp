@@ -368,6 +368,13 @@ TextSize PainterCanvas::TextExtent(const std::string& text) {
     return TextSize{metrics.horizontalAdvance(unicode), metrics.height()};
 }
 
+void PainterCanvas::DrawPicture(int x, int y, const QImage& picture) {
+    const QPainter::CompositionMode mode = painter_.compositionMode();
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_.drawImage(x, y, picture);
+    painter_.setCompositionMode(mode);
+}
+
 void PainterCanvas::ApplyBrush() {
     painter_.setBrush(brushStyle_ == BrushStyle::kSolid ? QBrush(brushColor_)
                                                         : QBrush(Qt::NoBrush));

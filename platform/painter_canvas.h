@@ -68,6 +68,9 @@ class PainterCanvas final : public Canvas {
     void TextOut(int x, int y, const std::string& text) override;
     TextSize TextExtent(const std::string& text) override;
 
+    // Copies `picture` with its top-left corner at (x, y), whatever the pen mode.
+    void DrawPicture(int x, int y, const QImage& picture);
+
   private:
     void ApplyBrush();
     void RasterLine(QPoint from, QPoint to);

@@ -71,6 +71,18 @@ TEST_F(GenerateExecutableTest, MissingExperimentLeavesThePlayerCopy) {
     EXPECT_EQ(Contents(target_), Contents(player_));
 }
 
+TEST_F(GenerateExecutableTest, TargetThatIsOneOfTheSourcesIsRefusedAndKept) {
+    fs::create_symlink(experiment_, dir_ / "link.exe");
+    const std::string player = Contents(player_), experiment = Contents(experiment_);
+    for (const std::string& target : {player_, experiment_, (dir_ / "link.exe").string(),
+                                      (dir_ / "." / "one.qvr").string()}) {
+        SCOPED_TRACE(target);
+        EXPECT_EQ(GenerateExecutable(player_, experiment_, target), "failed");
+        EXPECT_EQ(Contents(player_), player);
+        EXPECT_EQ(Contents(experiment_), experiment);
+    }
+}
+
 TEST_F(GenerateExecutableTest, GeneratedProgramFindsItsExperiment) {
     ASSERT_EQ(GenerateExecutable(player_, experiment_, target_), "");
     auto loaded = std::make_unique<TForm1State>();

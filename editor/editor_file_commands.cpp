@@ -1,0 +1,136 @@
+// The editor's file commands: New, Open, Save, Save As, closing and generating a
+// stand-alone program. When the user answers Yes to the save question and the
+// experiment is not saved after all, the command stops and keeps the experiment.
+#include <QCoreApplication>
+#include <QFile>
+#include <QToolButton>
+
+#include "editor/editor_form.h"
+#include "editor/file_names.h"
+#include "editor/generate_executable.h"
+#include "editor/open_experiment.h"
+#include "editor/worth_saving.h"
+#include "mainwindow/work_area.h"
+#include "platform/dialog_host.h"
+
+namespace quarnex {
+namespace {
+
+constexpr char kSaveQuestion[] = "要保存当前实验吗?";
+constexpr char kOverwriteQuestion[] = "此文件已存在,是否覆盖?";
+constexpr char kSaveFirst[] = "请先保存实验";
+constexpr char kExperimentFilter[] = "Quarnex Optics Lab|*.qvr";
+
+// The grey of the crosshair that New leaves for picking the origin.
+constexpr Color kCrosshairGrey = 150 + 150 * 256 + 150 * 65536;
+
+const FileDialogSpec kOpenDialog1{"OpenDialog1", kExperimentFilter, ""};
+const FileDialogSpec kSaveDialog1{"SaveDialog1", kExperimentFilter, ""};
+const FileDialogSpec kSaveDialog2{"SaveDialog2", "*.exe|*.exe", "exe"};
+
+bool Exists(const std::string& path) {
+    return QFile::exists(QFile::decodeName(path.c_str()));
+}
+
+}  // namespace
+
+bool EditorForm::SaveQuestionAllows(bool worthSaving) {
+    if (!worthSaving) return true;
+    switch (dialogs_->Ask(kSaveQuestion, QuestionButtons::kYesNoCancel)) {
+        case Answer::kYes:
+            return Save();
+        case Answer::kNo:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void EditorForm::SpeedButton7Click() {
+    if (!SaveQuestionAllows(WorthSavingBeforeReplacing(*st_))) return;
+    // Origin picking: a black area, and the next moves draw a grey crosshair with
+    // exclusive-or; none is drawn yet, so the last one lies outside the image.
+    st_->activeTool = -1;
+    st_->lastX = st_->lastY = -1;
+    PaintWorkAreaBlack();
+    canvas_->SetPenMode(PenMode::kXor);
+    canvas_->SetPenColor(kCrosshairGrey);
+    canvas_->SetBrushStyle(BrushStyle::kClear);
+    Image1->update();
+    st_->fileName.clear();
+    st_->ClearQj();
+    SpeedButton30->setChecked(false);
+    ShowRunModes();
+}
+
+void EditorForm::O2Click() {
+    if (!SaveQuestionAllows(WorthSavingBeforeReplacing(*st_))) return;
+    if (const auto chosen = dialogs_->OpenFile(kOpenDialog1)) OpenFile(*chosen);
+}
+
+void EditorForm::OpenFile(const std::string& fileName) {
+    const LoadOutcome outcome = OpenExperiment(*st_, fileName);
+    if (!outcome.accepted()) {
+        dialogs_->Message(outcome.message);
+        return;
+    }
+    ReDraw();
+}
+
+void EditorForm::S1Click() {
+    Save();
+}
+
+bool EditorForm::Save() {
+    if (st_->fileName.empty()) return SaveAs();
+    return WriteFile();
+}
+
+void EditorForm::A1Click() {
+    SaveAs();
+}
+
+bool EditorForm::SaveAs() {
+    const auto chosen = dialogs_->SaveFile(kSaveDialog1);
+    if (!chosen) return false;
+    st_->fileName = WithExperimentSuffix(*chosen);
+    if (Exists(st_->fileName) &&
+        dialogs_->Ask(kOverwriteQuestion, QuestionButtons::kOkCancel) != Answer::kOk) {
+        // Declined: the experiment counts as never saved.
+        st_->fileName.clear();
+        return false;
+    }
+    return WriteFile();
+}
+
+bool EditorForm::WriteFile() {
+    const SaveOutcome outcome = SaveExperiment(*st_, st_->fileName);
+    if (!outcome.ok) dialogs_->Message(outcome.message);
+    return outcome.ok;
+}
+
+void EditorForm::N18Click() {
+    close();
+}
+
+bool EditorForm::FormClose() {
+    return SaveQuestionAllows(WorthSavingBeforeClosing(*st_));
+}
+
+void EditorForm::N22Click() {
+    if (st_->fileName.empty()) {
+        dialogs_->Message(kSaveFirst);
+        return;
+    }
+    const std::string player = PlayerFilePath(
+        startDir, QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    const auto target = dialogs_->SaveFile(kSaveDialog2);
+    if (!target) return;
+    if (Exists(*target) &&
+        dialogs_->Ask(kOverwriteQuestion, QuestionButtons::kOkCancel) != Answer::kOk)
+        return;
+    const std::string failure = GenerateExecutable(player, st_->fileName, *target);
+    if (!failure.empty()) dialogs_->Message(failure);
+}
+
+}  // namespace quarnex

@@ -1,0 +1,37 @@
+#include "editor/file_names.h"
+
+#include <filesystem>
+#include <initializer_list>
+
+namespace quarnex {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The first of `candidates` that is a file, else the first one.
+std::string FirstExisting(std::initializer_list<fs::path> candidates) {
+    std::error_code error;
+    for (const fs::path& p : candidates)
+        if (fs::is_regular_file(p, error)) return p.string();
+    return candidates.begin()->string();
+}
+
+}  // namespace
+
+std::string WithExperimentSuffix(const std::string& name) {
+    if (name.size() >= 3 && name.compare(name.size() - 3, 3, "qvr") == 0) return name;
+    return name + ".qvr";
+}
+
+std::string PlayerFilePath(const std::string& startDir, const std::string& programDir) {
+    return FirstExisting(
+        {fs::path(startDir) / kPlayerFileName, fs::path(programDir) / kPlayerFileName});
+}
+
+std::string HelpPagePath(const std::string& workingDir, const std::string& programDir) {
+    const fs::path program(programDir);
+    return FirstExisting({fs::path(workingDir) / kHelpFileName, program / "help" / kHelpFileName,
+                          program / ".." / "share" / "quarnex" / "help" / kHelpFileName});
+}
+
+}  // namespace quarnex

@@ -1,0 +1,28 @@
+// The file names the editor's commands use: the experiment suffix, the player file
+// that generation copies and the help page.
+#pragma once
+
+#include <string>
+
+namespace quarnex {
+
+// The player program file that every generated executable starts with.
+inline constexpr char kPlayerFileName[] = "quarnex.pan";
+// The help page looked for in the working directory.
+inline constexpr char kHelpFileName[] = "index.htm";
+
+// A name chosen for saving an experiment: unchanged when it ends in exactly "qvr"
+// (the character before is not looked at), else with ".qvr" appended.
+std::string WithExperimentSuffix(const std::string& name);
+
+// The player file: in `startDir` when it is there, else beside the editor's
+// executable in `programDir` when it is there, else the `startDir` path (whose copy
+// then fails).
+std::string PlayerFilePath(const std::string& startDir, const std::string& programDir);
+
+// The help page: "index.htm" in `workingDir` when it is there, else the page
+// installed with the program (next to it in the build tree, or in share/quarnex/help
+// of the installed layout), else the `workingDir` path.
+std::string HelpPagePath(const std::string& workingDir, const std::string& programDir);
+
+}  // namespace quarnex

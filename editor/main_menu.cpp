@@ -1,0 +1,85 @@
+#include "editor/main_menu.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace quarnex {
+namespace {
+
+QMenu* NewMenu(QMenuBar* bar, const char* name, const char* caption) {
+    QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
+    menu->setObjectName(name);
+    return menu;
+}
+
+QAction* NewItem(QMenu* menu, const char* name, const char* caption) {
+    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    action->setObjectName(name);
+    return action;
+}
+
+QAction* NewCheckItem(QMenu* menu, const char* name, const char* caption, bool checked) {
+    QAction* action = NewItem(menu, name, caption);
+    action->setCheckable(true);
+    action->setChecked(checked);
+    return action;
+}
+
+QAction* NewSeparator(QMenu* menu, const char* name) {
+    QAction* action = menu->addSeparator();
+    action->setObjectName(name);
+    return action;
+}
+
+}  // namespace
+
+MainMenu::MainMenu(QMenuBar* bar) {
+    bar->setObjectName("MainMenu1");
+    F1 = NewMenu(bar, "F1", "文件(&F)");
+    N16 = NewItem(F1, "N16", "新建(&N)");
+    O2 = NewItem(F1, "O2", "打开(&O)");
+    S1 = NewItem(F1, "S1", "保存(&S)");
+    A1 = NewItem(F1, "A1", "另存为(&A)");
+    N23 = NewSeparator(F1, "N23");
+    N22 = NewItem(F1, "N22", "生成可执行文件(&E)");
+    N17 = NewSeparator(F1, "N17");
+    N18 = NewItem(F1, "N18", "退出(&Q)");
+
+    N1 = NewMenu(bar, "N1", "编辑(&E)");
+    C1 = NewItem(N1, "C1", "复制(&C)");
+    N2 = NewItem(N1, "N2", "粘贴(&P)");
+    N3 = NewSeparator(N1, "N3");
+    D1 = NewItem(N1, "D1", "删除(&D)");
+    N4 = NewSeparator(N1, "N4");
+    N5 = NewItem(N1, "N5", "属性(&S)");
+    N5->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+
+    N6 = NewMenu(bar, "N6", "视图(&V)");
+    G1 = NewCheckItem(N6, "G1", "工具栏(&G)", true);
+    N15 = NewCheckItem(N6, "N15", "器件箱(&Q)", true);
+
+    R1 = NewMenu(bar, "R1", "运行(&R)");
+    N20 = NewCheckItem(R1, "N20", "动态运行(&D)", false);
+    N21 = NewSeparator(R1, "N21");
+    S2 = NewItem(R1, "S2", "开始(&K)");
+    T1 = NewItem(R1, "T1", "停止(&T)");
+    P2 = NewItem(R1, "P2", "暂停(&P)");
+    Z3 = NewCheckItem(R1, "Z3", "慢速(&Z)", true);
+
+    H1 = NewMenu(bar, "H1", "帮助(&H)");
+    N8 = NewItem(H1, "N8", "关于光学实验室(&A)");
+    N9 = NewSeparator(H1, "N9");
+    H2 = NewItem(H1, "H2", "帮助(&H)");
+
+    N7 = NewMenu(bar, "N7", "网络(&N)");
+    Z2 = NewItem(N7, "Z2", "访问软件主页(&Z)");
+    N10 = NewItem(N7, "N10", "软件最新更新(&N)");
+    N11 = NewSeparator(N7, "N11");
+    O1 = NewItem(N7, "O1", "写信给作者(&E)");
+    N19 = NewSeparator(N7, "N19");
+    GetEnglishVersion1 = NewItem(N7, "GetEnglishVersion1", "Get English Version");
+}
+
+}  // namespace quarnex

@@ -1,0 +1,58 @@
+// The editor's main menu: every menu, item and separator with its caption and
+// shortcut, named as the handlers refer to them. The window binds the commands.
+#pragma once
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace quarnex {
+
+struct MainMenu {
+    explicit MainMenu(QMenuBar* bar);
+
+    QMenu* F1;     // "文件(&F)"
+    QAction* N16;  // new
+    QAction* O2;   // open
+    QAction* S1;   // save
+    QAction* A1;   // save as
+    QAction* N23;
+    QAction* N22;  // generate an executable
+    QAction* N17;
+    QAction* N18;  // exit
+
+    QMenu* N1;    // "编辑(&E)"
+    QAction* C1;  // copy
+    QAction* N2;  // paste
+    QAction* N3;
+    QAction* D1;  // delete
+    QAction* N4;
+    QAction* N5;  // "属性(&S)", Ctrl+S: no action
+
+    QMenu* N6;     // "视图(&V)"
+    QAction* G1;   // tool bar shown
+    QAction* N15;  // tool box shown
+
+    QMenu* R1;     // "运行(&R)"
+    QAction* N20;  // live mode, its mark mirrors the live button
+    QAction* N21;
+    QAction* S2;  // run
+    QAction* T1;  // stop
+    QAction* P2;  // pause from the pause button's state
+    QAction* Z3;  // slow run, its mark mirrors the slow button
+
+    QMenu* H1;    // "帮助(&H)"
+    QAction* N8;  // about
+    QAction* N9;
+    QAction* H2;  // help
+
+    QMenu* N7;     // "网络(&N)"
+    QAction* Z2;   // home page
+    QAction* N10;  // update page
+    QAction* N11;
+    QAction* O1;  // mail to the author
+    QAction* N19;
+    QAction* GetEnglishVersion1;
+};
+
+}  // namespace quarnex

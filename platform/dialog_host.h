@@ -1,0 +1,47 @@
+// Where a window's commands ask the user: messages, questions and file dialogs.
+// The widget host shows real boxes and dialogs; tests put a scripted one in its
+// place and answer without a person.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/file_dialogs.h"
+#include "platform/message_box.h"
+
+class QWidget;
+
+namespace quarnex {
+
+class DialogHost {
+  public:
+    virtual ~DialogHost() = default;
+
+    virtual void Message(const std::string& text) = 0;
+    virtual Answer Ask(const std::string& text, QuestionButtons buttons) = 0;
+    // The chosen path, or nothing when the dialog was cancelled.
+    virtual std::optional<std::string> OpenFile(const FileDialogSpec& spec) = 0;
+    virtual std::optional<std::string> SaveFile(const FileDialogSpec& spec) = 0;
+};
+
+// The boxes and dialogs of the platform, over `parent`.
+class WidgetDialogHost final : public DialogHost {
+  public:
+    explicit WidgetDialogHost(QWidget* parent) : parent_(parent) {}
+
+    void Message(const std::string& text) override { ShowMessage(parent_, text); }
+    Answer Ask(const std::string& text, QuestionButtons buttons) override {
+        return AskQuestion(parent_, text, buttons);
+    }
+    std::optional<std::string> OpenFile(const FileDialogSpec& spec) override {
+        return RunOpenDialog(parent_, spec);
+    }
+    std::optional<std::string> SaveFile(const FileDialogSpec& spec) override {
+        return RunSaveDialog(parent_, spec);
+    }
+
+  private:
+    QWidget* parent_;
+};
+
+}  // namespace quarnex

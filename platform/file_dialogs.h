@@ -1,0 +1,25 @@
+// The program's open and save file dialogs.
+#pragma once
+
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace quarnex {
+
+// What a file dialog offers. `filter` is one "description|pattern" pair, as in
+// "Quarnex Optics Lab|*.qvr"; `defaultSuffix` (without the dot) is appended to a
+// typed name that has none, and may be empty.
+struct FileDialogSpec {
+    std::string name;  // the dialog's object name
+    std::string filter;
+    std::string defaultSuffix;
+};
+
+// The chosen file's path in the system's encoding, or nothing when cancelled.
+// The save dialog does not ask about existing files: the commands ask themselves.
+std::optional<std::string> RunOpenDialog(QWidget* parent, const FileDialogSpec& spec);
+std::optional<std::string> RunSaveDialog(QWidget* parent, const FileDialogSpec& spec);
+
+}  // namespace quarnex

@@ -1,0 +1,61 @@
+// Where the editor finds the player file and the help page, and the experiment
+// suffix rule.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "editor/file_names.h"
+
+namespace quarnex {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileNamesTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("file-names-" + std::to_string(::getpid()));
+        start_ = root_ / "start";
+        program_ = root_ / "prefix" / "bin";
+        fs::create_directories(start_);
+        fs::create_directories(program_);
+        fs::create_directories(root_ / "prefix" / "share" / "quarnex" / "help");
+    }
+    void TearDown() override { fs::remove_all(root_); }
+    static void Touch(const fs::path& p) { std::ofstream(p) << "x"; }
+
+    fs::path root_, start_, program_;
+};
+
+TEST_F(FileNamesTest, PlayerFromTheStartDirectoryFirstThenBesideTheProgram) {
+    EXPECT_EQ(PlayerFilePath(start_, program_), (start_ / "quarnex.pan").string());
+    Touch(program_ / "quarnex.pan");
+    EXPECT_EQ(PlayerFilePath(start_, program_), (program_ / "quarnex.pan").string());
+    Touch(start_ / "quarnex.pan");
+    EXPECT_EQ(PlayerFilePath(start_, program_), (start_ / "quarnex.pan").string());
+}
+
+TEST_F(FileNamesTest, HelpFromTheWorkingDirectoryThenTheBuildTreeThenTheInstalledPage) {
+    const fs::path installed = program_ / ".." / "share" / "quarnex" / "help" / "index.htm";
+    EXPECT_EQ(HelpPagePath(start_, program_), (start_ / "index.htm").string());
+    Touch(installed);
+    EXPECT_EQ(HelpPagePath(start_, program_), installed.string());
+    fs::create_directories(program_ / "help");
+    Touch(program_ / "help" / "index.htm");
+    EXPECT_EQ(HelpPagePath(start_, program_), (program_ / "help" / "index.htm").string());
+    Touch(start_ / "index.htm");
+    EXPECT_EQ(HelpPagePath(start_, program_), (start_ / "index.htm").string());
+}
+
+TEST(ExperimentSuffixTest, OnlyAnExactQvrEndingIsKept) {
+    EXPECT_EQ(WithExperimentSuffix("a/x.QVR"), "a/x.QVR.qvr");
+    EXPECT_EQ(WithExperimentSuffix("xqvr"), "xqvr");
+    EXPECT_EQ(WithExperimentSuffix("x.txt"), "x.txt.qvr");
+    EXPECT_EQ(WithExperimentSuffix("qv"), "qv.qvr");
+    EXPECT_EQ(WithExperimentSuffix("x.qvR"), "x.qvR.qvr");
+}
+
+}  // namespace
+}  // namespace quarnex

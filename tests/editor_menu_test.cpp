@@ -1,0 +1,254 @@
+// The editor's menus, tool bar, run-mode marks, about window, start-up picture,
+// help and links, on the offscreen platform.
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+#include "editor/about_form.h"
+#include "editor_window_fixture.h"
+
+namespace quarnex {
+namespace {
+
+// Collects the addresses the window hands to the desktop's opener.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+  public:
+    UrlCatcher() {
+        for (const char* scheme : {"file", "https", "mailto"})
+            QDesktopServices::setUrlHandler(scheme, this, "Catch");
+    }
+    ~UrlCatcher() override {
+        for (const char* scheme : {"file", "https", "mailto"})
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+    std::vector<QUrl> urls;
+
+  public slots:
+    void Catch(const QUrl& url) { urls.push_back(url); }
+};
+
+class EditorMenuTest : public EditorWindowTest {
+  protected:
+    QAction* Item(const char* name) { return form_->findChild<QAction*>(name); }
+    QToolButton* Button(const char* name) { return form_->findChild<QToolButton*>(name); }
+    // Every item of `menu` as "name caption shortcut", separators as "name -".
+    std::vector<std::string> Items(const char* menu) {
+        std::vector<std::string> out;
+        for (QAction* a : form_->findChild<QMenu*>(menu)->actions()) {
+            std::string row = a->objectName().toStdString() + " ";
+            row += a->isSeparator() ? "-" : a->text().toStdString();
+            if (!a->shortcut().isEmpty()) row += " " + a->shortcut().toString().toStdString();
+            if (a->isCheckable()) row += a->isChecked() ? " [x]" : " [ ]";
+            out.push_back(row);
+        }
+        return out;
+    }
+    void ExpectMarksMirrorButtons() {
+        EXPECT_EQ(Item("N20")->isChecked(), Button("SpeedButton30")->isChecked());
+        EXPECT_EQ(Item("Z3")->isChecked(), Button("SpeedButton16")->isChecked());
+    }
+};
+
+TEST_F(EditorMenuTest, MainMenuHoldsEveryItemInOrder) {
+    std::vector<std::string> titles;
+    for (QAction* a : form_->menuBar()->actions()) titles.push_back(a->text().toStdString());
+    EXPECT_EQ(titles, (std::vector<std::string>{"文件(&F)", "编辑(&E)", "视图(&V)", "运行(&R)",
+                                                "帮助(&H)", "网络(&N)"}));
+    using Rows = std::vector<std::string>;
+    EXPECT_EQ(Items("F1"), (Rows{"N16 新建(&N)", "O2 打开(&O)", "S1 保存(&S)", "A1 另存为(&A)",
+                                 "N23 -", "N22 生成可执行文件(&E)", "N17 -", "N18 退出(&Q)"}));
+    EXPECT_EQ(Items("N6"), (Rows{"G1 工具栏(&G) [x]", "N15 器件箱(&Q) [x]"}));
+    EXPECT_EQ(Items("R1"), (Rows{"N20 动态运行(&D) [ ]", "N21 -", "S2 开始(&K)", "T1 停止(&T)",
+                                 "P2 暂停(&P)", "Z3 慢速(&Z) [x]"}));
+    EXPECT_EQ(Items("H1"), (Rows{"N8 关于光学实验室(&A)", "N9 -", "H2 帮助(&H)"}));
+    EXPECT_EQ(Items("N7"),
+              (Rows{"Z2 访问软件主页(&Z)", "N10 软件最新更新(&N)", "N11 -", "O1 写信给作者(&E)",
+                    "N19 -", "GetEnglishVersion1 Get English Version"}));
+    const Rows edit = Items("N1");
+    ASSERT_EQ(edit.size(), 6u);
+    EXPECT_EQ(edit[5], "N5 属性(&S) Ctrl+S");
+}
+
+TEST_F(EditorMenuTest, ToolBarButtonsAndSeparatorsInOrder) {
+    std::vector<std::string> row;
+    for (QAction* a : form_->findChild<QToolBar*>("ToolBar1")->actions()) {
+        if (a->isSeparator()) {
+            row.push_back("|");
+            continue;
+        }
+        auto* w =
+            qobject_cast<QToolButton*>(form_->findChild<QToolBar*>("ToolBar1")->widgetForAction(a));
+        ASSERT_NE(w, nullptr);
+        row.push_back(w->objectName().toStdString() + (a->isVisible() ? "" : "(hidden)") + ":" +
+                      w->toolTip().toStdString());
+    }
+    EXPECT_EQ(row, (std::vector<std::string>{"SpeedButton7:新建",
+                                             "SpeedButton6:打开",
+                                             "SpeedButton5:保存",
+                                             "|",
+                                             "SpeedButton4:复制",
+                                             "SpeedButton3:粘贴",
+                                             "SpeedButton2:删除",
+                                             "SpeedButton1:属性",
+                                             "|",
+                                             "SpeedButton30:动态运行",
+                                             "|",
+                                             "SpeedButton8:运行",
+                                             "SpeedButton20:停止",
+                                             "SpeedButton29:暂停",
+                                             "SpeedButton16:慢速",
+                                             "|",
+                                             "SpeedButton9:访问软件主页",
+                                             "SpeedButton27:写信给作者",
+                                             "SpeedButton28:帮助",
+                                             "SpeedButton10(hidden):"}));
+}
+
+TEST_F(EditorMenuTest, RunMarksFollowTheButtonsWhicheverSideChangesThem) {
+    ExpectMarksMirrorButtons();
+    Button("SpeedButton30")->click();  // live on: slow off
+    EXPECT_TRUE(Item("N20")->isChecked());
+    EXPECT_FALSE(Item("Z3")->isChecked());
+    ExpectMarksMirrorButtons();
+    Item("Z3")->trigger();  // slow on: live off
+    EXPECT_TRUE(Button("SpeedButton16")->isChecked());
+    EXPECT_FALSE(Button("SpeedButton30")->isChecked());
+    ExpectMarksMirrorButtons();
+    Item("N20")->trigger();  // live on from the menu
+    EXPECT_TRUE(Button("SpeedButton30")->isChecked());
+    EXPECT_FALSE(Button("SpeedButton16")->isChecked());
+    ExpectMarksMirrorButtons();
+    Item("N20")->trigger();  // and off again: slow stays off
+    EXPECT_FALSE(Button("SpeedButton30")->isChecked());
+    EXPECT_FALSE(Button("SpeedButton16")->isChecked());
+    ExpectMarksMirrorButtons();
+    Button("SpeedButton16")->click();
+    ExpectMarksMirrorButtons();
+    Item("N20")->trigger();
+    form_->SpeedButton7Click();  // New switches live mode off
+    EXPECT_FALSE(Item("N20")->isChecked());
+    EXPECT_FALSE(Button("SpeedButton30")->isChecked());
+}
+
+TEST_F(EditorMenuTest, StopItemEndsASlowRunLikeTheStopButton) {
+    // The ray meets a 45-degree mirror at (300, 200) and would turn downwards.
+    TForm1State& s = state();
+    s.originX = 700, s.originY = 500;
+    s.slowSteps = 3;
+    AddRay(100);
+    s.alljz.count = 1;
+    s.alljz.item[0] = jz{"", 250, 150, 350, 250, 255, 255, 0};
+    form_->ReDraw();
+    ASSERT_TRUE(Button("SpeedButton16")->isChecked());
+    QTimer::singleShot(0, form_.get(), [&] { Item("T1")->trigger(); });
+    Item("S2")->trigger();
+    EXPECT_FALSE(form_->RunInProgress());
+    EXPECT_EQ(form_->bitmap().pixelColor(250, 200), QColor(255, 0, 0));
+    EXPECT_NE(form_->bitmap().pixelColor(300, 400), QColor(255, 0, 0));
+}
+
+TEST_F(EditorMenuTest, ViewItemsHideAndShowTheToolBars) {
+    auto* toolBar = form_->findChild<QToolBar*>("ToolBar1");
+    Item("G1")->trigger();
+    EXPECT_FALSE(Item("G1")->isChecked());
+    EXPECT_FALSE(toolBar->isVisible());
+    Item("G1")->trigger();
+    EXPECT_TRUE(Item("G1")->isChecked());
+    EXPECT_TRUE(toolBar->isVisible());
+    if (auto* toolBox = form_->findChild<QToolBar*>("ToolBar2")) {
+        Item("N15")->trigger();
+        EXPECT_FALSE(toolBox->isVisible());
+        Item("N15")->trigger();
+        EXPECT_TRUE(toolBox->isVisible());
+    }
+}
+
+TEST_F(EditorMenuTest, AboutWindowShowsThePictureAndClosesWithItsButton) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* about = qobject_cast<TAboutForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(about, nullptr);
+        seen = true;
+        EXPECT_EQ(about->windowTitle(), "关于Zorvath光学实验室");
+        EXPECT_EQ(about->size(), QSize(488, 334));
+        auto* picture = about->findChild<QLabel*>("Image1");
+        EXPECT_EQ(picture->pixmap().size(), QSize(481, 289));
+        auto* ok = about->findChild<QPushButton*>("Button1");
+        EXPECT_EQ(ok->text(), "确定(&O)");
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    Item("N8")->trigger();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(EditorMenuTest, StartUpPictureOnlyAtTheFirstActivation) {
+    // Activated once by the fixture: the picture's top-left corner lies at
+    // (160, 100); its frame is not black.
+    EXPECT_NE(form_->bitmap().pixelColor(160, 100), QColor(0, 0, 0));
+    form_->ReDraw();
+    ASSERT_EQ(form_->bitmap().pixelColor(160, 100), QColor(0, 0, 0));
+    // Another window takes the focus and gives it back, as a dialog does.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    EXPECT_EQ(form_->bitmap().pixelColor(160, 100), QColor(0, 0, 0));
+}
+
+TEST_F(EditorMenuTest, HelpOpensTheIndexPageOfTheCurrentDirectory) {
+    UrlCatcher catcher;
+    std::ofstream(Path("index.htm")) << "<html></html>";
+    Item("H2")->trigger();
+    ASSERT_EQ(catcher.urls.size(), 1u);
+    EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(QString::fromStdString(Path("index.htm"))));
+    Button("SpeedButton28")->click();
+    EXPECT_EQ(catcher.urls.size(), 2u);
+}
+
+TEST_F(EditorMenuTest, LinksOpenTheProductAddresses) {
+    UrlCatcher catcher;
+    Item("Z2")->trigger();
+    Button("SpeedButton9")->click();
+    Item("N10")->trigger();
+    Item("O1")->trigger();
+    Button("SpeedButton27")->click();
+    Item("GetEnglishVersion1")->trigger();
+    std::vector<std::string> schemes;
+    for (const QUrl& u : catcher.urls) schemes.push_back(u.scheme().toStdString());
+    EXPECT_EQ(schemes,
+              (std::vector<std::string>{"https", "https", "https", "mailto", "mailto", "https"}));
+    EXPECT_EQ(catcher.urls[0], catcher.urls[1]);
+    EXPECT_NE(catcher.urls[2], catcher.urls[0]);
+    EXPECT_NE(catcher.urls[5], catcher.urls[0]);
+    EXPECT_EQ(catcher.urls[3], catcher.urls[4]);
+}
+
+TEST_F(EditorMenuTest, CaptionNamesTheProductAndItsVersion) {
+    EXPECT_TRUE(form_->windowTitle().startsWith("Zorvath光学实验室"));
+    EXPECT_TRUE(form_->windowTitle().endsWith("1.0"));
+}
+
+}  // namespace
+}  // namespace quarnex
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
+
+#include "editor_menu_test.moc"
