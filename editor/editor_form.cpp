@@ -12,11 +12,13 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "editing/popup_states.h"
 #include "editor/about_form.h"
 #include "editor/file_names.h"
 #include "editor/main_menu.h"
 #include "editor/popup_menu.h"
 #include "editor/product_picture.h"
+#include "editor/tool_box.h"
 #include "editor/worth_saving.h"
 #include "mainwindow/product_settings.h"
 #include "mainwindow/tool_icons.h"
@@ -101,6 +103,10 @@ void EditorForm::BindMenu() {
     bind(m.A1, &EditorForm::A1Click);
     bind(m.N22, &EditorForm::N22Click);
     bind(m.N18, &EditorForm::N18Click);
+    connect(m.N1, &QMenu::aboutToShow, this, &EditorForm::N1Click);
+    bind(m.C1, &EditorForm::C2Click);
+    bind(m.N2, &EditorForm::P1Click);
+    bind(m.D1, &EditorForm::D2Click);
     // "属性(&S)" only holds its shortcut, so that Ctrl+S is not Save.
     bind(m.G1, &EditorForm::G1Click);
     bind(m.N15, &EditorForm::N15Click);
@@ -128,10 +134,12 @@ void EditorForm::changeEvent(QEvent* event) {
 }
 
 // The window is activated again after every dialog and message box; the picture
-// greets the user once instead of covering the experiment each time.
+// greets the user once instead of covering the experiment each time, and never
+// covers an experiment opened before the window first became active.
 void EditorForm::FormActivate() {
     if (activated_) return;
     activated_ = true;
+    if (WorthSavingBeforeReplacing(*st_)) return;
     canvas_->DrawPicture(kWorkAreaWidth / 2 - 240, 100, ProductPicture());
     Image1->update();
 }
@@ -143,12 +151,16 @@ void EditorForm::PreparePopupMenu() {
     PopupMenu1->popup(Image1->mapToGlobal(QPoint(st_->mouseX, st_->mouseY)));
 }
 
+void EditorForm::N1Click() {
+    const PopupStates states = EditMenuStatesOf(*st_);
+    menu_->C1->setEnabled(states.copy);
+    menu_->N2->setEnabled(states.paste);
+    menu_->D1->setEnabled(states.remove);
+}
+
 void EditorForm::G1Click() { ToolBar1->setVisible(menu_->G1->isChecked()); }
 
-void EditorForm::N15Click() {
-    if (auto* toolBox = findChild<QToolBar*>("ToolBar2"))
-        toolBox->setVisible(menu_->N15->isChecked());
-}
+void EditorForm::N15Click() { ToolBar2->setVisible(menu_->N15->isChecked()); }
 
 // The menu has already moved the check mark when these run: it tells the new state.
 void EditorForm::N20Click() {

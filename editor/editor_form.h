@@ -48,6 +48,9 @@ public:
     void C2Click();  // copy the selected element
     void P1Click();  // paste at the last pointer position over the work area
     void D2Click();  // delete the selected element
+    // The Edit menu opens: copy and delete with a selection, paste with a filled
+    // clipboard.
+    void N1Click();
     // View menu: show or hide the tool bar and the tool box.
     void G1Click();
     void N15Click();

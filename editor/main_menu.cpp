@@ -48,10 +48,12 @@ MainMenu::MainMenu(QMenuBar* bar) {
     N18 = NewItem(F1, "N18", "退出(&Q)");
 
     N1 = NewMenu(bar, "N1", "编辑(&E)");
-    C1 = NewItem(N1, "C1", "复制(&C)");
-    N2 = NewItem(N1, "N2", "粘贴(&P)");
+    // The window's own actions hold the keys of copy, paste and delete; the items
+    // only show them.
+    C1 = NewItem(N1, "C1", "复制(&C)\tCtrl+C");
+    N2 = NewItem(N1, "N2", "粘贴(&P)\tCtrl+V");
     N3 = NewSeparator(N1, "N3");
-    D1 = NewItem(N1, "D1", "删除(&D)");
+    D1 = NewItem(N1, "D1", "删除(&D)\tCtrl+Del");
     N4 = NewSeparator(N1, "N4");
     N5 = NewItem(N1, "N5", "属性(&S)");
     N5->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));

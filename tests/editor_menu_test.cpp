@@ -74,9 +74,39 @@ TEST_F(EditorMenuTest, MainMenuHoldsEveryItemInOrder) {
     EXPECT_EQ(Items("N7"),
               (Rows{"Z2 访问软件主页(&Z)", "N10 软件最新更新(&N)", "N11 -", "O1 写信给作者(&E)",
                     "N19 -", "GetEnglishVersion1 Get English Version"}));
-    const Rows edit = Items("N1");
-    ASSERT_EQ(edit.size(), 6u);
-    EXPECT_EQ(edit[5], "N5 属性(&S) Ctrl+S");
+    EXPECT_EQ(Items("N1"), (Rows{"C1 复制(&C)\tCtrl+C", "N2 粘贴(&P)\tCtrl+V", "N3 -",
+                                 "D1 删除(&D)\tCtrl+Del", "N4 -", "N5 属性(&S) Ctrl+S"}));
+}
+
+TEST_F(EditorMenuTest, EditMenuEnablesByTheSelectionAndTheClipboardAsItOpens) {
+    auto* edit = form_->findChild<QMenu*>("N1");
+    struct Case {
+        int selKind, clipKind;
+        bool copyAndDelete, paste;
+    };
+    for (const Case c : {Case{kNone, kNone, false, false}, Case{kRay, kNone, true, false},
+                         Case{kNone, kPlaneMirror, false, true}, Case{kRay, kRay, true, true}}) {
+        SCOPED_TRACE(testing::Message() << c.selKind << "/" << c.clipKind);
+        state().selKind = c.selKind;
+        state().clipKind = c.clipKind;
+        emit edit->aboutToShow();
+        EXPECT_EQ(Item("C1")->isEnabled(), c.copyAndDelete);
+        EXPECT_EQ(Item("D1")->isEnabled(), c.copyAndDelete);
+        EXPECT_EQ(Item("N2")->isEnabled(), c.paste);
+        EXPECT_TRUE(Item("N5")->isEnabled());
+    }
+}
+
+TEST_F(EditorMenuTest, EditItemsRunTheClipboardCommands) {
+    AddRay();
+    state().selKind = kRay;
+    state().allgx.sel = 0;
+    Item("C1")->trigger();
+    EXPECT_EQ(state().clipKind, kRay);
+    Item("D1")->trigger();
+    EXPECT_EQ(state().allgx.count, 0);
+    Item("N2")->trigger();
+    EXPECT_EQ(state().allgx.count, 1);
 }
 
 TEST_F(EditorMenuTest, ToolBarButtonsAndSeparatorsInOrder) {
@@ -165,12 +195,15 @@ TEST_F(EditorMenuTest, ViewItemsHideAndShowTheToolBars) {
     Item("G1")->trigger();
     EXPECT_TRUE(Item("G1")->isChecked());
     EXPECT_TRUE(toolBar->isVisible());
-    if (auto* toolBox = form_->findChild<QToolBar*>("ToolBar2")) {
-        Item("N15")->trigger();
-        EXPECT_FALSE(toolBox->isVisible());
-        Item("N15")->trigger();
-        EXPECT_TRUE(toolBox->isVisible());
-    }
+    auto* toolBox = form_->findChild<QToolBar*>("ToolBar2");
+    ASSERT_NE(toolBox, nullptr);
+    ASSERT_TRUE(toolBox->isVisible());
+    Item("N15")->trigger();
+    EXPECT_FALSE(Item("N15")->isChecked());
+    EXPECT_FALSE(toolBox->isVisible());
+    EXPECT_TRUE(toolBar->isVisible());
+    Item("N15")->trigger();
+    EXPECT_TRUE(toolBox->isVisible());
 }
 
 TEST_F(EditorMenuTest, AboutWindowShowsThePictureAndClosesWithItsButton) {
@@ -206,6 +239,18 @@ TEST_F(EditorMenuTest, StartUpPictureOnlyAtTheFirstActivation) {
     form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
     EXPECT_EQ(form_->bitmap().pixelColor(160, 100), QColor(0, 0, 0));
+}
+
+TEST_F(EditorMenuTest, StartUpPictureNeverCoversAnExperimentOpenedFirst) {
+    SaveFileWithRays(Path("start.qvr"), 1);
+    EditorForm second;
+    second.SetDialogHost(&host_);
+    second.show();
+    second.OpenFile(Path("start.qvr"));
+    const QImage opened = second.bitmap().copy();
+    second.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&second));
+    EXPECT_EQ(second.bitmap(), opened);
 }
 
 TEST_F(EditorMenuTest, HelpOpensTheIndexPageOfTheCurrentDirectory) {
