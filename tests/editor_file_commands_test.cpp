@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BadFile{"WrongFirstLine", "Some other program\r\n", "文件格式不对"},
                     BadFile{"BadNumber", "Quarnex Optics Lab V1.0 Velmarin\r\n1\r\nx3\r\n",
                             "'x3' is not a valid"},
-                    BadFile{"Unreadable", nullptr, ""}),
+                    BadFile{"Unreadable", nullptr, "无法打开文件"}),
     [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.what); });
 
 TEST_F(EditorWindowTest, UnreadableFileIsNamedInTheMessage) {
