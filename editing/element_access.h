@@ -45,6 +45,17 @@ bool VisitTable(State& s, int kind, F&& f) {
     }
 }
 
+// Appends `record` as the last element of `table`, the table of `kind`, and makes
+// it the selection; a full table is left as it is and false returned.
+template <class State, class R>
+bool AppendSelected(State& s, int kind, Table<R>& table, const R& record) {
+    if (table.Full()) return false;
+    table.item[table.count] = record;
+    table.sel = table.count++;
+    s.selKind = kind;
+    return true;
+}
+
 // Calls f(record) with the selected element; false when nothing is selected.
 template <class State, class F>
 bool VisitSelected(State& s, F&& f) {

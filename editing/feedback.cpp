@@ -4,6 +4,7 @@
 
 #include "editing/element_access.h"
 #include "editing/element_families.h"
+#include "engine/geometry.h"
 #include "render/pixels.h"
 #include "render/redraw.h"
 
@@ -78,6 +79,24 @@ void DrawHandleOutline(const TForm1State& s, Canvas& c, int x, int y) {
         using R = std::remove_cvref_t<decltype(r)>;
         if constexpr (ReshapeableRecord<R>) HandleOutline(c, r, s.grabHandle, x, y);
     });
+}
+
+void DrawCreationOutline(Canvas& c, int kind, int ax, int ay, int px, int py) {
+    if (IsSegmentKind(kind)) {
+        Line(c, ax, ay, px, py);
+    } else if (kind == kRectGlass) {
+        c.Rectangle(ax, ay, px, py);
+    } else if (kind == kTriGlass) {
+        // The base is mirrored about the vertical through the apex.
+        c.MoveTo(ax, ay);
+        c.LineTo(px, py);
+        c.LineTo(2 * ax - px, py);
+        c.LineTo(ax, ay);
+    } else if (kind == kConvexMirror || kind == kConcaveMirror) {
+        const float d = Distance(static_cast<float>(ax), static_cast<float>(ay),
+                                 static_cast<float>(px), static_cast<float>(py));
+        c.Ellipse(Pixel(ax - d), Pixel(ay - d), Pixel(ax + d), Pixel(ay + d));
+    }
 }
 
 void DrawCrosshair(Canvas& c, int x, int y) {

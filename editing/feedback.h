@@ -17,6 +17,12 @@ void DrawMoveOutline(const TForm1State& state, Canvas& canvas, int ox, int oy);
 // that meet at the moving vertex.
 void DrawHandleOutline(const TForm1State& state, Canvas& canvas, int x, int y);
 
+// What drawing an element of `kind` from the anchor (ax, ay) shows with the
+// pointer at (px, py): the segment, the rectangle, the isosceles triangle with its
+// apex at the anchor and its base through the pointer, or the full circle around
+// the anchor through the pointer. Annotations and the reserved kinds show nothing.
+void DrawCreationOutline(Canvas& canvas, int kind, int ax, int ay, int px, int py);
+
 // The origin-picking crosshair through (x, y), across the whole work area.
 void DrawCrosshair(Canvas& canvas, int x, int y);
 

@@ -20,8 +20,11 @@ struct MouseOutcome {
     bool repainted = false;  // the whole scene was drawn anew (ReDraw)
     bool run = false;        // live mode: run the experiment over the new picture
     bool openPopup = false;  // a right press: the editor prepares and opens its menu
-    // New texts of status panels 0, 1 and 2; unset panels keep theirs.
-    std::array<std::optional<std::string>, 3> panels;
+    // A release placed a new annotation and selected it: the window asks for its
+    // text in the annotation dialog and deletes it again when that is cancelled.
+    bool editNewAnnotation = false;
+    // New texts of status panels 0 to 3 (3 the notices); unset panels keep theirs.
+    std::array<std::optional<std::string>, 4> panels;
 };
 
 // A press at (x, y): grabs a handle of the selected element, or selects the
@@ -31,12 +34,13 @@ struct MouseOutcome {
 MouseOutcome MouseDown(TForm1State& state, Canvas& canvas, MouseButton button, int x, int y);
 
 // A move to (x, y), with or without a button held: the status coordinates, the
-// origin crosshair or the drag outline and, in live mode, the dragged element
+// origin crosshair, the drag or creation outline and, in live mode, the dragged element
 // updated, the scene repainted and a run asked for.
 MouseOutcome MouseMove(TForm1State& state, Canvas& canvas, int x, int y, bool liveMode);
 
 // A release at (x, y): picks the origin, or writes the moved element or handle
-// into its record and repaints; always clears the active and the armed tool.
+// into its record, or adds the element being drawn, and repaints; always clears
+// the active and the armed tool.
 MouseOutcome MouseUp(TForm1State& state, Canvas& canvas, int x, int y);
 
 }  // namespace quarnex

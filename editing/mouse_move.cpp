@@ -42,6 +42,20 @@ void FollowWithOutline(TForm1State& s, Canvas& c, int x, int y, MouseOutcome& ou
     s.lastY = y;
 }
 
+// The outline of the element being drawn, redrawn only when the pointer moved.
+// Segments show their direction; on the anchor itself they have none, and the
+// panel keeps its text.
+void FollowWithCreationOutline(TForm1State& s, Canvas& c, int x, int y, MouseOutcome& out) {
+    if (x == s.lastX && y == s.lastY) return;
+    DrawCreationOutline(c, s.activeTool, s.anchorX, s.anchorY, s.lastX, s.lastY);
+    DrawCreationOutline(c, s.activeTool, s.anchorX, s.anchorY, x, y);
+    s.lastX = x;
+    s.lastY = y;
+    if (IsSegmentKind(s.activeTool) && (x != s.anchorX || y != s.anchorY))
+        out.panels[2] = AngleText(static_cast<float>(s.anchorX), static_cast<float>(s.anchorY),
+                                  static_cast<float>(x), static_cast<float>(y));
+}
+
 // Live mode shows the drag as it will end: the record changes now, the scene is
 // repainted and the light is traced anew.
 void ApplyLive(TForm1State& s, Canvas& c, int x, int y, MouseOutcome& out) {
@@ -73,7 +87,8 @@ MouseOutcome MouseMove(TForm1State& s, Canvas& c, int x, int y, bool liveMode) {
         FollowWithCrosshair(s, c, x, y);
     else if (s.activeTool == 0)
         FollowWithOutline(s, c, x, y, out);
-    // A creation under way (activeTool above 0) draws its own outline.
+    else
+        FollowWithCreationOutline(s, c, x, y, out);
 
     if (liveMode) ApplyLive(s, c, x, y, out);
     return out;

@@ -1,3 +1,4 @@
+#include "editing/creation.h"
 #include "editing/mouse.h"
 #include "editing/placement.h"
 #include "render/redraw.h"
@@ -21,6 +22,8 @@ MouseOutcome MouseUp(TForm1State& s, Canvas& c, int x, int y) {
         s.dragMode = 0;
         ReDraw(s, c);
         out.repainted = true;
+    } else if (s.activeTool > 0) {
+        FinishCreation(s, c, x, y, out);
     }
     s.activeTool = 0;
     s.armedTool = 0;

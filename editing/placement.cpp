@@ -19,14 +19,14 @@ PointF Reference(const tmj& r) {
 }
 
 template <SegmentRecord R>
-void Place(R& r, int nx, int ny, int, int) {
+void Place(R& r, int nx, int ny, double, double) {
     r.x2 = static_cast<float>(nx + (static_cast<double>(r.x2) - r.x1));
     r.y2 = static_cast<float>(ny + (static_cast<double>(r.y2) - r.y1));
     r.x1 = static_cast<float>(nx);
     r.y1 = static_cast<float>(ny);
 }
 
-void Place(sjbl& r, int nx, int ny, int, int) {
+void Place(sjbl& r, int nx, int ny, double, double) {
     const double dx = nx - static_cast<double>(r.x1), dy = ny - static_cast<double>(r.y1);
     r.x2 = static_cast<float>(r.x2 + dx), r.y2 = static_cast<float>(r.y2 + dy);
     r.x3 = static_cast<float>(r.x3 + dx), r.y3 = static_cast<float>(r.y3 + dy);
@@ -35,15 +35,15 @@ void Place(sjbl& r, int nx, int ny, int, int) {
 }
 
 template <BoxRecord R>
-void Place(R& r, int nx, int ny, int width, int height) {
+void Place(R& r, int nx, int ny, double width, double height) {
     r.x1 = static_cast<float>(nx);
     r.y1 = static_cast<float>(ny);
-    r.x2 = static_cast<float>(static_cast<double>(nx) + width);
-    r.y2 = static_cast<float>(static_cast<double>(ny) + height);
+    r.x2 = static_cast<float>(nx + width);
+    r.y2 = static_cast<float>(ny + height);
 }
 
 // The arc ends come from the angles again; the radius and the angles stay.
-void Place(tmj& r, int nx, int ny, int, int) {
+void Place(tmj& r, int nx, int ny, double, double) {
     r.cx = static_cast<float>(nx);
     r.cy = static_cast<float>(ny);
     r.xs = static_cast<float>(nx + static_cast<float>(r.r * std::cos(r.fromAngle)));
@@ -97,6 +97,16 @@ PointF ReferencePoint(const TForm1State& s) {
 
 void PlaceSelection(TForm1State& s, int nx, int ny) {
     VisitSelected(s, [&](auto& r) { Place(r, nx, ny, s.grabW, s.grabH); });
+}
+
+void ShiftSelectionTo(TForm1State& s, int x, int y) {
+    VisitSelected(s, [&](auto& r) {
+        using R = std::remove_cvref_t<decltype(r)>;
+        if constexpr (BoxRecord<R>)
+            Place(r, x, y, static_cast<double>(r.x2) - r.x1, static_cast<double>(r.y2) - r.y1);
+        else
+            Place(r, x, y, 0, 0);
+    });
 }
 
 void PlaceGrabbedHandle(TForm1State& s, int x, int y) {

@@ -1,5 +1,6 @@
 // Where the selected element sits, and moving it or one of its handles: the
-// arithmetic of a release, which live mode also applies on every move.
+// arithmetic of a release, which live mode also applies on every move, and of a
+// paste.
 #pragma once
 
 #include "engine/geometry_records.h"
@@ -14,6 +15,12 @@ PointF ReferencePoint(const TForm1State& state);
 // keeping its shape: segments and triangles keep their other points' offsets,
 // boxes take the grab size, mirrors recompute their arc ends from the angles.
 void PlaceSelection(TForm1State& state, int nx, int ny);
+
+// Moves the selected element so that its reference point lands on (x, y) with its
+// shape exactly as it was: every other point moves by the same amount, a box keeps
+// its own size, a mirror recomputes its arc ends from the angles. How a pasted
+// copy is placed.
+void ShiftSelectionTo(TForm1State& state, int x, int y);
 
 // Puts the grabbed handle of the selected element on (x, y). A rectangular glass
 // is normalised to whole pixels afterwards; when that swaps its corners, the

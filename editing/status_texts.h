@@ -1,5 +1,5 @@
-// The texts of the status bar panels: the pointer in user coordinates and the
-// direction of a segment in degrees.
+// The texts of the status bar panels: the pointer in user coordinates, the
+// direction of a segment in degrees, and the notice of a refused addition.
 #pragma once
 
 #include <string>
@@ -17,5 +17,8 @@ std::string PointerYText(const TForm1State& state, int y);
 // 15 significant digits. The angle is held in single precision first, so a ray
 // drawn straight up shows 90.0000025044782.
 std::string AngleText(float x1, float y1, float x2, float y2);
+
+// Panel 3 when a creation or a paste finds its table holding 30 elements already.
+inline constexpr char kTableFullNotice[] = "此类元件已满30个,不能再添加";
 
 }  // namespace quarnex

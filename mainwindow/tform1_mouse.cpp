@@ -1,7 +1,11 @@
 // The pointer handlers of the work area. The editing rules decide; the window
-// shows the result, opens the menu or the properties and starts live runs.
+// shows the result, opens the menu or the properties, asks for a new annotation's
+// text and starts live runs.
 #include <QLabel>
 
+#include "dialogs/property_dialogs.h"
+#include "dialogs/text_form.h"
+#include "editing/clipboard.h"
 #include "editing/double_click.h"
 #include "editing/mouse.h"
 #include "mainwindow/tform1.h"
@@ -22,7 +26,7 @@ MouseButton ButtonOf(Qt::MouseButton button) {
 }
 
 void ShowPanels(const MouseOutcome& out, QLabel* const (&panels)[4]) {
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         if (out.panels[i]) panels[i]->setText(QString::fromStdString(*out.panels[i]));
 }
 
@@ -49,6 +53,11 @@ void TForm1::Image1MouseUp(Qt::MouseButton, int x, int y) {
     ShowPanels(out, StatusPanels);
     Image1->update();
     ReportLineAngleError();
+    // A new annotation asks for its text at once; cancelling takes it away again.
+    if (out.editNewAnnotation) {
+        PropertiesCommand();
+        if (!dialogs_->TextForm->confirmed() && DeleteSelection(*st_, *canvas_)) Image1->update();
+    }
 }
 
 void TForm1::Image1DblClick() {

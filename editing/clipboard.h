@@ -1,0 +1,29 @@
+// The editor's copy, paste and delete on the element tables. The clipboard is the
+// window's own: the `clip` record of each table, and clipKind naming the one that
+// holds the copy. Nothing clears it, neither New, Open nor Delete.
+#pragma once
+
+#include "model/form_state.h"
+#include "platform/canvas.h"
+
+namespace quarnex {
+
+// Copy (C2Click): the selected record, strings and all, into its table's clip;
+// clipKind := the selection's kind. Nothing is drawn. Without a selection nothing
+// happens.
+void CopySelection(TForm1State& state);
+
+enum class PasteResult { kNothing, kPasted, kTableFull };
+
+// Paste (P1Click): a copy of the clip named by clipKind appended to its table,
+// selected and placed with its reference point at the pointer (mouseX, mouseY),
+// its shape kept; then the scene is repainted. kNothing with an empty clipboard;
+// kTableFull, changing nothing, when the table already holds 30 elements.
+PasteResult PasteAtPointer(TForm1State& state, Canvas& canvas);
+
+// Delete (D2Click): the selected element leaves its table, the later ones move
+// down one slot in their order, nothing stays selected and the scene is
+// repainted. False, doing nothing, without a selection.
+bool DeleteSelection(TForm1State& state, Canvas& canvas);
+
+}  // namespace quarnex

@@ -1,0 +1,186 @@
+#include "editing/creation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "editing/dialog_elements.h"
+#include "editing/element_access.h"
+#include "editing/status_texts.h"
+#include "engine/angles.h"
+#include "engine/geometry.h"
+#include "platform/text_codec.h"
+#include "render/redraw.h"
+
+namespace quarnex {
+namespace {
+
+// Starting values; each passes its property dialog's check (indices at least 1,
+// focal lengths and radii above 0, an arc of less than half a turn).
+constexpr float kGlassIndex = 1.5f;
+constexpr float kRayIndexFactor = 1.0f;
+constexpr float kLensFocalLength = 100.0f;
+// Spherical mirrors: the arc of 60 degrees around the upward direction.
+constexpr double kMirrorFrom = kPi / 3;
+constexpr double kMirrorTo = 2 * kPi / 3;
+constexpr char kNoteText[] = "注释";
+constexpr char kNoteFont[] = "宋体";
+constexpr int kNoteSize = 12;
+
+struct Rgb {
+    int red, green, blue;
+};
+constexpr Rgb kRayColor{255, 0, 0};
+constexpr Rgb kGlassColor{200, 200, 255};
+constexpr Rgb kLensColor{0, 255, 255};
+constexpr Rgb kMirrorColor{255, 255, 0};
+constexpr Rgb kPlaneMirrorColor{255, 128, 0};
+constexpr Rgb kLineColor{160, 160, 160};
+constexpr Rgb kNoteColor{255, 255, 255};
+
+template <class R>
+R Colored(R r, Rgb color) {
+    r.red = color.red;
+    r.green = color.green;
+    r.blue = color.blue;
+    return r;
+}
+
+// The anchor point and the release point as the records hold points.
+struct Gesture {
+    float ax, ay, rx, ry;
+    bool Moved() const { return ax != rx || ay != ry; }
+};
+
+template <class R>
+std::optional<R> Segment(const Gesture& g, R r) {
+    if (!g.Moved()) return std::nullopt;
+    r.x1 = g.ax, r.y1 = g.ay, r.x2 = g.rx, r.y2 = g.ry;
+    return r;
+}
+
+std::optional<gx> NewRay(const Gesture& g) {
+    gx r;
+    r.nFactor = kRayIndexFactor;
+    return Segment(g, Colored(r, kRayColor));
+}
+
+std::optional<lxt> NewLens(const Gesture& g) {
+    lxt r;
+    r.f = kLensFocalLength;
+    return Segment(g, Colored(r, kLensColor));
+}
+
+std::optional<jz> NewPlain(const Gesture& g, Rgb color) {
+    return Segment(g, Colored(jz{}, color));
+}
+
+// Hit testing and reshaping expect x1 <= x2 and y1 <= y2.
+std::optional<fxbl> NewBlock(const Gesture& g) {
+    if (g.ax == g.rx || g.ay == g.ry) return std::nullopt;
+    fxbl r;
+    r.x1 = std::min(g.ax, g.rx), r.x2 = std::max(g.ax, g.rx);
+    r.y1 = std::min(g.ay, g.ry), r.y2 = std::max(g.ay, g.ry);
+    r.n = kGlassIndex;
+    return Colored(r, kGlassColor);
+}
+
+std::optional<sjbl> NewPrism(const Gesture& g) {
+    if (g.ax == g.rx || g.ay == g.ry) return std::nullopt;
+    sjbl r;
+    r.x1 = g.ax, r.y1 = g.ay;
+    r.x2 = g.rx, r.y2 = g.ry;
+    r.x3 = 2 * g.ax - g.rx, r.y3 = g.ry;
+    r.n = kGlassIndex;
+    return Colored(r, kGlassColor);
+}
+
+// The focal length shown is half the radius.
+std::optional<tmj> NewMirror(const Gesture& g) {
+    tmj r;
+    r.r = Distance(g.ax, g.ay, g.rx, g.ry);
+    if (!(r.r > 0)) return std::nullopt;
+    r.cx = g.ax, r.cy = g.ay;
+    r.fromAngle = static_cast<float>(kMirrorFrom);
+    r.toAngle = static_cast<float>(kMirrorTo);
+    const double radius = r.r, from = r.fromAngle, to = r.toAngle;
+    r.xs = static_cast<float>(r.cx + radius * std::cos(from));
+    r.ys = static_cast<float>(r.cy - radius * std::sin(from));
+    r.xe = static_cast<float>(r.cx + radius * std::cos(to));
+    r.ye = static_cast<float>(r.cy - radius * std::sin(to));
+    r.f = r.r / 2;
+    return Colored(r, kMirrorColor);
+}
+
+// The box is measured exactly as the annotation dialog stores it, so that the
+// dialog, which opens at once, shows what its OK would keep.
+text NewNote(const TForm1State& s, Canvas& c, const Gesture& g) {
+    text r;
+    r.label = Utf8ToLocal(kNoteText);
+    r.fontName = Utf8ToLocal(kNoteFont);
+    r.fontSize = kNoteSize;
+    r.x1 = g.ax, r.y1 = g.ay;
+    r = Colored(r, kNoteColor);
+    const UserFrame frame = FrameOf(s);
+    Store(Fill(r, frame), frame, c, r);
+    return r;
+}
+
+enum class Added { kNothing, kAdded, kTableFull };
+
+template <class R>
+Added AddTo(TForm1State& s, int kind, Table<R>& table, const std::optional<R>& record) {
+    if (!record) return Added::kNothing;
+    return AppendSelected(s, kind, table, *record) ? Added::kAdded : Added::kTableFull;
+}
+
+Added Add(TForm1State& s, Canvas& c, const Gesture& g) {
+    const int kind = s.activeTool;
+    switch (kind) {
+        case kRay:
+            return AddTo(s, kind, s.allgx, NewRay(g));
+        case kRectGlass:
+            return AddTo(s, kind, s.allfxbl, NewBlock(g));
+        case kTriGlass:
+            return AddTo(s, kind, s.allsjbl, NewPrism(g));
+        case kConvexLens:
+            return AddTo(s, kind, s.alllxt, NewLens(g));
+        case kConcaveLens:
+            return AddTo(s, kind, s.alllxa, NewLens(g));
+        case kConvexMirror:
+            return AddTo(s, kind, s.alltmj, NewMirror(g));
+        case kConcaveMirror:
+            return AddTo(s, kind, s.allamj, NewMirror(g));
+        case kPlaneMirror:
+            return AddTo(s, kind, s.alljz, NewPlain(g, kPlaneMirrorColor));
+        case kPlainLine:
+            return AddTo(s, kind, s.allline, NewPlain(g, kLineColor));
+        case kAnnotation:
+            if (s.alltext.Full()) return Added::kTableFull;
+            return AddTo(s, kind, s.alltext, std::optional<text>(NewNote(s, c, g)));
+        default:
+            return Added::kNothing;  // the reserved thick lenses have no table to fill
+    }
+}
+
+}  // namespace
+
+void FinishCreation(TForm1State& s, Canvas& c, int x, int y, MouseOutcome& out) {
+    const Gesture g{static_cast<float>(s.anchorX), static_cast<float>(s.anchorY),
+                    static_cast<float>(x), static_cast<float>(y)};
+    const Added added = Add(s, c, g);
+    if (added == Added::kAdded) {
+        out.panels[3] = "";
+        out.editNewAnnotation = s.activeTool == kAnnotation;
+    } else if (added == Added::kTableFull) {
+        out.panels[3] = kTableFullNotice;
+    }
+    // The repaint shows the new element and wipes the outline; a gesture that ends
+    // with nothing added and its outline back on the anchor has nothing to wipe.
+    if (added == Added::kAdded || s.lastX != s.anchorX || s.lastY != s.anchorY) {
+        ReDraw(s, c);
+        out.repainted = true;
+    }
+}
+
+}  // namespace quarnex

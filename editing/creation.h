@@ -1,0 +1,24 @@
+// The end of a creation gesture: the new element drawn from the anchor point to
+// the release point, with the colour and optical values every new element of its
+// kind starts with.
+#pragma once
+
+#include "editing/mouse.h"
+
+namespace quarnex {
+
+// The release at (x, y) of a creation (activeTool above 0) drawn from the anchor
+// point. Appends the element of activeTool's kind, selects it and repaints (also
+// when only an outline has to go):
+// - rays, lenses, plane mirrors and plain lines run from the anchor to (x, y);
+// - a rectangular glass takes the two points as opposite corners, normalised;
+// - a triangular glass has its apex at the anchor and its base through (x, y),
+//   the third vertex mirrored about the vertical through the apex;
+// - a spherical mirror is centred on the anchor with the radius to (x, y);
+// - an annotation has its top-left corner at the anchor and asks for its text
+//   (out.editNewAnnotation).
+// A gesture that gives no length, no width or height, or no radius adds nothing;
+// a full table adds nothing and panel 3 tells so. The reserved kinds add nothing.
+void FinishCreation(TForm1State& state, Canvas& canvas, int x, int y, MouseOutcome& out);
+
+}  // namespace quarnex

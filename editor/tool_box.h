@@ -1,0 +1,32 @@
+// The editor's tool box ToolBar2: the creation tools and the pointer tool, flat
+// buttons of one radio group, so that one of them is down at a time.
+#pragma once
+
+#include <QToolBar>
+#include <array>
+
+class QButtonGroup;
+class QToolButton;
+
+namespace quarnex {
+
+class ToolBox : public QToolBar {
+    Q_OBJECT
+  public:
+    explicit ToolBox(QWidget* parent = nullptr);
+
+    // Puts the button of the tool `kind` down; the pointer tool for 0.
+    void ShowTool(int kind);
+
+  signals:
+    // A tool button was clicked: the kind it creates, 0 for the pointer tool.
+    void toolClicked(int kind);
+
+  private:
+    QButtonGroup* group_;
+    // By kind code: SpeedButton13 (pointer), SpeedButton19, 11, 12, 14, 15, 17, 18,
+    // 25, 26, 24, 21, 22.
+    std::array<QToolButton*, 13> buttons_{};
+};
+
+}  // namespace quarnex
