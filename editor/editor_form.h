@@ -73,6 +73,8 @@ protected:
     void RunModesChanged() override;
     void PreparePopupMenu() override;
     bool DoubleClickOpensProperties() const override { return true; }
+    // The armed tool's button down, the pointer tool's once the tool is used up.
+    void ShowArmedTool() override;
     void changeEvent(QEvent* event) override;
 
     std::unique_ptr<MainMenu> menu_;
@@ -98,9 +100,6 @@ private:
     // The tool box below the tool bar; its clicks arm a creation tool.
     void CreateToolBox();
     void ToolBoxClick(int kind);
-    // The armed tool's button down, the pointer tool's once a release or a run has
-    // used the tool up.
-    void ShowArmedTool();
     // Copy, paste and delete bound to their buttons, menu entries and keys.
     void BindClipboard();
     void BindMenu();

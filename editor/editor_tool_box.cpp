@@ -3,7 +3,6 @@
 
 #include "editor/editor_form.h"
 #include "editor/tool_box.h"
-#include "mainwindow/work_area.h"
 
 namespace quarnex {
 
@@ -12,10 +11,6 @@ void EditorForm::CreateToolBox() {
     addToolBarBreak();
     addToolBar(ToolBar2);
     connect(ToolBar2, &ToolBox::toolClicked, this, &EditorForm::ToolBoxClick);
-    // Every release, and every run (live mode runs on moves), clears the armed tool.
-    connect(Image1, &WorkArea::released, this, &EditorForm::ShowArmedTool);
-    connect(Image1, &WorkArea::moved, this, &EditorForm::ShowArmedTool);
-    connect(SpeedButton8, &QToolButton::clicked, this, &EditorForm::ShowArmedTool);
 }
 
 void EditorForm::ToolBoxClick(int kind) {

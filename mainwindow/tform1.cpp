@@ -115,6 +115,7 @@ void TForm1::SpeedButton8Click() {
     --runDepth_;
     Image1->update();
     ReportLineAngleError();
+    ShowArmedTool();
     // A close asked for during a slow-run wait happens once the run has ended.
     if (runDepth_ == 0 && closeAfterRun_) close();
 }

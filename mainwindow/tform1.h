@@ -68,6 +68,9 @@ protected:
     virtual void PreparePopupMenu() {}
     // Whether a double click opens the selected element's properties (editor).
     virtual bool DoubleClickOpensProperties() const { return false; }
+    // A release or a run may have cleared armedTool: the editor's tool box shows
+    // the tool that is armed now.
+    virtual void ShowArmedTool() {}
 
     // Paints the whole work area black, leaving the pen in copy mode.
     void PaintWorkAreaBlack();

@@ -58,6 +58,7 @@ void TForm1::Image1MouseUp(Qt::MouseButton, int x, int y) {
         PropertiesCommand();
         if (!dialogs_->TextForm->confirmed() && DeleteSelection(*st_, *canvas_)) Image1->update();
     }
+    ShowArmedTool();
 }
 
 void TForm1::Image1DblClick() {

@@ -213,6 +213,14 @@ TEST_F(CreateWindowTest, ChoosingAToolSwitchesLiveModeOff) {
     EXPECT_EQ(state().armedTool, 0);
 }
 
+// A run disarms the tool, and the tool box shows it.
+TEST_F(CreateWindowTest, RunUsesTheToolUp) {
+    ClickButton("SpeedButton12");
+    ClickButton("SpeedButton8");
+    EXPECT_EQ(state().armedTool, 0);
+    EXPECT_TRUE(Button("SpeedButton13")->isChecked());
+}
+
 TEST_F(CreateWindowTest, FullTableSaysSo) {
     for (int i = 0; i < kTableCapacity; ++i)
         state().allgx.item[state().allgx.count++] =
