@@ -4,10 +4,12 @@
 
 #include "editor/editor_form.h"
 #include "mainwindow/product_settings.h"
+#include "platform/chinese_dialogs.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(quarnex::product::kApplicationTitle);
+    quarnex::InstallChineseQtTranslations(app);
     quarnex::EditorForm window;
     // Without a window manager "maximized" means nothing: take the screen's space.
     window.setGeometry(window.screen()->availableGeometry());

@@ -3,12 +3,14 @@
 #include <QScreen>
 
 #include "mainwindow/product_settings.h"
+#include "platform/chinese_dialogs.h"
 #include "player/player_form.h"
 #include "player/self_test.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(quarnex::product::kApplicationTitle));
+    quarnex::InstallChineseQtTranslations(app);
     quarnex::PlayerForm window;
     // Without a window manager "maximized" means nothing: take the screen's space.
     window.setGeometry(window.screen()->availableGeometry());
