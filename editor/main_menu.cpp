@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "editor/menu_items.h"
+
 namespace quarnex {
 namespace {
 
@@ -12,25 +14,6 @@ QMenu* NewMenu(QMenuBar* bar, const char* name, const char* caption) {
     QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
     menu->setObjectName(name);
     return menu;
-}
-
-QAction* NewItem(QMenu* menu, const char* name, const char* caption) {
-    QAction* action = menu->addAction(QString::fromUtf8(caption));
-    action->setObjectName(name);
-    return action;
-}
-
-QAction* NewCheckItem(QMenu* menu, const char* name, const char* caption, bool checked) {
-    QAction* action = NewItem(menu, name, caption);
-    action->setCheckable(true);
-    action->setChecked(checked);
-    return action;
-}
-
-QAction* NewSeparator(QMenu* menu, const char* name) {
-    QAction* action = menu->addSeparator();
-    action->setObjectName(name);
-    return action;
 }
 
 }  // namespace

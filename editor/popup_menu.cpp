@@ -1,24 +1,9 @@
 #include "editor/popup_menu.h"
 
 #include "editing/popup_states.h"
+#include "editor/menu_items.h"
 
 namespace quarnex {
-namespace {
-
-QAction* NewItem(QMenu* menu, const char* name, const QString& caption) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    return action;
-}
-
-QAction* NewSeparator(QMenu* menu, const char* name) {
-    QAction* action = menu->addSeparator();
-    action->setObjectName(name);
-    return action;
-}
-
-}  // namespace
-
 WorkAreaMenu::WorkAreaMenu(QWidget* parent) : QMenu(parent) {
     setObjectName("PopupMenu1");
     C2 = NewItem(this, "C2", "复制(&C)");
