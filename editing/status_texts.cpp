@@ -2,13 +2,12 @@
 
 #include <cstdint>
 
+#include "editing/dialog_values.h"
 #include "engine/geometry.h"
 #include "platform/numbers.h"
 
 namespace quarnex {
 namespace {
-
-constexpr long double kPiExtended = 3.141592653589793238462643383279502884L;
 
 // The product wraps like the 32-bit multiplication it stands for.
 int Wrapped(std::int64_t offset, int scale) {
@@ -28,8 +27,7 @@ std::string PointerYText(const TForm1State& s, int y) {
 }
 
 std::string AngleText(float x1, float y1, float x2, float y2) {
-    const float radians = LineAngle(x1, y1, x2, y2);
-    return FloatToStr(static_cast<double>(radians * 180.0L * (1.0L / kPiExtended)));
+    return DegreesText(LineAngle(x1, y1, x2, y2));
 }
 
 }  // namespace quarnex
