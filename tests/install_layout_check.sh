@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Installs the build tree into DESTDIR=$2 with the prefix /usr, as the Debian package
+# does, and checks what lands where.
+# Usage: install_layout_check.sh BUILD_DIR DESTDIR SOURCE_DIR
+set -euo pipefail
+build=$1 dest=$2 source=$3
+rm -rf "$dest"
+DESTDIR=$dest cmake --install "$build" --prefix /usr >/dev/null
+
+root=$dest/usr
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+expect_file() { [[ -f $root/$1 ]] || fail "missing $1"; }
+expect_program() { [[ -f $root/$1 && -x $root/$1 ]] || fail "missing or not executable: $1"; }
+
+expect_program bin/raybench
+expect_program bin/qvrtool
+expect_program bin/quarnex.pan
+# Generated programs find their experiment at the player's stamped size: the installed
+# copy must be the built file itself.
+cmp "$build/player/quarnex" "$root/bin/quarnex.pan" || fail "bin/quarnex.pan differs from the built player"
+cmp "$source/editor/help/index.htm" "$root/share/quarnex/help/index.htm" || fail "help page differs"
+
+for example in "$source"/examples/*.qvr; do
+  cmp "$example" "$root/share/quarnex/examples/$(basename "$example")" || fail "example $(basename "$example")"
+done
+
+desktop=share/applications/quarnex-raybench.desktop
+expect_file "$desktop"
+expect_file share/icons/hicolor/scalable/apps/quarnex-raybench.svg
+expect_file share/icons/hicolor/scalable/mimetypes/application-x-quarnex-experiment.svg
+expect_file share/mime/packages/quarnex-experiment.xml
+if [[ -f $root/$desktop ]]; then
+  grep -qx 'Exec=raybench %f' "$root/$desktop" || fail "desktop entry does not start raybench with the file"
+  grep -qx 'MimeType=application/x-quarnex-experiment;' "$root/$desktop" || fail "desktop entry lacks the experiment type"
+  grep -qx 'Icon=quarnex-raybench' "$root/$desktop" || fail "desktop entry names another icon"
+  grep -q '^Name\[zh_CN\]=' "$root/$desktop" || fail "desktop entry has no Chinese name"
+fi
+
+# The type definition as the desktop reads it: compile it and look for the glob and
+# the first line of an experiment file.
+if command -v update-mime-database >/dev/null; then
+  mime=$(mktemp -d)
+  trap 'rm -rf "$mime"' EXIT
+  mkdir -p "$mime/packages"
+  cp "$root/share/mime/packages/quarnex-experiment.xml" "$mime/packages/"
+  update-mime-database "$mime" >/dev/null 2>&1 || fail "update-mime-database refused the type definition"
+  grep -q ':application/x-quarnex-experiment:\*\.qvr' "$mime/globs2" || fail "no *.qvr glob in the compiled types"
+  grep -aq 'Quarnex Optics Lab V1.0 Velmarin' "$mime/magic" || fail "no first-line magic in the compiled types"
+else
+  echo "note: update-mime-database not installed; the type definition is not compiled"
+fi
+
+((failures == 0)) && echo "installed layout in $dest is complete"
+exit $((failures > 0))
