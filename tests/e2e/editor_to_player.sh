@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# The whole road through the real programs on a real X server: draw a ray and a plane
+# mirror across it in raybench with pointer and key events, run, save through the
+# dialog, generate a player, start it, and compare both programs' work areas on the
+# screen with qvrtool's pictures of the saved file, pixel for pixel.
+# Usage: editor_to_player.sh RAYBENCH QVRTOOL SCREEN_LOCATOR KEEP_DIR
+# Exits 77 (skipped) when Xvfb, xdotool or ImageMagick's import is missing.
+set -euo pipefail
+raybench=$1 qvrtool=$2 locator=$3 keep=$4
+
+for needed in Xvfb xdotool import; do
+  if ! command -v "$needed" >/dev/null; then
+    echo "SKIPPED: $needed is not installed (scripts/install-deps.sh --tests installs it)"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+step() { echo "[$(date +%T)] $*"; }
+fail() {
+  echo "FAIL: $*"
+  shot failure || true
+  for log in "$work"/*.log; do echo "--- $log"; cat "$log"; done
+  echo "screenshots kept in $keep"
+  exit 1
+}
+
+# Runs "$@" every 0.2 s until it succeeds, for at most $1 seconds.
+wait_for() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@" 2>/dev/null; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.2
+  done
+}
+
+shot() { import -window root "$keep/$1.png"; }
+
+# Waits until the screen shows the picture $1 somewhere, pixel for pixel; prints where.
+wait_for_picture() {
+  local picture=$1 name=$2
+  local deadline=$((SECONDS + 30))
+  until shot "$name" && "$locator" find "$picture" "$keep/$name.png" 2>/dev/null; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.3
+  done
+}
+
+rm -rf "$keep" && mkdir -p "$keep"
+
+step "starting Xvfb"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+wait_for 30 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=:$(cat "$work/display")
+export QT_QPA_PLATFORM=xcb
+unset QT_QPA_PLATFORMTHEME XAUTHORITY
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# The start folder holds no player file, so the editor takes the one beside it.
+cd "$work"
+step "starting raybench"
+"$raybench" >"$work/raybench.log" 2>&1 &
+editor=$!
+pids+=("$editor")
+window=$(timeout 30 xdotool search --sync --onlyvisible --classname raybench | head -1) || fail "no editor window"
+work_area_shown() { shot start && "$locator" work-area "$keep/start.png" >/dev/null; }
+wait_for 30 work_area_shown || fail "no black work area on the screen"
+read -r wx wy < <("$locator" work-area "$keep/start.png")
+step "work area at $wx,$wy"
+
+click_tool() {
+  local x y
+  read -r x y < <("$locator" tool "$1" "$keep/$2.png") || fail "tool $1 not on the screen"
+  xdotool mousemove "$x" "$y" click 1
+}
+# A press, a pointer move in steps and a release, in work-area pixels.
+drag() {
+  local x0=$((wx + $1)) y0=$((wy + $2)) x1=$((wx + $3)) y1=$((wy + $4))
+  xdotool mousemove "$x0" "$y0" mousedown 1
+  for i in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove $((x0 + (x1 - x0) * i / 8)) $((y0 + (y1 - y0) * i / 8))
+  done
+  xdotool mouseup 1
+}
+# Keys to the window that has the focus, once that window is $1.
+keys_to() {
+  xdotool windowfocus --sync "$1"
+  shift
+  xdotool key --delay 80 "$@"
+}
+# A new visible window of the editor besides its main window: a dialog.
+dialog_window() {
+  xdotool search --onlyvisible --classname raybench | grep -vx "$window" | tail -1
+}
+
+step "drawing a light ray and a plane mirror across it"
+click_tool 1 start
+drag 150 320 330 300
+shot ray-drawn
+click_tool 10 ray-drawn
+drag 560 150 480 470
+# A click on empty space selects nothing, so no handles stay on the picture.
+xdotool mousemove $((wx + 60)) $((wy + 560)) click 1
+
+step "running (slow run off first)"
+keys_to "$window" alt+r z
+keys_to "$window" alt+r k
+
+step "saving through the dialog"
+keys_to "$window" alt+f a
+wait_for 30 dialog_window >/dev/null || fail "no save dialog"
+xdotool windowfocus --sync "$(dialog_window)"
+xdotool type --delay 20 "$work/ray-mirror.qvr"
+xdotool key Return
+wait_for 30 test -s "$work/ray-mirror.qvr" || fail "the experiment was not saved"
+wait_for 30 bash -c "! xdotool search --onlyvisible --classname raybench | grep -vqx $window" || fail "the save dialog stayed"
+
+step "comparing the editor's work area with qvrtool's picture"
+"$qvrtool" render "$work/ray-mirror.qvr" -o "$keep/expected-run.png"
+"$qvrtool" render "$work/ray-mirror.qvr" -o "$keep/expected-still.png" --no-run
+"$qvrtool" check "$work/ray-mirror.qvr" | grep -q '"gx":1,"jz":1' || fail "the saved file does not hold one ray and one mirror"
+wait_for_picture "$keep/expected-run.png" editor-run >/dev/null || fail "the editor's work area differs from qvrtool render"
+read -r ex ey < <("$locator" find "$keep/expected-run.png" "$keep/editor-run.png")
+[[ "$ex $ey" == "$wx $wy" ]] || fail "the picture is at $ex,$ey, not on the work area"
+
+step "generating a player"
+keys_to "$window" alt+f e
+wait_for 30 dialog_window >/dev/null || fail "no generation dialog"
+xdotool windowfocus --sync "$(dialog_window)"
+# The dialog adds its default suffix .exe to a name without one.
+xdotool type --delay 20 "$work/ray-mirror-player"
+xdotool key Return
+wait_for 30 test -x "$work/ray-mirror-player.exe" || fail "no executable generated"
+pan=$(dirname "$raybench")/quarnex.pan
+whole_program_written() {
+  test "$(stat -c %s "$work/ray-mirror-player.exe")" -eq $(($(stat -c %s "$pan") + $(stat -c %s "$work/ray-mirror.qvr")))
+}
+wait_for 30 whole_program_written || fail "the generated program is not the player and the experiment"
+cmp -n "$(stat -c %s "$pan")" "$pan" "$work/ray-mirror-player.exe" || fail "the generated program does not start with quarnex.pan"
+cmp <(tail -c +$(($(stat -c %s "$pan") + 1)) "$work/ray-mirror-player.exe") "$work/ray-mirror.qvr" || fail "the generated program does not end with the saved experiment"
+
+# The editor goes, so that only the player is on the screen.
+kill "$editor"
+wait "$editor" 2>/dev/null || true
+
+step "starting the generated program"
+"$work/ray-mirror-player.exe" >"$work/player.log" 2>&1 &
+player=$!
+pids+=("$player")
+timeout 30 xdotool search --sync --onlyvisible --pid "$player" >/dev/null || fail "no player window"
+# Its about window opens over it at start; Escape closes it.
+player_window_count() { test "$(xdotool search --onlyvisible --pid "$player" | wc -l)" "$@"; }
+wait_for 30 player_window_count -ge 2 || fail "no about window"
+about=$(xdotool search --onlyvisible --pid "$player" | tail -1)
+keys_to "$about" Escape
+wait_for 30 player_window_count -eq 1 || fail "the about window stayed"
+step "comparing the player's work area with qvrtool's picture"
+wait_for_picture "$keep/expected-still.png" player-start >/dev/null || fail "the player's work area differs from qvrtool render --no-run"
+step "passed"
