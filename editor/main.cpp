@@ -7,7 +7,10 @@
 #include "platform/chinese_dialogs.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    // Qt would take options such as -style or -reverse from the arguments; the editor
+    // has none, so Qt is given only the program name.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     QApplication::setApplicationName(quarnex::product::kApplicationTitle);
     quarnex::InstallChineseQtTranslations(app);
     quarnex::EditorForm window;
