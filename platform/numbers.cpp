@@ -101,12 +101,26 @@ std::string FloatToStr(double v) {
 
 std::string IntToStr(int v) { return std::to_string(v); }
 
+namespace {
+
+// 'text' followed by the reason. Built by appending: GCC 12 warns wrongly about
+// literal + string at -O2.
+std::string QuotedMessage(std::string_view text, std::string_view reason) {
+    std::string message = "'";
+    message.append(text);
+    message += '\'';
+    message.append(reason);
+    return message;
+}
+
+}  // namespace
+
 std::string IntConversionMessage(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid integer value";
+    return QuotedMessage(text, " is not a valid integer value");
 }
 
 std::string FloatConversionMessage(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid floating point value";
+    return QuotedMessage(text, " is not a valid floating point value");
 }
 
 Conversion<int> StrToInt(std::string_view text) {

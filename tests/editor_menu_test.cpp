@@ -47,7 +47,7 @@ class EditorMenuTest : public EditorWindowTest {
         for (QAction* a : form_->findChild<QMenu*>(menu)->actions()) {
             std::string row = a->objectName().toStdString() + " ";
             row += a->isSeparator() ? "-" : a->text().toStdString();
-            if (!a->shortcut().isEmpty()) row += " " + a->shortcut().toString().toStdString();
+            if (!a->shortcut().isEmpty()) row.append(" ").append(a->shortcut().toString().toStdString());
             if (a->isCheckable()) row += a->isChecked() ? " [x]" : " [ ]";
             out.push_back(row);
         }

@@ -76,7 +76,7 @@ TEST_P(StrToIntTest, ConvertsOrNamesTheText) {
     const Conversion<int> result = StrToInt(c.text);
     ASSERT_EQ(static_cast<bool>(result), c.ok) << c.text;
     if (c.ok) EXPECT_EQ(*result, c.value);
-    else EXPECT_EQ(result.error, "'" + std::string(c.text) + "' is not a valid integer value");
+    else EXPECT_EQ(result.error, std::string("'").append(c.text).append("' is not a valid integer value"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,7 +103,8 @@ TEST_P(StrToFloatTest, ConvertsOrNamesTheText) {
     const Conversion<double> result = StrToFloat(c.text);
     ASSERT_EQ(static_cast<bool>(result), c.ok) << c.text;
     if (c.ok) EXPECT_EQ(*result, c.value);
-    else EXPECT_EQ(result.error, "'" + std::string(c.text) + "' is not a valid floating point value");
+    else EXPECT_EQ(result.error,
+                   std::string("'").append(c.text).append("' is not a valid floating point value"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
