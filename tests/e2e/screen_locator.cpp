@@ -1,6 +1,7 @@
 // Finds the editor's pieces on a screenshot of the X screen, for the end-to-end tests:
 //   screen_locator work-area SHOT.png   top-left corner of the black 800 x 600 work area
 //   screen_locator tool KIND SHOT.png   centre of the tool-box button that creates KIND
+//   screen_locator run-button SHOT.png  centre of the run button
 //   screen_locator find PART.png SHOT.png  top-left corner where PART is, pixel for pixel
 // Prints "X Y" and exits 0, or says what it did not find and exits 1.
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "editor/tool_box_pictures.h"
+#include "mainwindow/tool_icons.h"
 
 namespace {
 
@@ -63,7 +65,8 @@ std::optional<QPoint> FindPicture(const QImage& shot, const QImage& picture) {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: screen_locator work-area SHOT.png | tool KIND SHOT.png | find PART.png SHOT.png\n");
+                 "usage: screen_locator work-area SHOT.png | tool KIND SHOT.png | run-button SHOT.png |\n"
+                 "       find PART.png SHOT.png\n");
     return 2;
 }
 
@@ -72,7 +75,8 @@ int Usage() {
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const std::string command = argc > 1 ? argv[1] : "";
-    if (!((command == "work-area" && argc == 3) || ((command == "tool" || command == "find") && argc == 4)))
+    if (!(((command == "work-area" || command == "run-button") && argc == 3) ||
+          ((command == "tool" || command == "find") && argc == 4)))
         return Usage();
     const QImage shot = QImage(argv[argc - 1]).convertToFormat(QImage::Format_RGB32);
     if (shot.isNull()) {
@@ -82,8 +86,11 @@ int main(int argc, char** argv) {
     std::optional<QPoint> found;
     if (command == "work-area") {
         found = FindWorkArea(shot);
-    } else if (command == "tool") {
-        const QImage picture = quarnex::ToolBoxPicture(std::atoi(argv[2])).pixmap(22, 22).toImage();
+    } else if (command == "tool" || command == "run-button") {
+        const QImage picture =
+            command == "tool"
+                ? quarnex::ToolBoxPicture(std::atoi(argv[2])).pixmap(22, 22).toImage()
+                : quarnex::ToolIcon(quarnex::ToolPicture::kRun).pixmap(20, 20).toImage();
         // Print the button's centre, where a click lands on it.
         found = FindPicture(shot, picture.convertToFormat(QImage::Format_ARGB32));
         if (found) *found += QPoint(picture.width() / 2, picture.height() / 2);
