@@ -22,24 +22,10 @@
 #include "editor/editor_form.h"
 #include "mainwindow/work_area.h"
 #include "platform/text_codec.h"
+#include "tests/modal_windows.h"
 
 namespace quarnex {
 namespace {
-
-// Runs `action` on the modal window of type W as soon as it is up.
-template <class W>
-void WhenShown(std::function<void(W*)> action) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        auto* window = qobject_cast<W*>(QApplication::activeModalWidget());
-        if (!window || !window->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
-        action(window);
-    });
-    timer->start();
-}
 
 class CreateWindowTest : public testing::Test {
   protected:
@@ -332,10 +318,3 @@ TEST_F(CreateWindowTest, Keys) {
 
 }  // namespace
 }  // namespace quarnex
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -21,24 +21,10 @@
 #include "mainwindow/tform1.h"
 #include "platform/painter_canvas.h"
 #include "platform/text_codec.h"
+#include "tests/modal_windows.h"
 
 namespace quarnex {
 namespace {
-
-// Runs `action` on the modal window of type W as soon as it is up.
-template <class W>
-void WhenShown(std::function<void(W*)> action) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        auto* window = qobject_cast<W*>(QApplication::activeModalWidget());
-        if (!window || !window->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
-        action(window);
-    });
-    timer->start();
-}
 
 QLineEdit* Edit(QWidget* dialog, int n) {
     return dialog->findChild<QLineEdit*>(QString("Edit%1").arg(n));
@@ -388,10 +374,3 @@ TEST_F(DialogsWindowTest, RefusedExperimentOkChangesNothing) {
 
 }  // namespace
 }  // namespace quarnex
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -289,11 +289,5 @@ TEST_F(EditorMenuTest, CaptionNamesTheProductAndItsVersion) {
 }  // namespace
 }  // namespace quarnex
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
 
 #include "editor_menu_test.moc"

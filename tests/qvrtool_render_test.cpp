@@ -2,7 +2,6 @@
 
 #include <QDomDocument>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <filesystem>
 #include <fstream>
@@ -103,10 +102,3 @@ TEST_F(RenderCommandTest, RefusesOtherFormatsAndBadFiles) {
 
 }  // namespace
 }  // namespace quarnex
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
