@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include "engine/geometry.h"
@@ -68,6 +69,11 @@ TForm1::TForm1(QWidget* parent)
         StatusBar1->addWidget(StatusPanels[i], i == 3 ? 1 : 0);
     }
     CreatePropertyDialogs();
+
+    clock_.start();
+    paceWakeUp_ = new QTimer(this);
+    paceWakeUp_->setSingleShot(true);
+    paceWakeUp_->setTimerType(Qt::PreciseTimer);
 }
 
 TForm1::~TForm1() = default;
@@ -143,11 +149,18 @@ bool TForm1::SlowRunOn() { return SpeedButton16->isChecked(); }
 
 bool TForm1::LiveModeOn() const { return SpeedButton30->isChecked(); }
 
-void TForm1::ProcessEvents() {
-    // While paused, wait for the next event instead of spinning.
-    QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents;
-    if (st_->runState == kPaused) flags |= QEventLoop::WaitForMoreEvents;
-    QCoreApplication::processEvents(flags);
+std::int64_t TForm1::NowMs() { return clock_.elapsed(); }
+
+void TForm1::ProcessEvents(int maxWaitMs) {
+    if (maxWaitMs == 0) {
+        QCoreApplication::processEvents();
+        return;
+    }
+    // The wake-up timer's own event ends the sleep at the deadline; any other
+    // event (a click on pause or stop) ends it earlier.
+    if (maxWaitMs > 0) paceWakeUp_->start(maxWaitMs);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    paceWakeUp_->stop();
 }
 
 void TForm1::RefreshImage() { Image1->Refresh(); }

@@ -2,6 +2,7 @@
 // buttons, the status bar, and the model and run tables it owns.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMainWindow>
 #include <memory>
@@ -13,6 +14,7 @@
 
 class QLabel;
 class QScrollArea;
+class QTimer;
 class QToolBar;
 class QToolButton;
 
@@ -102,10 +104,13 @@ protected:
 private:
     // The element and experiment dialogs, created once with the window.
     void CreatePropertyDialogs();
-    void ProcessEvents() override;
     void RefreshImage() override;
+    std::int64_t NowMs() override;
+    void ProcessEvents(int maxWaitMs) override;
 
     PropertyDialogs* dialogs_ = nullptr;  // a child of the window
+    QElapsedTimer clock_;
+    QTimer* paceWakeUp_;  // ends an event wait at the slow-run deadline
     int runDepth_ = 0;
     bool shown_ = false;
     bool closeAfterRun_ = false;
