@@ -2,7 +2,6 @@
 // the keyboard.
 #include <QAction>
 #include <QKeySequence>
-#include <QLabel>
 #include <QToolButton>
 
 #include "editing/clipboard.h"
@@ -45,11 +44,13 @@ void EditorForm::C2Click() {
 void EditorForm::P1Click() {
     switch (PasteAtPointer(*st_, *canvas_)) {
         case PasteResult::kPasted:
-            StatusPanels[3]->clear();
+            StopWaitingRun();
+            ClearNotice();
             Image1->update();
+            RunIfLive();
             break;
         case PasteResult::kTableFull:
-            StatusPanels[3]->setText(QString::fromUtf8(kTableFullNotice));
+            ShowNotice(kTableFullNotice);
             break;
         case PasteResult::kNothing:
             break;
@@ -57,7 +58,10 @@ void EditorForm::P1Click() {
 }
 
 void EditorForm::D2Click() {
-    if (DeleteSelection(*st_, *canvas_)) Image1->update();
+    if (!DeleteSelection(*st_, *canvas_)) return;
+    StopWaitingRun();
+    Image1->update();
+    RunIfLive();
 }
 
 }  // namespace quarnex

@@ -48,6 +48,8 @@ bool EditorForm::SaveQuestionAllows(bool worthSaving) {
 
 void EditorForm::SpeedButton7Click() {
     if (!SaveQuestionAllows(WorthSavingBeforeReplacing(*st_))) return;
+    StopWaitingRun();
+    ClearNotice();
     // Origin picking: a black area, and the next moves draw a grey crosshair with
     // exclusive-or; none is drawn yet, so the last one lies outside the image.
     st_->activeTool = -1;
@@ -69,12 +71,16 @@ void EditorForm::O2Click() {
 }
 
 void EditorForm::OpenFile(const std::string& fileName) {
+    ClearNotice();
+    // A file that is refused leaves the experiment as it was.
     const LoadOutcome outcome = OpenExperiment(*st_, fileName);
     if (!outcome.accepted()) {
         dialogs_->Message(outcome.message);
         return;
     }
+    StopWaitingRun();
     ReDraw();
+    RunIfLive();
 }
 
 void EditorForm::S1Click() {

@@ -119,6 +119,10 @@ void TForm1::SpeedButton8Click() {
     ++runDepth_;
     quarnex::SpeedButton8Click(*st_, *tables_, *canvas_, *this);
     --runDepth_;
+    // This run started inside the wait of one that a command stopped: its start
+    // cleared the stop request, which the run below must still see.
+    if (runDepth_ > 0 && runDepth_ <= stoppedDepth_) st_->runState = kStopRequested;
+    if (runDepth_ < stoppedDepth_) stoppedDepth_ = runDepth_;
     Image1->update();
     ReportLineAngleError();
     ShowArmedTool();
@@ -127,6 +131,27 @@ void TForm1::SpeedButton8Click() {
 }
 
 void TForm1::SpeedButton20Click() { st_->runState = kStopRequested; }
+
+void TForm1::StopWaitingRun() {
+    if (runDepth_ == 0) return;
+    st_->runState = kStopRequested;
+    stoppedDepth_ = runDepth_;
+}
+
+void TForm1::RunIfLive() {
+    if (LiveModeOn()) SpeedButton8Click();
+}
+
+void TForm1::ShowNotice(const std::string& text) {
+    StatusPanels[3]->setText(QString::fromStdString(text));
+    noticeShown_ = true;
+}
+
+void TForm1::ClearNotice() {
+    if (!noticeShown_) return;
+    StatusPanels[3]->clear();
+    noticeShown_ = false;
+}
 
 void TForm1::SpeedButton29Click() {
     st_->runState = SpeedButton29->isChecked() ? kPaused : kRunning;
@@ -168,7 +193,7 @@ void TForm1::RefreshImage() { Image1->Refresh(); }
 void TForm1::closeEvent(QCloseEvent* event) {
     if (runDepth_ > 0) {
         // The run is inside its wait, below this call: let it end first.
-        st_->runState = kStopRequested;
+        StopWaitingRun();
         closeAfterRun_ = true;
         event->ignore();
         return;

@@ -22,6 +22,7 @@ namespace quarnex {
 
 class PropertyDialogs;
 class WorkArea;
+struct MouseOutcome;
 
 class TForm1 : public QMainWindow, private PaceHost {
     Q_OBJECT
@@ -76,6 +77,18 @@ protected:
 
     // Paints the whole work area black, leaving the pen in copy mode.
     void PaintWorkAreaBlack();
+    // A command is about to change or replace the experiment: every run waiting
+    // below it in a slow-run wait stops, as the stop button stops it, so that no
+    // light of the old experiment is drawn over the new picture. A run started
+    // afterwards runs as usual.
+    void StopWaitingRun();
+    // After a repaint that followed a change of the experiment: in live mode the
+    // light is traced again at once.
+    void RunIfLive();
+    // Status panel 3 tells about the last action until the next press on the work
+    // area, New or Open.
+    void ShowNotice(const std::string& text);
+    void ClearNotice();
     // Live, separator, run, stop, pause, slow: the run group of both tool bars.
     void AddRunButtons(QToolBar* toolBar);
     // Shows "error" once if a direction of two coincident points was asked for
@@ -102,6 +115,8 @@ protected:
     QLabel* StatusPanels[4];
 
 private:
+    // Carries a pointer rule's new status texts to the panels.
+    void ShowPanels(const MouseOutcome& out);
     // The element and experiment dialogs, created once with the window.
     void CreatePropertyDialogs();
     void RefreshImage() override;
@@ -112,6 +127,9 @@ private:
     QElapsedTimer clock_;
     QTimer* paceWakeUp_;  // ends an event wait at the slow-run deadline
     int runDepth_ = 0;
+    // Runs up to this nesting depth were stopped by a command; 0 when none.
+    int stoppedDepth_ = 0;
+    bool noticeShown_ = false;
     bool shown_ = false;
     bool closeAfterRun_ = false;
 };

@@ -25,24 +25,32 @@ MouseButton ButtonOf(Qt::MouseButton button) {
     }
 }
 
-void ShowPanels(const MouseOutcome& out, QLabel* const (&panels)[4]) {
-    for (int i = 0; i < 4; ++i)
-        if (out.panels[i]) panels[i]->setText(QString::fromStdString(*out.panels[i]));
-}
-
 }  // namespace
 
+void TForm1::ShowPanels(const MouseOutcome& out) {
+    for (int i = 0; i < 3; ++i)
+        if (out.panels[i]) StatusPanels[i]->setText(QString::fromStdString(*out.panels[i]));
+    if (!out.panels[3]) return;
+    if (out.panels[3]->empty())
+        ClearNotice();
+    else
+        ShowNotice(*out.panels[3]);
+}
+
 void TForm1::Image1MouseDown(Qt::MouseButton button, int x, int y) {
+    ClearNotice();
     const MouseOutcome out = MouseDown(*st_, *canvas_, ButtonOf(button), x, y);
-    ShowPanels(out, StatusPanels);
+    ShowPanels(out);
     Image1->update();
     ReportLineAngleError();
+    // A press that cleared the selection repainted the scene.
+    if (out.repainted) RunIfLive();
     if (out.openPopup) PreparePopupMenu();
 }
 
 void TForm1::Image1MouseMove(int x, int y) {
     const MouseOutcome out = MouseMove(*st_, *canvas_, x, y, LiveModeOn());
-    ShowPanels(out, StatusPanels);
+    ShowPanels(out);
     Image1->update();
     ReportLineAngleError();
     if (out.run) SpeedButton8Click();
@@ -50,7 +58,10 @@ void TForm1::Image1MouseMove(int x, int y) {
 
 void TForm1::Image1MouseUp(Qt::MouseButton, int x, int y) {
     const MouseOutcome out = MouseUp(*st_, *canvas_, x, y);
-    ShowPanels(out, StatusPanels);
+    // A release that repainted moved, reshaped or added an element, or placed
+    // the origin.
+    if (out.repainted) StopWaitingRun();
+    ShowPanels(out);
     Image1->update();
     ReportLineAngleError();
     // A new annotation asks for its text at once; cancelling takes it away again.
@@ -58,6 +69,7 @@ void TForm1::Image1MouseUp(Qt::MouseButton, int x, int y) {
         PropertiesCommand();
         if (!dialogs_->TextForm->confirmed() && DeleteSelection(*st_, *canvas_)) Image1->update();
     }
+    if (out.repainted) RunIfLive();
     ShowArmedTool();
 }
 

@@ -30,6 +30,7 @@ void TForm1::PropertiesCommand() {
         ReportLineAngleError();
         form.exec();
         if (!form.confirmed()) return;
+        StopWaitingRun();
         if constexpr (std::is_same_v<std::remove_reference_t<decltype(r)>, text>) {
             // The box around the text is measured as the work area draws it.
             Store(form.Fields(), frame, *canvas_, r);
@@ -37,6 +38,7 @@ void TForm1::PropertiesCommand() {
             Store(form.Fields(), frame, r);
         }
         ReDraw();
+        RunIfLive();
     };
 
     PropertyDialogs& d = *dialogs_;
@@ -45,8 +47,10 @@ void TForm1::PropertiesCommand() {
             d.SyForm->Load(Fill(*st_));
             d.SyForm->exec();
             if (d.SyForm->confirmed()) {
+                StopWaitingRun();
                 Store(d.SyForm->Fields(), *st_);
                 ReDraw();
+                RunIfLive();
             }
             break;
         }

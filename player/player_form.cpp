@@ -87,6 +87,7 @@ void PlayerForm::StartUp() {
     }
     ReDraw();
     ReportLineAngleError();
+    RunIfLive();
     Form11->exec();
     emit startUpFinished(true);
 }

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "editor/generate_executable.h"
+#include "engine/run.h"
 #include "model/experiment_file.h"
 #include "platform/painter_canvas.h"
 #include "player/self_test.h"
@@ -91,12 +92,16 @@ TEST_F(GeneratedProgramTest, ShowsItsExperimentFromAnyFolder) {
     EXPECT_EQ(ModalTexts(report), (QJsonArray{"TForm11"}));
     EXPECT_FALSE(fs::exists(workDir_ / "qvrtemp.qvr"));
 
-    // The work area is the scene as the renderer draws it.
+    // The work area is the scene as the renderer draws it with its light, since
+    // live mode is on at start.
     QImage expected = NewCanvasImage(QSize(kWorkAreaWidth, kWorkAreaHeight));
     {
         PainterCanvas canvas(&expected);
         auto scene = MirrorScene();
         ReDraw(*scene, canvas);
+        auto tables = std::make_unique<RunTables>();
+        NoPace pace;
+        SpeedButton8Click(*scene, *tables, canvas, pace);
     }
     EXPECT_EQ(picture_.convertToFormat(QImage::Format_RGB32), expected);
 }

@@ -166,7 +166,8 @@ about=$(xdotool search --onlyvisible --pid "$player" | tail -1)
 keys_to "$about" Escape
 wait_for 30 player_window_count -eq 1 || fail "the about window stayed"
 step "comparing the player's work area with qvrtool's picture"
-wait_for_picture "$keep/expected-still.png" player-start >/dev/null || fail "the player's work area differs from qvrtool render --no-run"
+# Live mode is on at start, so the light is there at once.
+wait_for_picture "$keep/expected-run.png" player-start >/dev/null || fail "the player's work area differs from qvrtool render"
 
 step "running in the player"
 read -r rx ry < <("$locator" run-button "$keep/player-start.png") || fail "no run button in the player"
