@@ -1,6 +1,8 @@
 #include "engine/geometry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/angles.h"
 
@@ -177,6 +179,28 @@ int IntersectArc(const arcrec& a, const BeamProbe& probe, PointF& hit, ArcPoints
 
 int IntersectArc(const arcrec& a, const beam& b, int scale, PointF& hit, ArcPoints points) {
     return IntersectArc(a, ProbeOf(b, scale), hit, points);
+}
+
+std::optional<PointF> WorkAreaExit(PointF from, float direction, const UserFrame& frame) {
+    if (frame.scale == 0) return std::nullopt;
+    const double x = static_cast<double>(from.x) / frame.scale + frame.originX;
+    const double y = frame.originY - static_cast<double>(from.y) / frame.scale;
+    if (!(0 <= x && x <= kWorkAreaWidth && 0 <= y && y <= kWorkAreaHeight)) return std::nullopt;
+
+    // One pixel along `direction` moves the point by (c, -s) on the screen, whatever
+    // the sign of scale: the user frame's length and its mapping back both carry it.
+    const double c = std::cos(static_cast<double>(direction));
+    const double s = std::sin(static_cast<double>(direction));
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    const double toSide = c > 0 ? (kWorkAreaWidth - x) / c : c < 0 ? -x / c : kNever;
+    const double toTopOrBottom = s > 0 ? y / s : s < 0 ? (y - kWorkAreaHeight) / s : kNever;
+    const double length = frame.Length(std::min(toSide, toTopOrBottom));
+    PointF exit{static_cast<float>(from.x + length * c), static_cast<float>(from.y + length * s)};
+    // The crossed edge from whole pixels, so the end lies exactly on it (both at a corner).
+    const PointF edge = frame.ToUserWhole(c > 0 ? kWorkAreaWidth : 0, s < 0 ? kWorkAreaHeight : 0);
+    if (toSide <= toTopOrBottom) exit.x = edge.x;
+    if (toTopOrBottom <= toSide) exit.y = edge.y;
+    return exit;
 }
 
 bool PointInTriangle(int x1, int y1, int x2, int y2, int x3, int y3, int px, int py,

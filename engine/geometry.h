@@ -4,6 +4,8 @@
 // they are compared.
 #pragma once
 
+#include <optional>
+
 #include "engine/geometry_records.h"
 #include "engine/user_frame.h"
 
@@ -77,6 +79,12 @@ int IntersectArc(const arcrec& a, const BeamProbe& b, PointF& hit,
                  ArcPoints points = ArcPoints::kNearer);
 int IntersectArc(const arcrec& a, const beam& b, int scale, PointF& hit,
                  ArcPoints points = ArcPoints::kNearer);
+
+// Where the line from user point `from` in `direction` leaves the work area, the
+// closed rectangle 0 <= x <= kWorkAreaWidth, 0 <= y <= kWorkAreaHeight in pixels.
+// The edge it crosses is met exactly; `from` itself when it lies on an edge and the
+// line heads out. Nothing when `from` lies outside, or scale 0 leaves no pixels.
+std::optional<PointF> WorkAreaExit(PointF from, float direction, const UserFrame& frame);
 
 // Whether the whole-pixel point (px, py) lies inside the triangle, by counting the
 // edges that a beam going right from it crosses.

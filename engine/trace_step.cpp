@@ -10,6 +10,7 @@
 namespace quarnex {
 namespace {
 
+// Of a final piece that does not start in the work area.
 constexpr double kFinalPieceLength = 500;
 constexpr double kNormalHalfLength = 100;
 
@@ -101,7 +102,9 @@ int TraceStep(RunContext& run, int i, int previousSeg) {
     const Hit hit = NearestBoundary(run, b, previousSeg, frame);
     painter.SetColor(BeamColor(b));
     if (hit.distance == 0) {
-        const PointF end = painter.Along(start, theta, kFinalPieceLength);
+        // The light goes on to the edge of the work area.
+        const std::optional<PointF> exit = WorkAreaExit(start, theta, frame);
+        const PointF end = exit ? *exit : painter.Along(start, theta, kFinalPieceLength);
         painter.Line(start, end);
         if (!state.firstSegment) painter.ArrowHead(start, end, theta);
         if (run.listener)

@@ -8,6 +8,10 @@
 
 namespace quarnex {
 
+// The work area, in pixels.
+inline constexpr int kWorkAreaWidth = 800;
+inline constexpr int kWorkAreaHeight = 600;
+
 // Truncation toward zero, clamped so that coordinates far outside the work area
 // (a file can hold any float) still give a defined pixel.
 int TruncToPixel(double v);

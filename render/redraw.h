@@ -1,13 +1,11 @@
 // The full repaint of the work area from the element tables.
 #pragma once
 
+#include "engine/user_frame.h"
 #include "model/form_state.h"
 #include "platform/canvas.h"
 
 namespace quarnex {
-
-inline constexpr int kWorkAreaWidth = 800;
-inline constexpr int kWorkAreaHeight = 600;
 
 // Black background, axes with ticks and labels, every element with its symbol,
 // then the selection handles. Leaves the canvas with pen mode copy, solid red pen

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "engine/angles.h"
 #include "engine/geometry.h"
@@ -269,6 +270,56 @@ INSTANTIATE_TEST_SUITE_P(Cases, PointInTriangleTest,
                                  if (ch == ' ') ch = '_';
                              return n;
                          });
+
+// A coordinate on the crossed edge is exact; the other one is a hair off where the
+// float direction is not quite axis-parallel.
+constexpr double kExact = 0;
+constexpr double kNear = 1e-3;
+
+TEST(WorkAreaExitTest, EndsWhereTheLineLeavesTheWorkArea) {
+    const UserFrame centred{400, 300, 1};
+    const float up = 1.5707964f, down = 4.712389f;  // as LineAngle gives them
+    const float left = static_cast<float>(kPi), upRight = static_cast<float>(kPi / 4);
+    struct Case {
+        const char* name;
+        UserFrame frame;
+        float x, y;  // start, in work-area pixels
+        float direction;
+        std::optional<PointF> end;  // pixels
+        double tolX, tolY;
+    } cases[] = {
+        {"right from the left edge", centred, 0, 300, 0, PointF{800, 300}, kExact, kExact},
+        {"up from y = 575", centred, 400, 575, up, PointF{400, 0}, kNear, kExact},
+        {"left", centred, 400, 300, left, PointF{0, 300}, kExact, kNear},
+        {"down", centred, 400, 300, down, PointF{400, 600}, kNear, kExact},
+        {"diagonal through the top", centred, 400, 300, upRight, PointF{700, 0}, kNear, kExact},
+        {"diagonal into the corner", centred, 200, 600, upRight, PointF{800, 0}, kNear, kNear},
+        {"down-left through the left edge", centred, 100, 400, static_cast<float>(5 * kPi / 4),
+         PointF{0, 500}, kExact, kNear},
+        {"on the right edge heading out", centred, 800, 300, 0, PointF{800, 300}, kExact, kExact},
+        {"in the corner heading out", centred, 800, 0, upRight, PointF{800, 0}, kExact, kExact},
+        {"on the top edge heading in", centred, 300, 0, down, PointF{300, 600}, kNear, kExact},
+        {"left of the work area", centred, -1, 300, 0, std::nullopt, 0, 0},
+        {"right of it heading in", centred, 800.5f, 300, left, std::nullopt, 0, 0},
+        {"below it", centred, 400, 601, up, std::nullopt, 0, 0},
+        {"scale 0", UserFrame{400, 300, 0}, 400, 300, 0, std::nullopt, 0, 0},
+        {"moved origin, scale 7", UserFrame{123, 456, 7}, 0, 300, 0, PointF{800, 300}, kExact,
+         kExact},
+        {"scale 3 diagonal", UserFrame{50, 50, 3}, 400, 300, upRight, PointF{700, 0}, kNear,
+         kExact},
+        {"negative scale", UserFrame{400, 300, -2}, 100, 100, 0, PointF{800, 100}, kExact, kExact},
+        {"negative scale up", UserFrame{400, 300, -2}, 100, 575, up, PointF{100, 0}, kNear, kExact},
+    };
+    for (const Case& c : cases) {
+        const std::optional<PointF> exit =
+            WorkAreaExit(c.frame.ToUser(c.x, c.y), c.direction, c.frame);
+        EXPECT_EQ(exit.has_value(), c.end.has_value()) << c.name;
+        if (!exit || !c.end) continue;
+        const PointF end = c.frame.ToPixel(*exit);
+        EXPECT_NEAR(end.x, c.end->x, c.tolX) << c.name;
+        EXPECT_NEAR(end.y, c.end->y, c.tolY) << c.name;
+    }
+}
 
 TEST(AnglesTest, ReductionsAndOrientation) {
     EXPECT_NEAR(ReduceFully(3 * kTwoPi + 1), 1, 1e-5);

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 using testing_scene::Scene;
 
 class TraceCommandTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("trace-test-" + std::to_string(::getpid()));
         fs::create_directories(dir_);
@@ -77,9 +77,10 @@ TEST_F(TraceCommandTest, PiecesInDrawingOrderWithWhatTheyMet) {
     EXPECT_TRUE(last["hit"].isNull());
     EXPECT_TRUE(last["out"].isNull());
     EXPECT_NEAR(last["in"].toDouble(), 135, 1e-4);
+    // Up-left from (250, 150) until it leaves the work area through its top.
     const QJsonArray to = last["to"].toArray();
-    EXPECT_NEAR(to[0].toDouble(), 250 - 500 * std::sqrt(0.5), 1e-3);
-    EXPECT_NEAR(to[1].toDouble(), 150 - 500 * std::sqrt(0.5), 1e-3);
+    EXPECT_NEAR(to[0].toDouble(), 100, 1e-3);
+    EXPECT_EQ(to[1].toDouble(), 0);
 }
 
 TEST_F(TraceCommandTest, EventsAndEnds) {
@@ -157,7 +158,7 @@ TEST_F(TraceCommandTest, ScaleZeroGivesUserFramePoints) {
     scaled.Ray(100, 300, 150, 300);
     ASSERT_EQ(Trace(scaled), 0);
     EXPECT_FALSE(report_.contains("frame"));
-    EXPECT_EQ(Pieces(0)[0].toObject()["to"].toArray(), (QJsonArray{650, 300}));
+    EXPECT_EQ(Pieces(0)[0].toObject()["to"].toArray(), (QJsonArray{800, 300}));
 }
 
 TEST_F(TraceCommandTest, RefusedFileGivesTheReadersMessage) {

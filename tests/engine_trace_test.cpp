@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <tuple>
 
 #include "engine/angles.h"
 #include "engine/geometry.h"
@@ -29,21 +31,51 @@ void ExpectArrowHead(const Stroke& s, int mx, int my, Color color) {
     EXPECT_EQ(s.pen.style, PenStyle::kSolid);
 }
 
-TEST(TraceTest, FinalPieceIsFiveHundredPixelsWhateverTheFrame) {
+// Tolerances for the end of a final piece: a coordinate on the edge it crosses is
+// exact, the other one a hair off where a float angle is not quite axis-parallel.
+constexpr double kExact = 0;
+constexpr double kNear = 1e-3;
+
+TEST(TraceTest, FinalPieceGoesToTheEdgeOfTheWorkAreaWhateverTheFrame) {
     struct Frame {
         int originX, originY, scale;
-    } frames[] = {{400, 300, 1}, {0, 0, 1}, {400, 300, 3}, {123, 456, 7}};
+    } frames[] = {{400, 300, 1}, {0, 0, 1}, {400, 300, 3}, {123, 456, 7}, {400, 300, -2}};
+    struct Case {
+        const char* name;
+        float x1, y1, x2, y2;  // the ray
+        double endX, endY, tolX, tolY;
+    } cases[] = {
+        {"right from x = 0", -10, 300, 0, 300, 800, 300, kExact, kExact},
+        {"up from y = 575", 400, 600, 400, 575, 400, 0, kNear, kExact},
+        {"down-left", 110, 390, 100, 400, 0, 500, kExact, kNear},
+        {"on the edge heading out", 700, 300, 800, 300, 800, 300, kExact, kExact},
+        {"from outside: 500 pixels", -110, 300, -100, 300, 400, 300, kNear, kNear},
+    };
     for (const Frame& f : frames) {
-        Scene scene(f.originX, f.originY, f.scale);
-        scene.Ray(-10, 300, 0, 300);
-        scene.Run();
-        ASSERT_EQ(scene.canvas().strokes.size(), 1u) << f.scale;
-        EXPECT_EQ(scene.canvas().strokes[0], Line(0, 300, 500, 300, kRed)) << f.scale;
-        const std::vector<Piece> pieces = scene.Pieces();
-        ASSERT_EQ(pieces.size(), 1u);
-        EXPECT_EQ(pieces[0].event, StepEvent::kNone);
-        EXPECT_FALSE(pieces[0].out);
+        for (const Case& c : cases) {
+            Scene scene(f.originX, f.originY, f.scale);
+            scene.Ray(c.x1, c.y1, c.x2, c.y2);
+            scene.Run();
+            const std::string name = std::string(c.name) + ", scale " + std::to_string(f.scale);
+            const std::vector<Piece> pieces = scene.Pieces();
+            ASSERT_EQ(pieces.size(), 1u) << name;
+            EXPECT_EQ(pieces[0].event, StepEvent::kNone) << name;
+            EXPECT_FALSE(pieces[0].out) << name;
+            EXPECT_NEAR(pieces[0].x2, c.endX, c.tolX) << name;
+            EXPECT_NEAR(pieces[0].y2, c.endY, c.tolY) << name;
+            ASSERT_EQ(scene.canvas().strokes.size(), 1u) << name;
+            const Stroke& s = scene.canvas().strokes[0];
+            EXPECT_EQ(std::tie(s.x1, s.y1),
+                      std::make_tuple(static_cast<int>(c.x2), static_cast<int>(c.y2)))
+                << name;
+            EXPECT_LE(std::abs(s.x2 - c.endX), 1) << name;
+            EXPECT_LE(std::abs(s.y2 - c.endY), 1) << name;
+        }
     }
+    Scene scene;
+    scene.Ray(-10, 300, 0, 300);
+    scene.Run();
+    EXPECT_EQ(scene.canvas().strokes.at(0), Line(0, 300, 800, 300, kRed));
 }
 
 TEST(TraceTest, NormalIncidenceOnAMirrorDrawsPieceNormalExtensionAndArrowedFinalPiece) {
@@ -59,10 +91,10 @@ TEST(TraceTest, NormalIncidenceOnAMirrorDrawsPieceNormalExtensionAndArrowedFinal
     // fall at y = 299.99998, truncated to 299.
     EXPECT_EQ(s[1], Line(400, 299, 200, 300, kGrey)) << "200-pixel normal";
     EXPECT_EQ(s[2], Line(300, 300, 800, 299, kRed, PenStyle::kDot)) << "dotted extension";
-    EXPECT_EQ(s[3], Line(300, 300, -200, 300, kRed)) << "back along itself";
-    ExpectArrowHead(s[4], 50, 300, kRed);
-    ExpectArrowHead(s[5], 50, 300, kRed);
-    EXPECT_GT(s[4].x2, 50) << "the head points the way the beam goes";
+    EXPECT_EQ(s[3], Line(300, 300, 0, 300, kRed)) << "back along itself to the edge";
+    ExpectArrowHead(s[4], 150, 300, kRed);
+    ExpectArrowHead(s[5], 150, 300, kRed);
+    EXPECT_GT(s[4].x2, 150) << "the head points the way the beam goes";
     EXPECT_EQ(scene.canvas().pen().style, PenStyle::kSolid);
 
     const std::vector<Piece> pieces = scene.Pieces();
@@ -161,7 +193,7 @@ TEST(TraceTest, PlainLinesAnnotationsAndParallelMirrorsLetLightPass) {
     scene.Mirror(400, 300, 600, 300);  // along the beam
     scene.Run();
     ASSERT_EQ(scene.Pieces().size(), 1u);
-    EXPECT_EQ(scene.canvas().strokes[0], Line(200, 300, 700, 300, kRed));
+    EXPECT_EQ(scene.canvas().strokes[0], Line(200, 300, 800, 300, kRed));
 }
 
 // A thin plate's far face lies a few pixels past the near one; both are met.
