@@ -71,7 +71,7 @@ void EditorForm::O2Click() {
 void EditorForm::OpenFile(const std::string& fileName) {
     const LoadOutcome outcome = OpenExperiment(*st_, fileName);
     if (!outcome.accepted()) {
-        dialogs_->Message(outcome.message);
+        dialogs_->Message(outcome.message, outcome.detail);
         return;
     }
     ReDraw();
