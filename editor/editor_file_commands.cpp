@@ -75,7 +75,7 @@ void EditorForm::OpenFile(const std::string& fileName) {
     // A file that is refused leaves the experiment as it was.
     const LoadOutcome outcome = OpenExperiment(*st_, fileName);
     if (!outcome.accepted()) {
-        dialogs_->Message(outcome.message);
+        dialogs_->Message(outcome.message, outcome.detail);
         return;
     }
     StopWaitingRun();

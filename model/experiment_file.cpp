@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "model/text_lines.h"
@@ -61,8 +63,29 @@ private:
     std::string text_;
 };
 
+// What a refused file's lines should have held, for the detail under the message.
+constexpr char kFloatExpected[] = "浮点数";
+constexpr char kIntExpected[] = "整数";
+
+// "第 <line> 行: <what>", with `index` counted from 0 as the reader does.
+std::string AtLine(size_t index, std::string_view what) {
+    std::string detail = "第 ";
+    detail += std::to_string(index + 1);
+    detail += " 行: ";
+    detail.append(what);
+    return detail;
+}
+
+// What line `index` should hold, saying so when the file ends before it.
+std::string Expected(const std::vector<std::string>& lines, size_t index,
+                     std::string_view expected) {
+    std::string what = index < lines.size() ? "应为" : "文件提前结束, 应为";
+    what.append(expected);
+    return AtLine(index, what);
+}
+
 // Reads consecutive lines as fields; after the first failure it reads nothing more
-// and keeps that failure's message.
+// and keeps that failure's message and where it happened.
 class LineReader {
 public:
     LineReader(const std::vector<std::string>& lines, size_t cursor)
@@ -72,24 +95,24 @@ public:
         if (failed()) return;
         const std::string& s = Next();
         if (Conversion<float> c = StrToSingle(s)) out = *c;
-        else Fail(c.error);
+        else Fail(c.error, AtLastLine(kFloatExpected));
     }
     void Int(int& out) {
         if (failed()) return;
         const std::string& s = Next();
         if (Conversion<int> c = StrToInt(s)) out = *c;
-        else Fail(c.error);
+        else Fail(c.error, AtLastLine(kIntExpected));
     }
     // An integer read as a float and truncated toward zero.
     void WholeFloat(int& out) {
         if (failed()) return;
         const std::string& s = Next();
         const Conversion<double> c = StrToFloat(s);
-        const double whole = c ? std::trunc(*c) : 0;
-        if (!c || whole < std::numeric_limits<int>::min() ||
-            whole > std::numeric_limits<int>::max())
-            Fail(FloatConversionMessage(s));
-        else out = static_cast<int>(whole);
+        if (!c) return Fail(c.error, AtLastLine(kFloatExpected));
+        const double whole = std::trunc(*c);
+        if (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max())
+            return Fail(FloatConversionMessage(s), AtLine(cursor_ - 1, "数值超出整数范围"));
+        out = static_cast<int>(whole);
     }
     void String(std::string& out) {
         if (!failed()) out = Next();
@@ -97,7 +120,7 @@ public:
     void Skip() { ++cursor_; }
 
     bool failed() const { return !error_.empty(); }
-    const std::string& error() const { return error_; }
+    LoadOutcome Refusal() const { return {LoadStatus::kBadNumber, error_, detail_}; }
     size_t cursor() const { return cursor_; }
 
 private:
@@ -106,15 +129,33 @@ private:
         const size_t i = cursor_++;
         return i < lines_.size() ? lines_[i] : kMissing;
     }
-    void Fail(const std::string& localMessage) { error_ = LocalToUtf8(localMessage); }
+    // Where the line just read failed: it should have held `expected`.
+    std::string AtLastLine(std::string_view expected) const {
+        return Expected(lines_, cursor_ - 1, expected);
+    }
+    void Fail(const std::string& localMessage, std::string detail) {
+        error_ = LocalToUtf8(localMessage);
+        detail_ = std::move(detail);
+    }
 
     const std::vector<std::string>& lines_;
     size_t cursor_;
     std::string error_;
+    std::string detail_;
 };
 
-LoadOutcome BadNumber(const LineReader& reader) {
-    return {LoadStatus::kBadNumber, reader.error()};
+// A count line that converted but announces more records than a table holds, or
+// fewer than none. Line k of the file holds the count of kind code k.
+LoadOutcome CountOutOfRange(int kindCode, int count) {
+    std::string what = "元件数目 ";
+    what += std::to_string(count);
+    if (count < 0) {
+        what += " 小于 0";
+    } else {
+        what += " 超过 ";
+        what += std::to_string(kTableCapacity);
+    }
+    return {LoadStatus::kWrongFormat, kWrongFormatMessage, AtLine(kindCode, what)};
 }
 
 }  // namespace
@@ -139,7 +180,11 @@ std::string FormatExperiment(const TForm1State& state) {
 LoadOutcome ParseExperiment(TForm1State& state, std::string_view bytes) {
     state.ClearQj();
     const std::vector<std::string> lines = SplitLines(bytes);
-    if (lines.empty() || lines[0] != kMagicText) return {LoadStatus::kWrongFormat, kWrongFormatMessage};
+    if (lines.empty() || lines[0] != kMagicText) {
+        std::string magic = " ";
+        magic += kMagicText;
+        return {LoadStatus::kWrongFormat, kWrongFormatMessage, Expected(lines, 0, magic)};
+    }
 
     // Count lines 1..12 by kind code; lines 4 and 5 are reserved and never parsed.
     int counts[kAnnotation + 1] = {};
@@ -152,15 +197,15 @@ LoadOutcome ParseExperiment(TForm1State& state, std::string_view bytes) {
         int& count = counts[kindCode];
         if (kindCode == kPlainLine || kindCode == kAnnotation) header.WholeFloat(count);
         else header.Int(count);
-        if (header.failed()) return BadNumber(header);
-        if (count < 0 || count > kTableCapacity) return {LoadStatus::kWrongFormat, kWrongFormatMessage};
+        if (header.failed()) return header.Refusal();
+        if (count < 0 || count > kTableCapacity) return CountOutOfRange(kindCode, count);
     }
 
     // Each of these is stored as soon as its own line has converted.
     header.Int(state.originX);
     header.Int(state.originY);
     header.WholeFloat(state.scale);
-    if (header.failed()) return BadNumber(header);
+    if (header.failed()) return header.Refusal();
 
     // Each table's count is set only once all its records have been read.
     LineReader records(lines, kFirstRecordLine);
@@ -168,7 +213,7 @@ LoadOutcome ParseExperiment(TForm1State& state, std::string_view bytes) {
         for (int i = 0; i < counts[kindCode]; ++i) VisitFields(records, table.item[i]);
         if (!records.failed()) table.count = counts[kindCode];
     });
-    if (records.failed()) return BadNumber(records);
+    if (records.failed()) return records.Refusal();
 
     // The remaining lines, joined again by CR LF, give back the description as saved.
     for (size_t i = records.cursor(); i < lines.size(); ++i) {
@@ -189,7 +234,8 @@ LoadOutcome LoadExperiment(TForm1State& state, const std::string& fileName) {
     const FileResult read = ReadWholeFile(fileName, bytes);
     if (!read.ok) {
         state.ClearQj();
-        return {LoadStatus::kFileError, "无法打开文件 \"" + fileName + "\": " + read.reason};
+        // The message names the file and the reason; there is no line to point at.
+        return {LoadStatus::kFileError, "无法打开文件 \"" + fileName + "\": " + read.reason, {}};
     }
     return ParseExperiment(state, bytes);
 }

@@ -23,6 +23,9 @@ enum class LoadStatus {
 struct LoadOutcome {
     LoadStatus status = LoadStatus::kAccepted;
     std::string message;  // UTF-8, ready to show; empty when accepted
+    // UTF-8: where a refused file is wrong, its 1-based line and what that line
+    // should hold ("第 17 行: 应为浮点数"). Empty when accepted and on a file error.
+    std::string detail;
 
     bool accepted() const { return status == LoadStatus::kAccepted; }
 };

@@ -17,7 +17,8 @@ class DialogHost {
   public:
     virtual ~DialogHost() = default;
 
-    virtual void Message(const std::string& text) = 0;
+    // `detail`, when not empty, says more under the message (where a file is wrong).
+    virtual void Message(const std::string& text, const std::string& detail = {}) = 0;
     virtual Answer Ask(const std::string& text, QuestionButtons buttons) = 0;
     // The chosen path, or nothing when the dialog was cancelled.
     virtual std::optional<std::string> OpenFile(const FileDialogSpec& spec) = 0;
@@ -29,7 +30,9 @@ class WidgetDialogHost final : public DialogHost {
   public:
     explicit WidgetDialogHost(QWidget* parent) : parent_(parent) {}
 
-    void Message(const std::string& text) override { ShowMessage(parent_, text); }
+    void Message(const std::string& text, const std::string& detail) override {
+        ShowMessage(parent_, text, detail);
+    }
     Answer Ask(const std::string& text, QuestionButtons buttons) override {
         return AskQuestion(parent_, text, buttons);
     }

@@ -81,7 +81,7 @@ void PlayerForm::StartUp() {
         kTemporaryExperiment);
     if (!outcome.accepted()) {
         // Whatever was read before a faulty line shows only at the next repaint.
-        ShowMessage(this, outcome.message);
+        ShowMessage(this, outcome.message, outcome.detail);
         emit startUpFinished(false);
         return;
     }

@@ -19,7 +19,10 @@ void AnswerModal(QJsonArray& shown) {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!dialog) return;
     QJsonObject entry{{"window", dialog->objectName()}, {"title", dialog->windowTitle()}};
-    if (auto* box = qobject_cast<QMessageBox*>(dialog)) entry.insert("text", box->text());
+    if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+        entry.insert("text", box->text());
+        entry.insert("detail", box->informativeText());
+    }
     shown.append(entry);
     dialog->reject();
 }

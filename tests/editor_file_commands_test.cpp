@@ -1,13 +1,17 @@
 // New, Open, Save, Save As and closing, driven through the editor's window with
 // the boxes and dialogs answered by the test.
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 
 #include "editor/editor_form.h"
 #include "editor_window_fixture.h"
 #include "mainwindow/work_area.h"
 #include "render/redraw.h"
+#include "tests/modal_windows.h"
+#include "tests/scratch_files.h"
 
 namespace quarnex {
 namespace {
@@ -158,11 +162,13 @@ TEST_F(EditorWindowTest, OpenReplacesTheExperimentButKeepsTheClipboard) {
     EXPECT_EQ(state().allgx.clip.red, 9);
 }
 
-// A refused file: what is on disk and the start of the message shown.
+// A refused file: what is on disk, the start of the message shown and the detail
+// under it.
 struct BadFile {
     const char* what;
     const char* bytes;  // nullptr: no such file
     const char* message;
+    const char* detail;
 };
 
 class FailedOpenTest : public EditorWindowTest, public testing::WithParamInterface<BadFile> {};
@@ -181,6 +187,7 @@ TEST_P(FailedOpenTest, KeepsTheExperimentThePictureAndTheFileName) {
     form_->O2Click();
     ASSERT_EQ(host_.messages.size(), 1u);
     EXPECT_EQ(host_.messages[0].rfind(GetParam().message, 0), 0u) << host_.messages[0];
+    EXPECT_EQ(host_.details.at(0), GetParam().detail);
     EXPECT_EQ(state().allgx.count, 1);
     EXPECT_EQ(state().allgx.item[0].x1, 150);
     EXPECT_EQ(state().originX, 400);
@@ -191,11 +198,29 @@ TEST_P(FailedOpenTest, KeepsTheExperimentThePictureAndTheFileName) {
 
 INSTANTIATE_TEST_SUITE_P(
     ByFault, FailedOpenTest,
-    testing::Values(BadFile{"WrongFirstLine", "Some other program\r\n", "文件格式不对"},
+    testing::Values(BadFile{"WrongFirstLine", "Some other program\r\n", "文件格式不对",
+                            "第 1 行: 应为 Quarnex Optics Lab V1.0 Velmarin"},
                     BadFile{"BadNumber", "Quarnex Optics Lab V1.0 Velmarin\r\n1\r\nx3\r\n",
-                            "'x3' is not a valid"},
-                    BadFile{"Unreadable", nullptr, "无法打开文件"}),
+                            "'x3' is not a valid", "第 3 行: 应为整数"},
+                    BadFile{"Unreadable", nullptr, "无法打开文件", ""}),
     [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.what); });
+
+TEST(EditorOpenBox, ShowsTheMessageWithWhereTheFileIsWrongUnderIt) {
+    testing_files::ScratchDir dir("open-box");
+    const std::string bad = (dir / "many rays.qvr").string();
+    std::ofstream(bad, std::ios::binary)
+        << "Quarnex Optics Lab V1.0 Velmarin\r\n31\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
+    EditorForm form;  // with the platform's own boxes
+    QString text, detail;
+    WhenShown<QMessageBox>([&](QMessageBox* box) {
+        text = box->text();
+        detail = box->informativeText();
+        box->accept();
+    });
+    form.OpenFile(bad);
+    EXPECT_EQ(text, "文件格式不对");
+    EXPECT_EQ(detail, "第 2 行: 元件数目 31 超过 30");
+}
 
 TEST_F(EditorWindowTest, UnreadableFileIsNamedInTheMessage) {
     host_.files.push_back(Path("absent.qvr"));

@@ -29,9 +29,13 @@ class ScriptedDialogs final : public DialogHost {
     std::deque<Answer> answers;
     std::deque<std::optional<std::string>> files;  // nothing: the dialog is cancelled
     std::vector<std::string> messages, questions;
+    std::vector<std::string> details;  // one for each message, empty when it had none
     std::vector<FileDialogSpec> dialogs;
 
-    void Message(const std::string& text) override { messages.push_back(text); }
+    void Message(const std::string& text, const std::string& detail) override {
+        messages.push_back(text);
+        details.push_back(detail);
+    }
     Answer Ask(const std::string& text, QuestionButtons) override {
         questions.push_back(text);
         if (answers.empty()) {

@@ -164,7 +164,8 @@ TEST_F(TraceCommandTest, ScaleZeroGivesUserFramePoints) {
 TEST_F(TraceCommandTest, RefusedFileGivesTheReadersMessage) {
     EXPECT_EQ(TraceFile(Write("not an experiment\r\n")), 1);
     EXPECT_EQ(out_.str(), "");
-    EXPECT_EQ(err_.str(), std::string(kWrongFormatMessage) + "\n");
+    EXPECT_EQ(err_.str(), std::string(kWrongFormatMessage) +
+                              "\n第 1 行: 应为 Quarnex Optics Lab V1.0 Velmarin\n");
     EXPECT_EQ(TraceFile((dir_ / "missing.qvr").string()), 1);
     EXPECT_NE(err_.str(), "");
 }

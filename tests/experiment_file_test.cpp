@@ -321,6 +321,84 @@ INSTANTIATE_TEST_SUITE_P(
                     "'three' is not a valid integer value"}),
     [](const auto& info) { return info.param.name; });
 
+// A broken file, and what the message box says about it: the message, and under it
+// the file's line (counted from 1) and what that line should hold.
+struct BrokenCase {
+    const char* name;
+    std::string file;
+    std::string message;
+    std::string detail;
+};
+
+class BrokenFileTest : public testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenFileTest, SaysWhereTheFileIsWrong) {
+    const BrokenCase& c = GetParam();
+    auto s = FilledState();
+    const LoadOutcome outcome = ParseExperiment(*s, c.file);
+    EXPECT_FALSE(outcome.accepted());
+    EXPECT_EQ(outcome.message, c.message);
+    EXPECT_EQ(outcome.detail, c.detail);
+}
+
+// The first `n` lines of `lines`.
+std::string FirstLines(const std::vector<std::string>& lines, size_t n) {
+    return JoinCrLf({lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(n)});
+}
+
+// One ray (file lines 17 to 24) with field `field` (0 = x1) replaced by `value`.
+std::string RayWithField(size_t field, const std::string& value) {
+    auto record = kRayRecord;
+    record[field] = value;
+    return JoinCrLf(Concat(Header({"1"}), record));
+}
+
+const std::vector<std::string> kOneRayFile = Concat(Header({"1"}), kRayRecord);
+const std::vector<std::string> kOneNoteFile =
+    Concat(Header({"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1"}),
+           {"1", "2", "3", "4", "t", "1e20", "f", "0", "0", "0"});
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenFileTest,
+    testing::Values(
+        BrokenCase{"Empty", "", "文件格式不对",
+                   "第 1 行: 文件提前结束, 应为 Quarnex Optics Lab V1.0 Velmarin"},
+        BrokenCase{"WrongFirstLine", "Some other program\r\n", "文件格式不对",
+                   "第 1 行: 应为 Quarnex Optics Lab V1.0 Velmarin"},
+        BrokenCase{"ThirtyOneRays", WithLine(1, "31"), "文件格式不对",
+                   "第 2 行: 元件数目 31 超过 30"},
+        BrokenCase{"NegativePlaneMirrors", WithLine(10, "-1"), "文件格式不对",
+                   "第 11 行: 元件数目 -1 小于 0"},
+        BrokenCase{"ThirtyOneLinesReadAsFloat", WithLine(11, "31.5"), "文件格式不对",
+                   "第 12 行: 元件数目 31 超过 30"},
+        BrokenCase{"CountNotAnInteger", WithLine(3, "three"),
+                   "'three' is not a valid integer value", "第 4 行: 应为整数"},
+        BrokenCase{"AnnotationCountNotAFloat", WithLine(12, "many"),
+                   "'many' is not a valid floating point value", "第 13 行: 应为浮点数"},
+        BrokenCase{"BadFloatInARecord", RayWithField(2, "abc"),
+                   "'abc' is not a valid floating point value", "第 19 行: 应为浮点数"},
+        BrokenCase{"BadIntegerInARecord", RayWithField(5, "red"),
+                   "'red' is not a valid integer value", "第 22 行: 应为整数"},
+        BrokenCase{"EmptyLineIsThereButEmpty", RayWithField(0, ""),
+                   "'' is not a valid floating point value", "第 17 行: 应为浮点数"},
+        BrokenCase{"FontSizeBeyondIntegers", JoinCrLf(kOneNoteFile),
+                   "'1e20' is not a valid floating point value", "第 22 行: 数值超出整数范围"},
+        BrokenCase{"EndsAfterTheFirstLine", FirstLines(kOneRayFile, 1),
+                   "'' is not a valid integer value", "第 2 行: 文件提前结束, 应为整数"},
+        BrokenCase{"EndsBeforeTheScale", FirstLines(kOneRayFile, 15),
+                   "'' is not a valid floating point value",
+                   "第 16 行: 文件提前结束, 应为浮点数"},
+        BrokenCase{"EndsBeforeTheColours", FirstLines(kOneRayFile, 21),
+                   "'' is not a valid integer value", "第 22 行: 文件提前结束, 应为整数"},
+        BrokenCase{"EndsInsideTheSecondRay",
+                   JoinCrLf(Concat(Concat(Header({"2"}), kRayRecord), {"100"})),
+                   "'' is not a valid floating point value",
+                   "第 26 行: 文件提前结束, 应为浮点数"},
+        BrokenCase{"NulEndsItInTheRecords", FirstLines(kOneRayFile, 18) + "\0"s + "200\r\n",
+                   "'' is not a valid floating point value",
+                   "第 19 行: 文件提前结束, 应为浮点数"}),
+    [](const auto& info) { return info.param.name; });
+
 TEST(LoadExperiment, ThirtyOfAKindIsAccepted) {
     auto s = NewState();
     auto lines = Header({"0", "0", "0", "0", "0", "0", "0", "0", "0", "30"});

@@ -69,6 +69,13 @@ protected:
         return QJsonDocument::fromJson(file.readAll()).object();
     }
 
+    // The detail under each message box's text.
+    static QJsonArray ModalDetails(const QJsonObject& report) {
+        QJsonArray out;
+        for (const QJsonValue& m : report["modals"].toArray()) out.append(m.toObject()["detail"]);
+        return out;
+    }
+
     static QJsonArray ModalTexts(const QJsonObject& report) {
         QJsonArray out;
         for (const QJsonValue& m : report["modals"].toArray())
@@ -110,16 +117,19 @@ TEST_F(GeneratedProgramTest, BarePlayerSaysTheFormatIsWrong) {
     const QJsonObject report = Start(QUARNEX_PLAYER_PATH);
     EXPECT_FALSE(report["loaded"].toBool());
     EXPECT_EQ(ModalTexts(report), (QJsonArray{"文件格式不对"}));
+    EXPECT_EQ(ModalDetails(report),
+              (QJsonArray{"第 1 行: 文件提前结束, 应为 Quarnex Optics Lab V1.0 Velmarin"}));
     EXPECT_TRUE(fs::exists(workDir_ / "qvrtemp.qvr")) << "the empty copy stays";
 }
 
-TEST_F(GeneratedProgramTest, FaultyExperimentShowsTheReaderMessage) {
+TEST_F(GeneratedProgramTest, FaultyExperimentShowsTheReaderMessageAndWhere) {
     std::ofstream(experiment_, std::ios::binary)
         << kMagicText << "\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"
         << "400\r\n300\r\n1\r\nabc\r\n";
     const QJsonObject report = Start(Generate(experiment_));
     EXPECT_FALSE(report["loaded"].toBool());
     EXPECT_EQ(ModalTexts(report), (QJsonArray{"'abc' is not a valid floating point value"}));
+    EXPECT_EQ(ModalDetails(report), (QJsonArray{"第 17 行: 应为浮点数"}));
     EXPECT_TRUE(fs::exists(workDir_ / "qvrtemp.qvr"));
 }
 

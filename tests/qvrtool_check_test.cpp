@@ -53,20 +53,21 @@ TEST_F(CheckCommandTest, AcceptedFilePrintsCountsOriginScaleAndDescription) {
     EXPECT_EQ(report["description"].toString().toStdString(), "光\r\nline 2");
 }
 
-TEST_F(CheckCommandTest, RefusedFilePrintsTheReaderMessage) {
+TEST_F(CheckCommandTest, RefusedFilePrintsTheReaderMessageThenWhere) {
     EXPECT_EQ(Run(Write("bad.qvr", "not an experiment\r\n")), 1);
     EXPECT_EQ(out_.str(), "");
-    EXPECT_EQ(err_.str(), "文件格式不对\n");
+    EXPECT_EQ(err_.str(), "文件格式不对\n第 1 行: 应为 Quarnex Optics Lab V1.0 Velmarin\n");
 
     std::string broken = std::string(kMagicText) + "\r\nx\r\n";
     EXPECT_EQ(Run(Write("broken.qvr", broken)), 1);
-    EXPECT_EQ(err_.str(), "'x' is not a valid integer value\n");
+    EXPECT_EQ(err_.str(), "'x' is not a valid integer value\n第 2 行: 应为整数\n");
 }
 
 TEST_F(CheckCommandTest, UnreadableFileNamesIt) {
     const std::string path = (dir_ / "missing.qvr").string();
     EXPECT_EQ(Run(path), 1);
     EXPECT_NE(err_.str().find(path), std::string::npos);
+    EXPECT_EQ(err_.str().find('\n'), err_.str().size() - 1) << "one line: no line to point at";
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(RenderCommandTest, RefusesOtherFormatsAndBadFiles) {
     err_.str({});
     std::ofstream(Out("bad.qvr")) << "nothing\r\n";
     EXPECT_EQ(RunRender(Out("bad.qvr"), Out("bad.png"), true, err_), 1);
-    EXPECT_EQ(err_.str(), "文件格式不对\n");
+    EXPECT_EQ(err_.str(), "文件格式不对\n第 1 行: 应为 Quarnex Optics Lab V1.0 Velmarin\n");
     EXPECT_FALSE(fs::exists(Out("bad.png")));
     err_.str({});
     EXPECT_EQ(RunRender(file_, Out("no such folder/x.png"), true, err_), 1);

@@ -8,6 +8,7 @@
 
 #include "model/experiment_file.h"
 #include "platform/text_codec.h"
+#include "tools/refusal.h"
 
 namespace quarnex {
 namespace {
@@ -34,7 +35,7 @@ int RunCheck(const std::string& fileName, std::ostream& out, std::ostream& err) 
     auto state = std::make_unique<TForm1State>();
     const LoadOutcome outcome = LoadExperiment(*state, fileName);
     if (!outcome.accepted()) {
-        err << outcome.message << '\n';
+        PrintRefusal(outcome, err);
         return 1;
     }
     QJsonObject counts;

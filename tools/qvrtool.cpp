@@ -14,11 +14,12 @@ constexpr char kUsage[] =
     "       qvrtool trace FILE.qvr\n"
     "       qvrtool render FILE.qvr -o OUT.png|OUT.svg [--no-run]\n"
     "  check   read an experiment file; print its counts, origin, scale and\n"
-    "          description as JSON (exit 0), or the reader's message (exit 1)\n"
-    "  trace   run the experiment; print every light ray's path as JSON (exit 0),\n"
-    "          or the reader's message (exit 1)\n"
+    "          description as JSON (exit 0)\n"
+    "  trace   run the experiment; print every light ray's path as JSON (exit 0)\n"
     "  render  draw the work area as the editor shows it after pressing the run\n"
-    "          button (without the run: --no-run) into an 800x600 PNG or an SVG\n";
+    "          button (without the run: --no-run) into an 800x600 PNG or an SVG\n"
+    "A refused file: the reader's message on the first line of standard error,\n"
+    "the line of the file and what it should hold on the second (exit 1).\n";
 
 // Parses "render FILE -o OUT [--no-run]" in any order after FILE.
 int Render(int argc, char** argv) {

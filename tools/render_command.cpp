@@ -9,6 +9,7 @@
 #include "model/experiment_file.h"
 #include "platform/painter_canvas.h"
 #include "render/redraw.h"
+#include "tools/refusal.h"
 
 namespace quarnex {
 namespace {
@@ -39,7 +40,7 @@ int RunRender(const std::string& fileName, const std::string& outPath, bool run,
     auto state = std::make_unique<TForm1State>();
     const LoadOutcome outcome = LoadExperiment(*state, fileName);
     if (!outcome.accepted()) {
-        err << outcome.message << '\n';
+        PrintRefusal(outcome, err);
         return 1;
     }
     const QSize size(kWorkAreaWidth, kWorkAreaHeight);

@@ -15,6 +15,7 @@
 #include "engine/user_frame.h"
 #include "model/experiment_file.h"
 #include "platform/null_canvas.h"
+#include "tools/refusal.h"
 
 namespace quarnex {
 namespace {
@@ -109,7 +110,7 @@ int RunTrace(const std::string& fileName, std::ostream& out, std::ostream& err) 
     auto state = std::make_unique<TForm1State>();
     const LoadOutcome outcome = LoadExperiment(*state, fileName);
     if (!outcome.accepted()) {
-        err << outcome.message << '\n';
+        PrintRefusal(outcome, err);
         return 1;
     }
     auto tables = std::make_unique<RunTables>();

@@ -1,0 +1,73 @@
+// qvrtool started as scripts start it: what a refused file leaves on standard error.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "model/experiment_file.h"
+#include "tests/scratch_files.h"
+
+namespace quarnex {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Command {
+    const char* name;
+    QStringList before, after;  // the arguments around FILE
+};
+
+class RefusedFileOutputTest : public testing::TestWithParam<Command> {
+protected:
+    // Runs qvrtool with FILE = `path`; keeps standard output and error.
+    int Run(const std::string& path) {
+        QProcess process;
+        // As in a desktop session: without a runtime folder Qt itself warns on
+        // standard error, before anything of ours.
+        const fs::path runtime = dir_ / "runtime";
+        fs::create_directories(runtime);
+        fs::permissions(runtime, fs::perms::owner_all);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime.string()));
+        process.setProcessEnvironment(env);
+        process.start(QVRTOOL_PATH, GetParam().before + QStringList{QString::fromStdString(path)} +
+                                        GetParam().after);
+        EXPECT_TRUE(process.waitForFinished(30000));
+        out_ = process.readAllStandardOutput().toStdString();
+        err_ = process.readAllStandardError().toStdString();
+        return process.exitCode();
+    }
+    testing_files::ScratchDir dir_{"qvrtool-process"};
+    std::string out_, err_;
+};
+
+TEST_P(RefusedFileOutputTest, MessageOnTheFirstLineWhereOnTheSecond) {
+    // One ray announced; the file ends after its first two fields.
+    std::string truncated = kMagicText;
+    truncated += "\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
+    truncated += "400\r\n300\r\n1\r\n100\r\n200\r\n";
+    const std::string path = (dir_ / "truncated.qvr").string();
+    std::ofstream(path, std::ios::binary) << truncated;
+
+    EXPECT_EQ(Run(path), 1);
+    EXPECT_EQ(out_, "");
+    EXPECT_EQ(err_, "'' is not a valid floating point value\n第 19 行: 文件提前结束, 应为浮点数\n");
+}
+
+TEST_P(RefusedFileOutputTest, UnreadableFileIsOneLine) {
+    const std::string path = (dir_ / "absent.qvr").string();
+    EXPECT_EQ(Run(path), 1);
+    EXPECT_EQ(err_.rfind("无法打开文件 \"" + path + "\": ", 0), 0u) << err_;
+    EXPECT_EQ(err_.find('\n'), err_.size() - 1) << err_;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, RefusedFileOutputTest,
+    testing::Values(Command{"check", {"check"}, {}}, Command{"trace", {"trace"}, {}},
+                    Command{"render", {"render"}, {"-o", "/nonexistent-folder/never.png"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quarnex
