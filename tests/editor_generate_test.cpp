@@ -1,9 +1,11 @@
 // Generating a stand-alone program through the editor's window: the player file
 // from the start-up directory, the saved experiment behind it, and the refusals.
 #include <QApplication>
+#include <QFileDialog>
 #include <filesystem>
 
 #include "editor_window_fixture.h"
+#include "modal_windows.h"
 
 namespace quarnex {
 namespace {
@@ -50,6 +52,22 @@ TEST_F(EditorGenerateTest, ProgramIsThePlayerAndTheFileAsLastSaved) {
     // Nothing was saved or changed in memory by the command.
     EXPECT_EQ(Contents(Path("lesson.qvr")), saved_);
     EXPECT_EQ(state().allgx.count, 3);
+}
+
+TEST_F(EditorGenerateTest, TargetDialogIsCaptionedWithTheCommand) {
+    SaveTwoRays();
+    WidgetDialogHost platformDialogs(form_.get());
+    form_->SetDialogHost(&platformDialogs);
+    std::string name, title;
+    WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+        name = dialog->objectName().toStdString();
+        title = dialog->windowTitle().toStdString();
+        dialog->reject();
+    });
+    form_->N22Click();
+    form_->SetDialogHost(&host_);
+    EXPECT_EQ(name, "SaveDialog2");
+    EXPECT_EQ(title, "生成可执行文件");
 }
 
 TEST_F(EditorGenerateTest, WithoutThePlayerFileItFails) {
