@@ -127,14 +127,19 @@ TEST_F(EditorGenerateTest, TargetThatIsTheExperimentOrThePlayerIsRefused) {
     EXPECT_EQ(Contents(Path("quarnex.pan")), kPlayerBytes);
 }
 
-TEST_F(EditorGenerateTest, ExperimentFileGoneAfterSavingGivesFailed2AndThePlayerAlone) {
+TEST_F(EditorGenerateTest, ExperimentFileGoneAfterSavingGivesFailed2AndKeepsTheOldProgram) {
     PutPlayer();
     SaveTwoRays();
     fs::remove(Path("lesson.qvr"));
+    std::ofstream(Path("old.exe")) << "an older program";
+    host_.files.push_back(Path("old.exe"));
+    host_.answers.push_back(Answer::kOk);
     host_.files.push_back(Path("lesson.exe"));
     form_->N22Click();
-    EXPECT_EQ(host_.messages, std::vector<std::string>{"failed2"});
-    EXPECT_EQ(Contents(Path("lesson.exe")), kPlayerBytes);
+    form_->N22Click();
+    EXPECT_EQ(host_.messages, (std::vector<std::string>{"failed2", "failed2"}));
+    EXPECT_EQ(Contents(Path("old.exe")), "an older program");
+    EXPECT_FALSE(fs::exists(Path("lesson.exe")));
 }
 
 }  // namespace
