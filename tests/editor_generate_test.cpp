@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "editor_window_fixture.h"
-#include "modal_windows.h"
+#include "tests/modal_windows.h"
 
 namespace quarnex {
 namespace {
