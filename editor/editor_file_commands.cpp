@@ -24,9 +24,9 @@ constexpr char kExperimentFilter[] = "Quarnex Optics Lab|*.qvr";
 // The grey of the crosshair that New leaves for picking the origin.
 constexpr Color kCrosshairGrey = 150 + 150 * 256 + 150 * 65536;
 
-const FileDialogSpec kOpenDialog1{"OpenDialog1", kExperimentFilter, ""};
-const FileDialogSpec kSaveDialog1{"SaveDialog1", kExperimentFilter, ""};
-const FileDialogSpec kSaveDialog2{"SaveDialog2", "*.exe|*.exe", "exe"};
+const FileDialogSpec kOpenDialog1{"OpenDialog1", kExperimentFilter, "", ""};
+const FileDialogSpec kSaveDialog1{"SaveDialog1", kExperimentFilter, "", ""};
+const FileDialogSpec kSaveDialog2{"SaveDialog2", "*.exe|*.exe", "exe", "生成可执行文件"};
 
 bool Exists(const std::string& path) {
     return QFile::exists(QFile::decodeName(path.c_str()));

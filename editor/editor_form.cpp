@@ -2,10 +2,10 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -15,6 +15,7 @@
 #include "editing/popup_states.h"
 #include "editor/about_form.h"
 #include "editor/file_names.h"
+#include "editor/help_form.h"
 #include "editor/main_menu.h"
 #include "editor/popup_menu.h"
 #include "editor/product_picture.h"
@@ -24,13 +25,14 @@
 #include "mainwindow/tool_icons.h"
 #include "mainwindow/work_area.h"
 #include "platform/dialog_host.h"
+#include "platform/open_link.h"
 #include "render/redraw.h"
 
 namespace quarnex {
 namespace {
 
-// Addresses go to the desktop's opener, never through a command line.
-void OpenAddress(const QUrl& url) { QDesktopServices::openUrl(url); }
+// The message when no help page is found, before the page's file name.
+constexpr char kNoHelpPage[] = "找不到帮助文件 ";
 
 QString WindowCaption() {
     return QString("%1 %2").arg(QString::fromUtf8(product::kProductName),
@@ -56,6 +58,9 @@ EditorForm::EditorForm(QWidget* parent)
     BindClipboard();
     connect(PopupMenu1->N14, &QAction::triggered, this, &EditorForm::PropertiesCommand);
     AboutForm = new TAboutForm(this);
+    HelpForm = new THelpForm(this);
+    connect(HelpForm, &THelpForm::linkClicked, this,
+            [this](const QUrl& address) { OpenLink(*dialogs_, address.toString().toStdString()); });
     BindMenu();
 }
 
@@ -186,21 +191,28 @@ void EditorForm::ShowRunModes() {
 
 void EditorForm::N8Click() { AboutForm->exec(); }
 
+// The page is looked for at every command: the file dialogs may have changed the
+// working directory since.
 void EditorForm::SpeedButton28Click() {
-    const std::string page =
+    const QString page = QFile::decodeName(
         HelpPagePath(QFile::encodeName(QDir::currentPath()).toStdString(),
-                     QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
-    OpenAddress(QUrl::fromLocalFile(QFile::decodeName(page.c_str())));
+                     QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString())
+            .c_str());
+    if (!QFileInfo(page).isFile()) {
+        dialogs_->Message(std::string(kNoHelpPage) + kHelpFileName);
+        return;
+    }
+    HelpForm->ShowPage(page);
 }
 
-void EditorForm::SpeedButton9Click() { OpenAddress(QUrl(product::kHomePage)); }
+void EditorForm::SpeedButton9Click() { OpenLink(*dialogs_, product::kHomePage); }
 
-void EditorForm::N10Click() { OpenAddress(QUrl(product::kUpdatePage)); }
+void EditorForm::N10Click() { OpenLink(*dialogs_, product::kUpdatePage); }
 
 void EditorForm::SpeedButton27Click() {
-    OpenAddress(QUrl(QString("mailto:") + product::kDevelopersMail));
+    OpenLink(*dialogs_, std::string("mailto:") + product::kDevelopersMail);
 }
 
-void EditorForm::GetEnglishVersion1Click() { OpenAddress(QUrl(product::kEnglishPage)); }
+void EditorForm::GetEnglishVersion1Click() { OpenLink(*dialogs_, product::kEnglishPage); }
 
 }  // namespace quarnex

@@ -13,6 +13,7 @@ namespace quarnex {
 
 class DialogHost;
 class TAboutForm;
+class THelpForm;
 class ToolBox;
 class WorkAreaMenu;
 struct MainMenu;
@@ -59,7 +60,7 @@ public:
     void Z3Click();   // slow run
     // Help menu, help button and the network links.
     void N8Click();             // about
-    void SpeedButton28Click();  // help page
+    void SpeedButton28Click();  // the help window, also on F1
     void SpeedButton9Click();   // home page
     void N10Click();            // update page
     void SpeedButton27Click();  // mail to the author
@@ -80,6 +81,7 @@ protected:
     std::unique_ptr<MainMenu> menu_;
     WorkAreaMenu* PopupMenu1;
     TAboutForm* AboutForm;
+    THelpForm* HelpForm;
     QToolButton* SpeedButton7;
     QToolButton* SpeedButton6;
     QToolButton* SpeedButton5;

@@ -7,15 +7,16 @@
 namespace quarnex {
 
 // The messages of a failed generation, as shown to the user.
-inline constexpr char kCopyFailed[] = "failed";       // the player could not be copied
-inline constexpr char kAppendFailed[] = "failed1";    // the copy could not be opened
-inline constexpr char kReadFailed[] = "failed2";      // the experiment file could not be read
+inline constexpr char kCopyFailed[] = "failed";     // the player could not be copied
+inline constexpr char kAppendFailed[] = "failed1";  // the experiment could not be appended
+inline constexpr char kReadFailed[] = "failed2";    // the experiment file could not be read
 
-// Copies `playerPath` to `targetPath` (replacing it) and appends every byte of
-// `experimentPath`. The target can be run like the player. Returns "" on success,
-// else the message of the step that failed; earlier steps are not undone. A target
-// that is the player file or the experiment file itself is refused with the copy's
-// message and left untouched.
+// Writes `targetPath` as a copy of `playerPath` followed by every byte of
+// `experimentPath`, executable where it is readable. Returns "" on success, else the
+// message of the step that failed. The program appears at the target only when it
+// is complete: after a failure the target is the old file, or there is none, and no
+// temporary file is left beside it. A target that is the player file or the
+// experiment file itself is refused with the copy's message.
 std::string GenerateExecutable(const std::string& playerPath, const std::string& experimentPath,
                                const std::string& targetPath);
 

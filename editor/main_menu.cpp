@@ -57,6 +57,7 @@ MainMenu::MainMenu(QMenuBar* bar) {
     N8 = NewItem(H1, "N8", "关于光学实验室(&A)");
     N9 = NewSeparator(H1, "N9");
     H2 = NewItem(H1, "H2", "帮助(&H)");
+    H2->setShortcut(QKeySequence(Qt::Key_F1));
 
     N7 = NewMenu(bar, "N7", "网络(&N)");
     Z2 = NewItem(N7, "Z2", "访问软件主页(&Z)");

@@ -44,7 +44,7 @@ struct MainMenu {
     QMenu* H1;    // "帮助(&H)"
     QAction* N8;  // about
     QAction* N9;
-    QAction* H2;  // help
+    QAction* H2;  // help, F1
 
     QMenu* N7;     // "网络(&N)"
     QAction* Z2;   // home page

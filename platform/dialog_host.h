@@ -1,6 +1,7 @@
-// Where a window's commands ask the user: messages, questions and file dialogs.
-// The widget host shows real boxes and dialogs; tests put a scripted one in its
-// place and answer without a person.
+// Where a window's commands ask the user: messages, questions and file dialogs,
+// and where they hand addresses to the desktop. The widget host shows real boxes
+// and dialogs and uses the desktop's opener; tests put a scripted one in its place
+// and answer without a person.
 #pragma once
 
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
+#include "platform/open_link.h"
 
 class QWidget;
 
@@ -23,6 +25,8 @@ class DialogHost {
     // The chosen path, or nothing when the dialog was cancelled.
     virtual std::optional<std::string> OpenFile(const FileDialogSpec& spec) = 0;
     virtual std::optional<std::string> SaveFile(const FileDialogSpec& spec) = 0;
+    // Opens a web or mail address (UTF-8); false when nothing took it.
+    virtual bool OpenAddress(const std::string& address) = 0;
 };
 
 // The boxes and dialogs of the platform, over `parent`.
@@ -42,6 +46,7 @@ class WidgetDialogHost final : public DialogHost {
     std::optional<std::string> SaveFile(const FileDialogSpec& spec) override {
         return RunSaveDialog(parent_, spec);
     }
+    bool OpenAddress(const std::string& address) override { return OpenWithDesktop(address); }
 
   private:
     QWidget* parent_;

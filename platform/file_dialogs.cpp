@@ -17,6 +17,7 @@ std::optional<std::string> Run(QWidget* parent, const FileDialogSpec& spec,
                                QFileDialog::AcceptMode mode) {
     QFileDialog dialog(parent);
     dialog.setObjectName(QString::fromStdString(spec.name));
+    if (!spec.title.empty()) dialog.setWindowTitle(QString::fromStdString(spec.title));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);

@@ -10,11 +10,13 @@ namespace quarnex {
 
 // What a file dialog offers. `filter` is one "description|pattern" pair, as in
 // "Quarnex Optics Lab|*.qvr"; `defaultSuffix` (without the dot) is appended to a
-// typed name that has none, and may be empty.
+// typed name that has none, and may be empty. An empty `title` leaves the dialog
+// its usual caption ("打开", "另存为").
 struct FileDialogSpec {
     std::string name;  // the dialog's object name
     std::string filter;
     std::string defaultSuffix;
+    std::string title;  // UTF-8
 };
 
 // The chosen file's path in the system's encoding, or nothing when cancelled.

@@ -1,9 +1,7 @@
 #include "player/about_form.h"
 
-#include <QDesktopServices>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QUrl>
 
 #include "mainwindow/product_settings.h"
 
@@ -53,8 +51,6 @@ TForm11::TForm11(QWidget* parent) : QDialog(parent) {
 
 void TForm11::Button1Click() { accept(); }
 
-void TForm11::Button2Click() {
-    QDesktopServices::openUrl(QUrl(QString::fromUtf8(product::kDownloadPage)));
-}
+void TForm11::Button2Click() { emit linkClicked(QUrl(QString::fromUtf8(product::kDownloadPage))); }
 
 }  // namespace quarnex

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QUrl>
 
 class QPushButton;
 class QTextEdit;
@@ -15,6 +16,10 @@ public:
 
     void Button1Click();  // close
     void Button2Click();  // open the download page
+
+signals:
+    // The main window opens the address, and says so when it cannot.
+    void linkClicked(const QUrl& address);
 
 private:
     QTextEdit* Memo1;

@@ -1,7 +1,6 @@
 #include "player/player_form.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTimer>
@@ -11,14 +10,19 @@
 
 #include "mainwindow/product_settings.h"
 #include "mainwindow/tool_icons.h"
-#include "platform/message_box.h"
+#include "platform/dialog_host.h"
+#include "platform/open_link.h"
 #include "player/about_form.h"
 #include "player/appended_experiment.h"
 #include "player/own_size.h"
 
 namespace quarnex {
 
-PlayerForm::PlayerForm(QWidget* parent) : TForm1(parent), Form11(new TForm11(this)) {
+PlayerForm::PlayerForm(QWidget* parent)
+    : TForm1(parent),
+      Form11(new TForm11(this)),
+      widgetDialogs_(std::make_unique<WidgetDialogHost>(this)),
+      dialogs_(widgetDialogs_.get()) {
     setWindowTitle("Zorvath光学实验室 编译程序");
     setWindowFlag(Qt::FramelessWindowHint);
     SpeedButton16->setToolTip("慢速运行");
@@ -41,6 +45,8 @@ PlayerForm::PlayerForm(QWidget* parent) : TForm1(parent), Form11(new TForm11(thi
     connect(SpeedButton9, &QToolButton::clicked, this, &PlayerForm::SpeedButton9Click);
     connect(SpeedButton27, &QToolButton::clicked, this, &PlayerForm::SpeedButton27Click);
     connect(SpeedButton10, &QToolButton::clicked, this, &PlayerForm::SpeedButton10Click);
+    connect(Form11, &TForm11::linkClicked, this,
+            [this](const QUrl& address) { OpenLink(*dialogs_, address.toString().toStdString()); });
 
     // The work area sits under the tool bar as it is, without scrolling.
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -53,14 +59,14 @@ PlayerForm::PlayerForm(QWidget* parent) : TForm1(parent), Form11(new TForm11(thi
     SpeedButton16->setChecked(false);
 }
 
+PlayerForm::~PlayerForm() = default;
+
 void PlayerForm::SpeedButton1Click() { PropertiesCommand(); }
 
-void PlayerForm::SpeedButton9Click() {
-    QDesktopServices::openUrl(QUrl(QString::fromUtf8(product::kHomePage)));
-}
+void PlayerForm::SpeedButton9Click() { OpenLink(*dialogs_, product::kHomePage); }
 
 void PlayerForm::SpeedButton27Click() {
-    QDesktopServices::openUrl(QUrl(QString("mailto:") + QString::fromUtf8(product::kDevelopersMail)));
+    OpenLink(*dialogs_, std::string("mailto:") + product::kDevelopersMail);
 }
 
 void PlayerForm::SpeedButton10Click() { close(); }
@@ -81,7 +87,7 @@ void PlayerForm::StartUp() {
         kTemporaryExperiment);
     if (!outcome.accepted()) {
         // Whatever was read before a faulty line shows only at the next repaint.
-        ShowMessage(this, outcome.message, outcome.detail);
+        dialogs_->Message(outcome.message, outcome.detail);
         emit startUpFinished(false);
         return;
     }

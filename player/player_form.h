@@ -2,18 +2,26 @@
 // line, and the start-up that loads the experiment appended to the program.
 #pragma once
 
+#include <memory>
+
 #include "mainwindow/tform1.h"
 
 class QToolButton;
 
 namespace quarnex {
 
+class DialogHost;
 class TForm11;
 
 class PlayerForm : public TForm1 {
     Q_OBJECT
 public:
     explicit PlayerForm(QWidget* parent = nullptr);
+    ~PlayerForm() override;
+
+    // Messages go to `host`, and addresses are opened through it, from now on (the
+    // caller keeps it alive); the window's own boxes and the desktop are used until then.
+    void SetDialogHost(DialogHost* host) { dialogs_ = host; }
 
     void SpeedButton1Click();   // properties
     void SpeedButton9Click();   // the product's home page
@@ -35,6 +43,8 @@ private:
     QToolButton* SpeedButton27;
     QToolButton* SpeedButton10;
     TForm11* Form11;
+    std::unique_ptr<DialogHost> widgetDialogs_;
+    DialogHost* dialogs_;
 };
 
 }  // namespace quarnex

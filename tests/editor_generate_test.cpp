@@ -1,9 +1,11 @@
 // Generating a stand-alone program through the editor's window: the player file
 // from the start-up directory, the saved experiment behind it, and the refusals.
 #include <QApplication>
+#include <QFileDialog>
 #include <filesystem>
 
 #include "editor_window_fixture.h"
+#include "tests/modal_windows.h"
 
 namespace quarnex {
 namespace {
@@ -50,6 +52,22 @@ TEST_F(EditorGenerateTest, ProgramIsThePlayerAndTheFileAsLastSaved) {
     // Nothing was saved or changed in memory by the command.
     EXPECT_EQ(Contents(Path("lesson.qvr")), saved_);
     EXPECT_EQ(state().allgx.count, 3);
+}
+
+TEST_F(EditorGenerateTest, TargetDialogIsCaptionedWithTheCommand) {
+    SaveTwoRays();
+    WidgetDialogHost platformDialogs(form_.get());
+    form_->SetDialogHost(&platformDialogs);
+    std::string name, title;
+    WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+        name = dialog->objectName().toStdString();
+        title = dialog->windowTitle().toStdString();
+        dialog->reject();
+    });
+    form_->N22Click();
+    form_->SetDialogHost(&host_);
+    EXPECT_EQ(name, "SaveDialog2");
+    EXPECT_EQ(title, "生成可执行文件");
 }
 
 TEST_F(EditorGenerateTest, WithoutThePlayerFileItFails) {
@@ -109,14 +127,19 @@ TEST_F(EditorGenerateTest, TargetThatIsTheExperimentOrThePlayerIsRefused) {
     EXPECT_EQ(Contents(Path("quarnex.pan")), kPlayerBytes);
 }
 
-TEST_F(EditorGenerateTest, ExperimentFileGoneAfterSavingGivesFailed2AndThePlayerAlone) {
+TEST_F(EditorGenerateTest, ExperimentFileGoneAfterSavingGivesFailed2AndKeepsTheOldProgram) {
     PutPlayer();
     SaveTwoRays();
     fs::remove(Path("lesson.qvr"));
+    std::ofstream(Path("old.exe")) << "an older program";
+    host_.files.push_back(Path("old.exe"));
+    host_.answers.push_back(Answer::kOk);
     host_.files.push_back(Path("lesson.exe"));
     form_->N22Click();
-    EXPECT_EQ(host_.messages, std::vector<std::string>{"failed2"});
-    EXPECT_EQ(Contents(Path("lesson.exe")), kPlayerBytes);
+    form_->N22Click();
+    EXPECT_EQ(host_.messages, (std::vector<std::string>{"failed2", "failed2"}));
+    EXPECT_EQ(Contents(Path("old.exe")), "an older program");
+    EXPECT_FALSE(fs::exists(Path("lesson.exe")));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The editor's menus, tool bar, run-mode marks, about window, start-up picture,
-// help and links, on the offscreen platform.
+// The editor's menus, tool bar, run-mode marks, about window, start-up picture
+// and links, on the offscreen platform.
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
@@ -12,23 +12,26 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <functional>
+#include <utility>
 
 #include "editor/about_form.h"
 #include "editor_window_fixture.h"
+#include "mainwindow/product_settings.h"
 
 namespace quarnex {
 namespace {
 
-// Collects the addresses the window hands to the desktop's opener.
+// Collects the addresses handed to the desktop's opener.
 class UrlCatcher : public QObject {
     Q_OBJECT
   public:
     UrlCatcher() {
-        for (const char* scheme : {"file", "https", "mailto"})
+        for (const char* scheme : {"https", "mailto"})
             QDesktopServices::setUrlHandler(scheme, this, "Catch");
     }
     ~UrlCatcher() override {
-        for (const char* scheme : {"file", "https", "mailto"})
+        for (const char* scheme : {"https", "mailto"})
             QDesktopServices::unsetUrlHandler(scheme);
     }
     std::vector<QUrl> urls;
@@ -70,7 +73,7 @@ TEST_F(EditorMenuTest, MainMenuHoldsEveryItemInOrder) {
     EXPECT_EQ(Items("N6"), (Rows{"G1 工具栏(&G) [x]", "N15 器件箱(&Q) [x]"}));
     EXPECT_EQ(Items("R1"), (Rows{"N20 动态运行(&D) [ ]", "N21 -", "S2 开始(&K)", "T1 停止(&T)",
                                  "P2 暂停(&P)", "Z3 慢速(&Z) [x]"}));
-    EXPECT_EQ(Items("H1"), (Rows{"N8 关于光学实验室(&A)", "N9 -", "H2 帮助(&H)"}));
+    EXPECT_EQ(Items("H1"), (Rows{"N8 关于光学实验室(&A)", "N9 -", "H2 帮助(&H) F1"}));
     EXPECT_EQ(Items("N7"),
               (Rows{"Z2 访问软件主页(&Z)", "N10 软件最新更新(&N)", "N11 -", "O1 写信给作者(&E)",
                     "N19 -", "GetEnglishVersion1 Get English Version"}));
@@ -253,32 +256,41 @@ TEST_F(EditorMenuTest, StartUpPictureNeverCoversAnExperimentOpenedFirst) {
     EXPECT_EQ(second.bitmap(), opened);
 }
 
-TEST_F(EditorMenuTest, HelpOpensTheIndexPageOfTheCurrentDirectory) {
-    UrlCatcher catcher;
-    std::ofstream(Path("index.htm")) << "<html></html>";
-    Item("H2")->trigger();
-    ASSERT_EQ(catcher.urls.size(), 1u);
-    EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(QString::fromStdString(Path("index.htm"))));
-    Button("SpeedButton28")->click();
-    EXPECT_EQ(catcher.urls.size(), 2u);
+// Each link command with the address it opens; when the opener fails, the message
+// names the address.
+TEST_F(EditorMenuTest, LinksOpenTheProductAddressesOrSayTheyCannot) {
+    const std::string home = product::kHomePage;
+    const std::string mail = std::string("mailto:") + product::kDevelopersMail;
+    const std::vector<std::pair<std::function<void()>, std::string>> links{
+        {[&] { Item("Z2")->trigger(); }, home},
+        {[&] { Button("SpeedButton9")->click(); }, home},
+        {[&] { Item("N10")->trigger(); }, product::kUpdatePage},
+        {[&] { Item("O1")->trigger(); }, mail},
+        {[&] { Button("SpeedButton27")->click(); }, mail},
+        {[&] { Item("GetEnglishVersion1")->trigger(); }, product::kEnglishPage}};
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "the opener fails" : "the opener works");
+        host_.openerFails = fails;
+        host_.addresses.clear();
+        host_.messages.clear();
+        std::vector<std::string> addresses, messages;
+        for (const auto& [command, address] : links) {
+            command();
+            addresses.push_back(address);
+            if (fails) messages.push_back("无法打开网页: " + address);
+        }
+        EXPECT_EQ(host_.addresses, addresses);
+        EXPECT_EQ(host_.messages, messages);
+    }
 }
 
-TEST_F(EditorMenuTest, LinksOpenTheProductAddresses) {
+TEST_F(EditorMenuTest, PlatformHostHandsAddressesToTheDesktopsOpener) {
     UrlCatcher catcher;
-    Item("Z2")->trigger();
-    Button("SpeedButton9")->click();
-    Item("N10")->trigger();
-    Item("O1")->trigger();
-    Button("SpeedButton27")->click();
-    Item("GetEnglishVersion1")->trigger();
-    std::vector<std::string> schemes;
-    for (const QUrl& u : catcher.urls) schemes.push_back(u.scheme().toStdString());
-    EXPECT_EQ(schemes,
-              (std::vector<std::string>{"https", "https", "https", "mailto", "mailto", "https"}));
-    EXPECT_EQ(catcher.urls[0], catcher.urls[1]);
-    EXPECT_NE(catcher.urls[2], catcher.urls[0]);
-    EXPECT_NE(catcher.urls[5], catcher.urls[0]);
-    EXPECT_EQ(catcher.urls[3], catcher.urls[4]);
+    WidgetDialogHost platformDialogs(form_.get());
+    EXPECT_TRUE(platformDialogs.OpenAddress("https://example.org/页"));
+    EXPECT_TRUE(platformDialogs.OpenAddress("mailto:someone@example.org"));
+    EXPECT_EQ(catcher.urls, (std::vector<QUrl>{QUrl("https://example.org/页"),
+                                               QUrl("mailto:someone@example.org")}));
 }
 
 TEST_F(EditorMenuTest, CaptionNamesTheProductAndItsVersion) {

@@ -8,59 +8,18 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "editor/editor_form.h"
 #include "model/experiment_file.h"
-#include "platform/dialog_host.h"
+#include "tests/scripted_dialogs.h"
 
 namespace quarnex {
-
-// Answers from queues filled by the test; records what was shown and asked.
-class ScriptedDialogs final : public DialogHost {
-  public:
-    std::deque<Answer> answers;
-    std::deque<std::optional<std::string>> files;  // nothing: the dialog is cancelled
-    std::vector<std::string> messages, questions;
-    std::vector<std::string> details;  // one for each message, empty when it had none
-    std::vector<FileDialogSpec> dialogs;
-
-    void Message(const std::string& text, const std::string& detail) override {
-        messages.push_back(text);
-        details.push_back(detail);
-    }
-    Answer Ask(const std::string& text, QuestionButtons) override {
-        questions.push_back(text);
-        if (answers.empty()) {
-            ADD_FAILURE() << "unexpected question " << text;
-            return Answer::kCancel;
-        }
-        const Answer a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    std::optional<std::string> OpenFile(const FileDialogSpec& spec) override { return Next(spec); }
-    std::optional<std::string> SaveFile(const FileDialogSpec& spec) override { return Next(spec); }
-
-  private:
-    std::optional<std::string> Next(const FileDialogSpec& spec) {
-        dialogs.push_back(spec);
-        if (files.empty()) {
-            ADD_FAILURE() << "unexpected dialog " << spec.name;
-            return std::nullopt;
-        }
-        auto f = files.front();
-        files.pop_front();
-        return f;
-    }
-};
 
 inline constexpr char kSaveQuestionText[] = "要保存当前实验吗?";
 inline constexpr char kOverwriteQuestionText[] = "此文件已存在,是否覆盖?";

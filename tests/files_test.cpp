@@ -1,11 +1,9 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -42,15 +40,11 @@ TEST_F(ReplaceFileTest, ReplacesTheWholeContentAndKeepsTheFileMode) {
 TEST_F(ReplaceFileTest, FailedWriteLeavesTheOldFileUntouched) {
     std::ofstream(target_) << "old experiment";
     // A file size limit makes the write fail part-way, as a full disk would.
-    struct rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 8;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const FileResult result = ReplaceFile(target_.string(), std::string(1000, 'x'));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    FileResult result;
+    {
+        testing_files::FileSizeLimit limit(8);
+        result = ReplaceFile(target_.string(), std::string(1000, 'x'));
+    }
 
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.reason, "File too large");

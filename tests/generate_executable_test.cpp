@@ -1,36 +1,29 @@
 #include "editor/generate_executable.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
+#include <set>
 
 #include "model/experiment_file.h"
 #include "player/appended_experiment.h"
+#include "tests/scratch_files.h"
 
 namespace quarnex {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_files::Contents;
+using testing_files::FileSizeLimit;
+using testing_files::ScratchDir;
 
-std::string Contents(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+constexpr char kOldProgram[] = "an older program that is replaced";
 
 class GenerateExecutableTest : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("generate-test-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-        player_ = (dir_ / "quarnex.pan").string();
-        experiment_ = (dir_ / "one.qvr").string();
-        target_ = (dir_ / "one.exe").string();
         std::ofstream(player_, std::ios::binary) << std::string("\x7f" "ELF player bytes\0\1\2", 20);
         fs::permissions(player_, fs::perms(0644));
         auto s = std::make_unique<TForm1State>();
@@ -38,20 +31,35 @@ protected:
         s->allgx.item[0] = gx{"", 1, 2, 3, 4, 1, 255, 0, 0};
         ASSERT_TRUE(SaveExperiment(*s, experiment_).ok);
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    std::set<std::string> Entries() const {
+        std::set<std::string> names;
+        for (const fs::directory_entry& e : fs::directory_iterator(dir_.path()))
+            names.insert(e.path().filename().string());
+        return names;
+    }
 
-    fs::path dir_;
-    std::string player_, experiment_, target_;
+    ScratchDir dir_{"generate-test"};
+    std::string player_ = (dir_ / "quarnex.pan").string();
+    std::string experiment_ = (dir_ / "one.qvr").string();
+    std::string target_ = (dir_ / "one.exe").string();
 };
 
 TEST_F(GenerateExecutableTest, TargetIsThePlayerFollowedByTheSavedFile) {
-    std::ofstream(target_) << "an older program that is replaced";
+    std::ofstream(target_) << kOldProgram;
     ASSERT_EQ(GenerateExecutable(player_, experiment_, target_), "");
     EXPECT_EQ(Contents(target_), Contents(player_) + Contents(experiment_));
     EXPECT_EQ(fs::file_size(target_), fs::file_size(player_) + fs::file_size(experiment_));
     const fs::perms p = fs::status(target_).permissions();
     EXPECT_NE(p & fs::perms::owner_exec, fs::perms::none);
     EXPECT_NE(p & fs::perms::others_exec, fs::perms::none);
+    EXPECT_EQ(Entries(), (std::set<std::string>{"one.exe", "one.qvr", "quarnex.pan"}));
+}
+
+TEST_F(GenerateExecutableTest, ReplacedProgramKeepsItsModeAndBecomesRunnable) {
+    std::ofstream(target_) << kOldProgram;
+    fs::permissions(target_, fs::perms(0640));
+    ASSERT_EQ(GenerateExecutable(player_, experiment_, target_), "");
+    EXPECT_EQ(fs::status(target_).permissions(), fs::perms(0750));
 }
 
 TEST_F(GenerateExecutableTest, EmptyExperimentFileGivesThePlayerAlone) {
@@ -60,15 +68,46 @@ TEST_F(GenerateExecutableTest, EmptyExperimentFileGivesThePlayerAlone) {
     EXPECT_EQ(Contents(target_), Contents(player_));
 }
 
-TEST_F(GenerateExecutableTest, MissingPlayerFailsAndWritesNothing) {
-    EXPECT_EQ(GenerateExecutable((dir_ / "absent.pan").string(), experiment_, target_), "failed");
-    EXPECT_FALSE(fs::exists(target_));
-    EXPECT_EQ(GenerateExecutable(dir_.string(), experiment_, target_), "failed");
-}
-
-TEST_F(GenerateExecutableTest, MissingExperimentLeavesThePlayerCopy) {
-    EXPECT_EQ(GenerateExecutable(player_, (dir_ / "absent.qvr").string(), target_), "failed2");
-    EXPECT_EQ(Contents(target_), Contents(player_));
+// Whatever step fails, the target is the old program byte for byte, or absent when
+// there was none, and nothing else is left in the folder.
+TEST_F(GenerateExecutableTest, FailureAtAnyStepLeavesTheOldTargetOrNone) {
+    const rlim_t playerSize = fs::file_size(player_);
+    ASSERT_GT(fs::file_size(experiment_), 10u);
+    struct Case {
+        const char* what;
+        std::string player, experiment;
+        rlim_t sizeLimit;  // 0: none
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no player file", (dir_ / "absent.pan").string(), experiment_, 0, "failed"},
+        {"the player path is a folder", dir_.path().string(), experiment_, 0, "failed"},
+        {"the copy of the player breaks off", player_, experiment_, playerSize / 2, "failed"},
+        {"no experiment file", player_, (dir_ / "absent.qvr").string(), 0, "failed2"},
+        {"the experiment path is a folder", player_, dir_.path().string(), 0, "failed2"},
+        {"appending the experiment breaks off", player_, experiment_, playerSize + 10, "failed1"},
+    };
+    for (const bool oldTarget : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (oldTarget ? ", over an old program" : ""));
+            fs::remove(target_);
+            if (oldTarget) std::ofstream(target_) << kOldProgram;
+            const std::set<std::string> before = Entries();
+            std::string message;
+            if (c.sizeLimit) {
+                FileSizeLimit limit(c.sizeLimit);
+                message = GenerateExecutable(c.player, c.experiment, target_);
+            } else {
+                message = GenerateExecutable(c.player, c.experiment, target_);
+            }
+            EXPECT_EQ(message, c.message);
+            EXPECT_EQ(Entries(), before);
+            if (oldTarget)
+                EXPECT_EQ(Contents(target_), kOldProgram);
+            else
+                EXPECT_FALSE(fs::exists(target_));
+        }
+    }
 }
 
 TEST_F(GenerateExecutableTest, TargetThatIsOneOfTheSourcesIsRefusedAndKept) {

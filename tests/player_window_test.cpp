@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -14,8 +15,10 @@
 #include <QToolButton>
 #include <memory>
 
+#include "mainwindow/product_settings.h"
 #include "player/about_form.h"
 #include "player/player_form.h"
+#include "tests/scripted_dialogs.h"
 
 namespace quarnex {
 namespace {
@@ -81,6 +84,29 @@ TEST_F(PlayerWindowTest, SwitchingLiveModeOnShowsTheAboutWindowThenReleasesSlowR
     QTest::mouseClick(live, Qt::LeftButton);
     EXPECT_EQ(aboutShown_, 1);
     EXPECT_FALSE(live->isChecked());
+}
+
+// The tool bar's links and the about window's download button, with the address
+// each opens; when the opener fails, the message names the address.
+TEST_F(PlayerWindowTest, LinksOpenTheProductAddressesOrSayTheyCannot) {
+    ScriptedDialogs host;
+    form_->SetDialogHost(&host);
+    auto* download = form_->findChild<TForm11*>()->findChild<QPushButton*>("Button2");
+    const std::vector<std::string> addresses{
+        product::kHomePage, std::string("mailto:") + product::kDevelopersMail,
+        product::kDownloadPage};
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "the opener fails" : "the opener works");
+        host.openerFails = fails;
+        host.addresses.clear();
+        Button("SpeedButton9")->click();
+        Button("SpeedButton27")->click();
+        download->click();
+        EXPECT_EQ(host.addresses, addresses);
+    }
+    std::vector<std::string> messages;
+    for (const std::string& address : addresses) messages.push_back("无法打开网页: " + address);
+    EXPECT_EQ(host.messages, messages);
 }
 
 TEST_F(PlayerWindowTest, DoubleClickDoesNothing) {

@@ -1,0 +1,187 @@
+// The help window: the page found as the help command finds it, shown inside the
+// editor with its pictures and inner links, back and forward; web and mail links
+// handed to the opener.
+#include <QImage>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QToolButton>
+#include <set>
+
+#include "editor/help_form.h"
+#include "editor_window_fixture.h"
+
+namespace quarnex {
+namespace {
+
+// A page with a red picture, links inside and out, and a section far below.
+std::string PageHtml(const std::string& title) {
+    std::string html = "<html><head><title>" + title + "</title></head><body>"
+                       "<p><img src=\"picture.png\"></p>"
+                       "<p><a href=\"#far\">下面一节</a> <a href=\"https://example.org/more\">"
+                       "网页链接</a> <a href=\"mailto:teacher@example.org\">写信链接</a></p>";
+    for (int i = 0; i < 120; ++i) html += "<p>填充的一行</p>";
+    return html + "<h2 id=\"far\">远处的一节</h2><p>这里是最后。</p></body></html>";
+}
+
+class EditorHelpTest : public EditorWindowTest {
+  protected:
+    void WritePage(const std::filesystem::path& folder, const std::string& title) {
+        std::ofstream(folder / "index.htm") << PageHtml(title);
+        QImage red(40, 30, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        ASSERT_TRUE(red.save(QString::fromStdString((folder / "picture.png").string())));
+    }
+    THelpForm* Help() { return form_->findChild<THelpForm*>(); }
+    QTextBrowser* Browser() { return Help()->findChild<QTextBrowser*>("TextBrowser1"); }
+    QToolButton* Navigation(const char* name) { return Help()->findChild<QToolButton*>(name); }
+    int Scrolled() { return Browser()->verticalScrollBar()->value(); }
+    // Every link of the page that leads to a place inside it.
+    std::vector<QString> InnerLinks() {
+        std::vector<QString> links;
+        for (QTextBlock block = Browser()->document()->begin(); block.isValid();
+             block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().anchorHref().startsWith('#'))
+                    links.push_back(it.fragment().charFormat().anchorHref());
+        return links;
+    }
+    // Clicks, in the help window, the middle of the first two characters of the
+    // link to `href`.
+    void ClickLink(const QString& href) {
+        QTextDocument* document = Browser()->document();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                if (fragment.charFormat().anchorHref() != href) continue;
+                QTextCursor cursor(document);
+                cursor.setPosition(fragment.position());
+                const QRect first = Browser()->cursorRect(cursor);
+                cursor.setPosition(fragment.position() + 1);
+                const QPoint middle((first.x() + Browser()->cursorRect(cursor).x()) / 2,
+                                    first.center().y());
+                QTest::mouseClick(Browser()->viewport(), Qt::LeftButton, {}, middle);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no link to " << href.toStdString();
+    }
+    void ExpectPageShown(const std::string& title) {
+        ASSERT_NE(Help(), nullptr);
+        EXPECT_TRUE(Help()->isVisible());
+        EXPECT_EQ(Help()->windowTitle().toStdString(), "Zorvath光学实验室 帮助");
+        EXPECT_EQ(Browser()->documentTitle().toStdString(), title);
+        EXPECT_TRUE(Browser()->toPlainText().contains("这里是最后。"));
+    }
+};
+
+TEST_F(EditorHelpTest, MenuButtonAndF1ShowThePageInOneWindowOfTheEditor) {
+    WritePage(Dir(), "实验室帮助");
+    form_->findChild<QAction*>("H2")->trigger();
+    ExpectPageShown("实验室帮助");
+    THelpForm* window = Help();
+    window->hide();
+    form_->findChild<QToolButton*>("SpeedButton28")->click();
+    EXPECT_TRUE(window->isVisible());
+    window->hide();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    QTest::keyClick(form_.get(), Qt::Key_F1);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(form_->findChildren<THelpForm*>().size(), 1);
+    EXPECT_TRUE(host_.addresses.empty()) << "the page is not handed to the opener";
+    EXPECT_TRUE(host_.messages.empty());
+}
+
+TEST_F(EditorHelpTest, PictureBesideThePageIsShown) {
+    WritePage(Dir(), "实验室帮助");
+    form_->SpeedButton28Click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Help()));
+    const QImage shown = Browser()->viewport()->grab().toImage();
+    int red = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) red += shown.pixelColor(x, y) == Qt::red;
+    EXPECT_EQ(red, 40 * 30);
+}
+
+TEST_F(EditorHelpTest, InnerLinkGoesDownAndBackAndForwardReturn) {
+    WritePage(Dir(), "实验室帮助");
+    form_->SpeedButton28Click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Help()));
+    ASSERT_EQ(Scrolled(), 0);
+    EXPECT_FALSE(Navigation("BackButton")->isEnabled());
+    ClickLink("#far");
+    EXPECT_EQ(Browser()->source().fragment(), "far");
+    const int far = Scrolled();
+    EXPECT_GT(far, 0);
+    ASSERT_TRUE(Navigation("BackButton")->isEnabled());
+    EXPECT_FALSE(Navigation("ForwardButton")->isEnabled());
+    Navigation("BackButton")->click();
+    EXPECT_EQ(Scrolled(), 0);
+    ASSERT_TRUE(Navigation("ForwardButton")->isEnabled());
+    Navigation("ForwardButton")->click();
+    EXPECT_EQ(Scrolled(), far);
+    // Opened again on the same page, the window keeps the reader's place.
+    form_->SpeedButton28Click();
+    EXPECT_EQ(Scrolled(), far);
+    EXPECT_TRUE(host_.addresses.empty());
+}
+
+TEST_F(EditorHelpTest, WebAndMailLinksGoToTheOpenerOrSayTheyCannot) {
+    WritePage(Dir(), "实验室帮助");
+    form_->SpeedButton28Click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Help()));
+    const QUrl page = Browser()->source();
+    ClickLink("https://example.org/more");
+    ClickLink("mailto:teacher@example.org");
+    EXPECT_EQ(host_.addresses,
+              (std::vector<std::string>{"https://example.org/more", "mailto:teacher@example.org"}));
+    EXPECT_TRUE(host_.messages.empty());
+    EXPECT_EQ(Browser()->source(), page) << "the window stays on its page";
+    host_.openerFails = true;
+    ClickLink("https://example.org/more");
+    EXPECT_EQ(host_.messages, std::vector<std::string>{"无法打开网页: https://example.org/more"});
+}
+
+TEST_F(EditorHelpTest, PageIsLookedForInTheWorkingDirectoryOfTheCommand) {
+    WritePage(Dir(), "第一页");
+    form_->SpeedButton28Click();
+    ExpectPageShown("第一页");
+    QTemporaryDir elsewhere;
+    WritePage(elsewhere.path().toStdString(), "第二页");
+    QDir::setCurrent(elsewhere.path());
+    form_->SpeedButton28Click();
+    ExpectPageShown("第二页");
+    EXPECT_FALSE(Navigation("BackButton")->isEnabled()) << "a new page starts a new history";
+}
+
+TEST_F(EditorHelpTest, ShippedPageLeadsEachInnerLinkToItsOwnSection) {
+    std::filesystem::copy_file(
+        std::filesystem::path(QUARNEX_SOURCE_DIR) / "editor" / "help" / "index.htm",
+        Dir() / "index.htm");
+    form_->SpeedButton28Click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Help()));
+    EXPECT_EQ(Browser()->documentTitle().toStdString(), "Zorvath光学实验室 帮助");
+    const std::vector<QString> links = InnerLinks();
+    ASSERT_GE(links.size(), 8u);
+    std::set<int> places;
+    for (const QString& link : links) {
+        SCOPED_TRACE(link.toStdString());
+        ClickLink(link);
+        EXPECT_GT(Scrolled(), 0);
+        places.insert(Scrolled());
+        Navigation("BackButton")->click();
+        ASSERT_EQ(Scrolled(), 0);
+    }
+    EXPECT_EQ(places.size(), links.size());
+}
+
+TEST_F(EditorHelpTest, WithoutAPageTheCommandSaysSo) {
+    form_->SpeedButton28Click();
+    EXPECT_EQ(host_.messages, std::vector<std::string>{"找不到帮助文件 index.htm"});
+    EXPECT_FALSE(Help()->isVisible());
+}
+
+}  // namespace
+}  // namespace quarnex

@@ -1,0 +1,61 @@
+// A dialog host for window tests: answers from queues the test fills, and records
+// the messages, questions, file dialogs and addresses of the window's commands.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/dialog_host.h"
+
+namespace quarnex {
+
+// Answers from queues filled by the test; records what was shown and asked.
+class ScriptedDialogs final : public DialogHost {
+  public:
+    std::deque<Answer> answers;
+    std::deque<std::optional<std::string>> files;  // nothing: the dialog is cancelled
+    std::vector<std::string> messages, questions;
+    std::vector<std::string> details;  // one for each message, empty when it had none
+    std::vector<FileDialogSpec> dialogs;
+    std::vector<std::string> addresses;  // handed to the opener
+    bool openerFails = false;            // the opener takes no address
+
+    void Message(const std::string& text, const std::string& detail) override {
+        messages.push_back(text);
+        details.push_back(detail);
+    }
+    Answer Ask(const std::string& text, QuestionButtons) override {
+        questions.push_back(text);
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected question " << text;
+            return Answer::kCancel;
+        }
+        const Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    std::optional<std::string> OpenFile(const FileDialogSpec& spec) override { return Next(spec); }
+    std::optional<std::string> SaveFile(const FileDialogSpec& spec) override { return Next(spec); }
+    bool OpenAddress(const std::string& address) override {
+        addresses.push_back(address);
+        return !openerFails;
+    }
+
+  private:
+    std::optional<std::string> Next(const FileDialogSpec& spec) {
+        dialogs.push_back(spec);
+        if (files.empty()) {
+            ADD_FAILURE() << "unexpected dialog " << spec.name;
+            return std::nullopt;
+        }
+        auto f = files.front();
+        files.pop_front();
+        return f;
+    }
+};
+
+}  // namespace quarnex
