@@ -12,8 +12,8 @@
 namespace quarnex {
 namespace {
 
-constexpr QSize kClient(311, 183);
-constexpr int kBarIndent = 16;  // the bars start after their "R:", "G:", "B:"
+constexpr QSize kClient(311, 183);  // the width grows with the columns
+constexpr int kBarIndent = 16;      // the bars start after their "R:", "G:", "B:"
 constexpr int kBarHeight = 16;
 constexpr int kBarRow = 20;
 constexpr QSize kSwatch(28, 13);
