@@ -4,17 +4,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <algorithm>
+#include <array>
 
 #include "dialogs/click_label.h"
 
 namespace quarnex {
 namespace {
 
-constexpr QSize kClient(311, 183);
-constexpr int kBarX = 176;
-constexpr int kBarWidth = 129;
+constexpr QSize kClient(311, 183);  // the width grows with the columns
+constexpr int kBarIndent = 16;      // the bars start after their "R:", "G:", "B:"
 constexpr int kBarHeight = 16;
 constexpr int kBarRow = 20;
+constexpr QSize kSwatch(28, 13);
 
 QColor ToQColor(Color c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -24,26 +26,35 @@ Color FromQColor(const QColor& c) {
     return PackColor(c.red(), c.green(), c.blue());
 }
 
-QScrollBar* NewBar(QWidget* parent, const char* name, int y) {
+QScrollBar* NewBar(QWidget* parent, const char* name) {
     auto* bar = new QScrollBar(Qt::Horizontal, parent);
     bar->setObjectName(name);
     bar->setRange(0, 255);
     bar->setPageStep(16);
-    bar->setGeometry(kBarX, y, kBarWidth, kBarHeight);
     return bar;
 }
 
-QLabel* NewBarLabel(QWidget* parent, const char* name, const QString& caption, QColor color,
-                    int y) {
+QLabel* NewBarLabel(QWidget* parent, const char* name, const QString& caption, QColor color) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
-    label->move(layout::kRightLabelX, y);
     label->setFixedHeight(kBarHeight);
     label->adjustSize();
     return label;
+}
+
+// A rectangle filled with the colour, framed in the dialog's text colour so that
+// white, grey and dark colours all stand out from the dialog.
+ClickLabel* NewSwatch(QWidget* parent) {
+    auto* swatch = new ClickLabel(QString(), parent);
+    swatch->setObjectName("Shape1");
+    swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
+    swatch->setLineWidth(1);
+    swatch->setAutoFillBackground(true);
+    swatch->resize(kSwatch);
+    return swatch;
 }
 
 }  // namespace
@@ -52,30 +63,52 @@ ColourForm::ColourForm(QWidget* parent, const QString& caption, CheckFunction ch
     : PropertyForm(parent, caption, kClient, check) {
     Label5 = new ClickLabel("颜色:", this);
     Label5->setObjectName("Label5");
-    Label5->move(layout::kRightLabelX, layout::kKindRow);
     Label5->setFixedHeight(layout::kEditHeight);
     Label5->adjustSize();
-    const int firstBar = layout::kKindRow + layout::kRowHeight;
-    ScrollBar1 = NewBar(this, "ScrollBar1", firstBar);
-    ScrollBar2 = NewBar(this, "ScrollBar2", firstBar + kBarRow);
-    ScrollBar3 = NewBar(this, "ScrollBar3", firstBar + 2 * kBarRow);
-    NewBarLabel(this, "Label8", "R:", Qt::red, firstBar);
-    NewBarLabel(this, "Label9", "G:", Qt::green, firstBar + kBarRow);
-    NewBarLabel(this, "Label10", "B:", Qt::blue, firstBar + 2 * kBarRow);
+    Shape1 = NewSwatch(this);
+    ScrollBar1 = NewBar(this, "ScrollBar1");
+    ScrollBar2 = NewBar(this, "ScrollBar2");
+    ScrollBar3 = NewBar(this, "ScrollBar3");
+    barLabels_ = {NewBarLabel(this, "Label8", "R:", Qt::red),
+                  NewBarLabel(this, "Label9", "G:", Qt::green),
+                  NewBarLabel(this, "Label10", "B:", Qt::blue)};
     ColorDialog1 = new QColorDialog(this);
     ColorDialog1->setObjectName("ColorDialog1");
 
     for (QScrollBar* bar : {ScrollBar1, ScrollBar2, ScrollBar3})
         connect(bar, &QScrollBar::valueChanged, this, &ColourForm::ScrollBar1Change);
     connect(Label5, &ClickLabel::clicked, this, &ColourForm::Label5Click);
+    connect(Shape1, &ClickLabel::clicked, this, &ColourForm::Label5Click);
 }
 
-void ColourForm::AddCornerEdits() {
+void ColourForm::LayOutCornerForm(const std::vector<Field>& kindFields) {
     using namespace layout;
-    AddEdit(1, "X1:", kMargin, kLeftEditX, kFirstRow, kEditWidth);
-    AddEdit(2, "Y1:", kMargin, kLeftEditX, kFirstRow + kRowHeight, kEditWidth);
-    AddEdit(3, "X2:", kRightLabelX, kRightEditX, kFirstRow, kEditWidth);
-    AddEdit(4, "Y2:", kRightLabelX, kRightEditX, kFirstRow + kRowHeight, kEditWidth);
+    std::vector<Field> left = {{1, "X1:", kFirstRow}, {2, "Y1:", kFirstRow + kRowHeight}};
+    left.insert(left.end(), kindFields.begin(), kindFields.end());
+    const int x = std::max(kLeftEditX, BoxesAfter(kMargin, left));
+    AddColumn(kMargin, x, NumberBoxWidth(), left);
+    PlaceRightHalf(x + NumberBoxWidth(),
+                   {{3, "X2:", kFirstRow}, {4, "Y2:", kFirstRow + kRowHeight}});
+}
+
+void ColourForm::PlaceRightHalf(int leftHalfRight, const std::vector<Field>& fields) {
+    using namespace layout;
+    const int labelX = leftHalfRight + kColumnGap;
+    const int x = std::max(labelX + kRightEditX - kRightLabelX, BoxesAfter(labelX, fields));
+    const int right = x + NumberBoxWidth();
+    AddColumn(labelX, x, NumberBoxWidth(), fields);
+
+    Label5->move(labelX, kKindRow);
+    Shape1->move(Label5->geometry().right() + 1 + kCaptionGap,
+                 kKindRow + (kEditHeight - Shape1->height()) / 2);
+    const int barX = labelX + kBarIndent;
+    const std::array<QScrollBar*, 3> bars = {ScrollBar1, ScrollBar2, ScrollBar3};
+    for (size_t n = 0; n < bars.size(); ++n) {
+        const int y = kKindRow + kRowHeight + static_cast<int>(n) * kBarRow;
+        bars[n]->setGeometry(barX, y, right - barX, kBarHeight);
+        barLabels_[n]->move(labelX, y);
+    }
+    SetClientSize(QSize(right + kMargin, kClient.height()));
 }
 
 void ColourForm::Load(const ElementFields& fields) {
@@ -96,13 +129,13 @@ void ColourForm::FormShow() {
 }
 
 Color ColourForm::PreviewColor() const {
-    return FromQColor(Label5->palette().color(QPalette::WindowText));
+    return FromQColor(Shape1->palette().color(QPalette::Window));
 }
 
 void ColourForm::SetPreviewColor(Color color) {
-    QPalette palette = Label5->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(color));
-    Label5->setPalette(palette);
+    QPalette palette = Shape1->palette();
+    palette.setColor(QPalette::Window, ToQColor(color));
+    Shape1->setPalette(palette);
 }
 
 // Each bar's change repaints the preview from all three, so the colour is read once

@@ -1,12 +1,20 @@
-// The element dialogs with the colour block: the preview "颜色:" (`Label5`, whose
-// text colour is the element's colour; a click opens `ColorDialog1`) and the red,
-// green and blue bars `ScrollBar1`..`ScrollBar3`.
+// The element dialogs with the colour block: the caption "颜色:" (`Label5`) with the
+// swatch `Shape1` beside it, filled with the element's colour (a click on either
+// opens `ColorDialog1`), and the red, green and blue bars `ScrollBar1`..`ScrollBar3`.
+//
+// The dialogs grow to their contents: every number box is as wide as the widest
+// number text, the left half holds X1, Y1 and the kind's own fields, the right half
+// starts after it.
 #pragma once
+
+#include <array>
+#include <vector>
 
 #include "dialogs/property_form.h"
 #include "editing/dialog_elements.h"
 
 class QColorDialog;
+class QLabel;
 class QScrollBar;
 
 namespace quarnex {
@@ -22,6 +30,7 @@ class ColourForm : public PropertyForm {
     ElementFields Fields() const;
 
     ClickLabel* Label5;
+    ClickLabel* Shape1;      // the colour swatch
     QScrollBar* ScrollBar1;  // red
     QScrollBar* ScrollBar2;  // green
     QScrollBar* ScrollBar3;  // blue
@@ -30,8 +39,12 @@ class ColourForm : public PropertyForm {
   protected:
     ColourForm(QWidget* parent, const QString& caption, CheckFunction check);
 
-    // X1, Y1 on the left and X2, Y2 on the right: Edit1..Edit4.
-    void AddCornerEdits();
+    // X1, Y1 (Edit1, Edit2) and below them the kind's fields in the left half; X2, Y2
+    // (Edit3, Edit4) and the colour block in the right half.
+    void LayOutCornerForm(const std::vector<Field>& kindFields);
+    // The fields at the top of the right half, the colour block below them, right of
+    // `leftHalfRight`; the dialog ends after them.
+    void PlaceRightHalf(int leftHalfRight, const std::vector<Field>& fields);
 
     // Bars from the preview's colour, then unconfirmed.
     void FormShow() override;
@@ -43,6 +56,8 @@ class ColourForm : public PropertyForm {
 
     void ScrollBar1Change();
     void Label5Click();
+
+    std::array<QLabel*, 3> barLabels_;  // "R:", "G:", "B:"
 };
 
 }  // namespace quarnex

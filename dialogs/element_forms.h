@@ -7,7 +7,7 @@
 
 namespace quarnex {
 
-// Light ray: Edit5 the angle (disabled), Edit6 "折射率倍数:".
+// Light ray: Edit5 the angle (shown only), Edit6 "折射率倍数:".
 class TGxForm : public ColourForm {
     Q_OBJECT
   public:
@@ -28,14 +28,14 @@ class TSjblForm : public ColourForm {
     explicit TSjblForm(QWidget* parent);
 };
 
-// Ideal convex and concave lenses: Edit5 the angle (disabled), Edit6 "焦距:".
+// Ideal convex and concave lenses: Edit5 the angle (shown only), Edit6 "焦距:".
 class TTjForm : public ColourForm {
     Q_OBJECT
   public:
     explicit TTjForm(QWidget* parent);
 };
 
-// Plane mirror: Edit5 the angle (disabled).
+// Plane mirror: Edit5 the angle (shown only).
 class TJzForm : public ColourForm {
     Q_OBJECT
   public:
@@ -50,7 +50,7 @@ class TXdForm : public ColourForm {
 };
 
 // Convex and concave spherical mirrors, in work-area pixels: Edit1, Edit2 the
-// centre, Edit3 "r:", the angles from Edit4 to Edit5, Edit6 "焦距:" (disabled).
+// centre, Edit3 "r:", the angles from Edit4 to Edit5, Edit6 "焦距:" (shown only).
 class TQmjForm : public ColourForm {
     Q_OBJECT
   public:

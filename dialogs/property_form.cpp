@@ -5,7 +5,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/message_box.h"
 
@@ -14,13 +17,45 @@ namespace {
 
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 25;
-constexpr int kCaptionGap = 4;
+// QLineEdit keeps this much free at either end of its text.
+constexpr int kLineEditInnerMargin = 2;
 
 // Chinese captions are set in "宋体" at 13 pixels; fontconfig picks the face.
 QFont CaptionFont() {
     QFont font("宋体");
     font.setPixelSize(13);
     return font;
+}
+
+// The widest texts FloatToStr writes for a single-precision value, in the widest digit:
+// a sign, "0.000" and 15 significant digits; or a sign, 15 digits with a point and a
+// negative two-digit exponent (a single's exponent has at most two).
+int WidestNumberAdvance(const QFontMetricsF& metrics) {
+    QChar widest = '0';
+    for (char digit = '1'; digit <= '9'; ++digit)
+        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widest))
+            widest = QChar(digit);
+    const QString fraction(14, widest);
+    const QString leadingZeros = QString("-0.000") + widest + fraction;
+    const QString exponent = QString("-") + widest + "." + fraction + "E-" + widest + widest;
+    return static_cast<int>(std::ceil(
+        std::max(metrics.horizontalAdvance(leadingZeros), metrics.horizontalAdvance(exponent))));
+}
+
+// A box shows its text unscrolled when the text and a one-pixel cursor fit inside its
+// inner margins, text margins and frame.
+int LineEditWidthFor(const QLineEdit& edit, int textAdvance) {
+    const QMargins text = edit.textMargins();
+    const QMargins contents = edit.contentsMargins();
+    const int inner = textAdvance + 1 + 2 * kLineEditInnerMargin + text.left() + text.right() +
+                      contents.left() + contents.right();
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
+    option.state |= QStyle::State_Sunken;
+    return edit.style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, edit.height()), &edit)
+        .width();
 }
 
 }  // namespace
@@ -30,22 +65,34 @@ PropertyForm::PropertyForm(QWidget* parent, const QString& caption, QSize client
     : QDialog(parent), check_(check) {
     setWindowTitle(caption);
     setFont(CaptionFont());
-    setFixedSize(client);
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
 
-    const int buttonY = client.height() - layout::kMargin - kButtonHeight;
-    const int okX = client.width() - layout::kMargin - kButtonWidth;
     Button2 = new QPushButton("取消(&C)", this);
     Button2->setObjectName("Button2");
-    Button2->setGeometry(okX - layout::kMargin - kButtonWidth, buttonY, kButtonWidth,
-                         kButtonHeight);
     Button1 = new QPushButton("确认(&O)", this);
     Button1->setObjectName("Button1");
-    Button1->setGeometry(okX, buttonY, kButtonWidth, kButtonHeight);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &PropertyForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &PropertyForm::Button2Click);
+    SetClientSize(client);
+
+    // Measured on a box like the dialog's own, in its font.
+    QLineEdit probe;
+    probe.setFont(font());
+    probe.ensurePolished();
+    numberBoxWidth_ =
+        std::max(layout::kEditWidth,
+                 LineEditWidthFor(probe, WidestNumberAdvance(QFontMetricsF(probe.font()))));
+}
+
+void PropertyForm::SetClientSize(QSize client) {
+    setFixedSize(client);
+    const int buttonY = client.height() - layout::kMargin - kButtonHeight;
+    const int okX = client.width() - layout::kMargin - kButtonWidth;
+    Button2->setGeometry(okX - layout::kMargin - kButtonWidth, buttonY, kButtonWidth,
+                         kButtonHeight);
+    Button1->setGeometry(okX, buttonY, kButtonWidth, kButtonHeight);
 }
 
 EditTexts PropertyForm::Texts() const {
@@ -83,17 +130,16 @@ QLineEdit* PropertyForm::AddEdit(int n, const QString& caption, int labelX, int 
     return edit;
 }
 
-void PropertyForm::AddFieldColumn(int y, std::initializer_list<std::pair<int, QString>> fields) {
+int PropertyForm::BoxesAfter(int labelX, const std::vector<Field>& fields) const {
     const QFontMetrics metrics(font());
     int widest = 0;
-    for (const auto& field : fields)
-        widest = std::max(widest, metrics.horizontalAdvance(field.second));
-    const int x = std::max(layout::kLeftEditX, layout::kMargin + widest + kCaptionGap);
-    const int right = layout::kLeftEditX + layout::kEditWidth;
-    for (const auto& [n, caption] : fields) {
-        AddEdit(n, caption, layout::kMargin, x, y, right - x);
-        y += layout::kRowHeight;
-    }
+    for (const Field& field : fields)
+        widest = std::max(widest, metrics.horizontalAdvance(field.caption));
+    return labelX + widest + layout::kCaptionGap;
+}
+
+void PropertyForm::AddColumn(int labelX, int x, int width, const std::vector<Field>& fields) {
+    for (const Field& field : fields) AddEdit(field.n, field.caption, labelX, x, field.y, width);
 }
 
 void PropertyForm::showEvent(QShowEvent* event) {

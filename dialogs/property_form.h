@@ -4,8 +4,7 @@
 
 #include <QDialog>
 #include <array>
-#include <initializer_list>
-#include <utility>
+#include <vector>
 
 #include "editing/dialog_checks.h"
 
@@ -35,12 +34,27 @@ class PropertyForm : public QDialog {
     // Caption and client size; the buttons sit along the bottom edge.
     PropertyForm(QWidget* parent, const QString& caption, QSize client, CheckFunction check);
 
+    // A fixed client size, the buttons moved along to its bottom-right corner.
+    void SetClientSize(QSize client);
+
     QLabel* AddLabel(const QString& caption, int x, int y);
     // EditN of `width` at (x, y), with its caption left of it at labelX.
     QLineEdit* AddEdit(int n, const QString& caption, int labelX, int x, int y, int width);
-    // One box below another from `y` down in the left half, each after its caption,
-    // the boxes aligned after the widest caption.
-    void AddFieldColumn(int y, std::initializer_list<std::pair<int, QString>> fields);
+
+    // EditN with its caption, in the row at `y`.
+    struct Field {
+        int n;
+        QString caption;
+        int y;
+    };
+    // The left edge of boxes that line up after the fields' captions at labelX.
+    int BoxesAfter(int labelX, const std::vector<Field>& fields) const;
+    // The fields' boxes at x, each `width` wide, their captions at labelX.
+    void AddColumn(int labelX, int x, int width, const std::vector<Field>& fields);
+
+    // The width of a box that shows any number the dialog fills in whole, without
+    // scrolling, measured in the dialog's font and edit-box style.
+    int NumberBoxWidth() const { return numberBoxWidth_; }
 
     // The showing starts unconfirmed.
     virtual void FormShow();
@@ -52,6 +66,7 @@ class PropertyForm : public QDialog {
   private:
     CheckFunction check_;
     std::array<QLineEdit*, 8> edits_{};
+    int numberBoxWidth_ = 0;
     bool confirmed_ = false;
 };
 
@@ -65,7 +80,9 @@ inline constexpr int kLeftEditX = 32;     // X1, Y1 and the left column
 inline constexpr int kRightLabelX = 160;  // X2, Y2 and the right half
 inline constexpr int kRightEditX = 184;
 inline constexpr int kFirstRow = 8;
-inline constexpr int kKindRow = 60;  // the kind's own fields and the colour block
+inline constexpr int kKindRow = 60;    // the kind's own fields and the colour block
+inline constexpr int kCaptionGap = 4;  // between a caption and its box
+inline constexpr int kColumnGap = 7;   // between the left and the right half
 }  // namespace layout
 
 }  // namespace quarnex

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,8 @@
 #include <memory>
 #include <ostream>
 
+#include "dialogs/element_forms.h"
+#include "dialogs/property_dialogs.h"
 #include "dialogs/property_form.h"
 #include "mainwindow/tform1.h"
 #include "platform/painter_canvas.h"
@@ -37,7 +40,9 @@ void Type(QWidget* dialog, int n, const QString& text) {
 }
 
 void Click(QWidget* dialog, const char* name) {
-    QTest::mouseClick(dialog->findChild<QWidget*>(name), Qt::LeftButton);
+    QWidget* control = dialog->findChild<QWidget*>(name);
+    ASSERT_NE(control, nullptr) << name;
+    QTest::mouseClick(control, Qt::LeftButton);
 }
 
 QScrollBar* Bar(QWidget* dialog, int n) {
@@ -46,6 +51,29 @@ QScrollBar* Bar(QWidget* dialog, int n) {
 
 QColor TextColor(QWidget* dialog, const char* label) {
     return dialog->findChild<QLabel*>(label)->palette().color(QPalette::WindowText);
+}
+
+// The colour swatch beside "颜色:" as it is drawn: its middle, and its frame.
+QImage SwatchImage(QWidget* dialog) {
+    auto* swatch = dialog->findChild<QWidget*>("Shape1");
+    if (!swatch) {
+        ADD_FAILURE() << "no colour swatch";
+        return QImage();
+    }
+    return swatch->grab().toImage();
+}
+QColor SwatchColor(QWidget* dialog) {
+    const QImage image = SwatchImage(dialog);
+    return image.pixelColor(image.rect().center());
+}
+
+// A box that does not scroll paints the same wherever its cursor is: it shows its
+// whole text.
+bool ShowsWholeText(QLineEdit* box) {
+    box->setCursorPosition(0);
+    const QImage start = box->grab().toImage();
+    box->setCursorPosition(box->text().size());
+    return box->grab().toImage() == start;
 }
 
 class DialogsWindowTest : public testing::Test {
@@ -111,7 +139,7 @@ TEST_F(DialogsWindowTest, RayEditedThroughItsDialog) {
         EXPECT_EQ(Edit(d, 3)->text(), "-200");
         EXPECT_EQ(Edit(d, 4)->text(), "100");
         EXPECT_EQ(Edit(d, 5)->text(), "0");
-        EXPECT_FALSE(Edit(d, 5)->isEnabled());
+        EXPECT_TRUE(Edit(d, 5)->isReadOnly());
         EXPECT_EQ(Bar(d, 1)->value(), 255);
         Type(d, 3, "-100");
         Type(d, 6, "1.5");
@@ -133,8 +161,8 @@ TEST_F(DialogsWindowTest, CancelAfterMovingTheBarsKeepsTheColour) {
     Properties([](PropertyForm* d) {
         Bar(d, 2)->setValue(200);
         Bar(d, 3)->setValue(17);
-        // The preview follows the bars.
-        EXPECT_EQ(TextColor(d, "Label5"), QColor(255, 200, 17));
+        // The swatch follows the bars.
+        EXPECT_EQ(SwatchColor(d), QColor(255, 200, 17));
         Type(d, 1, "0");
         Click(d, "Button2");
     });
@@ -144,21 +172,68 @@ TEST_F(DialogsWindowTest, CancelAfterMovingTheBarsKeepsTheColour) {
     EXPECT_EQ(state().dragMode, 0);
 }
 
-TEST_F(DialogsWindowTest, ColourChosenByClickingTheColourLabel) {
+// The caption and the swatch beside it both open the colour chooser.
+TEST_F(DialogsWindowTest, ColourChosenByClickingTheColourLabelOrSwatch) {
     Select(kRay);
     Properties([](PropertyForm* d) {
-        WhenShown<QColorDialog>([](QColorDialog* chooser) {
-            chooser->setCurrentColor(QColor(10, 20, 30));
-            chooser->accept();
-        });
-        Click(d, "Label5");
-        EXPECT_EQ(Bar(d, 1)->value(), 10);
-        EXPECT_EQ(Bar(d, 2)->value(), 20);
-        EXPECT_EQ(Bar(d, 3)->value(), 30);
+        for (auto [clicked, chosen] :
+             {std::pair{"Label5", QColor(10, 20, 30)}, std::pair{"Shape1", QColor(40, 50, 60)}}) {
+            WhenShown<QColorDialog>([chosen](QColorDialog* chooser) {
+                chooser->setCurrentColor(chosen);
+                chooser->accept();
+            });
+            Click(d, clicked);
+            EXPECT_EQ(Bar(d, 1)->value(), chosen.red()) << clicked;
+            EXPECT_EQ(Bar(d, 2)->value(), chosen.green()) << clicked;
+            EXPECT_EQ(Bar(d, 3)->value(), chosen.blue()) << clicked;
+            EXPECT_EQ(SwatchColor(d), chosen) << clicked;
+        }
         Click(d, "Button1");
     });
     const gx& ray = state().allgx.item[0];
-    EXPECT_EQ(std::make_tuple(ray.red, ray.green, ray.blue), std::make_tuple(10, 20, 30));
+    EXPECT_EQ(std::make_tuple(ray.red, ray.green, ray.blue), std::make_tuple(40, 50, 60));
+}
+
+// Pale, grey, white and black elements alike: the caption keeps the dialog's text
+// colour and the swatch beside it shows the element's colour inside a frame in that
+// text colour.
+TEST_F(DialogsWindowTest, ColourCaptionInTextColourWithSwatchInElementColour) {
+    Select(kRay);
+    for (QColor colour :
+         {QColor(200, 200, 255), QColor(128, 128, 128), QColor(255, 255, 255), QColor(0, 0, 0)}) {
+        gx& ray = state().allgx.item[0];
+        ray.red = colour.red(), ray.green = colour.green(), ray.blue = colour.blue();
+        Properties([colour](PropertyForm* d) {
+            const QColor text = d->palette().color(QPalette::WindowText);
+            EXPECT_EQ(TextColor(d, "Label5"), text) << colour.name().toStdString();
+            const QImage swatch = SwatchImage(d);
+            EXPECT_EQ(swatch.pixelColor(swatch.rect().center()), colour)
+                << colour.name().toStdString();
+            EXPECT_EQ(swatch.pixelColor(0, 0), text) << colour.name().toStdString();
+            Click(d, "Button2");
+        });
+    }
+}
+
+// The angle box of a ray drawn downwards holds all of "270.000000683245", which can
+// be selected and copied but not changed.
+TEST_F(DialogsWindowTest, AngleIsShownWholeAndCanBeCopied) {
+    state().allgx.item[0] = gx{"", 100, 200, 100, 300, 1, 255, 0, 0};
+    Select(kRay);
+    QApplication::clipboard()->clear();
+    Properties([](PropertyForm* d) {
+        QLineEdit* angle = Edit(d, 5);
+        EXPECT_EQ(angle->text(), "270.000000683245");
+        EXPECT_TRUE(ShowsWholeText(angle));
+        QTest::mouseClick(angle, Qt::LeftButton);
+        QTest::keyClick(angle, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(angle->selectedText(), "270.000000683245");
+        QTest::keyClick(angle, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClicks(angle, "5");
+        EXPECT_EQ(angle->text(), "270.000000683245");
+        Click(d, "Button2");
+    });
+    EXPECT_EQ(QApplication::clipboard()->text(), "270.000000683245");
 }
 
 TEST_F(DialogsWindowTest, RefusedEntryKeepsTheDialogOpenOnTheBox) {
@@ -239,7 +314,7 @@ TEST_F(DialogsWindowTest, MirrorColourBarsWorkLikeTheOthers) {
     Properties([](PropertyForm* d) {
         EXPECT_EQ(Edit(d, 1)->text(), "400");
         Bar(d, 3)->setValue(128);
-        EXPECT_EQ(TextColor(d, "Label5"), QColor(0, 255, 128));
+        EXPECT_EQ(SwatchColor(d), QColor(0, 255, 128));
         Type(d, 4, "-60");
         Type(d, 5, "60");
         Click(d, "Button1");
@@ -370,6 +445,44 @@ TEST_F(DialogsWindowTest, RefusedExperimentOkChangesNothing) {
     EXPECT_EQ(std::make_tuple(state().originX, state().originY), std::make_tuple(400, 300));
     EXPECT_EQ(state().slowSteps, 100);
     EXPECT_EQ(state().description, "old");
+}
+
+// Every number box of the element dialogs holds the widest texts the dialogs fill in
+// (15 significant digits with a sign and leading zeros or an exponent) without
+// scrolling, and the grown dialogs keep their controls apart and inside.
+TEST(DialogLayoutTest, NumberBoxesHoldWholeNumbersAndNothingOverlaps) {
+    QWidget owner;
+    PropertyDialogs dialogs(&owner);
+    const std::vector<PropertyForm*> forms = {dialogs.GxForm, dialogs.FxblForm, dialogs.SjblForm,
+                                              dialogs.TjForm, dialogs.JzForm,   dialogs.XdForm,
+                                              dialogs.QmjForm};
+    const QStringList widest = {"-0.000123456789012345", "-0.000888888888888888",
+                                "-1.40129846432482E-45", "339.443954780454", "270.000000683019"};
+    for (PropertyForm* form : forms) {
+        form->show();
+        const std::string name = form->objectName().toStdString();
+        for (int n = 1; n <= 7; ++n) {
+            QLineEdit* box = form->Edit(n);
+            if (!box) continue;
+            for (const QString& text : widest) {
+                box->setText(text);
+                EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(text))
+                    << name << " Edit" << n << " " << text.toStdString();
+                EXPECT_TRUE(ShowsWholeText(box))
+                    << name << " Edit" << n << " " << text.toStdString();
+            }
+        }
+        QList<QWidget*> controls;
+        for (QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!child->isWindow()) controls << child;
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            const QRect a = controls[i]->geometry();
+            EXPECT_TRUE(form->rect().contains(a)) << name << " " << i;
+            for (qsizetype j = i + 1; j < controls.size(); ++j)
+                EXPECT_FALSE(a.intersects(controls[j]->geometry())) << name << " " << i << " " << j;
+        }
+        form->hide();
+    }
 }
 
 }  // namespace
