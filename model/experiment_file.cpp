@@ -232,12 +232,15 @@ SaveOutcome SaveExperiment(const TForm1State& state, const std::string& fileName
 LoadOutcome LoadExperiment(TForm1State& state, const std::string& fileName) {
     std::string bytes;
     const FileResult read = ReadWholeFile(fileName, bytes);
-    if (!read.ok) {
-        state.ClearQj();
-        // The message names the file and the reason; there is no line to point at.
-        return {LoadStatus::kFileError, "无法打开文件 \"" + fileName + "\": " + read.reason, {}};
-    }
+    if (!read.ok) return UnreadableFile(state, fileName, read.reason);
     return ParseExperiment(state, bytes);
+}
+
+LoadOutcome UnreadableFile(TForm1State& state, const std::string& fileName,
+                           const std::string& reason) {
+    state.ClearQj();
+    // There is no line to point at.
+    return {LoadStatus::kFileError, "无法打开文件 \"" + fileName + "\": " + reason, {}};
 }
 
 }  // namespace quarnex

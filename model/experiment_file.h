@@ -48,7 +48,13 @@ LoadOutcome ParseExperiment(TForm1State& state, std::string_view bytes);
 // one is complete.
 SaveOutcome SaveExperiment(const TForm1State& state, const std::string& fileName);
 
-// Empties the experiment and reads the file `fileName` into it.
+// Empties the experiment and reads the file `fileName` into it. A file that is not
+// a regular file, or larger than the read limit, is refused before it is read.
 LoadOutcome LoadExperiment(TForm1State& state, const std::string& fileName);
+
+// What loading gives for a file that could not be read: the experiment emptied and
+// a message that names the file and `reason`.
+LoadOutcome UnreadableFile(TForm1State& state, const std::string& fileName,
+                           const std::string& reason);
 
 }  // namespace quarnex

@@ -28,26 +28,46 @@ mode_t ModeForNewFile() {
 
 }  // namespace
 
-FileResult ReadWholeFile(const std::string& path, std::string& bytes) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return Failure(errno);
-    struct stat st {};
-    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        close(fd);
-        return Failure(EISDIR);
-    }
+FileResult ReadWholeFile(const std::string& path, std::string& bytes, std::uint64_t limit) {
+    return ReadFileFrom(path, 0, bytes, limit);
+}
+
+FileResult ReadFileFrom(const std::string& path, std::uint64_t offset, std::string& bytes,
+                        std::uint64_t limit) {
     bytes.clear();
+    // Without O_NONBLOCK, opening a named pipe waits for a writer. The checks look
+    // at the opened file itself, so it cannot be swapped between check and read;
+    // O_NONBLOCK changes nothing for the regular file that is then read.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return Failure(errno);
+    auto refuse = [&](FileResult result) {
+        close(fd);
+        bytes.clear();
+        return result;
+    };
+    struct stat st {};
+    if (fstat(fd, &st) != 0) return refuse(Failure(errno));
+    if (!S_ISREG(st.st_mode)) return refuse({false, kNotRegularFile});
+    const std::uint64_t size = static_cast<std::uint64_t>(st.st_size);
+    const std::uint64_t expected = size > offset ? size - offset : 0;
+    if (expected > limit) return refuse({false, kFileTooLarge});
+
+    bytes.reserve(expected);
+    // One byte more than the limit may be asked for, to notice a file that grew.
     char buffer[65536];
+    std::uint64_t at = offset;
     for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
+        const std::uint64_t room = limit - bytes.size() + 1;
+        const size_t want = room < sizeof buffer ? static_cast<size_t>(room) : sizeof buffer;
+        const ssize_t n = pread(fd, buffer, want, static_cast<off_t>(at));
         if (n < 0) {
             if (errno == EINTR) continue;
-            const int err = errno;
-            close(fd);
-            return Failure(err);
+            return refuse(Failure(errno));
         }
         if (n == 0) break;
         bytes.append(buffer, static_cast<size_t>(n));
+        at += static_cast<std::uint64_t>(n);
+        if (bytes.size() > limit) return refuse({false, kFileTooLarge});
     }
     close(fd);
     return {true, {}};

@@ -8,16 +8,15 @@
 
 namespace quarnex {
 
-// The player's temporary copy of its experiment, in the working directory.
-inline constexpr char kTemporaryExperiment[] = "qvrtemp.qvr";
+// The name the player gives its experiment (`fileName`). No file of this name is
+// made: the experiment is read from the program file itself.
+inline constexpr char kAppendedExperimentName[] = "qvrtemp.qvr";
 
-// Copies everything after the first `ownSize` bytes of the file `ownPath` into the
-// file `temporaryPath` and loads it with the experiment reader. The temporary file
-// is made afresh (an existing file or link of that name is removed first, never
-// followed) and readable by the user only; it is removed again once the experiment
-// was accepted, and kept when the reader refused it. When the temporary file
-// cannot be written, the same bytes are read from memory instead.
+// Reads everything after the first `ownSize` bytes of the file `ownPath` with the
+// experiment reader, straight from memory. The program bytes are skipped, not
+// read; what follows them is held to the reader's limit. A program file that
+// cannot be read, or whose experiment is too large, is refused naming the file.
 LoadOutcome LoadAppendedExperiment(TForm1State& state, const std::string& ownPath,
-                                   std::uint64_t ownSize, const std::string& temporaryPath);
+                                   std::uint64_t ownSize);
 
 }  // namespace quarnex

@@ -76,15 +76,14 @@ void PlayerForm::LiveModeSwitchingOn() { Form11->exec(); }
 void PlayerForm::FormShow() {
     TForm1::FormShow();
     ReDraw();
-    st_->fileName = kTemporaryExperiment;
+    st_->fileName = kAppendedExperimentName;
     // Once the window is on the screen, so that the about window has it behind.
     QTimer::singleShot(0, this, &PlayerForm::StartUp);
 }
 
 void PlayerForm::StartUp() {
     const LoadOutcome outcome = LoadAppendedExperiment(
-        *st_, QCoreApplication::applicationFilePath().toStdString(), PlayerOwnSize(),
-        kTemporaryExperiment);
+        *st_, QCoreApplication::applicationFilePath().toStdString(), PlayerOwnSize());
     if (!outcome.accepted()) {
         // Whatever was read before a faulty line shows only at the next repaint.
         dialogs_->Message(outcome.message, outcome.detail);

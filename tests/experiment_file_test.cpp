@@ -11,6 +11,7 @@
 
 
 #include "model/text_lines.h"
+#include "platform/files.h"
 #include "tests/scratch_files.h"
 
 namespace quarnex {
@@ -544,6 +545,18 @@ TEST_F(ExperimentFileOnDisk, MissingFileIsAFileErrorNamingIt) {
     EXPECT_EQ(outcome.status, LoadStatus::kFileError);
     EXPECT_NE(outcome.message.find(path), std::string::npos);
     EXPECT_NE(outcome.message.find("No such file"), std::string::npos);
+    EXPECT_EQ(TotalCount(*s), 0);
+}
+
+TEST_F(ExperimentFileOnDisk, ExperimentPaddedBeyondTheReadLimitIsRefusedNamingTheFile) {
+    const std::string path = (dir_ / "padded.qvr").string();
+    std::ofstream(path, std::ios::binary) << JoinCrLf(Header({}));
+    // NUL bytes that take no room on disk; the reader would stop at the first.
+    std::filesystem::resize_file(path, kReadLimit + 1);
+    auto s = FilledState();
+    const LoadOutcome outcome = LoadExperiment(*s, path);
+    EXPECT_EQ(outcome.status, LoadStatus::kFileError);
+    EXPECT_EQ(outcome.message, "无法打开文件 \"" + path + "\": 文件太大");
     EXPECT_EQ(TotalCount(*s), 0);
 }
 

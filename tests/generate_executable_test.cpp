@@ -125,8 +125,7 @@ TEST_F(GenerateExecutableTest, TargetThatIsOneOfTheSourcesIsRefusedAndKept) {
 TEST_F(GenerateExecutableTest, GeneratedProgramFindsItsExperiment) {
     ASSERT_EQ(GenerateExecutable(player_, experiment_, target_), "");
     auto loaded = std::make_unique<TForm1State>();
-    const LoadOutcome outcome = LoadAppendedExperiment(
-        *loaded, target_, fs::file_size(player_), (dir_ / kTemporaryExperiment).string());
+    const LoadOutcome outcome = LoadAppendedExperiment(*loaded, target_, fs::file_size(player_));
     ASSERT_TRUE(outcome.accepted()) << outcome.message;
     EXPECT_EQ(loaded->allgx.count, 1);
     EXPECT_EQ(loaded->allgx.item[0].x2, 3);

@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 
 #include "model/experiment_file.h"
+#include "platform/files.h"
 #include "player/appended_experiment.h"
 #include "player/own_size.h"
 #include "tests/scratch_files.h"
@@ -27,10 +29,14 @@ std::string OneRayExperiment() {
 
 class AppendedExperimentTest : public testing::Test {
 protected:
+    // The player is started in the scratch folder, so that a file it made in its
+    // working folder would show there.
     void SetUp() override {
-        temp_ = (dir_ / kTemporaryExperiment).string();
+        startedIn_ = fs::current_path();
+        fs::current_path(dir_.path());
         state_ = std::make_unique<TForm1State>();
     }
+    void TearDown() override { fs::current_path(startedIn_); }
 
     // A stand-in for a generated program: `programSize` bytes, then `appended`.
     std::string Program(size_t programSize, const std::string& appended) {
@@ -39,66 +45,85 @@ protected:
         return p.string();
     }
 
+    std::set<std::string> NamesInFolder() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_.path()))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+
     testing_files::ScratchDir dir_{"player-test"};
-    std::string temp_;
+    fs::path startedIn_;
     std::unique_ptr<TForm1State> state_;
 };
 
-TEST_F(AppendedExperimentTest, LoadsTheExperimentAfterTheProgramAndRemovesTheCopy) {
+TEST_F(AppendedExperimentTest, LoadsTheExperimentAfterTheProgramAndLeavesTheUsersFileAlone) {
+    std::ofstream(dir_ / kAppendedExperimentName) << "my own notes";
     const LoadOutcome outcome =
-        LoadAppendedExperiment(*state_, Program(4096, OneRayExperiment()), 4096, temp_);
+        LoadAppendedExperiment(*state_, Program(4096, OneRayExperiment()), 4096);
     ASSERT_TRUE(outcome.accepted()) << outcome.message;
     EXPECT_EQ(state_->allgx.count, 1);
     EXPECT_EQ(state_->originX, 400);
-    EXPECT_FALSE(fs::exists(temp_));
+    EXPECT_EQ(Contents(dir_ / kAppendedExperimentName), "my own notes");
+    EXPECT_EQ(NamesInFolder(), (std::set<std::string>{"generated", kAppendedExperimentName}));
 }
 
-TEST_F(AppendedExperimentTest, BarePlayerIsRefusedAndLeavesAnEmptyCopy) {
-    const LoadOutcome outcome = LoadAppendedExperiment(*state_, Program(4096, ""), 4096, temp_);
+TEST_F(AppendedExperimentTest, BarePlayerIsRefusedAndWritesNoFile) {
+    const LoadOutcome outcome = LoadAppendedExperiment(*state_, Program(4096, ""), 4096);
     EXPECT_EQ(outcome.status, LoadStatus::kWrongFormat);
     EXPECT_EQ(outcome.message, "文件格式不对");
-    ASSERT_TRUE(fs::exists(temp_));
-    EXPECT_EQ(fs::file_size(temp_), 0u);
+    EXPECT_EQ(NamesInFolder(), (std::set<std::string>{"generated"}));
 }
 
-TEST_F(AppendedExperimentTest, FaultyExperimentKeepsTheCopyAndReportsTheLine) {
-    std::string faulty = OneRayExperiment();
-    faulty.replace(faulty.find("\r\n100\r\n"), 7, "\r\nabc\r\n");
-    const LoadOutcome outcome = LoadAppendedExperiment(*state_, Program(10, faulty), 10, temp_);
-    EXPECT_EQ(outcome.message, "'abc' is not a valid floating point value");
-    EXPECT_EQ(Contents(temp_), faulty);
-}
-
-TEST_F(AppendedExperimentTest, ReplacesAnExistingFileAndNeverFollowsALink) {
+TEST_F(AppendedExperimentTest, FaultyExperimentReportsTheLineAndLeavesALinkOfTheNameAlone) {
     const fs::path victim = dir_ / "victim.txt";
     std::ofstream(victim) << "keep me";
-    fs::create_symlink(victim, temp_);
-    std::string faulty = std::string(kMagicText) + "\r\nx\r\n";
-    LoadAppendedExperiment(*state_, Program(10, faulty), 10, temp_);
+    fs::create_symlink(victim, dir_ / kAppendedExperimentName);
+    std::string faulty = OneRayExperiment();
+    faulty.replace(faulty.find("\r\n100\r\n"), 7, "\r\nabc\r\n");
+    const LoadOutcome outcome = LoadAppendedExperiment(*state_, Program(10, faulty), 10);
+    EXPECT_EQ(outcome.message, "'abc' is not a valid floating point value");
     EXPECT_EQ(Contents(victim), "keep me");
-    EXPECT_FALSE(fs::is_symlink(temp_));
-    EXPECT_EQ(Contents(temp_), faulty);
-    struct stat st {};
-    ASSERT_EQ(::stat(temp_.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(fs::read_symlink(dir_ / kAppendedExperimentName), victim);
+    EXPECT_EQ(NamesInFolder(),
+              (std::set<std::string>{"generated", "victim.txt", kAppendedExperimentName}));
 }
 
-TEST_F(AppendedExperimentTest, ReadsFromMemoryWhenTheCopyCannotBeWritten) {
-    const std::string unwritable = (dir_ / "no such folder" / kTemporaryExperiment).string();
-    const LoadOutcome outcome =
-        LoadAppendedExperiment(*state_, Program(100, OneRayExperiment()), 100, unwritable);
-    ASSERT_TRUE(outcome.accepted()) << outcome.message;
-    EXPECT_EQ(state_->allgx.count, 1);
+// Only what follows the program counts against the reader's limit. The padding
+// takes no room on disk and reads as NUL bytes, which end the experiment text.
+TEST_F(AppendedExperimentTest, ExperimentBeyondTheReadLimitIsRefusedNamingTheProgram) {
+    struct Case {
+        std::uint64_t programSize, paddedSize;
+        bool accepted;
+    };
+    const std::string experiment = OneRayExperiment();
+    for (const Case& c : {Case{10, 10 + kReadLimit, true}, Case{10, 11 + kReadLimit, false},
+                          Case{kReadLimit + 1, kReadLimit + 1 + experiment.size(), true}}) {
+        SCOPED_TRACE(c.paddedSize);
+        const std::string program = Program(0, "");
+        fs::resize_file(program, c.programSize);
+        std::ofstream(program, std::ios::binary | std::ios::app) << experiment;
+        fs::resize_file(program, c.paddedSize);
+        const LoadOutcome outcome = LoadAppendedExperiment(*state_, program, c.programSize);
+        EXPECT_EQ(outcome.accepted(), c.accepted) << outcome.message;
+        if (c.accepted) {
+            EXPECT_EQ(state_->allgx.count, 1);
+        } else {
+            EXPECT_EQ(outcome.status, LoadStatus::kFileError);
+            EXPECT_EQ(outcome.message, "无法打开文件 \"" + program + "\": 文件太大");
+        }
+    }
 }
 
-TEST_F(AppendedExperimentTest, UnreadableProgramFindsNothingAppended) {
-    const LoadOutcome outcome =
-        LoadAppendedExperiment(*state_, (dir_ / "missing").string(), 100, temp_);
-    EXPECT_EQ(outcome.status, LoadStatus::kWrongFormat);
+TEST_F(AppendedExperimentTest, UnreadableProgramIsRefusedNamingIt) {
+    const std::string missing = (dir_ / "missing").string();
+    const LoadOutcome outcome = LoadAppendedExperiment(*state_, missing, 100);
+    EXPECT_EQ(outcome.status, LoadStatus::kFileError);
+    EXPECT_EQ(outcome.message, "无法打开文件 \"" + missing + "\": No such file or directory");
 }
 
 TEST_F(AppendedExperimentTest, OffsetBeyondTheFileFindsNothingAppended) {
-    const LoadOutcome outcome = LoadAppendedExperiment(*state_, Program(100, ""), 5000, temp_);
+    const LoadOutcome outcome = LoadAppendedExperiment(*state_, Program(100, ""), 5000);
     EXPECT_EQ(outcome.status, LoadStatus::kWrongFormat);
 }
 

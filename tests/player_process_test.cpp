@@ -15,6 +15,7 @@
 #include "editor/generate_executable.h"
 #include "engine/run.h"
 #include "model/experiment_file.h"
+#include "platform/files.h"
 #include "platform/painter_canvas.h"
 #include "player/self_test.h"
 #include "render/redraw.h"
@@ -76,6 +77,11 @@ protected:
         return out;
     }
 
+    static int EntriesIn(const fs::path& folder) {
+        return static_cast<int>(
+            std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+    }
+
     static QJsonArray ModalTexts(const QJsonObject& report) {
         QJsonArray out;
         for (const QJsonValue& m : report["modals"].toArray())
@@ -90,14 +96,15 @@ protected:
 };
 
 TEST_F(GeneratedProgramTest, ShowsItsExperimentFromAnyFolder) {
-    // A file of the temporary name is replaced, then removed.
-    std::ofstream(workDir_ / "qvrtemp.qvr") << "left over";
+    // The experiment's name is a user's own file in the working folder: it stays.
+    std::ofstream(workDir_ / "qvrtemp.qvr") << "my own notes";
     const QJsonObject report = Start(Generate(experiment_));
     EXPECT_TRUE(report["loaded"].toBool());
     EXPECT_EQ(report["counts"].toObject()["gx"].toInt(), 1);
     EXPECT_EQ(report["counts"].toObject()["jz"].toInt(), 2);
     EXPECT_EQ(ModalTexts(report), (QJsonArray{"TForm11"}));
-    EXPECT_FALSE(fs::exists(workDir_ / "qvrtemp.qvr"));
+    EXPECT_EQ(testing_files::Contents(workDir_ / "qvrtemp.qvr"), "my own notes");
+    EXPECT_EQ(EntriesIn(workDir_), 1);
 
     // The work area is the scene as the renderer draws it with its light, since
     // live mode is on at start.
@@ -119,7 +126,7 @@ TEST_F(GeneratedProgramTest, BarePlayerSaysTheFormatIsWrong) {
     EXPECT_EQ(ModalTexts(report), (QJsonArray{"文件格式不对"}));
     EXPECT_EQ(ModalDetails(report),
               (QJsonArray{"第 1 行: 文件提前结束, 应为 Quarnex Optics Lab V1.0 Velmarin"}));
-    EXPECT_TRUE(fs::exists(workDir_ / "qvrtemp.qvr")) << "the empty copy stays";
+    EXPECT_EQ(EntriesIn(workDir_), 0) << "no file is made";
 }
 
 TEST_F(GeneratedProgramTest, FaultyExperimentShowsTheReaderMessageAndWhere) {
@@ -130,16 +137,19 @@ TEST_F(GeneratedProgramTest, FaultyExperimentShowsTheReaderMessageAndWhere) {
     EXPECT_FALSE(report["loaded"].toBool());
     EXPECT_EQ(ModalTexts(report), (QJsonArray{"'abc' is not a valid floating point value"}));
     EXPECT_EQ(ModalDetails(report), (QJsonArray{"第 17 行: 应为浮点数"}));
-    EXPECT_TRUE(fs::exists(workDir_ / "qvrtemp.qvr"));
+    EXPECT_EQ(EntriesIn(workDir_), 0) << "no file is made";
 }
 
-TEST_F(GeneratedProgramTest, LoadsFromMemoryWhenTheCopyCannotBeMade) {
-    // Something that cannot be replaced by a file holds the temporary name.
-    fs::create_directories(workDir_ / "qvrtemp.qvr" / "inside");
-    const QJsonObject report = Start(Generate(experiment_));
-    EXPECT_TRUE(report["loaded"].toBool());
-    EXPECT_EQ(report["counts"].toObject()["jz"].toInt(), 2);
-    EXPECT_TRUE(fs::is_directory(workDir_ / "qvrtemp.qvr" / "inside"));
+TEST_F(GeneratedProgramTest, ExperimentBeyondTheReadLimitIsRefusedNamingTheProgram) {
+    const std::string program = Generate(experiment_);
+    // NUL bytes after the experiment that take no room on disk.
+    fs::resize_file(program, fs::file_size(QUARNEX_PLAYER_PATH) + kReadLimit + 1);
+    const QJsonObject report = Start(program);
+    EXPECT_FALSE(report["loaded"].toBool());
+    const std::string own = fs::canonical(program).string();
+    EXPECT_EQ(ModalTexts(report),
+              (QJsonArray{QString::fromStdString("无法打开文件 \"" + own + "\": 文件太大")}));
+    EXPECT_EQ(EntriesIn(workDir_), 0);
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -141,9 +139,6 @@ TEST_F(PlayerWindowTest, DoubleClickDoesNothing) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // The player's start-up leaves its temporary copy in the working directory.
-    QTemporaryDir workDir;
-    QDir::setCurrent(workDir.path());
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/experiment_file.h"
+#include "platform/files.h"
 #include "tests/scratch_files.h"
 
 namespace quarnex {
@@ -61,6 +62,22 @@ TEST_P(RefusedFileOutputTest, UnreadableFileIsOneLine) {
     EXPECT_EQ(Run(path), 1);
     EXPECT_EQ(err_.rfind("无法打开文件 \"" + path + "\": ", 0), 0u) << err_;
     EXPECT_EQ(err_.find('\n'), err_.size() - 1) << err_;
+}
+
+TEST_P(RefusedFileOutputTest, DeviceAndOversizedFileAreRefusedBeforeReading) {
+    const std::string huge = (dir_ / "huge.qvr").string();
+    std::ofstream(huge, std::ios::binary) << kMagicText << "\r\n";
+    fs::resize_file(huge, kReadLimit + 1);
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"/dev/zero", "不是普通文件"}, Case{huge, "文件太大"}}) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(Run(c.path), 1);
+        EXPECT_EQ(out_, "");
+        EXPECT_EQ(err_, "无法打开文件 \"" + c.path + "\": " + c.reason + "\n");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
