@@ -289,10 +289,8 @@ TEST_F(ReplaceFileTest, FailedWriteInPlaceLeavesTheOldContent) {
 TEST_F(ReplaceFileTest, SaveCutShortBySizeLimitFailsAndCleansUp) {
     std::ofstream(target_) << "old experiment";
     const ChildEnd end = InChild([&] {
-        std::signal(SIGXFSZ, SIG_DFL);
+        testing_files::LimitChildFileSize(8);
         IgnoreFileSizeSignal();
-        struct rlimit small = {8, 8};
-        ::setrlimit(RLIMIT_FSIZE, &small);
         return Said(ReplaceFile(target_.string(), std::string(1000, 'x')));
     });
     ASSERT_TRUE(WIFEXITED(end.status)) << "ended by signal " << WTERMSIG(end.status);
@@ -312,9 +310,7 @@ TEST_F(ReplaceFileTest, KilledSaveLeavesANamedFileThatALaterSaveRemoves) {
         std::ofstream(file) << "old experiment";
         // Killed by the size limit, as a program that does not ignore SIGXFSZ is.
         const ChildEnd end = InChild([&] {
-            std::signal(SIGXFSZ, SIG_DFL);
-            struct rlimit small = {8, 8};
-            ::setrlimit(RLIMIT_FSIZE, &small);
+            testing_files::LimitChildFileSize(8);
             return Said(ReplaceFile(file.string(), std::string(1000, 'x')));
         });
         ASSERT_TRUE(WIFSIGNALED(end.status));

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "editor/generate_executable.h"
@@ -51,8 +52,9 @@ protected:
         return target;
     }
 
-    // Starts `program` in the working directory and returns its report.
-    QJsonObject Start(const std::string& program) {
+    // Starts `program` in the working directory and returns its report;
+    // `inChild` runs in the program's process before the program starts.
+    QJsonObject Start(const std::string& program, std::function<void()> inChild = {}) {
         const QString report = QString::fromStdString((dir_ / "report.json").string());
         QProcess process;
         process.setWorkingDirectory(QString::fromStdString(workDir_.string()));
@@ -60,8 +62,10 @@ protected:
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert(kSelfTestVariable, report);
         process.setProcessEnvironment(env);
+        if (inChild) process.setChildProcessModifier(inChild);
         process.start(QString::fromStdString(program), {});
         EXPECT_TRUE(process.waitForFinished(30000)) << "the program did not end";
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process.exitCode(), 0);
         QFile file(report);
         if (!file.open(QIODevice::ReadOnly)) return {};
@@ -140,6 +144,14 @@ TEST_F(GeneratedProgramTest, LoadsFromMemoryWhenTheCopyCannotBeMade) {
     EXPECT_TRUE(report["loaded"].toBool());
     EXPECT_EQ(report["counts"].toObject()["jz"].toInt(), 2);
     EXPECT_TRUE(fs::is_directory(workDir_ / "qvrtemp.qvr" / "inside"));
+}
+
+// Under a file size limit (ulimit -f) the player is not ended by SIGXFSZ: its
+// writes fail and it runs to its end. Its report, cut off at the limit, shows that
+// the limit held.
+TEST_F(GeneratedProgramTest, RunsToItsEndUnderAFileSizeLimit) {
+    Start(Generate(experiment_), [] { testing_files::LimitChildFileSize(64); });
+    EXPECT_EQ(fs::file_size(dir_ / "report.json"), 64u);
 }
 
 }  // namespace
