@@ -94,7 +94,8 @@ bool UserIsInGroup(gid_t group) {
     if (count <= 0) return false;
     std::vector<gid_t> groups(static_cast<size_t>(count));
     const int got = getgroups(count, groups.data());
-    return got > 0 && std::find(groups.begin(), groups.begin() + got, group) != groups.begin() + got;
+    const auto end = groups.begin() + std::max(got, 0);
+    return std::find(groups.begin(), end, group) != end;
 }
 
 // Whether the file's mode lets this process's user write it. The mode decides, not

@@ -35,13 +35,18 @@ enum class SavedKind { kDocument, kProgram };
 //   owner, group and mode and is renamed over it only when it is complete, so that
 //   a failure leaves the old file as it was;
 // - a file with other names (hard links), one whose owner or group a new file
-//   cannot take, and one in a folder where no new file can be made are written in
-//   place instead, so that all its names see the new content: the bytes are held
-//   in memory until Commit, which reserves room for them before the first one is
-//   written, so that a full disk or a size limit leaves the old file as it was;
+//   cannot take (another user's file that this user may write), and one in a
+//   folder where no new file can be made are written in place instead, so that all
+//   its names see the new content and it stays its owner's: the bytes are held in
+//   memory until Commit, which reserves room for them before the first one is
+//   written, so that a full disk or a size limit leaves the old file as it was
+//   (only a kill or a failing disk in the middle of that write can tear it);
 // - file and folder are flushed to the disk before Commit reports success.
 // Opening also removes what earlier saves of the same file left when they were
-// killed: their temporary files untouched for a minute.
+// killed: their temporary files, once untouched for a minute (a save under way
+// keeps writing to its own).
+// Each step returns the first failure; after one, the save is over and the
+// destructor leaves the target as it was.
 class FileSave {
 public:
     explicit FileSave(std::string path, SavedKind kind = SavedKind::kDocument);
@@ -50,8 +55,11 @@ public:
     FileSave(const FileSave&) = delete;
     FileSave& operator=(const FileSave&) = delete;
 
+    // Follows the links, checks the target and makes the temporary file.
     FileResult Open();
+    // Appends `bytes` to what will be the file's content.
     FileResult Write(std::string_view bytes);
+    // Puts the content in place and flushes it.
     FileResult Commit();
 
 private:

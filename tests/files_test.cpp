@@ -166,7 +166,8 @@ TEST_F(ReplaceFileTest, SaveThroughLinksWritesTheFileTheyName) {
 TEST_F(ReplaceFileTest, LinksInACircleAreRefused) {
     fs::create_symlink("b.qvr", dir_ / "a.qvr");
     fs::create_symlink("a.qvr", dir_ / "b.qvr");
-    EXPECT_EQ(Said(ReplaceFile((dir_ / "a.qvr").string(), "x")), "Too many levels of symbolic links");
+    EXPECT_EQ(Said(ReplaceFile((dir_ / "a.qvr").string(), "x")),
+              "Too many levels of symbolic links");
     EXPECT_TRUE(fs::is_symlink(dir_ / "a.qvr"));
     EXPECT_EQ(EntriesInFolder(), 2);
 }
