@@ -5,8 +5,10 @@
 #include "editor/editor_form.h"
 #include "mainwindow/product_settings.h"
 #include "platform/chinese_dialogs.h"
+#include "platform/files.h"
 
 int main(int argc, char** argv) {
+    quarnex::IgnoreFileSizeSignal();
     // Qt would take options such as -style or -reverse from the arguments; the editor
     // has none, so Qt is given only the program name.
     int qtArgc = 1;

@@ -1,6 +1,8 @@
 // Whole-file reading and safe whole-file replacement.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,9 +34,76 @@ FileResult ReadWholeFile(const std::string& path, std::string& bytes,
 FileResult ReadFileFrom(const std::string& path, std::uint64_t offset, std::string& bytes,
                         std::uint64_t limit = kReadLimit);
 
-// Writes `bytes` to a new file in the target's folder and renames it over `path`,
-// so the target is either the old file or the complete new one, never a mixture.
-// A new file gets the usual permissions; a replaced one keeps its own.
+// Why a save onto a file that its mode makes read-only for the user is refused.
+inline constexpr char kReadOnlyFile[] = "文件是只读的";
+// A save onto a device, a pipe or a socket is refused with kNotRegularFile.
+// What the temporary file of a save is called: the saved file's name, this, and six
+// letters or digits ("lesson.qvr.保存中-a8Xk2Q").
+inline constexpr char kTemporaryMarker[] = ".保存中-";
+
+// What is saved: a program is made executable wherever it is readable.
+enum class SavedKind { kDocument, kProgram };
+
+// A file being saved, by these rules:
+// - a symbolic link is followed to the file it names, which is written; the link
+//   stays a link;
+// - a file that its mode makes read-only for the user is refused (kReadOnlyFile);
+// - the bytes go to a temporary file beside the target, which takes the target's
+//   owner, group and mode and is renamed over it only when it is complete, so that
+//   a failure leaves the old file as it was;
+// - a file with other names (hard links), one whose owner or group a new file
+//   cannot take (another user's file that this user may write), and one in a
+//   folder where no new file can be made are written in place instead, so that all
+//   its names see the new content and it stays its owner's: the bytes are held in
+//   memory until Commit, which reserves room for them before the first one is
+//   written, so that a full disk or a size limit leaves the old file as it was
+//   (only a kill or a failing disk in the middle of that write can tear it);
+// - file and folder are flushed to the disk before Commit reports success.
+// Opening also removes what earlier saves of the same file left when they were
+// killed: their temporary files, once untouched for a minute (a save under way
+// keeps writing to its own).
+// Each step returns the first failure; after one, the save is over and the
+// destructor leaves the target as it was.
+class FileSave {
+public:
+    explicit FileSave(std::string path, SavedKind kind = SavedKind::kDocument);
+    // Without a successful Commit the temporary file is removed; the target stays.
+    ~FileSave();
+    FileSave(const FileSave&) = delete;
+    FileSave& operator=(const FileSave&) = delete;
+
+    // Follows the links, checks the target and makes the temporary file.
+    FileResult Open();
+    // Appends `bytes` to what will be the file's content.
+    FileResult Write(std::string_view bytes);
+    // Puts the content in place and flushes it.
+    FileResult Commit();
+
+private:
+    FileResult BeginInPlace();
+    FileResult CommitTemporary();
+    FileResult CommitInPlace();
+    void Discard();
+
+    std::string path_;
+    SavedKind kind_;
+    std::string target_;  // path_ with its links followed
+    bool exists_ = false;
+    uid_t owner_ = 0;
+    gid_t group_ = 0;
+    mode_t mode_ = 0;
+    std::string temporary_;  // empty when writing in place
+    int fd_ = -1;
+    bool inPlace_ = false;
+    std::string pending_;  // the bytes to write in place
+};
+
+// Writes `bytes` as the whole content of `path`, by FileSave's rules.
 FileResult ReplaceFile(const std::string& path, std::string_view bytes);
+
+// Makes a write beyond the file size limit (ulimit -f) fail with "File too large"
+// instead of ending the process, so that a save cut short by it removes its
+// temporary file and says why. Each program calls it first.
+void IgnoreFileSizeSignal();
 
 }  // namespace quarnex

@@ -4,10 +4,12 @@
 
 #include "mainwindow/product_settings.h"
 #include "platform/chinese_dialogs.h"
+#include "platform/files.h"
 #include "player/player_form.h"
 #include "player/self_test.h"
 
 int main(int argc, char** argv) {
+    quarnex::IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(quarnex::product::kApplicationTitle));
     quarnex::InstallChineseQtTranslations(app);

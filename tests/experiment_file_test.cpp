@@ -538,6 +538,16 @@ TEST_F(ExperimentFileOnDisk, SaveThenLoadGivesTheSameExperiment) {
     EXPECT_EQ(FormatExperiment(*back), FormatExperiment(*s));
 }
 
+TEST_F(ExperimentFileOnDisk, ReadOnlyFileIsKeptWithAMessageNamingIt) {
+    const std::string path = (dir_ / "lesson.qvr").string();
+    std::ofstream(path) << "old";
+    std::filesystem::permissions(path, std::filesystem::perms(0444));
+    const SaveOutcome outcome = SaveExperiment(*NewState(), path);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.message, "无法保存文件 \"" + path + "\": 文件是只读的");
+    EXPECT_EQ(testing_files::Contents(path), "old");
+}
+
 TEST_F(ExperimentFileOnDisk, MissingFileIsAFileErrorNamingIt) {
     auto s = FilledState();
     const std::string path = (dir_ / "absent.qvr").string();

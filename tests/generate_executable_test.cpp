@@ -1,6 +1,8 @@
 #include "editor/generate_executable.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -60,6 +62,49 @@ TEST_F(GenerateExecutableTest, ReplacedProgramKeepsItsModeAndBecomesRunnable) {
     fs::permissions(target_, fs::perms(0640));
     ASSERT_EQ(GenerateExecutable(player_, experiment_, target_), "");
     EXPECT_EQ(fs::status(target_).permissions(), fs::perms(0750));
+}
+
+// The program is saved by the rules of every saved file; these are the ones a
+// program's user sees most.
+TEST_F(GenerateExecutableTest, ProgramThroughALinkIsWrittenWhereTheLinkPoints) {
+    fs::create_directories(dir_ / "programs");
+    const fs::path real = dir_ / "programs" / "real.exe";
+    std::ofstream(real) << kOldProgram;
+    fs::permissions(real, fs::perms(0640));
+    fs::create_symlink("programs/real.exe", target_);
+    ASSERT_EQ(GenerateExecutable(player_, experiment_, target_), "");
+    EXPECT_TRUE(fs::is_symlink(target_));
+    EXPECT_EQ(Contents(real), Contents(player_) + Contents(experiment_));
+    EXPECT_EQ(fs::status(real).permissions(), fs::perms(0750));
+}
+
+TEST_F(GenerateExecutableTest, ReadOnlyProgramIsRefusedAndKept) {
+    std::ofstream(target_) << kOldProgram;
+    fs::permissions(target_, fs::perms(0555));
+    const std::set<std::string> before = Entries();
+    EXPECT_EQ(GenerateExecutable(player_, experiment_, target_), kCopyFailed);
+    EXPECT_EQ(Contents(target_), kOldProgram);
+    EXPECT_EQ(Entries(), before);
+}
+
+TEST_F(GenerateExecutableTest, ProgramWithTwoNamesIsWrittenForBoth) {
+    std::ofstream(target_) << kOldProgram;
+    fs::permissions(target_, fs::perms(0640));
+    fs::create_hard_link(target_, dir_ / "same program.exe");
+    ASSERT_EQ(GenerateExecutable(player_, experiment_, target_), "");
+    EXPECT_EQ(Contents(dir_ / "same program.exe"), Contents(player_) + Contents(experiment_));
+    EXPECT_EQ(fs::status(dir_ / "same program.exe").permissions(), fs::perms(0750));
+}
+
+TEST_F(GenerateExecutableTest, ReplacedProgramKeepsItsOwnerAndGroup) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs the super-user to give the file away";
+    std::ofstream(target_) << kOldProgram;
+    ASSERT_EQ(::chown(target_.c_str(), 1234, 5678), 0);
+    ASSERT_EQ(GenerateExecutable(player_, experiment_, target_), "");
+    struct stat st {};
+    ASSERT_EQ(::stat(target_.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 1234u);
+    EXPECT_EQ(st.st_gid, 5678u);
 }
 
 TEST_F(GenerateExecutableTest, EmptyExperimentFileGivesThePlayerAlone) {

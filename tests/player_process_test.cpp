@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "editor/generate_executable.h"
@@ -52,8 +53,9 @@ protected:
         return target;
     }
 
-    // Starts `program` in the working directory and returns its report.
-    QJsonObject Start(const std::string& program) {
+    // Starts `program` in the working directory and returns its report;
+    // `inChild` runs in the program's process before the program starts.
+    QJsonObject Start(const std::string& program, std::function<void()> inChild = {}) {
         const QString report = QString::fromStdString((dir_ / "report.json").string());
         QProcess process;
         process.setWorkingDirectory(QString::fromStdString(workDir_.string()));
@@ -61,8 +63,10 @@ protected:
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert(kSelfTestVariable, report);
         process.setProcessEnvironment(env);
+        if (inChild) process.setChildProcessModifier(inChild);
         process.start(QString::fromStdString(program), {});
         EXPECT_TRUE(process.waitForFinished(30000)) << "the program did not end";
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process.exitCode(), 0);
         QFile file(report);
         if (!file.open(QIODevice::ReadOnly)) return {};
@@ -150,6 +154,14 @@ TEST_F(GeneratedProgramTest, ExperimentBeyondTheReadLimitIsRefusedNamingTheProgr
     EXPECT_EQ(ModalTexts(report),
               (QJsonArray{QString::fromStdString("无法打开文件 \"" + own + "\": 文件太大")}));
     EXPECT_EQ(EntriesIn(workDir_), 0);
+}
+
+// Under a file size limit (ulimit -f) the player is not ended by SIGXFSZ: its
+// writes fail and it runs to its end. Its report, cut off at the limit, shows that
+// the limit held.
+TEST_F(GeneratedProgramTest, RunsToItsEndUnderAFileSizeLimit) {
+    Start(Generate(experiment_), [] { testing_files::LimitChildFileSize(64); });
+    EXPECT_EQ(fs::file_size(dir_ / "report.json"), 64u);
 }
 
 }  // namespace

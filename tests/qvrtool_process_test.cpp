@@ -80,6 +80,26 @@ TEST_P(RefusedFileOutputTest, DeviceAndOversizedFileAreRefusedBeforeReading) {
     }
 }
 
+// Under a file size limit (ulimit -f) smaller than the picture, qvrtool is not
+// ended by SIGXFSZ: it says that it cannot write the picture, and writes nothing.
+TEST(QvrtoolUnderAFileSizeLimit, SaysItCannotWriteThePicture) {
+    testing_files::ScratchDir dir("qvrtool-size-limit");
+    const std::string experiment = (dir / "empty.qvr").string();
+    ASSERT_TRUE(SaveExperiment(TForm1State{}, experiment).ok);
+    const std::string picture = (dir / "picture.png").string();
+    QProcess process;
+    process.setChildProcessModifier([] { testing_files::LimitChildFileSize(64); });
+    process.start(QVRTOOL_PATH, {"render", QString::fromStdString(experiment), "-o",
+                                 QString::fromStdString(picture)});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1);
+    const std::string err = process.readAllStandardError().toStdString();
+    EXPECT_NE(err.find("cannot write " + picture + ": File too large\n"), std::string::npos)
+        << err;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Commands, RefusedFileOutputTest,
     testing::Values(Command{"check", {"check"}, {}}, Command{"trace", {"trace"}, {}},

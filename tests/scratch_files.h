@@ -67,4 +67,13 @@ private:
     void (*oldHandler_)(int);
 };
 
+// For a child process about to start a program: files up to `bytes` long, and
+// SIGXFSZ as a shell passes it on, so that a longer write ends the process unless
+// the program ignores the signal.
+inline void LimitChildFileSize(rlim_t bytes) {
+    struct rlimit limit = {bytes, bytes};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, SIG_DFL);
+}
+
 }  // namespace quarnex::testing_files

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "platform/files.h"
 #include "tools/check_command.h"
 #include "tools/render_command.h"
 #include "tools/trace_command.h"
@@ -42,6 +43,7 @@ int Render(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    quarnex::IgnoreFileSizeSignal();
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "check" && argc == 3) return quarnex::RunCheck(argv[2], std::cout, std::cerr);
     if (command == "trace" && argc == 3) return quarnex::RunTrace(argv[2], std::cout, std::cerr);

@@ -1,5 +1,6 @@
 #include "tools/render_command.h"
 
+#include <QBuffer>
 #include <QSvgGenerator>
 #include <memory>
 #include <ostream>
@@ -7,6 +8,7 @@
 #include "engine/geometry.h"
 #include "engine/run.h"
 #include "model/experiment_file.h"
+#include "platform/files.h"
 #include "platform/painter_canvas.h"
 #include "render/redraw.h"
 #include "tools/refusal.h"
@@ -44,30 +46,31 @@ int RunRender(const std::string& fileName, const std::string& outPath, bool run,
         return 1;
     }
     const QSize size(kWorkAreaWidth, kWorkAreaHeight);
-    const QString out = QString::fromStdString(outPath);
+    // Drawn into memory, then saved as every file is saved: a picture that cannot be
+    // written whole leaves the old file, or none.
+    QByteArray picture;
+    QBuffer buffer(&picture);
+    buffer.open(QIODevice::WriteOnly);
     if (png) {
         QImage image = NewCanvasImage(size);
         {
             PainterCanvas canvas(&image);
             Draw(*state, canvas, run);
         }
-        if (!image.save(out, "PNG")) {
-            err << "cannot write " << outPath << '\n';
-            return 1;
-        }
+        image.save(&buffer, "PNG");
     } else {
         QSvgGenerator generator;
         PrepareSvgGenerator(generator, size);
-        generator.setFileName(out);
+        generator.setOutputDevice(&buffer);
         generator.setTitle(QString::fromStdString(fileName));
-        {
-            PainterCanvas canvas(&generator);
-            if (!canvas.active()) {
-                err << "cannot write " << outPath << '\n';
-                return 1;
-            }
-            Draw(*state, canvas, run);
-        }
+        PainterCanvas canvas(&generator);
+        Draw(*state, canvas, run);
+    }
+    const FileResult written =
+        ReplaceFile(outPath, std::string_view(picture.constData(), picture.size()));
+    if (!written.ok) {
+        err << "cannot write " << outPath << ": " << written.reason << '\n';
+        return 1;
     }
     if (TakeLineAngleError()) err << "error\n";
     return 0;
