@@ -336,16 +336,15 @@ TEST_P(SingleLineTextTest, AnnotationStoresItsTextAndFontOnOneLine) {
     EXPECT_EQ(note.x2 - note.x1, 8.f * note.label.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Breaks, SingleLineTextTest,
-    testing::Values(SingleLineCase{"第一行\r\n第二行", "第一行 第二行"},
-                    SingleLineCase{"a\rb\nc", "a b c"},
-                    SingleLineCase{"a\r\n\r\nb", "a  b"},
-                    SingleLineCase{"a\n\rb", "a  b"},
-                    SingleLineCase{"a\vb\fc", "a b c"},
-                    SingleLineCase{"a\u0085b\u2028c\u2029", "a b c "},
-                    SingleLineCase{std::string("a\0b\0", 4), "ab"},
-                    SingleLineCase{"tab\tstays", "tab\tstays"}));
+INSTANTIATE_TEST_SUITE_P(Breaks, SingleLineTextTest,
+                         testing::Values(SingleLineCase{"第一行\r\n第二行", "第一行 第二行"},
+                                         SingleLineCase{"a\rb\nc", "a b c"},
+                                         SingleLineCase{"a\r\n\r\nb", "a  b"},
+                                         SingleLineCase{"a\n\rb", "a  b"},
+                                         SingleLineCase{"a\vb\fc", "a b c"},
+                                         SingleLineCase{"a\u0085b\u2028c\u2029", "a b c "},
+                                         SingleLineCase{std::string("a\0b\0", 4), "ab"},
+                                         SingleLineCase{"tab\tstays", "tab\tstays"}));
 
 TEST(DialogExperimentTest, FillShowsTheOriginInPixelsAndThePace) {
     TForm1State s;

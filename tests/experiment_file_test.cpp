@@ -11,7 +11,6 @@
 #include <memory>
 #include <random>
 
-
 #include "model/text_lines.h"
 #include "tests/scratch_files.h"
 
@@ -531,7 +530,8 @@ std::unique_ptr<TForm1State> OneOfEachKind() {
     s->alllxt.item[0] = s->alllxa.item[0] = lxt{"", 1, 2, 3, 4, 50, 0, 0, 0};
     s->alltmj.item[0] = s->allamj.item[0] = tmj{"", 10, 11, 12, 0.5f, 1.5f, 13, 14, 15, 16, 6};
     s->alljz.item[0] = s->allline.item[0] = jz{"", 1, 2, 3, 4, 0, 0, 0};
-    for (int i = 0; i < 2; ++i) s->alltext.item[i] = text{"注释", 20, 30, 60, 45, 0, 0, 0, 12, "宋体"};
+    for (int i = 0; i < 2; ++i)
+        s->alltext.item[i] = text{"注释", 20, 30, 60, 45, 0, 0, 0, 12, "宋体"};
     ForEachStoredTable(*s, [](auto& table, int) { table.count = 1; });
     s->alltext.count = 2;
     s->description = "a\r\nb";
@@ -587,13 +587,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ""},
         UnsavableCase{"RayEndInfinite", [](TForm1State& s) { s.allgx.item[0].x2 = kInf; },
                       "光线 1 的 x2 不是有限数 (INF)"},
-        UnsavableCase{"GlassIndexNan",
-                      [](TForm1State& s) { s.allfxbl.item[0].n = std::nanf(""); },
+        UnsavableCase{"GlassIndexNan", [](TForm1State& s) { s.allfxbl.item[0].n = std::nanf(""); },
                       "方形玻璃 1 的 n 不是有限数 (NAN)"},
         UnsavableCase{"PrismVertexInfinite", [](TForm1State& s) { s.allsjbl.item[0].y3 = -kInf; },
                       "三角形玻璃 1 的 y3 不是有限数 (-INF)"},
-        UnsavableCase{"ConcaveLensFocusInfinite",
-                      [](TForm1State& s) { s.alllxa.item[0].f = kInf; },
+        UnsavableCase{"ConcaveLensFocusInfinite", [](TForm1State& s) { s.alllxa.item[0].f = kInf; },
                       "理想凹透镜 1 的 f 不是有限数 (INF)"},
         UnsavableCase{"MirrorArcEndInfinite", [](TForm1State& s) { s.alltmj.item[0].xs = kInf; },
                       "凸面镜 1 的 xs 不是有限数 (INF)"},

@@ -25,8 +25,8 @@
 #include "engine/geometry_records.h"
 #include "engine/user_frame.h"
 #include "model/form_state.h"
+#include "platform/null_canvas.h"
 #include "platform/numbers.h"
-#include "platform/recording_canvas.h"
 #include "render/handles.h"
 #include "render/pixels.h"
 
@@ -70,25 +70,45 @@ inline std::uint32_t Bits(float v) {
 }
 
 // The OK check of the dialog that edits records of R's kind.
-inline CheckFunction CheckOf(const gx&) { return CheckGx; }
-inline CheckFunction CheckOf(const fxbl&) { return CheckFxbl; }
-inline CheckFunction CheckOf(const sjbl&) { return CheckSjbl; }
-inline CheckFunction CheckOf(const lxt&) { return CheckTj; }
-inline CheckFunction CheckOf(const tmj&) { return CheckQmj; }
-inline CheckFunction CheckOf(const jz&) { return CheckJz; }
-inline CheckFunction CheckOf(const text&) { return CheckText; }
+inline CheckFunction CheckOf(const gx&) {
+    return CheckGx;
+}
+inline CheckFunction CheckOf(const fxbl&) {
+    return CheckFxbl;
+}
+inline CheckFunction CheckOf(const sjbl&) {
+    return CheckSjbl;
+}
+inline CheckFunction CheckOf(const lxt&) {
+    return CheckTj;
+}
+inline CheckFunction CheckOf(const tmj&) {
+    return CheckQmj;
+}
+inline CheckFunction CheckOf(const jz&) {
+    return CheckJz;
+}
+inline CheckFunction CheckOf(const text&) {
+    return CheckText;
+}
 
 // The largest numbers a single holds, of either sign.
-inline const std::vector<std::string> kHugeNumbers = {
-    "3.4E38", "-3.4E38", "3.40282346638529E38", "-3.40282346638529E38", "3.4028235E38",
-    "-3.4028235E38", "3E38", "-3E38"};
+inline const std::vector<std::string> kHugeNumbers = {"3.4E38",
+                                                      "-3.4E38",
+                                                      "3.40282346638529E38",
+                                                      "-3.40282346638529E38",
+                                                      "3.4028235E38",
+                                                      "-3.4028235E38",
+                                                      "3E38",
+                                                      "-3E38"};
 
 // Number entries at the edges of single precision and of whole numbers, and some
 // that a dialog refuses.
 inline const std::vector<std::string> kEdgeNumbers = {
-    "3.5E38", "1E39", "-1E39", "1E-45", "-1.4E-45", "1E-40", "1E-50", "-0", "0",
-    "2147483647", "-2147483648", "2147483648", "-2147483649", "16777217", "1", "0.5",
-    "179.999999", "-180", "", "abc", "1\n2", "INF", "NAN", " 7 "};
+    "3.5E38", "1E39", "-1E39",      "1E-45",       "-1.4E-45",   "1E-40",       "1E-50",
+    "-0",     "0",    "2147483647", "-2147483648", "2147483648", "-2147483649", "16777217",
+    "1",      "0.5",  "179.999999", "-180",        "",           "abc",         "1\n2",
+    "INF",    "NAN",  " 7 "};
 
 // Whole-number entries, for the boxes that take whole numbers.
 inline const std::vector<std::string> kEdgeWholeNumbers = {
@@ -96,19 +116,19 @@ inline const std::vector<std::string> kEdgeWholeNumbers = {
 
 // Pieces of typed or pasted text: line breaks of every kind, NUL and plain text.
 inline const std::vector<std::string> kTextPieces = {
-    "注释", "a", "光线 u > 2f", " ", "\r\n", "\r", "\n", std::string(1, '\0'), "\v", "\f",
-    "\u0085", "\u2028", "\u2029", "\t"};
+    "注释", "a",  "光线 u > 2f", " ",      "\r\n",   "\r", "\n", std::string(1, '\0'),
+    "\v",   "\f", "\u0085",      "\u2028", "\u2029", "\t"};
 
 inline const std::vector<std::string> kFontNames = {"宋体", "DejaVu Sans", "MS Sans Serif",
                                                     "Ms Scans Seris", ""};
 
-inline const std::vector<int> kEdgeInts = {std::numeric_limits<int>::min(),
-                                           std::numeric_limits<int>::max(), -1, 0, 1, 8, 12, 72};
+inline const std::vector<int> kEdgeInts = {
+    std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), -1, 0, 1, 8, 12, 72};
 
 // The tools that create elements: the kind codes of the ten stored tables.
 inline constexpr std::array<int, 10> kCreatedKinds = {
-    kRay, kRectGlass, kTriGlass, kConvexLens, kConcaveLens,
-    kConvexMirror, kConcaveMirror, kPlaneMirror, kPlainLine, kAnnotation};
+    kRay,          kRectGlass,     kTriGlass,    kConvexLens, kConcaveLens,
+    kConvexMirror, kConcaveMirror, kPlaneMirror, kPlainLine,  kAnnotation};
 
 enum Action {
     kCreate,
@@ -142,7 +162,7 @@ struct Tally {
 };
 
 class ExperimentBuilder {
-public:
+  public:
     explicit ExperimentBuilder(std::uint32_t seed) : random_(seed) {}
 
     // A new experiment after `steps` random actions, started as a file may leave the
@@ -159,7 +179,7 @@ public:
 
     Tally tally;
 
-private:
+  private:
     int Between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
     bool OneIn(int n) { return Between(1, n) == 1; }
     template <class T>
@@ -171,8 +191,8 @@ private:
     // to their edges.
     Action NextAction() {
         static constexpr std::array<int, kActionCount> kWeights = {4, 2, 2, 1, 4, 1, 1};
-        return static_cast<Action>(std::discrete_distribution<int>(kWeights.begin(),
-                                                                   kWeights.end())(random_));
+        return static_cast<Action>(
+            std::discrete_distribution<int>(kWeights.begin(), kWeights.end())(random_));
     }
 
     // A pointer position over the work area, or a little beyond its edges.
@@ -319,7 +339,8 @@ private:
             if constexpr (std::is_same_v<R, tmj>) {
                 // An arc that the angle checks let through, now and then.
                 if (OneIn(2)) {
-                    const double from = OneIn(2) ? Between(-720, 720) : NumberOf(Pick(kEdgeNumbers));
+                    const double from =
+                        OneIn(2) ? Between(-720, 720) : NumberOf(Pick(kEdgeNumbers));
                     f.edits[4] = FloatToStr(from);
                     f.edits[5] = FloatToStr(from + Between(1, 1799) / 10.0);
                 }
@@ -367,7 +388,9 @@ private:
     }
 
     std::mt19937 random_;
-    RecordingCanvas canvas_;
+    // Draws nothing: only the records matter here, and the annotation dialog's
+    // measured box is then the corner itself.
+    NullCanvas canvas_;
 };
 
 }  // namespace quarnex::random_experiments
