@@ -18,8 +18,9 @@ namespace {
 constexpr char kLineEnd[] = "\r\n";
 constexpr int kFirstRecordLine = 16;
 
-// The stored fields of each record kind, in file order. One description serves
-// the writer and the reader, so the two cannot disagree on the order.
+// The stored fields of each record kind, in file order, with the names that messages
+// give them. One description serves the writer, the reader and the check before a
+// save, so they cannot disagree on the order.
 template <class V, class R>
 void VisitFields(V& v, R& r) {
     using T = std::remove_const_t<R>;
