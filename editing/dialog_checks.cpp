@@ -16,7 +16,7 @@ std::string Failure(const std::string& text, Rule rule) {
         case Rule::kPositive:
             return NumberOf(text) > 0 ? "" : kBadInputMessage;
         case Rule::kNotEmpty:
-            return text.empty() ? kBadInputMessage : "";
+            return SingleLineText(text).empty() ? kBadInputMessage : "";
         case Rule::kWholeNumber:
             return StrToInt(text).error;
     }

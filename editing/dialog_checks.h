@@ -32,7 +32,7 @@ enum class Rule {
     kNumber,       // IsNumber
     kAtLeastOne,   // a number >= 1 (refractive indices and factors)
     kPositive,     // a number > 0 (focal lengths, radii)
-    kNotEmpty,     // any text at all
+    kNotEmpty,     // any text that a single-line field keeps (SingleLineText)
     kWholeNumber,  // StrToInt; a failure shows the conversion's own message
 };
 

@@ -75,6 +75,17 @@ void ArcPoint(const tmj& r, float angle, float& x, float& y) {
     y = static_cast<float>(r.cy - static_cast<double>(r.r) * std::sin(static_cast<double>(angle)));
 }
 
+// Centre, radius and angles as entered, and the arc's end points computed from them.
+void StoreArc(const EditTexts& e, tmj& r) {
+    r.cx = SingleOf(e[1]);
+    r.cy = SingleOf(e[2]);
+    r.r = SingleOf(e[3]);
+    r.fromAngle = RadiansOf(NumberOf(e[4]));
+    r.toAngle = RadiansOf(NumberOf(e[5]));
+    ArcPoint(r, r.fromAngle, r.xs, r.ys);
+    ArcPoint(r, r.toAngle, r.xe, r.ye);
+}
+
 }  // namespace
 
 ElementFields Fill(const gx& r, const UserFrame& frame) {
@@ -162,6 +173,12 @@ CheckResult CheckQmj(const EditTexts& e) {
     // The arc runs counter-clockwise from the start angle, less than half a turn.
     const double from = NumberOf(e[4]), to = NumberOf(e[5]);
     if (to <= from || to - from >= 180) return CheckFailure{4, kBadInputMessage};
+    // A centre and radius that are each a number can still put an arc end beyond
+    // single precision (3E38 + 3E38); the centre coordinate that overflows is refused.
+    tmj arc;
+    StoreArc(e, arc);
+    if (!std::isfinite(arc.xs) || !std::isfinite(arc.xe)) return CheckFailure{1, kBadInputMessage};
+    if (!std::isfinite(arc.ys) || !std::isfinite(arc.ye)) return CheckFailure{2, kBadInputMessage};
     return std::nullopt;
 }
 
@@ -193,14 +210,7 @@ void Store(const ElementFields& f, const UserFrame& frame, lxt& r) {
 }
 
 void Store(const ElementFields& f, const UserFrame&, tmj& r) {
-    r.cx = SingleOf(f.edits[1]);
-    r.cy = SingleOf(f.edits[2]);
-    r.r = SingleOf(f.edits[3]);
-    r.fromAngle = RadiansOf(NumberOf(f.edits[4]));
-    r.toAngle = RadiansOf(NumberOf(f.edits[5]));
-    // The arc's end points follow the new centre, radius and angles.
-    ArcPoint(r, r.fromAngle, r.xs, r.ys);
-    ArcPoint(r, r.toAngle, r.xe, r.ye);
+    StoreArc(f.edits, r);
     r.f = SingleOf(f.edits[6]);
     StoreColor(f, r);
 }
@@ -214,9 +224,9 @@ void Store(const ElementFields& f, const UserFrame& frame, Canvas& screen, text&
     const std::int64_t left = *StrToInt(f.edits[1]);
     const std::int64_t top = *StrToInt(f.edits[2]);
     StoreColor(f, r);
-    r.label = Utf8ToLocal(f.edits[5]);
+    r.label = Utf8ToLocal(SingleLineText(f.edits[5]));
     r.fontSize = f.fontSize;
-    r.fontName = Utf8ToLocal(f.fontName);
+    r.fontName = Utf8ToLocal(SingleLineText(f.fontName));
 
     screen.SetFont(r.fontName, r.fontSize, f.color);
     const TextSize extent = screen.TextExtent(r.label);

@@ -47,9 +47,10 @@ CheckResult CheckSjbl(const EditTexts& edits);
 CheckResult CheckTj(const EditTexts& edits);
 // The plane mirror's and the plain line's.
 CheckResult CheckJz(const EditTexts& edits);
-// The radius must be positive and the arc run upwards by less than 180 degrees.
+// The radius must be positive, the arc run upwards by less than 180 degrees, and
+// its end points computed from centre and radius fit in single precision.
 CheckResult CheckQmj(const EditTexts& edits);
-// The text must not be empty and X1, Y1 must be whole numbers.
+// The text must not be empty (once NULs are dropped) and X1, Y1 whole numbers.
 CheckResult CheckText(const EditTexts& edits);
 
 // Write a confirmed edit back; `fields` must have passed the dialog's check.
@@ -61,7 +62,8 @@ void Store(const ElementFields& fields, const UserFrame& frame, lxt& r);
 // the focal length as shown.
 void Store(const ElementFields& fields, const UserFrame& frame, tmj& r);
 void Store(const ElementFields& fields, const UserFrame& frame, jz& r);
-// The bottom-right corner encloses the text as `screen` measures it in the chosen
+// The text and the font name are kept on one line (SingleLineText). The
+// bottom-right corner encloses the text as `screen` measures it in the chosen
 // font: x2 = (X1 + W) / scale + originX, y2 = originY - (Y1 - H) / scale in whole
 // numbers, so the handles sit on the text drawn at (x1, y1).
 void Store(const ElementFields& fields, const UserFrame& frame, Canvas& screen, text& r);

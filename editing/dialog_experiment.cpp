@@ -46,9 +46,16 @@ std::string MemoTextOf(const std::string& description) {
 std::string DescriptionOf(const std::string& memo) {
     std::string utf8;
     utf8.reserve(memo.size());
-    for (char c : memo) {
-        if (c == '\n') utf8 += '\r';
-        utf8 += c;
+    for (size_t i = 0; i < memo.size(); ++i) {
+        const char c = memo[i];
+        if (c == '\0') continue;
+        if (c != '\r' && c != '\n') {
+            utf8 += c;
+            continue;
+        }
+        // LF, CR LF and a lone CR each end one line.
+        if (c == '\r' && i + 1 < memo.size() && memo[i + 1] == '\n') ++i;
+        utf8 += "\r\n";
     }
     return Utf8ToLocal(utf8);
 }

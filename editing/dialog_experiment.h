@@ -24,7 +24,9 @@ CheckResult CheckSy(const EditTexts& edits);
 // Takes the pace, the origin and the description; `fields` must have passed CheckSy.
 void Store(const ExperimentFields& fields, TForm1State& state);
 
-// The description (experiment text, CR LF between lines) as memo text, and back.
+// The description (experiment text, CR LF between lines) as memo text, and back;
+// on the way back every line break becomes CR LF and NUL is dropped, so that the
+// file gives the description back as it was.
 std::string MemoTextOf(const std::string& description);
 std::string DescriptionOf(const std::string& memo);
 

@@ -8,6 +8,25 @@ namespace {
 constexpr long double kPiExtended = 3.141592653589793238462643383279502884L;
 constexpr long double kInversePi = 0.31830988618379068395L;
 
+// The length of the line break that starts at `at` in UTF-8 text, 0 when none does.
+// CR LF comes before CR, so that it counts as one break.
+size_t LineBreakAt(std::string_view utf8, size_t at) {
+    static constexpr std::string_view kBreaks[] = {
+        "\r\n",          // CR LF
+        "\r",            // CR
+        "\n",            // LF
+        "\v",            // VT
+        "\f",            // FF
+        "\xC2\x85",      // NEL
+        "\xE2\x80\xA8",  // LINE SEPARATOR
+        "\xE2\x80\xA9",  // PARAGRAPH SEPARATOR
+    };
+    const std::string_view rest = utf8.substr(at);
+    for (std::string_view b : kBreaks)
+        if (rest.starts_with(b)) return b.size();
+    return 0;
+}
+
 }  // namespace
 
 bool IsNumber(std::string_view text) {
@@ -35,6 +54,21 @@ float PixelX(double userX, const UserFrame& frame) {
 float PixelY(double userY, const UserFrame& frame) {
     if (frame.scale == 0) return static_cast<float>(frame.originY);
     return static_cast<float>(frame.originY - userY / frame.scale);
+}
+
+std::string SingleLineText(std::string_view utf8) {
+    std::string line;
+    line.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        if (const size_t breakLength = LineBreakAt(utf8, i)) {
+            line += ' ';
+            i += breakLength;
+            continue;
+        }
+        if (utf8[i] != '\0') line += utf8[i];
+        ++i;
+    }
+    return line;
 }
 
 std::string DegreesText(float radians) {

@@ -26,6 +26,12 @@ std::string UserYText(float y, const UserFrame& frame);
 float PixelX(double userX, const UserFrame& frame);
 float PixelY(double userY, const UserFrame& frame);
 
+// The text a single-line field (an annotation's text, a font name) stores for what
+// was typed or pasted: each line break (CR LF, CR, LF, VT, FF, NEL, U+2028, U+2029)
+// becomes one space and NUL is dropped, since an experiment file holds such a
+// field on one line. UTF-8 in and out.
+std::string SingleLineText(std::string_view utf8);
+
 // Radians as degrees: radians * 180 * (1 / pi), so the single-precision pi / 2 of
 // a vertical line shows as 90.0000025044782.
 std::string DegreesText(float radians);

@@ -28,7 +28,8 @@ void Outline(Canvas& c, const R& r, int ox, int oy, const TForm1State&) {
 
 template <BoxRecord R>
 void Outline(Canvas& c, const R&, int ox, int oy, const TForm1State& s) {
-    c.Rectangle(ox, oy, ox + s.grabW, oy + s.grabH);
+    c.Rectangle(ox, oy, Pixel(static_cast<double>(ox) + s.grabW),
+                Pixel(static_cast<double>(oy) + s.grabH));
 }
 
 void Outline(Canvas& c, const sjbl& r, int ox, int oy, const TForm1State&) {

@@ -29,8 +29,8 @@ std::string ReshapedAngleText(const TForm1State& s, int x, int y) {
 
 void FollowWithOutline(TForm1State& s, Canvas& c, int x, int y, MouseOutcome& out) {
     if (s.dragMode == 1) {
-        DrawMoveOutline(s, c, s.lastX - s.grabDX, s.lastY - s.grabDY);
-        DrawMoveOutline(s, c, x - s.grabDX, y - s.grabDY);
+        DrawMoveOutline(s, c, MovedReference(s.lastX, s.grabDX), MovedReference(s.lastY, s.grabDY));
+        DrawMoveOutline(s, c, MovedReference(x, s.grabDX), MovedReference(y, s.grabDY));
     } else if (s.dragMode == 2) {
         DrawHandleOutline(s, c, s.lastX, s.lastY);
         DrawHandleOutline(s, c, x, y);
@@ -60,7 +60,7 @@ void FollowWithCreationOutline(TForm1State& s, Canvas& c, int x, int y, MouseOut
 // repainted and the light is traced anew.
 void ApplyLive(TForm1State& s, Canvas& c, int x, int y, MouseOutcome& out) {
     if (s.dragMode == 1 && FollowsLiveMove(s.selKind))
-        PlaceSelection(s, x - s.grabDX, y - s.grabDY);
+        PlaceSelection(s, MovedReference(x, s.grabDX), MovedReference(y, s.grabDY));
     else if (s.dragMode == 2 && IsReshapeableKind(s.selKind))
         PlaceGrabbedHandle(s, x, y);
     ReDraw(s, c);

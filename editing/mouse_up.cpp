@@ -16,7 +16,7 @@ MouseOutcome MouseUp(TForm1State& s, Canvas& c, int x, int y) {
         out.repainted = true;
     } else if (s.activeTool == 0 && (s.dragMode == 1 || s.dragMode == 2)) {
         if (s.dragMode == 1)
-            PlaceSelection(s, x - s.grabDX, y - s.grabDY);
+            PlaceSelection(s, MovedReference(x, s.grabDX), MovedReference(y, s.grabDY));
         else
             PlaceGrabbedHandle(s, x, y);
         s.dragMode = 0;

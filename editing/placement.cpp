@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "editing/element_access.h"
 #include "editing/element_families.h"
@@ -88,6 +90,12 @@ void SetHandle(fxbl& r, int& handle, int x, int y) {
 }
 
 }  // namespace
+
+int MovedReference(int pointer, int grab) {
+    const std::int64_t moved = static_cast<std::int64_t>(pointer) - grab;
+    return static_cast<int>(std::clamp<std::int64_t>(moved, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
 
 PointF ReferencePoint(const TForm1State& s) {
     PointF p;

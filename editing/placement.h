@@ -11,6 +11,11 @@ namespace quarnex {
 // The point a move carries to whole pixels: (x1, y1), or a mirror's centre.
 PointF ReferencePoint(const TForm1State& state);
 
+// Where a move puts the reference point for the pointer at `pointer`, grabbed
+// `grab` pixels away from it: pointer - grab, held to the integer range, since an
+// element far beyond the work area is grabbed from as far away as an int reaches.
+int MovedReference(int pointer, int grab);
+
 // Moves the selected element so that its reference point lands on (nx, ny),
 // keeping its shape: segments and triangles keep their other points' offsets,
 // boxes take the grab size, mirrors recompute their arc ends from the angles.

@@ -18,40 +18,43 @@ namespace {
 constexpr char kLineEnd[] = "\r\n";
 constexpr int kFirstRecordLine = 16;
 
-// The stored fields of each record kind, in file order. One description serves
-// the writer and the reader, so the two cannot disagree on the order.
+// The stored fields of each record kind, in file order, with the names that messages
+// give them. One description serves the writer, the reader and the check before a
+// save, so they cannot disagree on the order.
 template <class V, class R>
 void VisitFields(V& v, R& r) {
     using T = std::remove_const_t<R>;
     if constexpr (std::is_same_v<T, gx> || std::is_same_v<T, fxbl>) {
-        v.Float(r.x1), v.Float(r.y1), v.Float(r.x2), v.Float(r.y2);
-        if constexpr (std::is_same_v<T, gx>) v.Float(r.nFactor);
-        else v.Float(r.n);
+        v.Float(r.x1, "x1"), v.Float(r.y1, "y1"), v.Float(r.x2, "x2"), v.Float(r.y2, "y2");
+        if constexpr (std::is_same_v<T, gx>) v.Float(r.nFactor, "nFactor");
+        else v.Float(r.n, "n");
     } else if constexpr (std::is_same_v<T, sjbl>) {
-        v.Float(r.x1), v.Float(r.y1), v.Float(r.x2), v.Float(r.y2), v.Float(r.x3), v.Float(r.y3);
-        v.Float(r.n);
+        v.Float(r.x1, "x1"), v.Float(r.y1, "y1"), v.Float(r.x2, "x2"), v.Float(r.y2, "y2");
+        v.Float(r.x3, "x3"), v.Float(r.y3, "y3"), v.Float(r.n, "n");
     } else if constexpr (std::is_same_v<T, lxt>) {
-        v.Float(r.x1), v.Float(r.y1), v.Float(r.x2), v.Float(r.y2), v.Float(r.f);
+        v.Float(r.x1, "x1"), v.Float(r.y1, "y1"), v.Float(r.x2, "x2"), v.Float(r.y2, "y2");
+        v.Float(r.f, "f");
     } else if constexpr (std::is_same_v<T, tmj>) {
         // Files put the arc end points right after the centre, then angles, radius.
-        v.Float(r.cx), v.Float(r.cy), v.Float(r.xs), v.Float(r.ys), v.Float(r.xe), v.Float(r.ye);
-        v.Float(r.fromAngle), v.Float(r.toAngle), v.Float(r.r);
+        v.Float(r.cx, "cx"), v.Float(r.cy, "cy");
+        v.Float(r.xs, "xs"), v.Float(r.ys, "ys"), v.Float(r.xe, "xe"), v.Float(r.ye, "ye");
+        v.Float(r.fromAngle, "fromAngle"), v.Float(r.toAngle, "toAngle"), v.Float(r.r, "r");
     } else if constexpr (std::is_same_v<T, jz>) {
-        v.Float(r.x1), v.Float(r.y1), v.Float(r.x2), v.Float(r.y2);
+        v.Float(r.x1, "x1"), v.Float(r.y1, "y1"), v.Float(r.x2, "x2"), v.Float(r.y2, "y2");
     } else {
         static_assert(std::is_same_v<T, text>);
-        v.Float(r.x1), v.Float(r.y1), v.Float(r.x2), v.Float(r.y2);
-        v.String(r.label), v.WholeFloat(r.fontSize), v.String(r.fontName);
+        v.Float(r.x1, "x1"), v.Float(r.y1, "y1"), v.Float(r.x2, "x2"), v.Float(r.y2, "y2");
+        v.String(r.label, "文字"), v.WholeFloat(r.fontSize), v.String(r.fontName, "字体名");
     }
     v.Int(r.red), v.Int(r.green), v.Int(r.blue);
 }
 
 class LineWriter {
 public:
-    void Float(float value) { Add(FloatToStr(value)); }
+    void Float(float value, const char*) { Add(FloatToStr(value)); }
     void Int(int value) { Add(IntToStr(value)); }
     void WholeFloat(int value) { Add(FloatToStr(value)); }
-    void String(const std::string& value) { Add(value); }
+    void String(const std::string& value, const char*) { Add(value); }
 
     void Add(const std::string& line) {
         text_ += line;
@@ -91,7 +94,7 @@ public:
     LineReader(const std::vector<std::string>& lines, size_t cursor)
         : lines_(lines), cursor_(cursor) {}
 
-    void Float(float& out) {
+    void Float(float& out, const char*) {
         if (failed()) return;
         const std::string& s = Next();
         if (Conversion<float> c = StrToSingle(s)) out = *c;
@@ -114,7 +117,7 @@ public:
             return Fail(FloatConversionMessage(s), AtLine(cursor_ - 1, "数值超出整数范围"));
         out = static_cast<int>(whole);
     }
-    void String(std::string& out) {
+    void String(std::string& out, const char*) {
         if (!failed()) out = Next();
     }
     void Skip() { ++cursor_; }
@@ -158,7 +161,68 @@ LoadOutcome CountOutOfRange(int kindCode, int count) {
     return {LoadStatus::kWrongFormat, kWrongFormatMessage, AtLine(kindCode, what)};
 }
 
+// The kinds as the tool bar names them, by kind code (4 and 5 are reserved).
+constexpr const char* kKindNames[kAnnotation + 1] = {
+    "",           "光线",   "方形玻璃", "三角形玻璃", "",       "",    "理想凸透镜",
+    "理想凹透镜", "凸面镜", "凹面镜",   "镜子",       "普通线", "注释"};
+
+// The first field of a record that the reader could not give back as it is: a
+// number that is not finite (the reader refuses "INF" and "NAN"), or a line break
+// or a NUL in a single-line text (the reader splits the line there, or ends the file).
+class UnreadableField {
+public:
+    void Float(float value, const char* name) {
+        if (!problem_.empty() || std::isfinite(value)) return;
+        problem_ = std::string(" ") + name + " 不是有限数 (" + FloatToStr(value) + ")";
+    }
+    void Int(int) {}
+    void WholeFloat(int) {}
+    void String(const std::string& value, const char* name) {
+        if (!problem_.empty()) return;
+        if (value.find_first_of("\r\n") != std::string::npos)
+            problem_ = std::string(name) + "含有换行";
+        else if (value.find('\0') != std::string::npos)
+            problem_ = std::string(name) + "含有空字符 (NUL)";
+    }
+
+    // What follows "<kind> <number> 的"; empty while every field is readable.
+    const std::string& problem() const { return problem_; }
+
+private:
+    std::string problem_;
+};
+
+// The reader gives the description back with CR LF between its lines; it splits at
+// a lone CR or LF as well, and stops at a NUL.
+std::string UnreadableDescription(const std::string& description) {
+    if (description.find('\0') != std::string::npos) return "简介含有空字符 (NUL)";
+    for (size_t i = 0; i < description.size(); ++i) {
+        const bool loneCr =
+            description[i] == '\r' && (i + 1 == description.size() || description[i + 1] != '\n');
+        const bool loneLf = description[i] == '\n' && (i == 0 || description[i - 1] != '\r');
+        if (loneCr || loneLf) return "简介含有单独的回车符或换行符";
+    }
+    return "";
+}
+
 }  // namespace
+
+std::string UnsavableContent(const TForm1State& state) {
+    std::string reason;
+    ForEachStoredTable(state, [&](const auto& table, int kindCode) {
+        for (int i = 0; i < table.count && reason.empty(); ++i) {
+            UnreadableField field;
+            VisitFields(field, table.item[i]);
+            if (field.problem().empty()) continue;
+            reason = kKindNames[kindCode];
+            reason += ' ';
+            reason += std::to_string(i + 1);
+            reason += " 的";
+            reason += field.problem();
+        }
+    });
+    return reason.empty() ? UnreadableDescription(state.description) : reason;
+}
 
 std::string FormatExperiment(const TForm1State& state) {
     LineWriter out;
@@ -173,7 +237,7 @@ std::string FormatExperiment(const TForm1State& state) {
     ForEachStoredTable(state, [&](const auto& table, int) {
         for (int i = 0; i < table.count; ++i) VisitFields(out, table.item[i]);
     });
-    out.String(state.description);
+    out.Add(state.description);
     return out.Take();
 }
 
@@ -224,6 +288,9 @@ LoadOutcome ParseExperiment(TForm1State& state, std::string_view bytes) {
 }
 
 SaveOutcome SaveExperiment(const TForm1State& state, const std::string& fileName) {
+    // Refused before anything is written, so that the old file stays as it was.
+    if (const std::string unsavable = UnsavableContent(state); !unsavable.empty())
+        return {false, "无法保存文件 \"" + fileName + "\": " + unsavable};
     const FileResult written = ReplaceFile(fileName, FormatExperiment(state));
     if (written.ok) return {};
     return {false, "无法保存文件 \"" + fileName + "\": " + written.reason};

@@ -44,8 +44,15 @@ std::string FormatExperiment(const TForm1State& state);
 // The caller repaints when the outcome is accepted.
 LoadOutcome ParseExperiment(TForm1State& state, std::string_view bytes);
 
+// What a file of this experiment could not give back as it is, as the reason a
+// save refuses it (UTF-8, naming the element and its field: "注释 3 的文字含有换行",
+// "凸面镜 1 的 xs 不是有限数 (INF)"); empty when reading the file back gives the
+// same experiment.
+std::string UnsavableContent(const TForm1State& state);
+
 // Writes the experiment to `fileName`, replacing the old file only once the new
-// one is complete.
+// one is complete. An experiment with UnsavableContent is refused and nothing is
+// written.
 SaveOutcome SaveExperiment(const TForm1State& state, const std::string& fileName);
 
 // Empties the experiment and reads the file `fileName` into it. A file that is not

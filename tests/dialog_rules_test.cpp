@@ -156,7 +156,17 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"MirrorBadEndAngle", CheckQmj, Arc("0", "a"), 5},
         CheckCase{"MirrorRadiusZero", CheckQmj, With(Arc("0", "90"), {{3, "0"}}), 3},
         CheckCase{"MirrorRadiusBeforeAngles", CheckQmj, With(Arc("0", "0"), {{3, "-1"}}), 3},
+        // Centre and radius are numbers each, but an arc end lands beyond single
+        // precision: 3E38 + 3E38 cos 60 in x, -3E38 - 3E38 sin 30 in y.
+        CheckCase{"MirrorArcEndBeyondSingleInX", CheckQmj,
+                  With(Arc("-60", "60"), {{1, "3E38"}, {3, "3E38"}}), 1},
+        CheckCase{"MirrorArcEndBeyondSingleInY", CheckQmj,
+                  With(Arc("30", "150"), {{1, "0"}, {2, "-3E38"}, {3, "3E38"}}), 2},
+        CheckCase{"MirrorFarButFinite", CheckQmj,
+                  With(Arc("-60", "60"), {{1, "3.4E38"}, {2, "-3.4E38"}, {3, "1E30"}}), 0},
         CheckCase{"AnnotationEmptyText", CheckText, kEnds, 5},
+        CheckCase{"AnnotationOnlyNul", CheckText, With(kEnds, {{5, std::string(2, '\0')}}), 5},
+        CheckCase{"AnnotationOnlyALineBreak", CheckText, With(kEnds, {{5, "\r\n"}}), 0},
         CheckCase{"AnnotationAccepted", CheckText, With(kEnds, {{5, "a"}}), 0},
         CheckCase{"OriginZero", CheckSy, Edits({{1, "0"}, {2, "0"}}), 0},
         CheckCase{"OriginNotANumber", CheckSy, Edits({{1, "0"}, {2, "y"}}), 2}),
@@ -297,6 +307,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, DialogAnnotationBoxTest,
                                      262, 309},
                              BoxCase{UserFrame{400, 300, 0}, "5", "5", "abc", 400, 300, 400, 300}));
 
+struct SingleLineCase {
+    std::string typed;
+    std::string stored;
+};
+
+void PrintTo(const SingleLineCase& c, std::ostream* os) {
+    *os << testing::PrintToString(c.typed);
+}
+
+class SingleLineTextTest : public testing::TestWithParam<SingleLineCase> {};
+
+// An annotation's text and its font name are one line of the file each: every line
+// break typed or pasted becomes one space, NUL goes, and the box is measured on the
+// text as stored.
+TEST_P(SingleLineTextTest, AnnotationStoresItsTextAndFontOnOneLine) {
+    const SingleLineCase& c = GetParam();
+    ElementFields f;
+    f.edits = Edits({{1, "0"}, {2, "0"}, {3, "0"}, {4, "0"}, {5, c.typed}});
+    f.fontName = "Font" + c.typed;
+    f.fontSize = 10;
+    RecordingCanvas screen;
+    text note{};
+    Store(f, kFrame, screen, note);
+    EXPECT_EQ(note.label, Utf8ToLocal(c.stored));
+    EXPECT_EQ(note.fontName, Utf8ToLocal("Font" + c.stored));
+    // The recording canvas measures 8 pixels a byte.
+    EXPECT_EQ(note.x2 - note.x1, 8.f * note.label.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Breaks, SingleLineTextTest,
+                         testing::Values(SingleLineCase{"第一行\r\n第二行", "第一行 第二行"},
+                                         SingleLineCase{"a\rb\nc", "a b c"},
+                                         SingleLineCase{"a\r\n\r\nb", "a  b"},
+                                         SingleLineCase{"a\n\rb", "a  b"},
+                                         SingleLineCase{"a\vb\fc", "a b c"},
+                                         SingleLineCase{"a\u0085b\u2028c\u2029", "a b c "},
+                                         SingleLineCase{std::string("a\0b\0", 4), "ab"},
+                                         SingleLineCase{"tab\tstays", "tab\tstays"}));
+
 TEST(DialogExperimentTest, FillShowsTheOriginInPixelsAndThePace) {
     TForm1State s;
     s.originX = 400, s.originY = -3, s.slowSteps = 100;
@@ -349,6 +398,13 @@ TEST(DialogExperimentTest, MultiLineDescriptionRoundTrips) {
 TEST(DialogExperimentTest, MemoLinesAreJoinedByCrLf) {
     EXPECT_EQ(DescriptionOf("a\nb"), "a\r\nb");
     EXPECT_EQ(MemoTextOf("a\rb\r\nc"), "a\nb\nc");
+}
+
+// The file gives back only CR LF between the description's lines, and nothing after
+// a NUL: every line break of the memo is stored as CR LF and NUL is dropped.
+TEST(DialogExperimentTest, DescriptionTakesEveryLineBreakAsCrLfAndDropsNul) {
+    EXPECT_EQ(DescriptionOf("a\rb\r\nc\n\rd\r"), "a\r\nb\r\nc\r\n\r\nd\r\n");
+    EXPECT_EQ(DescriptionOf(std::string("a\0b\n\0", 5)), "ab\r\n");
 }
 
 }  // namespace

@@ -395,6 +395,18 @@ TEST_F(AnnotationDialogTest, EmptyTextAndFractionalCornerAreRefused) {
     EXPECT_EQ(state().alltext.item[0].label, "A");
 }
 
+// Text pasted with line breaks into the annotation's text box is kept on one line,
+// so that the saved file reads back.
+TEST_F(AnnotationDialogTest, PastedLineBreaksBecomeSpaces) {
+    Properties([](PropertyForm* d) {
+        QApplication::clipboard()->setText(QString("第一行\r\n第二行") + QChar(0) + "\n");
+        Edit(d, 5)->selectAll();
+        Edit(d, 5)->paste();
+        Click(d, "Button1");
+    });
+    EXPECT_EQ(state().alltext.item[0].label, Utf8ToLocal("第一行 第二行 "));
+}
+
 TEST_F(DialogsWindowTest, ExperimentDialogTakesOriginPaceAndDescription) {
     EXPECT_NE(Pixel(300, 0), QColor(Qt::white));
     Properties([](PropertyForm* d) {

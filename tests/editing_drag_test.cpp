@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <tuple>
 #include <vector>
 
 #include "editing/double_click.h"
@@ -152,6 +154,25 @@ TEST_F(DragTest, ElementsCanLeaveTheWorkArea) {
     Add(s->allgx, Ray(700, 100, 780, 100));
     Drag(740, 100, {{900, 650}});
     ExpectSegment(s->allgx.item[0], 860, 650, 940, 650);
+}
+
+// An element that reaches far beyond the work area is grabbed from as far away as
+// an int reaches; its move and its outline stay on that side instead of wrapping.
+TEST_F(DragTest, FarReachingElementsMoveWithinTheIntegerRange) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    Add(s->allgx, Ray(3e38f, 100, -3e38f, 100));
+    Down(180, 100);
+    ASSERT_EQ(s->grabDX, std::numeric_limits<int>::min());
+    Up(190, 100);
+    EXPECT_EQ(s->allgx.item[0].x1, static_cast<float>(kMost));
+
+    Add(s->allfxbl, Block(100, 200, 3e38f, 300));
+    Down(180, 250);
+    ASSERT_EQ(s->grabW, kMost);
+    c.shapes.clear();
+    Move(190, 250);
+    ASSERT_EQ(c.shapes.size(), 2u);
+    EXPECT_EQ(std::make_tuple(c.shapes[1].left, c.shapes[1].right), std::make_tuple(110, kMost));
 }
 
 TEST_F(DragTest, GrabbedRayEndLandsOnTheReleasePixel) {

@@ -302,6 +302,28 @@ TEST_F(EditorWindowTest, SaveWritesTheNamedFileWithoutADialogOrAMessage) {
     EXPECT_EQ(read->allgx.count, 2);
 }
 
+// A pasted copy can carry a point beyond single precision, which a file could not
+// give back: Save refuses it, names the element, and the file keeps what it held.
+TEST_F(EditorWindowTest, SaveRefusesAValueTheFileCouldNotGiveBackAndKeepsTheFile) {
+    SaveFileWithRays(Path("kept.qvr"), 1);
+    const std::string kept = Contents(Path("kept.qvr"));
+    TForm1State& s = state();
+    s.fileName = Path("kept.qvr");
+    s.allgx.item[s.allgx.count++] = gx{"", -3e38f, 200, 3e38f, 200, 1, 255, 0, 0};
+    s.selKind = kRay;
+    s.allgx.sel = 0;
+    form_->C2Click();
+    s.mouseX = 300, s.mouseY = 300;
+    form_->P1Click();
+    ASSERT_EQ(s.allgx.count, 2);
+
+    form_->S1Click();
+    ASSERT_EQ(host_.messages.size(), 1u);
+    EXPECT_EQ(host_.messages[0],
+              "无法保存文件 \"" + Path("kept.qvr") + "\": 光线 2 的 x2 不是有限数 (INF)");
+    EXPECT_EQ(Contents(Path("kept.qvr")), kept);
+}
+
 TEST_F(EditorWindowTest, CtrlSIsNotSave) {
     AddRay();
     state().fileName = Path("named.qvr");

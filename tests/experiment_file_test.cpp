@@ -6,9 +6,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <limits>
 #include <memory>
 #include <random>
-
 
 #include "model/text_lines.h"
 #include "platform/files.h"
@@ -521,6 +522,106 @@ TEST(LoadExperiment, TextIsHeldAsTheFileBytes) {
     EXPECT_EQ(FormatExperiment(*s), file);
 }
 
+// An experiment with one element of every kind, each with its values readable.
+std::unique_ptr<TForm1State> OneOfEachKind() {
+    auto s = NewState();
+    s->allgx.item[0] = gx{"", 100, 200, 150, 200, 1, 255, 0, 0};
+    s->allfxbl.item[0] = fxbl{"", 1, 2, 3, 4, 1.5f, 0, 0, 0};
+    s->allsjbl.item[0] = sjbl{"", 1, 2, 3, 4, 5, 6, 1.5f, 0, 0, 0};
+    s->alllxt.item[0] = s->alllxa.item[0] = lxt{"", 1, 2, 3, 4, 50, 0, 0, 0};
+    s->alltmj.item[0] = s->allamj.item[0] = tmj{"", 10, 11, 12, 0.5f, 1.5f, 13, 14, 15, 16, 6};
+    s->alljz.item[0] = s->allline.item[0] = jz{"", 1, 2, 3, 4, 0, 0, 0};
+    for (int i = 0; i < 2; ++i)
+        s->alltext.item[i] = text{"注释", 20, 30, 60, 45, 0, 0, 0, 12, "宋体"};
+    ForEachStoredTable(*s, [](auto& table, int) { table.count = 1; });
+    s->alltext.count = 2;
+    s->description = "a\r\nb";
+    return s;
+}
+
+struct UnsavableCase {
+    const char* name;
+    void (*spoil)(TForm1State&);
+    const char* reason;  // "" when the experiment is still saved
+};
+
+void PrintTo(const UnsavableCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+class UnsavableTest : public testing::TestWithParam<UnsavableCase> {};
+
+// What the reader could not give back is refused by name, before the write.
+TEST_P(UnsavableTest, WriterRefusesWhatCannotBeReadBack) {
+    const UnsavableCase& c = GetParam();
+    auto s = OneOfEachKind();
+    c.spoil(*s);
+    EXPECT_EQ(UnsavableContent(*s), c.reason);
+    if (*c.reason != '\0') return;
+    auto back = NewState();
+    ASSERT_TRUE(ParseExperiment(*back, FormatExperiment(*s)).accepted());
+    EXPECT_EQ(FormatExperiment(*back), FormatExperiment(*s));
+    EXPECT_EQ(back->description, s->description);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnsavableTest,
+    testing::Values(
+        UnsavableCase{"Readable", [](TForm1State&) {}, ""},
+        UnsavableCase{"TextWithCrLf",
+                      [](TForm1State& s) { s.alltext.item[0].label = "第一行\r\n第二行"; },
+                      "注释 1 的文字含有换行"},
+        UnsavableCase{"TextWithLoneCr", [](TForm1State& s) { s.alltext.item[1].label = "a\rb"; },
+                      "注释 2 的文字含有换行"},
+        UnsavableCase{"TextWithLf", [](TForm1State& s) { s.alltext.item[1].label = "a\n"; },
+                      "注释 2 的文字含有换行"},
+        UnsavableCase{"TextWithNul",
+                      [](TForm1State& s) { s.alltext.item[0].label = std::string("a\0b", 3); },
+                      "注释 1 的文字含有空字符 (NUL)"},
+        UnsavableCase{"FontNameWithLf",
+                      [](TForm1State& s) { s.alltext.item[1].fontName = "Sim\nSun"; },
+                      "注释 2 的字体名含有换行"},
+        // Only the annotation's label is stored; other kinds' labels are not written.
+        UnsavableCase{"RayLabelIsNotStored", [](TForm1State& s) { s.allgx.item[0].label = "\n"; },
+                      ""},
+        UnsavableCase{"RayEndInfinite", [](TForm1State& s) { s.allgx.item[0].x2 = kInf; },
+                      "光线 1 的 x2 不是有限数 (INF)"},
+        UnsavableCase{"GlassIndexNan", [](TForm1State& s) { s.allfxbl.item[0].n = std::nanf(""); },
+                      "方形玻璃 1 的 n 不是有限数 (NAN)"},
+        UnsavableCase{"PrismVertexInfinite", [](TForm1State& s) { s.allsjbl.item[0].y3 = -kInf; },
+                      "三角形玻璃 1 的 y3 不是有限数 (-INF)"},
+        UnsavableCase{"ConcaveLensFocusInfinite", [](TForm1State& s) { s.alllxa.item[0].f = kInf; },
+                      "理想凹透镜 1 的 f 不是有限数 (INF)"},
+        UnsavableCase{"MirrorArcEndInfinite", [](TForm1State& s) { s.alltmj.item[0].xs = kInf; },
+                      "凸面镜 1 的 xs 不是有限数 (INF)"},
+        UnsavableCase{"ConcaveMirrorRadiusInfinite",
+                      [](TForm1State& s) { s.allamj.item[0].r = -kInf; },
+                      "凹面镜 1 的 r 不是有限数 (-INF)"},
+        // The focal length of a mirror is not stored.
+        UnsavableCase{"MirrorFocusIsNotStored", [](TForm1State& s) { s.alltmj.item[0].f = kInf; },
+                      ""},
+        UnsavableCase{"PlainLineEndInfinite", [](TForm1State& s) { s.allline.item[0].y1 = kInf; },
+                      "普通线 1 的 y1 不是有限数 (INF)"},
+        UnsavableCase{"NoteCornerNan", [](TForm1State& s) { s.alltext.item[1].x2 = std::nanf(""); },
+                      "注释 2 的 x2 不是有限数 (NAN)"},
+        // The description is lines joined by CR LF; a lone CR or LF comes back as CR LF.
+        UnsavableCase{"DescriptionEndingInCrLf", [](TForm1State& s) { s.description = "a\r\n"; },
+                      ""},
+        UnsavableCase{"DescriptionEmptyLines", [](TForm1State& s) { s.description = "\r\n\r\n"; },
+                      ""},
+        UnsavableCase{"DescriptionWithLoneCr", [](TForm1State& s) { s.description = "a\rb"; },
+                      "简介含有单独的回车符或换行符"},
+        UnsavableCase{"DescriptionEndingInCr", [](TForm1State& s) { s.description = "a\r"; },
+                      "简介含有单独的回车符或换行符"},
+        UnsavableCase{"DescriptionWithLf", [](TForm1State& s) { s.description = "\nb"; },
+                      "简介含有单独的回车符或换行符"},
+        UnsavableCase{"DescriptionWithNul",
+                      [](TForm1State& s) { s.description = std::string("a\r\n\0b", 5); },
+                      "简介含有空字符 (NUL)"}),
+    [](const testing::TestParamInfo<UnsavableCase>& info) { return info.param.name; });
+
 class ExperimentFileOnDisk : public testing::Test {
 protected:
     testing_files::ScratchDir dir_{"qvr-test"};
@@ -577,6 +678,23 @@ TEST_F(ExperimentFileOnDisk, SaveIntoMissingFolderNamesTheFileAndReason) {
     EXPECT_FALSE(outcome.ok);
     EXPECT_NE(outcome.message.find(path), std::string::npos);
     EXPECT_NE(outcome.message.find("No such file"), std::string::npos);
+}
+
+// A refused save names the file and the reason, and leaves the old file as it was.
+TEST_F(ExperimentFileOnDisk, RefusedSaveKeepsTheOldFile) {
+    const std::string path = (dir_ / "kept.qvr").string();
+    auto s = OneOfEachKind();
+    ASSERT_TRUE(SaveExperiment(*s, path).ok);
+    const std::string old = testing_files::Contents(path);
+
+    s->alltmj.item[0].ye = kInf;
+    const SaveOutcome outcome = SaveExperiment(*s, path);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.message, "无法保存文件 \"" + path + "\": 凸面镜 1 的 ye 不是有限数 (INF)");
+    EXPECT_EQ(testing_files::Contents(path), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 }  // namespace
