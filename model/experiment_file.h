@@ -50,8 +50,9 @@ LoadOutcome ParseExperiment(TForm1State& state, std::string_view bytes);
 // same experiment.
 std::string UnsavableContent(const TForm1State& state);
 
-// Writes the experiment to `fileName`, replacing the old file only once the new
-// one is complete. An experiment with UnsavableContent is refused and nothing is
+// Writes the experiment to `fileName` by the saving rules of ReplaceFile (the old
+// file stays as it was when the save fails). An experiment the reader could not
+// give back (UnsavableContent) is refused before anything is written. An experiment with UnsavableContent is refused and nothing is
 // written.
 SaveOutcome SaveExperiment(const TForm1State& state, const std::string& fileName);
 
