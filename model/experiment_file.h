@@ -52,8 +52,7 @@ std::string UnsavableContent(const TForm1State& state);
 
 // Writes the experiment to `fileName` by the saving rules of ReplaceFile (the old
 // file stays as it was when the save fails). An experiment the reader could not
-// give back (UnsavableContent) is refused before anything is written. An experiment with UnsavableContent is refused and nothing is
-// written.
+// give back (UnsavableContent) is refused before anything is written.
 SaveOutcome SaveExperiment(const TForm1State& state, const std::string& fileName);
 
 // Empties the experiment and reads the file `fileName` into it. A file that is not
