@@ -52,6 +52,15 @@ std::vector<bool> DashMask(const QList<qreal>& pattern) {
     return on;
 }
 
+// How far outside the device a straight box edge is kept (see Box::HeldNear).
+constexpr int kEdgeMargin = 16;
+
+// Qt keeps some font metrics in 16 bits: once the ascent passes 16384 pixels its
+// line heights overflow and turn negative. Font sizes are held to this height, ten
+// times the work area's width, where one glyph is far larger than the image anyway.
+constexpr int kMaxFontPixels = 8192;
+constexpr int kMaxFontPoints = kMaxFontPixels * 72 / kCanvasDpi;
+
 // Wide enough for the product of two pixel distances of any int coordinates.
 __extension__ typedef __int128 WideInt;
 
@@ -151,22 +160,68 @@ QImage* RgbImage(QPaintDevice* device) {
 }
 
 // The box with left <= right and top <= bottom, as the canvas's shapes accept
-// their corners in any order.
+// their corners in any order. Held in 64 bits, so that the extent and centre of
+// any int corners are exact.
 struct Box {
-    int left, top, right, bottom;
+    std::int64_t left, top, right, bottom;
 
-    Box(int x1, int y1, int x2, int y2)
+    Box(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
         : left(std::min(x1, x2)),
           top(std::min(y1, y2)),
           right(std::max(x1, x2)),
           bottom(std::max(y1, y2)) {}
 
     bool IsEmpty() const { return right == left || bottom == top; }
-    // Qt's aliased outline of a rectangle covers its right and bottom edges too,
-    // so the rectangle is one pixel smaller than the box.
-    QRect Outline() const { return QRect(left, top, right - left - 1, bottom - top - 1); }
-    QPointF Centre() const { return QPointF((left + right) / 2.0, (top + bottom) / 2.0); }
+
+    // Whether the box's pixels, left..right-1 by top..bottom-1, all lie more than
+    // a pixel outside `area`: nothing drawn in the box can show there.
+    bool Misses(const QRect& area) const {
+        return right < area.left() || left > area.right() + 1 || bottom < area.top() ||
+               top > area.bottom() + 1;
+    }
+
+    // The box with every edge that lies farther than kEdgeMargin outside `area`
+    // moved in to that distance; for a box that does not miss `area`. Straight
+    // edges and fills draw the same: the parts that move never show, and Qt's
+    // aliased stroker clips each line a pixel or two outside the device and starts
+    // its dashes there, so an edge far out or at the margin gives the same pixels.
+    // The result's extent fits an int.
+    Box HeldNear(const QRect& area) const {
+        return Box(std::max<std::int64_t>(left, area.left() - kEdgeMargin),
+                   std::max<std::int64_t>(top, area.top() - kEdgeMargin),
+                   std::min<std::int64_t>(right, area.right() + 1 + kEdgeMargin),
+                   std::min<std::int64_t>(bottom, area.bottom() + 1 + kEdgeMargin));
+    }
+
+    // For boxes held near the device. Qt's aliased outline of a rectangle covers
+    // its right and bottom edges too, so the rectangle is one pixel smaller than
+    // the box; a fill covers the box's pixels.
+    QRect Outline() const {
+        return QRect(static_cast<int>(left), static_cast<int>(top),
+                     static_cast<int>(right - left - 1), static_cast<int>(bottom - top - 1));
+    }
+    QRect Area() const {
+        return QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                     static_cast<int>(bottom - top));
+    }
+    // The outline for any box: Qt takes it in floating point and clips it itself.
+    QRectF OutlineF() const {
+        return QRectF(static_cast<qreal>(left), static_cast<qreal>(top),
+                      static_cast<qreal>(right - left - 1), static_cast<qreal>(bottom - top - 1));
+    }
+    QPointF Centre() const {
+        return QPointF(static_cast<qreal>(left + right) / 2, static_cast<qreal>(top + bottom) / 2);
+    }
 };
+
+// The pixels that text written at (x, y) may touch: the box of its advance and
+// line height (its opaque background) and its glyphs' ink, which can reach past it.
+Box TextBox(const QFontMetrics& metrics, const QString& text, int x, int y) {
+    const QRect ink = metrics.boundingRect(text).translated(0, metrics.ascent());
+    return Box(std::int64_t{x} + std::min(0, ink.left()), std::int64_t{y} + std::min(0, ink.top()),
+               std::int64_t{x} + std::max(metrics.horizontalAdvance(text), ink.right() + 1),
+               std::int64_t{y} + std::max(metrics.height(), ink.bottom() + 1));
+}
 
 // Counter-clockwise angle in degrees, y up, of the radial from `centre` through `point`.
 qreal RadialAngle(QPointF centre, QPoint point) {
@@ -263,9 +318,10 @@ void PainterCanvas::SetBrushColor(Color color) {
 void PainterCanvas::SetFont(const std::string& name, int pointSize, Color color) {
     QFont font(FromLocal(name));
     if (pointSize > 0) {
-        font.setPointSize(pointSize);
+        font.setPointSize(std::min(pointSize, kMaxFontPoints));
     } else if (pointSize < 0) {
-        font.setPixelSize(-pointSize);
+        font.setPixelSize(
+            static_cast<int>(std::min<std::int64_t>(-std::int64_t{pointSize}, kMaxFontPixels)));
     }
     // Whole-pixel glyphs: the work area has no antialiasing, and exclusive-or
     // must flip each pixel exactly once.
@@ -293,25 +349,27 @@ void PainterCanvas::LineTo(int x, int y) {
 
 void PainterCanvas::Rectangle(int left, int top, int right, int bottom) {
     const Box box(left, top, right, bottom);
-    if (box.IsEmpty()) return;
+    if (box.IsEmpty() || box.Misses(bounds_)) return;
     UsePen();
-    painter_.drawRect(box.Outline());
+    painter_.drawRect(box.HeldNear(bounds_).Outline());
 }
 
+// Curves keep their whole box: moving an edge of it would move the part of the
+// curve that shows.
 void PainterCanvas::Ellipse(int left, int top, int right, int bottom) {
     const Box box(left, top, right, bottom);
-    if (box.IsEmpty()) return;
+    if (box.IsEmpty() || box.Misses(bounds_)) return;
     UsePen();
-    painter_.drawEllipse(box.Outline());
+    painter_.drawEllipse(box.OutlineF());
 }
 
 void PainterCanvas::Arc(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) {
     const Box box(left, top, right, bottom);
-    if (box.IsEmpty()) return;
+    if (box.IsEmpty() || box.Misses(bounds_)) return;
     const qreal start = RadialAngle(box.Centre(), QPoint(x1, y1));
     qreal span = RadialAngle(box.Centre(), QPoint(x2, y2)) - start;
     if (span <= 0) span += 360;
-    const QRect outline = box.Outline();
+    const QRectF outline = box.OutlineF();
     UsePen();
     if (raster_) {
         // The pixels of the ellipse inside the sector between the two radials, so
@@ -353,12 +411,16 @@ void PainterCanvas::Arc(int left, int top, int right, int bottom, int x1, int y1
 void PainterCanvas::TextOut(int x, int y, const std::string& text) {
     const QString unicode = FromLocal(text);
     const QFontMetrics metrics = painter_.fontMetrics();
+    // Text that cannot show is left out, so that what Qt is given stays near the device.
+    if (!bounds_.contains(x, y) && TextBox(metrics, unicode, x, y).Misses(bounds_)) return;
     if (brushStyle_ == BrushStyle::kSolid) {
-        painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(unicode), metrics.height()),
-                          brushColor_);
+        const Box background(x, y, std::int64_t{x} + metrics.horizontalAdvance(unicode),
+                             std::int64_t{y} + metrics.height());
+        if (!background.IsEmpty() && !background.Misses(bounds_))
+            painter_.fillRect(background.HeldNear(bounds_).Area(), brushColor_);
     }
     painter_.setPen(fontColor_);
-    painter_.drawText(QPoint(x, y + metrics.ascent()), unicode);
+    painter_.drawText(QPointF(x, static_cast<qreal>(std::int64_t{y} + metrics.ascent())), unicode);
     penApplied_ = false;
 }
 

@@ -7,6 +7,10 @@
 // its two radials; dotted is 3 pixels on, 3 off, dash-dot 9 on, 6 off, 3 on, 6 off;
 // exclusive-or flips the destination bits, so a second identical drawing undoes
 // the first.
+//
+// Any int coordinates are accepted: the canvas works them out in 64 bits, leaves
+// out what cannot show and hands Qt only boxes near the device, except curves,
+// whose box it keeps (in floating point).
 #pragma once
 
 #include <QColor>
@@ -56,7 +60,8 @@ class PainterCanvas final : public Canvas {
     void SetPenStyle(PenStyle style) override;
     void SetBrushStyle(BrushStyle style) override;
     void SetBrushColor(Color color) override;
-    // A negative size is a height in pixels; zero keeps the default size.
+    // A negative size is a height in pixels; zero keeps the default size. Sizes
+    // beyond 8192 pixels (6144 points) draw at that size.
     void SetFont(const std::string& name, int pointSize, Color color) override;
 
     void MoveTo(int x, int y) override;

@@ -1,5 +1,9 @@
 #include "platform/recording_canvas.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace quarnex {
 
 void RecordingCanvas::SetFont(const std::string& name, int pointSize, Color color) {
@@ -48,7 +52,12 @@ void RecordingCanvas::Arc(int left, int top, int right, int bottom, int x1, int 
 
 void RecordingCanvas::TextOut(int x, int y, const std::string& text) {
     const TextSize size = TextExtent(text);
-    Shape s = NewShape(ShapeKind::kText, x, y, x + size.width, y + size.height);
+    // Text near the end of the int range records its far corner at that end.
+    const auto end = [](int from, int extent) {
+        return static_cast<int>(
+            std::min<std::int64_t>(std::int64_t{from} + extent, std::numeric_limits<int>::max()));
+    };
+    Shape s = NewShape(ShapeKind::kText, x, y, end(x, size.width), end(y, size.height));
     s.text = text;
     shapes.push_back(s);
 }

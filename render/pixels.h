@@ -1,7 +1,9 @@
 // From single-precision work-area coordinates to whole pixels.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace quarnex {
@@ -13,6 +15,13 @@ inline int Pixel(double v) {
     if (!(f > -2147483520.0f)) return std::isnan(f) ? 0 : std::numeric_limits<int>::min();
     if (!(f < 2147483520.0f)) return std::numeric_limits<int>::max();
     return static_cast<int>(f);
+}
+
+// A whole-pixel coordinate worked out in 64 bits, held to the int range: a point
+// beyond it is as far off the work area as the end it is held at.
+inline int ClampedPixel(std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
 }
 
 // The point at distance d from (x, y) in direction angle (counter-clockwise, y up).

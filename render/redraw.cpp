@@ -53,8 +53,14 @@ std::int64_t FirstTick(std::int64_t origin, std::int64_t from, std::int64_t step
     return origin + skipped * step;
 }
 
-void TickLabel(Canvas& c, std::int64_t x, std::int64_t y, std::int64_t value) {
-    c.TextOut(static_cast<int>(x), static_cast<int>(y), std::to_string(value));
+// The tick from (x1, y1) to (x2, y2) and its number written at (tx, ty). They lie a
+// few pixels beside the axis, so an axis at an end of the int range puts them
+// beyond it.
+void Tick(Canvas& c, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+          std::int64_t tx, std::int64_t ty, std::int64_t value) {
+    c.MoveTo(ClampedPixel(x1), ClampedPixel(y1));
+    c.LineTo(ClampedPixel(x2), ClampedPixel(y2));
+    c.TextOut(ClampedPixel(tx), ClampedPixel(ty), std::to_string(value));
 }
 
 void Ticks(const TForm1State& s, Canvas& c) {
@@ -62,28 +68,20 @@ void Ticks(const TForm1State& s, Canvas& c) {
     // Along the x axis: rightwards from the origin, then leftwards.
     for (std::int64_t x = FirstTick(ox, -kTickMargin, kTickSpacing);
          x < kWorkAreaWidth; x += kTickSpacing) {
-        c.MoveTo(static_cast<int>(x), static_cast<int>(oy - kTickLength));
-        c.LineTo(static_cast<int>(x), static_cast<int>(oy));
-        TickLabel(c, x, oy + kTickLength, (x - ox) * scale);
+        Tick(c, x, oy - kTickLength, x, oy, x, oy + kTickLength, (x - ox) * scale);
     }
     for (std::int64_t x = FirstTick(ox, kWorkAreaWidth + kTickMargin, -kTickSpacing); x > 0;
          x -= kTickSpacing) {
-        c.MoveTo(static_cast<int>(x), static_cast<int>(oy - kTickLength));
-        c.LineTo(static_cast<int>(x), static_cast<int>(oy));
-        TickLabel(c, x, oy + kTickLength, (x - ox) * scale);
+        Tick(c, x, oy - kTickLength, x, oy, x, oy + kTickLength, (x - ox) * scale);
     }
     // Along the y axis: downwards, then upwards; numbers count upwards.
     for (std::int64_t y = FirstTick(oy, -kTickMargin, kTickSpacing);
          y < kWorkAreaHeight; y += kTickSpacing) {
-        c.MoveTo(static_cast<int>(ox - kTickLength), static_cast<int>(y));
-        c.LineTo(static_cast<int>(ox), static_cast<int>(y));
-        TickLabel(c, ox + kTickLength, y, (oy - y) * scale);
+        Tick(c, ox - kTickLength, y, ox, y, ox + kTickLength, y, (oy - y) * scale);
     }
     for (std::int64_t y = FirstTick(oy, kWorkAreaHeight + kTickMargin, -kTickSpacing); y > 0;
          y -= kTickSpacing) {
-        c.MoveTo(static_cast<int>(ox - kTickLength), static_cast<int>(y));
-        c.LineTo(static_cast<int>(ox), static_cast<int>(y));
-        TickLabel(c, ox + kTickLength, y, (oy - y) * scale);
+        Tick(c, ox - kTickLength, y, ox, y, ox + kTickLength, y, (oy - y) * scale);
     }
 }
 

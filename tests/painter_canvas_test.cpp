@@ -7,11 +7,13 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QSvgGenerator>
+#include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -631,6 +633,164 @@ TEST(PainterCanvasText, ChineseFontNameAndTextFindCjkGlyphs) {
     // Missing glyphs would all be the same box.
     EXPECT_NE(Lit(light), Lit(lens));
 }
+
+// --- Coordinates at the integer limits -------------------------------------------
+
+constexpr int kMin = std::numeric_limits<int>::min();
+constexpr int kMax = std::numeric_limits<int>::max();
+
+// A call with coordinates (or a font size) at the ends of the int range and one
+// that shows the same in the image: whatever lies off the image cannot show, so
+// both must draw the same, on the raster and in the SVG.
+struct LimitCase {
+    const char* name;
+    Drawing extreme;
+    Drawing nearby;
+};
+
+void ClearBrush(Canvas& c) {
+    c.SetBrushStyle(BrushStyle::kClear);
+}
+
+void BlueBrush(Canvas& c) {
+    c.SetBrushStyle(BrushStyle::kSolid);
+    c.SetBrushColor(PackColor(0, 0, 255));
+}
+
+const LimitCase kLimitCases[] = {
+    {"LineAcrossTheRange",
+     [](Canvas& c) {
+         c.MoveTo(kMin, kMin);
+         c.LineTo(kMax, kMax);
+     },
+     [](Canvas& c) {
+         c.MoveTo(-1000, -1000);
+         c.LineTo(1000, 1000);
+     }},
+    {"RectangleAcrossTheRange",
+     [](Canvas& c) {
+         ClearBrush(c);
+         c.Rectangle(kMin, 10, kMax, 20);
+     },
+     [](Canvas& c) {
+         ClearBrush(c);
+         c.Rectangle(-100, 10, 200, 20);
+     }},
+    {"FilledRectangleWithCornersSwapped",
+     [](Canvas& c) {
+         BlueBrush(c);
+         c.Rectangle(kMax, kMax, kMin, 5);
+     },
+     [](Canvas& c) {
+         BlueBrush(c);
+         c.Rectangle(-100, 5, 200, 200);
+     }},
+    {"DottedRectangleAcrossTheRange",
+     [](Canvas& c) {
+         ClearBrush(c);
+         c.SetPenStyle(PenStyle::kDot);
+         c.Rectangle(kMin, kMin, kMax, 20);
+     },
+     [](Canvas& c) {
+         ClearBrush(c);
+         c.SetPenStyle(PenStyle::kDot);
+         c.Rectangle(-100, -100, 200, 20);
+     }},
+    // So flat that its top and bottom run straight across the image. Curves keep
+    // their box, and one this wide is drawn as Qt draws any curve past its exact
+    // range (2^23 pixels).
+    {"EllipseAcrossTheRange",
+     [](Canvas& c) {
+         ClearBrush(c);
+         c.Ellipse(kMin, 10, kMax, 20);
+     },
+     [](Canvas& c) {
+         ClearBrush(c);
+         c.Ellipse(-100000000, 10, 100000000, 20);
+     }},
+    {"UpperHalfArcAcrossTheRange", [](Canvas& c) { c.Arc(kMin, 10, kMax, 20, kMax, 15, kMin, 15); },
+     [](Canvas& c) { c.Arc(-1000000, 10, 1000000, 20, 1000000, 15, -1000000, 15); }},
+    {"ArcAtTheFarCorner",
+     [](Canvas& c) {
+         c.Arc(kMax - 20, kMax - 20, kMax, kMax, kMax, kMax - 10, kMax - 10, kMax - 20);
+     },
+     [](Canvas&) {}},
+    {"TextAtTheCornersOfTheRange",
+     [](Canvas& c) {
+         BlueBrush(c);
+         c.SetFont("Ms Scans Seris", 8, kWhite);
+         const QPoint places[] = {{kMax, kMax}, {kMin, kMin}, {kMax, 5},     {5, kMax},
+                                  {kMin, 5},    {5, kMin},    {5, kMax - 5}, {kMax - 5, 5}};
+         for (const QPoint& p : places) c.TextOut(p.x(), p.y(), "Ray");
+     },
+     [](Canvas&) {}},
+    // Sizes beyond the largest font Qt measures reliably draw at that size.
+    {"FontSizesBeyondTheLargest",
+     [](Canvas& c) {
+         BlueBrush(c);
+         c.SetFont("Ms Scans Seris", kMin, kWhite);
+         c.TextOut(-4000, -4000, "Ray");
+         c.SetFont("Ms Scans Seris", kMax, PackColor(0, 255, 0));
+         c.TextOut(40, -4000, "Ray");
+     },
+     [](Canvas& c) {
+         BlueBrush(c);
+         c.SetFont("Ms Scans Seris", -8192, kWhite);
+         c.TextOut(-4000, -4000, "Ray");
+         c.SetFont("Ms Scans Seris", 6144, PackColor(0, 255, 0));
+         c.TextOut(40, -4000, "Ray");
+     }},
+};
+
+// The first pixels (at most 20) where two images of one size differ.
+std::vector<QPoint> PixelsThatDiffer(const QImage& a, const QImage& b) {
+    std::vector<QPoint> differ;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width() && differ.size() < 20; ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) differ.emplace_back(x, y);
+        }
+    }
+    return differ;
+}
+
+class PainterCanvasLimitTest : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(PainterCanvasLimitTest, DrawsWhatShowsAsTheNearbyCall) {
+    const LimitCase& c = GetParam();
+    const QImage extreme = Draw(c.extreme, Patterned());
+    EXPECT_EQ(PixelsThatDiffer(extreme, Draw(c.nearby, Patterned())), std::vector<QPoint>{});
+}
+
+// The SVG as Qt's own renderer shows it in an image of the canvas's size.
+QImage RenderedSvg(const Drawing& draw) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QSvgGenerator generator;
+        PrepareSvgGenerator(generator, kSize);
+        generator.setOutputDevice(&buffer);
+        PainterCanvas canvas(&generator);
+        canvas.SetPenColor(kWhite);
+        draw(canvas);
+    }
+    QSvgRenderer renderer(buffer.data());
+    EXPECT_TRUE(renderer.isValid());
+    QImage image = NewCanvasImage(kSize);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
+TEST_P(PainterCanvasLimitTest, SvgShowsWhatTheNearbyCallShows) {
+    const LimitCase& c = GetParam();
+    const QImage extreme = RenderedSvg(c.extreme);
+    EXPECT_EQ(PixelsThatDiffer(extreme, RenderedSvg(c.nearby)), std::vector<QPoint>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PainterCanvasLimitTest, testing::ValuesIn(kLimitCases),
+                         [](const testing::TestParamInfo<LimitCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // --- SVG -----------------------------------------------------------------------
 

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <utility>
 
 #include "engine/geometry.h"
 #include "platform/recording_canvas.h"
@@ -112,6 +114,32 @@ TEST(ReDraw, FarAwayOriginDrawsOnlyTicksThatCanShow) {
     // The rightward x walk reaches the area with the right numbers and stops at its edge.
     EXPECT_EQ(LabelAt(c, 0, 2000000003), std::to_string(2000000000LL * 3));
     EXPECT_LT(c.shapes.size(), 200u);
+}
+
+// Whether an axis-parallel stroke or a box touches the work area.
+bool MeetsTheWorkArea(int x1, int y1, int x2, int y2) {
+    return std::min(x1, x2) < 800 && std::max(x1, x2) >= 0 && std::min(y1, y2) < 600 &&
+           std::max(y1, y2) >= 0;
+}
+
+// Ticks and labels lie a few pixels beside axes that are far off the work area.
+TEST(ReDraw, OriginAtTheEndsOfTheIntRangeShowsNoTicks) {
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    for (const auto& [x, y] : {std::pair{kMin, kMin}, {kMax, kMax}, {kMin, kMax}, {kMax, kMin}}) {
+        SCOPED_TRACE(testing::Message() << "origin " << x << ", " << y);
+        auto s = Scene(x, y, kMax);
+        RecordingCanvas c;
+        ReDraw(*s, c);
+        for (const Stroke& k : c.strokes) {
+            EXPECT_FALSE(MeetsTheWorkArea(k.x1, k.y1, k.x2, k.y2))
+                << "(" << k.x1 << ", " << k.y1 << ") to (" << k.x2 << ", " << k.y2 << ")";
+        }
+        for (const Shape& l : ShapesOf(c, ShapeKind::kText)) {
+            EXPECT_FALSE(MeetsTheWorkArea(l.left, l.top, l.right, l.bottom))
+                << l.text << " at " << l.left << ", " << l.top;
+        }
+    }
 }
 
 TEST(ReDraw, ScaleMultipliesTheTickNumbers) {
