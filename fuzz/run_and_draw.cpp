@@ -40,7 +40,7 @@ void StartOffscreenQt() {
     static int argc = 1;
     static char name[] = "quarnex_fuzz";
     static char* argv[] = {name, nullptr};
-    // Kept to the end of the process: libFuzzer leaves through exit().
+    // Kept to the end of the process, which libFuzzer leaves through exit().
     static QGuiApplication* app = new QGuiApplication(argc, argv);
     (void)app;
 }

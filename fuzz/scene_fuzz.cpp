@@ -23,13 +23,33 @@ using FloatLimits = std::numeric_limits<float>;
 using IntLimits = std::numeric_limits<int>;
 
 constexpr float kExtremeFloats[] = {
-    FloatLimits::max(),        -FloatLimits::max(),  3.4E38f,   -3.4E38f,
-    FloatLimits::min(),        -FloatLimits::min(),  1E-45f,    -1E-45f,
-    0.0f,                      -0.0f,                1E20f,     -1E20f,
-    2147483648.0f,             -2147483648.0f,       16777217.0f, 0.5f,
+    FloatLimits::max(),
+    -FloatLimits::max(),
+    3.4E38f,
+    -3.4E38f,
+    FloatLimits::min(),
+    -FloatLimits::min(),
+    1E-45f,
+    -1E-45f,
+    0.0f,
+    -0.0f,
+    1E20f,
+    -1E20f,
+    2147483648.0f,
+    -2147483648.0f,
+    16777216.0f,
+    0.5f,
 };
 constexpr int kExtremeInts[] = {
-    0, 1, -1, 255, 256, IntLimits::max(), IntLimits::min(), IntLimits::max() - 1, IntLimits::min() + 1,
+    0,
+    1,
+    -1,
+    255,
+    256,
+    IntLimits::max(),
+    IntLimits::min(),
+    IntLimits::max() - 1,
+    IntLimits::min() + 1,
 };
 
 // Draws every value of a record from the fuzzer's bytes, mixing extremes with
