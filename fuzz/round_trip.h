@@ -6,10 +6,9 @@
 
 namespace quarnex {
 
-// Writes the experiment, reads the text back and writes that again. Aborts, with
-// the reader's message or the text, when the reader refuses the text or the two
-// texts differ (they hold every stored value, so equal texts mean equal
-// experiments).
+// Writes the experiment and reads the text back. Aborts, with the reader's message
+// or the text, when the reader refuses the text or any stored value comes back
+// different, bit for bit (so -0 and denormals must survive too).
 void CheckRoundTrip(const TForm1State& state);
 
 }  // namespace quarnex

@@ -15,6 +15,7 @@
 #include "fuzz/round_trip.h"
 #include "fuzz/run_and_draw.h"
 #include "model/form_state.h"
+#include "model/stored_fields.h"
 
 namespace quarnex {
 namespace {
@@ -52,79 +53,38 @@ constexpr int kExtremeInts[] = {
     IntLimits::min() + 1,
 };
 
-// Draws every value of a record from the fuzzer's bytes, mixing extremes with
-// values on and around the work area so that elements still meet each other.
+// Draws every stored value from the fuzzer's bytes, mixing extremes with values on
+// and around the work area so that elements still meet each other. Each value is
+// drawn on its own, as a file may hold it: a spherical mirror's end points need
+// not lie on its arc.
 class SceneBuilder {
   public:
     explicit SceneBuilder(FuzzedDataProvider& in) : in_(in) {}
 
     void Fill(TForm1State& state) {
-        state.originX = Int();
-        state.originY = Int();
-        state.scale = Int();
+        state.originX = NextInt();
+        state.originY = NextInt();
+        state.scale = NextInt();
         ForEachStoredTable(state, [&](auto& table, int) {
             table.count = in_.ConsumeIntegralInRange(0, kTableCapacity);
-            for (int i = 0; i < table.count; ++i) Fill(table.item[i]);
+            for (int i = 0; i < table.count; ++i) VisitStoredFields(*this, table.item[i]);
         });
         // The description's lines, joined by CR LF as the reader joins them.
         const int lines = in_.ConsumeIntegralInRange(0, 3);
         for (int i = 0; i < lines; ++i) {
             if (i > 0) state.description += "\r\n";
-            state.description += Line();
+            state.description += NextLine();
         }
     }
 
+    // The field visitor of VisitStoredFields.
+    void Float(float& v) { v = NextFloat(); }
+    void Int(int& v) { v = NextInt(); }
+    void WholeFloat(int& v) { v = NextInt(); }
+    void String(std::string& v) { v = NextLine(); }
+
   private:
-    void Fill(gx& r) {
-        Points(r.x1, r.y1, r.x2, r.y2);
-        r.nFactor = Float();
-        Colour(r);
-    }
-    void Fill(fxbl& r) {
-        Points(r.x1, r.y1, r.x2, r.y2);
-        r.n = Float();
-        Colour(r);
-    }
-    void Fill(sjbl& r) {
-        Points(r.x1, r.y1, r.x2, r.y2);
-        r.x3 = Float(), r.y3 = Float();
-        r.n = Float();
-        Colour(r);
-    }
-    void Fill(lxt& r) {
-        Points(r.x1, r.y1, r.x2, r.y2);
-        r.f = Float();
-        Colour(r);
-    }
-    // Files hold the arc's end points as they are, in step with the centre or not.
-    void Fill(tmj& r) {
-        r.cx = Float(), r.cy = Float();
-        Points(r.xs, r.ys, r.xe, r.ye);
-        r.fromAngle = Float(), r.toAngle = Float();
-        r.r = Float();
-        Colour(r);
-    }
-    void Fill(jz& r) {
-        Points(r.x1, r.y1, r.x2, r.y2);
-        Colour(r);
-    }
-    void Fill(text& r) {
-        Points(r.x1, r.y1, r.x2, r.y2);
-        r.label = Line();
-        r.fontSize = Int();
-        r.fontName = Line();
-        Colour(r);
-    }
-
-    void Points(float& x1, float& y1, float& x2, float& y2) {
-        x1 = Float(), y1 = Float(), x2 = Float(), y2 = Float();
-    }
-    template <class Record>
-    void Colour(Record& r) {
-        r.red = Int(), r.green = Int(), r.blue = Int();
-    }
-
-    float Float() {
+    float NextFloat() {
         switch (in_.ConsumeIntegralInRange(0, 3)) {
             case 0:
                 return in_.PickValueInArray(kExtremeFloats);
@@ -140,13 +100,13 @@ class SceneBuilder {
         }
     }
 
-    int Int() {
+    int NextInt() {
         if (in_.ConsumeBool()) return in_.PickValueInArray(kExtremeInts);
         return in_.ConsumeIntegral<int>();
     }
 
     // One line of text as a file holds it: any bytes but the line ends and NUL.
-    std::string Line() {
+    std::string NextLine() {
         std::string s = in_.ConsumeRandomLengthString(40);
         for (char& c : s)
             if (c == '\r' || c == '\n' || c == '\0') c = ' ';

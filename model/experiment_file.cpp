@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "model/stored_fields.h"
 #include "model/text_lines.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -17,34 +17,6 @@ namespace {
 
 constexpr char kLineEnd[] = "\r\n";
 constexpr int kFirstRecordLine = 16;
-
-// The stored fields of each record kind, in file order. One description serves
-// the writer and the reader, so the two cannot disagree on the order.
-template <class V, class R>
-void VisitFields(V& v, R& r) {
-    using T = std::remove_const_t<R>;
-    if constexpr (std::is_same_v<T, gx> || std::is_same_v<T, fxbl>) {
-        v.Float(r.x1), v.Float(r.y1), v.Float(r.x2), v.Float(r.y2);
-        if constexpr (std::is_same_v<T, gx>) v.Float(r.nFactor);
-        else v.Float(r.n);
-    } else if constexpr (std::is_same_v<T, sjbl>) {
-        v.Float(r.x1), v.Float(r.y1), v.Float(r.x2), v.Float(r.y2), v.Float(r.x3), v.Float(r.y3);
-        v.Float(r.n);
-    } else if constexpr (std::is_same_v<T, lxt>) {
-        v.Float(r.x1), v.Float(r.y1), v.Float(r.x2), v.Float(r.y2), v.Float(r.f);
-    } else if constexpr (std::is_same_v<T, tmj>) {
-        // Files put the arc end points right after the centre, then angles, radius.
-        v.Float(r.cx), v.Float(r.cy), v.Float(r.xs), v.Float(r.ys), v.Float(r.xe), v.Float(r.ye);
-        v.Float(r.fromAngle), v.Float(r.toAngle), v.Float(r.r);
-    } else if constexpr (std::is_same_v<T, jz>) {
-        v.Float(r.x1), v.Float(r.y1), v.Float(r.x2), v.Float(r.y2);
-    } else {
-        static_assert(std::is_same_v<T, text>);
-        v.Float(r.x1), v.Float(r.y1), v.Float(r.x2), v.Float(r.y2);
-        v.String(r.label), v.WholeFloat(r.fontSize), v.String(r.fontName);
-    }
-    v.Int(r.red), v.Int(r.green), v.Int(r.blue);
-}
 
 class LineWriter {
 public:
@@ -171,7 +143,7 @@ std::string FormatExperiment(const TForm1State& state) {
     out.Int(state.originY);
     out.WholeFloat(state.scale);
     ForEachStoredTable(state, [&](const auto& table, int) {
-        for (int i = 0; i < table.count; ++i) VisitFields(out, table.item[i]);
+        for (int i = 0; i < table.count; ++i) VisitStoredFields(out, table.item[i]);
     });
     out.String(state.description);
     return out.Take();
@@ -210,7 +182,7 @@ LoadOutcome ParseExperiment(TForm1State& state, std::string_view bytes) {
     // Each table's count is set only once all its records have been read.
     LineReader records(lines, kFirstRecordLine);
     ForEachStoredTable(state, [&](auto& table, int kindCode) {
-        for (int i = 0; i < counts[kindCode]; ++i) VisitFields(records, table.item[i]);
+        for (int i = 0; i < counts[kindCode]; ++i) VisitStoredFields(records, table.item[i]);
         if (!records.failed()) table.count = counts[kindCode];
     });
     if (records.failed()) return records.Refusal();
