@@ -1,6 +1,6 @@
 // The reader on arbitrary bytes. An accepted experiment must survive the writer:
-// written, read again and written again it gives the same text. Then it is run
-// and drawn as the window would.
+// written and read back, every stored value is the same. Then it is run and drawn
+// as the window would.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
