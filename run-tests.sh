@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds the programs and the sanitizer tree, and runs
+# every test.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh --tests
 scripts/build.sh
+scripts/build-sanitized.sh
 cd build
 ctest --output-on-failure --parallel "$(nproc)"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "model/stored_fields.h"
 #include "model/text_lines.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -17,37 +17,6 @@ namespace {
 
 constexpr char kLineEnd[] = "\r\n";
 constexpr int kFirstRecordLine = 16;
-
-// The stored fields of each record kind, in file order, with the names that messages
-// give them. One description serves the writer, the reader and the check before a
-// save, so they cannot disagree on the order.
-template <class V, class R>
-void VisitFields(V& v, R& r) {
-    using T = std::remove_const_t<R>;
-    if constexpr (std::is_same_v<T, gx> || std::is_same_v<T, fxbl>) {
-        v.Float(r.x1, "x1"), v.Float(r.y1, "y1"), v.Float(r.x2, "x2"), v.Float(r.y2, "y2");
-        if constexpr (std::is_same_v<T, gx>) v.Float(r.nFactor, "nFactor");
-        else v.Float(r.n, "n");
-    } else if constexpr (std::is_same_v<T, sjbl>) {
-        v.Float(r.x1, "x1"), v.Float(r.y1, "y1"), v.Float(r.x2, "x2"), v.Float(r.y2, "y2");
-        v.Float(r.x3, "x3"), v.Float(r.y3, "y3"), v.Float(r.n, "n");
-    } else if constexpr (std::is_same_v<T, lxt>) {
-        v.Float(r.x1, "x1"), v.Float(r.y1, "y1"), v.Float(r.x2, "x2"), v.Float(r.y2, "y2");
-        v.Float(r.f, "f");
-    } else if constexpr (std::is_same_v<T, tmj>) {
-        // Files put the arc end points right after the centre, then angles, radius.
-        v.Float(r.cx, "cx"), v.Float(r.cy, "cy");
-        v.Float(r.xs, "xs"), v.Float(r.ys, "ys"), v.Float(r.xe, "xe"), v.Float(r.ye, "ye");
-        v.Float(r.fromAngle, "fromAngle"), v.Float(r.toAngle, "toAngle"), v.Float(r.r, "r");
-    } else if constexpr (std::is_same_v<T, jz>) {
-        v.Float(r.x1, "x1"), v.Float(r.y1, "y1"), v.Float(r.x2, "x2"), v.Float(r.y2, "y2");
-    } else {
-        static_assert(std::is_same_v<T, text>);
-        v.Float(r.x1, "x1"), v.Float(r.y1, "y1"), v.Float(r.x2, "x2"), v.Float(r.y2, "y2");
-        v.String(r.label, "文字"), v.WholeFloat(r.fontSize), v.String(r.fontName, "字体名");
-    }
-    v.Int(r.red), v.Int(r.green), v.Int(r.blue);
-}
 
 class LineWriter {
 public:
@@ -212,7 +181,7 @@ std::string UnsavableContent(const TForm1State& state) {
     ForEachStoredTable(state, [&](const auto& table, int kindCode) {
         for (int i = 0; i < table.count && reason.empty(); ++i) {
             UnreadableField field;
-            VisitFields(field, table.item[i]);
+            VisitStoredFields(field, table.item[i]);
             if (field.problem().empty()) continue;
             reason = kKindNames[kindCode];
             reason += ' ';
@@ -235,7 +204,7 @@ std::string FormatExperiment(const TForm1State& state) {
     out.Int(state.originY);
     out.WholeFloat(state.scale);
     ForEachStoredTable(state, [&](const auto& table, int) {
-        for (int i = 0; i < table.count; ++i) VisitFields(out, table.item[i]);
+        for (int i = 0; i < table.count; ++i) VisitStoredFields(out, table.item[i]);
     });
     out.Add(state.description);
     return out.Take();
@@ -274,7 +243,7 @@ LoadOutcome ParseExperiment(TForm1State& state, std::string_view bytes) {
     // Each table's count is set only once all its records have been read.
     LineReader records(lines, kFirstRecordLine);
     ForEachStoredTable(state, [&](auto& table, int kindCode) {
-        for (int i = 0; i < counts[kindCode]; ++i) VisitFields(records, table.item[i]);
+        for (int i = 0; i < counts[kindCode]; ++i) VisitStoredFields(records, table.item[i]);
         if (!records.failed()) table.count = counts[kindCode];
     });
     if (records.failed()) return records.Refusal();

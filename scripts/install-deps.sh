@@ -10,8 +10,10 @@ packages=(
   fonts-wqy-microhei qt6-translations-l10n
 )
 if [[ "${1:-}" == "--tests" ]]; then
-  # Window tests under a real X server, screenshots, and a locale with a decimal comma.
-  packages+=(xvfb xauth xdotool imagemagick x11-utils locales)
+  # Window tests under a real X server, screenshots, and a locale with a decimal comma;
+  # clang with its sanitizer and libFuzzer runtimes and llvm-symbolizer for the
+  # sanitized tests and the fuzz runs.
+  packages+=(xvfb xauth xdotool imagemagick x11-utils locales clang libclang-rt-dev llvm)
 fi
 
 missing=()

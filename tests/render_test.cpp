@@ -345,7 +345,7 @@ TEST(ReDraw, GlassBlocksAndAnnotations) {
     ASSERT_EQ(triangle.size(), 3u);
     EXPECT_EQ(std::tie(triangle[2].x1, triangle[2].y1, triangle[2].x2, triangle[2].y2),
               std::make_tuple(25, 40, 0, 0));
-    const Shape& note = ShapesOf(c, ShapeKind::kText).back();
+    const Shape note = ShapesOf(c, ShapeKind::kText).back();
     EXPECT_EQ(note.text, "hello");
     EXPECT_EQ(std::tie(note.left, note.top), std::make_tuple(30, 40));
     EXPECT_EQ(note.brushStyle, BrushStyle::kClear) << "transparent text background";

@@ -1,0 +1,26 @@
+// The reader on arbitrary bytes. An accepted experiment must survive the writer:
+// written and read back, every stored value is the same. Then it is run and drawn
+// as the window would.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "fuzz/round_trip.h"
+#include "fuzz/run_and_draw.h"
+#include "model/experiment_file.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    quarnex::StartOffscreenQt();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace quarnex;
+    auto state = std::make_unique<TForm1State>();
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    if (!ParseExperiment(*state, bytes).accepted()) return 0;
+    CheckRoundTrip(*state);
+    RunAndDraw(*state);
+    return 0;
+}
