@@ -47,6 +47,8 @@ struct LineDirection {
 };
 
 LineDirection DirectionOfLine(float angle);
+// The same, with sine = std::sin(angle) already at hand.
+LineDirection DirectionOfLine(float angle, double sine);
 
 // A beam made ready to be tested against many boundaries.
 struct BeamProbe {
@@ -85,10 +87,24 @@ int IntersectArc(const arcrec& a, const beam& b, int scale, PointF& hit,
 // The edge it crosses is met exactly; `from` itself when it lies on an edge and the
 // line heads out. Nothing when `from` lies outside, or scale 0 leaves no pixels.
 std::optional<PointF> WorkAreaExit(PointF from, float direction, const UserFrame& frame);
+// The same for the beam of a probe, whose cosine and sine are known.
+std::optional<PointF> WorkAreaExit(const BeamProbe& probe, const UserFrame& frame);
+
+// The edges P1 -> P2, P2 -> P3, P3 -> P1 of a triangle with whole-pixel vertices,
+// in the user frame. Building them raises the line-angle error for coincident
+// vertices.
+struct TriangleEdges {
+    seg edge[3];
+    LineDirection direction[3];
+};
+
+TriangleEdges EdgesOfTriangle(int x1, int y1, int x2, int y2, int x3, int y3,
+                              const UserFrame& frame);
 
 // Whether the whole-pixel point (px, py) lies inside the triangle, by counting the
 // edges that a beam going right from it crosses.
 bool PointInTriangle(int x1, int y1, int x2, int y2, int x3, int y3, int px, int py,
                      const UserFrame& frame);
+bool PointInTriangle(const TriangleEdges& edges, int px, int py, const UserFrame& frame);
 
 }  // namespace quarnex

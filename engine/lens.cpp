@@ -17,7 +17,7 @@ void LensDeflect(PathPainter& painter, beam& b, const seg& s, PointF p, float ps
                         static_cast<float>((static_cast<double>(s.y1) + s.y2) / 2)};
     const double focal = painter.frame().Length(f);
 
-    if (kind == kConcaveLens) {
+    if (kind == kConcaveLens && painter.drawing()) {
         const PointF nearFocus{static_cast<float>(centre.x - focal * ax),
                                static_cast<float>(centre.y - focal * ay)};
         const PointF farFocus{static_cast<float>(centre.x + focal * ax),

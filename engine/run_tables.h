@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/geometry.h"
 #include "model/kinds.h"
@@ -17,10 +18,25 @@ inline constexpr int kBeamCapacity = kTableCapacity;
 // mirrors facing each other or total reflection in glass cannot hold a run.
 inline constexpr int kMaxPiecesPerBeam = 1000;
 
+// What the nearest-boundary search reads of the straight boundaries, one column a
+// value, in double precision (exact copies of the floats). Bounds are the ends'
+// coordinates ordered as the segment test orders them; steep is all ones or zero.
+struct StraightColumns {
+    alignas(16) std::array<double, kSegCapacity> halfTurn{};
+    alignas(16) std::array<std::int64_t, kSegCapacity> steep{};
+    alignas(16) std::array<double, kSegCapacity> x1{}, slope{}, intercept{};
+    alignas(16) std::array<double, kSegCapacity> xLow{}, xHigh{}, yLow{}, yHigh{};
+};
+
 struct SegTable {
     int count = 0;
     std::array<seg, kSegCapacity> item{};
     std::array<LineDirection, kSegCapacity> direction{};  // of item[k], for the tracer
+    // item[0 .. straightCount - 1] are straight; the spherical mirror chords follow,
+    // and arc[k - straightCount] is the traced arc of chord k.
+    int straightCount = 0;
+    StraightColumns columns;
+    std::array<arcrec, 2 * kTableCapacity> arc{};
 };
 
 struct BeamTable {

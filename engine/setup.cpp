@@ -1,6 +1,8 @@
 #include "engine/setup.h"
 
+#include <array>
 #include <cmath>
+#include <limits>
 
 #include "engine/angles.h"
 #include "engine/geometry.h"
@@ -48,6 +50,43 @@ void AppendMirrorChords(SegTable& allseg, const UserFrame& frame, const Table<tm
     }
 }
 
+// At most 300 straight boundaries: room for the empty one after them.
+static_assert(kSegCapacity > kTableCapacity * (1 + 4 + 3 + 1 + 1));
+
+// The columns of the straight boundaries item[0 .. straightCount - 1], followed by
+// one that no point lies within, so that the search may test boundaries in pairs.
+void LayOutForSearch(SegTable& allseg) {
+    StraightColumns& c = allseg.columns;
+    const int empty = allseg.straightCount;
+    c.xLow[empty] = c.yLow[empty] = std::numeric_limits<double>::infinity();
+    c.xHigh[empty] = c.yHigh[empty] = -std::numeric_limits<double>::infinity();
+    for (int k = 0; k < allseg.straightCount; ++k) {
+        const seg& s = allseg.item[k];
+        c.halfTurn[k] = allseg.direction[k].halfTurn;
+        c.steep[k] = allseg.direction[k].steep ? -1 : 0;
+        c.x1[k] = s.x1;
+        c.slope[k] = s.slope;
+        c.intercept[k] = s.intercept;
+        // As IntersectSegment bounds a point: between the ends, the larger one known
+        // only when it is strictly larger.
+        c.xLow[k] = s.x2 > s.x1 ? s.x1 : s.x2;
+        c.xHigh[k] = s.x2 > s.x1 ? s.x2 : s.x1;
+        c.yLow[k] = s.y2 > s.y1 ? s.y1 : s.y2;
+        c.yHigh[k] = s.y2 > s.y1 ? s.y2 : s.y1;
+    }
+}
+
+arcrec ArcOfMirror(const tmj& m, const UserFrame& frame) {
+    const PointF centre = frame.ToUser(m.cx, m.cy);
+    arcrec a;
+    a.cx = centre.x;
+    a.cy = centre.y;
+    a.fromAngle = m.fromAngle;
+    a.toAngle = m.toAngle;
+    a.radius = static_cast<float>(frame.Length(m.r));
+    return a;
+}
+
 // Strictly inside a rectangle, tested a hundredth of a pixel past the head so that
 // a head on an edge pointing into the block starts inside it.
 bool StartsInRectangle(const fxbl& block, const gx& ray) {
@@ -59,9 +98,33 @@ bool StartsInRectangle(const fxbl& block, const gx& ray) {
     return block.x1 < hx && hx < block.x2 && block.y1 < hy && hy < block.y2;
 }
 
+// The triangles' edges for the start-medium test, each built the first time a ray
+// is tested against its triangle: the line-angle error of a triangle with
+// coincident vertices is then raised just when a ray's test reaches it.
+class TriangleEdgeCache {
+  public:
+    explicit TriangleEdgeCache(const TForm1State& state) : state_(state) {}
+
+    const TriangleEdges& Of(int i) {
+        if (!built_[i]) {
+            const sjbl& t = state_.allsjbl.item[i];
+            edges_[i] = EdgesOfTriangle(TruncToPixel(t.x1), TruncToPixel(t.y1), TruncToPixel(t.x2),
+                                        TruncToPixel(t.y2), TruncToPixel(t.x3), TruncToPixel(t.y3),
+                                        FrameOf(state_));
+            built_[i] = true;
+        }
+        return edges_[i];
+    }
+
+  private:
+    const TForm1State& state_;
+    std::array<bool, kTableCapacity> built_{};
+    std::array<TriangleEdges, kTableCapacity> edges_;
+};
+
 // -1 outside glass; 2 in a rectangular block, 3 in a triangular one (a triangle
 // overrides a rectangle). Only "-1 or not" matters to the tracer.
-int StartMedium(const TForm1State& state, const gx& ray) {
+int StartMedium(const TForm1State& state, TriangleEdgeCache& triangles, const gx& ray) {
     int medium = -1;
     for (int i = 0; i < state.allfxbl.count; ++i) {
         if (StartsInRectangle(state.allfxbl.item[i], ray)) {
@@ -72,10 +135,7 @@ int StartMedium(const TForm1State& state, const gx& ray) {
     const UserFrame frame = FrameOf(state);
     const int hx = TruncToPixel(ray.x2), hy = TruncToPixel(ray.y2);
     for (int i = 0; i < state.allsjbl.count; ++i) {
-        const sjbl& t = state.allsjbl.item[i];
-        if (PointInTriangle(TruncToPixel(t.x1), TruncToPixel(t.y1), TruncToPixel(t.x2),
-                            TruncToPixel(t.y2), TruncToPixel(t.x3), TruncToPixel(t.y3), hx, hy,
-                            frame)) {
+        if (PointInTriangle(triangles.Of(i), hx, hy, frame)) {
             medium = kTriGlass;
             break;
         }
@@ -107,12 +167,26 @@ void BuildSegments(const TForm1State& state, SegTable& allseg) {
     }
     AppendLenses(allseg, frame, state.alllxt, kConvexLens);
     AppendLenses(allseg, frame, state.alllxa, kConcaveLens);
+    allseg.straightCount = allseg.count;
+    LayOutForSearch(allseg);
     AppendMirrorChords(allseg, frame, state.alltmj, kConvexMirror);
     AppendMirrorChords(allseg, frame, state.allamj, kConcaveMirror);
+    RefreshArcs(state, allseg);
+}
+
+void RefreshArcs(const TForm1State& state, SegTable& allseg) {
+    const UserFrame frame = FrameOf(state);
+    for (int k = allseg.straightCount; k < allseg.count; ++k) {
+        const seg& s = allseg.item[k];
+        const tmj& m =
+            s.kind == kConvexMirror ? state.alltmj.item[s.index] : state.allamj.item[s.index];
+        allseg.arc[k - allseg.straightCount] = ArcOfMirror(m, frame);
+    }
 }
 
 void BuildRays(const TForm1State& state, BeamTable& allbeam) {
     const UserFrame frame = FrameOf(state);
+    TriangleEdgeCache triangles(state);
     allbeam.count = state.allgx.count;
     for (int i = 0; i < state.allgx.count; ++i) {
         const gx& ray = state.allgx.item[i];
@@ -127,7 +201,7 @@ void BuildRays(const TForm1State& state, BeamTable& allbeam) {
         b.nFactor = ray.nFactor;
         b.red = ray.red, b.green = ray.green, b.blue = ray.blue;
         const bool hasDirection = ray.x1 != ray.x2 || ray.y1 != ray.y2;
-        b.medium = hasDirection ? StartMedium(state, ray) : -1;
+        b.medium = hasDirection ? StartMedium(state, triangles, ray) : -1;
         allbeam.item[i] = b;
         allbeam.hasDirection[i] = hasDirection;
     }
