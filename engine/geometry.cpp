@@ -103,12 +103,6 @@ float VectorAngle(float x1, float y1, float x2, float y2) {
     return AngleOfVector(static_cast<double>(x2) - x1, static_cast<double>(y2) - y1);
 }
 
-float Distance(float x1, float y1, float x2, float y2) {
-    const double dx = static_cast<double>(x2) - x1;
-    const double dy = static_cast<double>(y2) - y1;
-    return static_cast<float>(std::sqrt(dx * dx + dy * dy));
-}
-
 LineCoefficients LineThrough(float x1, float y1, float x2, float y2) {
     const float slope =
         static_cast<float>((static_cast<double>(y2) - y1) / (static_cast<double>(x2) - x1));
@@ -154,7 +148,8 @@ int IntersectSegment(const seg& s, const beam& b, int scale, PointF& hit) {
     return IntersectSegment(s, DirectionOfLine(s.angle), ProbeOf(b, scale), hit);
 }
 
-int IntersectArc(const arcrec& a, const BeamProbe& probe, PointF& hit, ArcPoints points) {
+int IntersectArc(const arcrec& a, const BeamProbe& probe, PointF& hit, ArcPoints points,
+                 float nearerThan) {
     const beam& b = probe.b;
     const double r2 = static_cast<double>(a.radius) * a.radius;
     double x1, y1, x2, y2;
@@ -186,18 +181,23 @@ int IntersectArc(const arcrec& a, const BeamProbe& probe, PointF& hit, ArcPoints
     const PointF p2{static_cast<float>(x2), static_cast<float>(y2)};
     const PointF start{b.x, b.y};
 
-    // Ahead first: it is cheap, and a point behind the beam needs no angle.
+    // Ahead and near enough first: they are cheap, and a point that fails them
+    // needs no angle.
+    const auto wanted = [&](PointF p) {
+        return IsAhead(probe, p) &&
+               (nearerThan == 0 || Distance(b.x, b.y, p.x, p.y) < nearerThan) && OnArc(a, p);
+    };
     if (points == ArcPoints::kFartherOnly) {
         const PointF far =
             Distance(b.x, b.y, p2.x, p2.y) > Distance(b.x, b.y, p1.x, p1.y) ? p2 : p1;
-        if (!IsAhead(probe, far) || !OnArc(a, far)) return kMissed;
+        if (!wanted(far)) return kMissed;
         hit = far;
         return kMet;
     }
 
     if (p1 == start || p2 == start) return kAtStart;
-    const bool ok1 = IsAhead(probe, p1) && OnArc(a, p1);
-    const bool ok2 = IsAhead(probe, p2) && OnArc(a, p2);
+    const bool ok1 = wanted(p1);
+    const bool ok2 = wanted(p2);
     if (!ok1 && !ok2) return kMissed;
     if (ok1 && ok2) {
         hit = Distance(b.x, b.y, p2.x, p2.y) < Distance(b.x, b.y, p1.x, p1.y) ? p2 : p1;

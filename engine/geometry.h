@@ -4,6 +4,7 @@
 // they are compared.
 #pragma once
 
+#include <cmath>
 #include <optional>
 
 #include "engine/geometry_records.h"
@@ -23,7 +24,11 @@ bool TakeLineAngleError();
 // Direction of (x1, y1) -> (x2, y2) in the user frame (y up).
 float VectorAngle(float x1, float y1, float x2, float y2);
 
-float Distance(float x1, float y1, float x2, float y2);
+inline float Distance(float x1, float y1, float x2, float y2) {
+    const double dx = static_cast<double>(x2) - x1;
+    const double dy = static_cast<double>(y2) - y1;
+    return static_cast<float>(std::sqrt(dx * dx + dy * dy));
+}
 
 struct LineCoefficients {
     float slope = 0, intercept = 0;
@@ -76,9 +81,11 @@ enum class ArcPoints {
                    // left this arc, so the nearer one is its own start point
 };
 
-// Where beam b meets arc a, ahead of it. On kMet writes `hit`.
+// Where beam b meets arc a, ahead of it. On kMet writes `hit`. With `nearerThan`
+// above 0, points that lie that far from the beam's start or farther count as
+// missed: a search that already met something at that distance needs no more.
 int IntersectArc(const arcrec& a, const BeamProbe& b, PointF& hit,
-                 ArcPoints points = ArcPoints::kNearer);
+                 ArcPoints points = ArcPoints::kNearer, float nearerThan = 0);
 int IntersectArc(const arcrec& a, const beam& b, int scale, PointF& hit,
                  ArcPoints points = ArcPoints::kNearer);
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <limits>
 
 #include "engine/angles.h"
 #include "engine/geometry.h"
@@ -50,29 +49,32 @@ void AppendMirrorChords(SegTable& allseg, const UserFrame& frame, const Table<tm
     }
 }
 
-// At most 300 straight boundaries: room for the empty one after them.
-static_assert(kSegCapacity > kTableCapacity * (1 + 4 + 3 + 1 + 1));
-
-// The columns of the straight boundaries item[0 .. straightCount - 1], followed by
-// one that no point lies within, so that the search may test boundaries in pairs.
+// Lays the straight boundaries item[0 .. straightCount - 1] out in columns.
 void LayOutForSearch(SegTable& allseg) {
-    StraightColumns& c = allseg.columns;
-    const int empty = allseg.straightCount;
-    c.xLow[empty] = c.yLow[empty] = std::numeric_limits<double>::infinity();
-    c.xHigh[empty] = c.yHigh[empty] = -std::numeric_limits<double>::infinity();
+    SlopedColumns& sloped = allseg.sloped;
+    SteepColumns& steep = allseg.steep;
+    sloped.count = steep.count = 0;
     for (int k = 0; k < allseg.straightCount; ++k) {
         const seg& s = allseg.item[k];
-        c.halfTurn[k] = allseg.direction[k].halfTurn;
-        c.steep[k] = allseg.direction[k].steep ? -1 : 0;
-        c.x1[k] = s.x1;
-        c.slope[k] = s.slope;
-        c.intercept[k] = s.intercept;
         // As IntersectSegment bounds a point: between the ends, the larger one known
         // only when it is strictly larger.
-        c.xLow[k] = s.x2 > s.x1 ? s.x1 : s.x2;
-        c.xHigh[k] = s.x2 > s.x1 ? s.x2 : s.x1;
-        c.yLow[k] = s.y2 > s.y1 ? s.y1 : s.y2;
-        c.yHigh[k] = s.y2 > s.y1 ? s.y2 : s.y1;
+        const float xLow = s.x2 > s.x1 ? s.x1 : s.x2, xHigh = s.x2 > s.x1 ? s.x2 : s.x1;
+        const float yLow = s.y2 > s.y1 ? s.y1 : s.y2, yHigh = s.y2 > s.y1 ? s.y2 : s.y1;
+        if (allseg.direction[k].steep) {
+            if (!(xLow <= s.x1 && s.x1 <= xHigh)) continue;
+            const int i = steep.count++;
+            steep.seg[i] = k;
+            steep.halfTurn[i] = allseg.direction[k].halfTurn;
+            steep.x1[i] = s.x1;
+            steep.yLow[i] = yLow, steep.yHigh[i] = yHigh;
+        } else {
+            const int i = sloped.count++;
+            sloped.seg[i] = k;
+            sloped.halfTurn[i] = allseg.direction[k].halfTurn;
+            sloped.slope[i] = s.slope, sloped.intercept[i] = s.intercept;
+            sloped.xLow[i] = xLow, sloped.xHigh[i] = xHigh;
+            sloped.yLow[i] = yLow, sloped.yHigh[i] = yHigh;
+        }
     }
 }
 
@@ -87,22 +89,29 @@ arcrec ArcOfMirror(const tmj& m, const UserFrame& frame) {
     return a;
 }
 
-// Strictly inside a rectangle, tested a hundredth of a pixel past the head so that
-// a head on an edge pointing into the block starts inside it.
-bool StartsInRectangle(const fxbl& block, const gx& ray) {
+// Where a ray's start is tested against the rectangles: a hundredth of a pixel
+// past its head, so that a head on an edge pointing into a block starts inside it.
+struct PastHead {
+    double x, y;
+};
+
+PastHead JustPastHead(const gx& ray) {
     const double dx = static_cast<double>(ray.x2) - ray.x1;
     const double dy = static_cast<double>(ray.y2) - ray.y1;
     const double length = std::hypot(dx, dy);
-    const double hx = ray.x2 + 0.01 * dx / length;
-    const double hy = ray.y2 + 0.01 * dy / length;
-    return block.x1 < hx && hx < block.x2 && block.y1 < hy && hy < block.y2;
+    return {ray.x2 + 0.01 * dx / length, ray.y2 + 0.01 * dy / length};
+}
+
+// Strictly inside.
+bool InRectangle(const fxbl& block, PastHead h) {
+    return block.x1 < h.x && h.x < block.x2 && block.y1 < h.y && h.y < block.y2;
 }
 
 // The triangles' edges for the start-medium test, each built the first time a ray
 // is tested against its triangle: the line-angle error of a triangle with
 // coincident vertices is then raised just when a ray's test reaches it.
 class TriangleEdgeCache {
-  public:
+public:
     explicit TriangleEdgeCache(const TForm1State& state) : state_(state) {}
 
     const TriangleEdges& Of(int i) {
@@ -116,7 +125,7 @@ class TriangleEdgeCache {
         return edges_[i];
     }
 
-  private:
+private:
     const TForm1State& state_;
     std::array<bool, kTableCapacity> built_{};
     std::array<TriangleEdges, kTableCapacity> edges_;
@@ -126,8 +135,9 @@ class TriangleEdgeCache {
 // overrides a rectangle). Only "-1 or not" matters to the tracer.
 int StartMedium(const TForm1State& state, TriangleEdgeCache& triangles, const gx& ray) {
     int medium = -1;
+    const PastHead past = JustPastHead(ray);
     for (int i = 0; i < state.allfxbl.count; ++i) {
-        if (StartsInRectangle(state.allfxbl.item[i], ray)) {
+        if (InRectangle(state.allfxbl.item[i], past)) {
             medium = kRectGlass;
             break;
         }
@@ -180,7 +190,12 @@ void RefreshArcs(const TForm1State& state, SegTable& allseg) {
         const seg& s = allseg.item[k];
         const tmj& m =
             s.kind == kConvexMirror ? state.alltmj.item[s.index] : state.allamj.item[s.index];
-        allseg.arc[k - allseg.straightCount] = ArcOfMirror(m, frame);
+        const int i = k - allseg.straightCount;
+        const arcrec a = ArcOfMirror(m, frame);
+        allseg.arc[i] = a;
+        allseg.arcCx[i] = a.cx;
+        allseg.arcCy[i] = a.cy;
+        allseg.arcR2[i] = static_cast<double>(a.radius) * a.radius;
     }
 }
 

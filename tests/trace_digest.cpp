@@ -15,7 +15,7 @@ void AddPoint(Fnv1a& h, PointF p) {
 }
 
 class TraceHasher final : public TraceListener {
-  public:
+public:
     Fnv1a hash;
 
     void PieceTraced(const TracedPiece& piece) override {
@@ -35,7 +35,7 @@ class TraceHasher final : public TraceListener {
 // Slow: each piece waits once (no pace, a clock that stands still), and the
 // script acts in that wait.
 class ScriptedPace final : public PaceHost {
-  public:
+public:
     ScriptedPace(WaitScript& script, TForm1State& state, RunTables& tables, Canvas& canvas,
                  TraceListener& listener)
         : script_(script), state_(state), tables_(tables), canvas_(canvas), listener_(listener) {}
@@ -49,7 +49,7 @@ class ScriptedPace final : public PaceHost {
         SpeedButton8Click(state_, tables_, canvas_, nested, &listener_);
     }
 
-  private:
+private:
     WaitScript& script_;
     TForm1State& state_;
     RunTables& tables_;

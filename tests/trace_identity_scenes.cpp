@@ -28,7 +28,7 @@ constexpr std::uint64_t kSeed = 0x51ce'2024'0f15'0001ull;
 // SplitMix64: fully specified, so the scenes are the same with every compiler
 // and standard library.
 class Random {
-  public:
+public:
     explicit Random(std::uint64_t seed) : state_(seed) {}
 
     std::uint64_t Next() {
@@ -44,7 +44,7 @@ class Random {
     int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
     bool Chance(double p) { return Real(0, 1) < p; }
 
-  private:
+private:
     std::uint64_t state_;
 };
 
@@ -660,7 +660,7 @@ void FullTablesScene(Scene& s, Random& r) {
 
 // Commands in the waits of a slow run, as a window could handle them there.
 class EditInWaits final : public WaitScript {
-  public:
+public:
     explicit EditInWaits(int which) : which_(which) {}
 
     bool During(TForm1State& st, int wait) override {
@@ -696,7 +696,7 @@ class EditInWaits final : public WaitScript {
         }
     }
 
-  private:
+private:
     int which_;
 };
 
@@ -705,6 +705,30 @@ void SlowScene(Scene& s, Random& r) {
         for (int i = 0; i < 3; ++i) AnyElement(s, r, kind);
     }
     for (int i = 0; i < 10; ++i) AnyRay(s, r);
+}
+
+// Beams that only touch a mirror's circle: along the whole-pixel lines that are
+// tangent to it, where the circle test's discriminant comes out exactly 0.
+void TangentScene(Scene& s, Random& r, int j) {
+    const int kind = j % 2 ? kConvexMirror : kConcaveMirror;
+    const float cx = static_cast<float>(200 + r.Below(400)),
+                cy = static_cast<float>(150 + r.Below(300));
+    const float radius = static_cast<float>(20 + r.Below(120));
+    // The whole circle, or an arc that ends at its top tangent point.
+    if (j < 4) {
+        s.Spherical(kind, cx, cy, radius, 0, 359.9);
+    } else {
+        s.Spherical(kind, cx, cy, radius, 90, 200);
+    }
+    for (const float y : {cy - radius, cy + radius}) {
+        s.Ray(cx - radius - 60, y, cx - radius - 50, y);  // rightwards
+        s.Ray(cx + radius + 60, y, cx + radius + 50, y);  // leftwards
+    }
+    for (const float x : {cx - radius, cx + radius}) {
+        s.Ray(x, cy + radius + 60, x, cy + radius + 50);  // up
+        s.Ray(x, cy - radius - 60, x, cy - radius - 50);  // down
+    }
+    for (int i = 0; i < 6; ++i) AnyRay(s, r);
 }
 
 using BenchScene = std::unique_ptr<TForm1State> (*)();
@@ -783,6 +807,13 @@ const std::vector<Family>& Families() {
              auto s = NewScene(kFrames[0]);
              SlowScene(*s, r);
              script = std::make_unique<EditInWaits>(j);
+             return s;
+         }},
+        {"tangent", 6,
+         [](Random& r, int j, auto&) {
+             constexpr Frame kTangentFrames[] = {{0, 0, 1}, {400, 300, 1}, {13, 17, 3}};
+             auto s = NewScene(kTangentFrames[j % 3]);
+             TangentScene(*s, r, j);
              return s;
          }},
     };
