@@ -2,7 +2,9 @@
 // digests below were recorded: same float bits, events, boundaries, tie winners
 // and strokes, on a recording canvas and on the canvas that draws nothing.
 // Faster code must keep them; only a deliberate change of what the engine does
-// records them again, with print_trace_digests.
+// records them again, with print_trace_digests. The engine's sines, cosines,
+// tangents and arc functions come from the C library, so the digests hold for
+// the one these were recorded with (glibc 2.36); another may differ in a last bit.
 #include <gtest/gtest.h>
 
 #include <cstdint>
