@@ -97,12 +97,62 @@ std::unique_ptr<TForm1State> FullScene() {
     return s;
 }
 
-// Thirty rays kept between two facing mirrors: each ends at the piece bound.
+// Thirty rays in a closed square of four mirrors whose ends overlap at the
+// corners: no beam can leave, so every one ends at the piece bound.
 std::unique_ptr<TForm1State> TrappedScene() {
     auto s = NewState();
-    AddMirror(*s, 700, 20, 700, 580);  // reflects on the left
-    AddMirror(*s, 100, 580, 100, 20);  // reflects on the right
-    for (int i = 0; i < kTableCapacity; ++i) AddRay(*s, 400, 30 + 18 * i, i % 2 ? 0.2 : 180.3);
+    AddMirror(*s, 80, 20, 720, 20);    // reflects downwards
+    AddMirror(*s, 700, 0, 700, 580);   // reflects to the left
+    AddMirror(*s, 720, 560, 80, 560);  // reflects upwards
+    AddMirror(*s, 100, 580, 100, 0);   // reflects to the right
+    for (int i = 0; i < kTableCapacity; ++i) {
+        AddRay(*s, 400, 40 + 17 * i, i % 2 ? 0.7 + 2.9 * i : 180.3 + 3.1 * i);
+    }
+    return s;
+}
+
+// Four walls reflecting inwards, thirteen back-to-back pairs of mirrors inside
+// them, six rectangular and four triangular blocks, twenty rays.
+std::unique_ptr<TForm1State> BoxScene() {
+    auto s = NewState();
+    AddMirror(*s, 0, 10, 800, 10);
+    AddMirror(*s, 790, 0, 790, 600);
+    AddMirror(*s, 800, 590, 0, 590);
+    AddMirror(*s, 10, 600, 10, 0);
+    std::mt19937 random(2024);
+    auto at = [&](float lo, float hi) {
+        return std::uniform_real_distribution<float>(lo, hi)(random);
+    };
+    for (int i = 0; i < 13; ++i) {
+        const float x = at(60, 740), y = at(60, 540);
+        const double a = at(0, 180) * kDeg;
+        const float dx = static_cast<float>(40 * std::cos(a));
+        const float dy = static_cast<float>(40 * std::sin(a));
+        // The partner lies a fiftieth of a pixel to the left of (x - dx, y - dy) ->
+        // (x + dx, y + dy) and runs the other way, so each of the two reflects on its
+        // outer side; a beam rarely slips into the gap between them.
+        constexpr double kGap = 0.02;
+        const float nx = static_cast<float>(kGap * std::sin(a));
+        const float ny = static_cast<float>(-kGap * std::cos(a));
+        AddMirror(*s, x - dx, y - dy, x + dx, y + dy);
+        AddMirror(*s, x + dx + nx, y + dy + ny, x - dx + nx, y - dy + ny);
+    }
+    for (int i = 0; i < 6; ++i) {
+        fxbl& rect = Append(s->allfxbl);
+        rect = {"", at(40, 680), at(40, 480), 0, 0, 1.5f, 0, 0, 255};
+        rect.x2 = rect.x1 + at(20, 80), rect.y2 = rect.y1 + at(20, 80);
+    }
+    for (int i = 0; i < 4; ++i) {
+        const float tx = at(80, 700), ty = at(80, 500);
+        sjbl& tri = Append(s->allsjbl);
+        tri = {
+            "", tx,  ty, tx + at(-60, 60), ty + at(20, 60), tx + at(20, 60), ty + at(-60, 60), 1.6f,
+            0,  255, 0};
+    }
+    for (int i = 0; i < 20; ++i) {
+        const float x = at(30, 770), y = at(30, 570), degrees = at(0, 360);
+        AddRay(*s, x, y, degrees, 1 + 0.01f * i);
+    }
     return s;
 }
 

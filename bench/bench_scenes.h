@@ -1,5 +1,6 @@
 // Scenes for the benchmarks: a classroom set-up, the fullest scene the tables
-// hold, and rays kept between mirrors until the piece bound ends them.
+// hold, rays kept between mirrors until the piece bound ends them, and a closed
+// box of mirrors and glass.
 #pragma once
 
 #include <memory>
@@ -15,7 +16,11 @@ std::unique_ptr<TForm1State> TeachingScene();
 // Every table full: 360 boundaries and 30 rays.
 std::unique_ptr<TForm1State> FullScene();
 
-// Thirty rays kept between two facing mirrors: each ends at the piece bound.
+// Thirty rays in a closed square of mirrors: each ends at the piece bound.
 std::unique_ptr<TForm1State> TrappedScene();
+
+// A closed box of thirty plane mirrors (four walls, the rest back-to-back pairs)
+// with ten glass blocks and twenty rays.
+std::unique_ptr<TForm1State> BoxScene();
 
 }  // namespace quarnex

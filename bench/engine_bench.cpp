@@ -1,5 +1,8 @@
-// Whole runs of three scenes: a classroom set-up, the fullest scene the tables
-// hold, and rays kept between mirrors until the piece bound ends them.
+// Whole runs of four scenes: a classroom set-up, the fullest scene the tables
+// hold, rays kept between mirrors until the piece bound ends them, and a closed
+// box of mirrors and glass. Each scene runs on a canvas that draws nothing
+// (engine only) and on one that takes every drawing call and keeps nothing
+// (the engine's drawing work without pixels).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,30 +14,84 @@
 namespace quarnex {
 namespace {
 
+// Receives the drawing calls of a run and forgets them.
+class DiscardingCanvas final : public Canvas {
+public:
+    void SetPenMode(PenMode) override {}
+    void SetPenColor(Color c) override { benchmark::DoNotOptimize(c); }
+    void SetPenStyle(PenStyle) override {}
+    void SetBrushStyle(BrushStyle) override {}
+    void SetBrushColor(Color) override {}
+    void SetFont(const std::string&, int, Color) override {}
+    void MoveTo(int x, int y) override { Keep(x, y); }
+    void LineTo(int x, int y) override { Keep(x, y); }
+    void Rectangle(int, int, int, int) override {}
+    void Ellipse(int, int, int, int) override {}
+    void Arc(int, int, int, int, int, int, int, int) override {}
+    void TextOut(int, int, const std::string&) override {}
+    TextSize TextExtent(const std::string&) override { return {}; }
+
+private:
+    static void Keep(int x, int y) {
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(y);
+    }
+};
+
+class PieceCounter final : public TraceListener {
+public:
+    int pieces = 0;
+    void PieceTraced(const TracedPiece&) override { ++pieces; }
+};
+
+template <class CanvasType>
 void RunScene(benchmark::State& bench, std::unique_ptr<TForm1State> (*build)()) {
     const auto state = build();
     const auto tables = std::make_unique<RunTables>();
-    NullCanvas canvas;
+    CanvasType canvas;
     NoPace pace;
+    PieceCounter counter;
+    SpeedButton8Click(*state, *tables, canvas, pace, &counter);
     for (auto _ : bench) {
         SpeedButton8Click(*state, *tables, canvas, pace);
         benchmark::DoNotOptimize(tables->allbeam.item[0]);
     }
+    bench.counters["pieces"] = counter.pieces;
+    // Seconds a piece, shown with its SI prefix (n: nanoseconds).
+    bench.counters["per_piece"] =
+        benchmark::Counter(counter.pieces, benchmark::Counter::kIsIterationInvariantRate |
+                                               benchmark::Counter::kInvert);
 }
 
 void BM_TeachingScene(benchmark::State& bench) {
-    RunScene(bench, TeachingScene);
+    RunScene<NullCanvas>(bench, TeachingScene);
 }
 void BM_FullTables(benchmark::State& bench) {
-    RunScene(bench, FullScene);
+    RunScene<NullCanvas>(bench, FullScene);
+}
+void BM_FullTablesDrawing(benchmark::State& bench) {
+    RunScene<DiscardingCanvas>(bench, FullScene);
 }
 void BM_TrappedBetweenMirrors(benchmark::State& bench) {
-    RunScene(bench, TrappedScene);
+    RunScene<NullCanvas>(bench, TrappedScene);
+}
+void BM_TrappedBetweenMirrorsDrawing(benchmark::State& bench) {
+    RunScene<DiscardingCanvas>(bench, TrappedScene);
+}
+void BM_ClosedBox(benchmark::State& bench) {
+    RunScene<NullCanvas>(bench, BoxScene);
+}
+void BM_ClosedBoxDrawing(benchmark::State& bench) {
+    RunScene<DiscardingCanvas>(bench, BoxScene);
 }
 
 BENCHMARK(BM_TeachingScene)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullTables)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullTablesDrawing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TrappedBetweenMirrors)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrappedBetweenMirrorsDrawing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClosedBox)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClosedBoxDrawing)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quarnex

@@ -13,17 +13,26 @@
 namespace quarnex {
 namespace {
 
+class PieceCounter final : public TraceListener {
+public:
+    int pieces = 0;
+    void PieceTraced(const TracedPiece&) override { ++pieces; }
+};
+
 void RepaintAndRun(benchmark::State& bench, std::unique_ptr<TForm1State> (*build)()) {
     const auto state = build();
     const auto tables = std::make_unique<RunTables>();
     QImage image = NewCanvasImage(QSize(kWorkAreaWidth, kWorkAreaHeight));
     PainterCanvas canvas(&image);
     NoPace pace;
+    PieceCounter counter;
+    SpeedButton8Click(*state, *tables, canvas, pace, &counter);
     for (auto _ : bench) {
         ReDraw(*state, canvas);
         SpeedButton8Click(*state, *tables, canvas, pace);
         benchmark::DoNotOptimize(image.constBits());
     }
+    bench.counters["pieces"] = counter.pieces;
 }
 
 void BM_RepaintAndRunTeachingScene(benchmark::State& bench) {
@@ -32,9 +41,17 @@ void BM_RepaintAndRunTeachingScene(benchmark::State& bench) {
 void BM_RepaintAndRunFullTables(benchmark::State& bench) {
     RepaintAndRun(bench, FullScene);
 }
+void BM_RepaintAndRunTrappedBetweenMirrors(benchmark::State& bench) {
+    RepaintAndRun(bench, TrappedScene);
+}
+void BM_RepaintAndRunClosedBox(benchmark::State& bench) {
+    RepaintAndRun(bench, BoxScene);
+}
 
 BENCHMARK(BM_RepaintAndRunTeachingScene)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintAndRunFullTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintAndRunTrappedBetweenMirrors)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintAndRunClosedBox)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quarnex

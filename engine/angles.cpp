@@ -10,7 +10,11 @@ bool IsVerticalAngle(double angle) {
 }
 
 bool IsSteepAngle(double angle) {
-    return std::fabs(std::fabs(std::sin(angle)) - 1.0) < kAngleTolerance;
+    return IsSteepSine(std::sin(angle));
+}
+
+bool IsSteepSine(double sine) {
+    return std::fabs(std::fabs(sine) - 1.0) < kAngleTolerance;
 }
 
 float ReduceOnce(double angle) {
@@ -20,7 +24,16 @@ float ReduceOnce(double angle) {
 }
 
 float ReduceFully(double angle) {
-    double a = std::fmod(angle, kTwoPi);
+    // fmod leaves an angle of less than a turn as it is, and of one between one and
+    // two turns takes a turn off, exactly (Sterbenz); the library call only for the rest.
+    double a;
+    if (-kTwoPi < angle && angle < kTwoPi) {
+        a = angle;
+    } else if (kTwoPi <= angle && angle < 2 * kTwoPi) {
+        a = angle - kTwoPi;
+    } else {
+        a = std::fmod(angle, kTwoPi);
+    }
     if (a < 0) a += kTwoPi;
     const float reduced = static_cast<float>(a);
     return reduced >= kTwoPi ? 0.0f : reduced;

@@ -19,6 +19,8 @@ bool IsVerticalAngle(double angle);
 // A line whose sine is within 1e-6 of +-1 (about 0.08 degrees of vertical) is
 // treated as vertical by the intersections; its slope is never used there.
 bool IsSteepAngle(double angle);
+// The same test on the sine of the angle.
+bool IsSteepSine(double sine);
 
 // One step towards [0, 2pi): adds or subtracts a single turn.
 float ReduceOnce(double angle);

@@ -18,6 +18,7 @@ void Continue(PathPainter& painter, beam& b, PointF p, float newAngle, float ext
     b.slope = line.slope;
     b.intercept = line.intercept;
 
+    if (!painter.drawing()) return;
     painter.SetStyle(PenStyle::kDot);
     painter.SetColor(BeamColor(b));
     painter.Line(p, painter.Along(p, extension, kExtensionLength));

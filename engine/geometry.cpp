@@ -60,6 +60,27 @@ bool OnArc(const arcrec& a, PointF p) {
     return a.fromAngle < 0 && g - kTwoPi >= a.fromAngle;
 }
 
+// WorkAreaExit with the direction's cosine c and sine s.
+std::optional<PointF> ExitAlong(PointF from, double c, double s, const UserFrame& frame) {
+    if (frame.scale == 0) return std::nullopt;
+    const double x = static_cast<double>(from.x) / frame.scale + frame.originX;
+    const double y = frame.originY - static_cast<double>(from.y) / frame.scale;
+    if (!(0 <= x && x <= kWorkAreaWidth && 0 <= y && y <= kWorkAreaHeight)) return std::nullopt;
+
+    // One pixel along the direction moves the point by (c, -s) on the screen, whatever
+    // the sign of scale: the user frame's length and its mapping back both carry it.
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    const double toSide = c > 0 ? (kWorkAreaWidth - x) / c : c < 0 ? -x / c : kNever;
+    const double toTopOrBottom = s > 0 ? y / s : s < 0 ? (y - kWorkAreaHeight) / s : kNever;
+    const double length = frame.Length(std::min(toSide, toTopOrBottom));
+    PointF exit{static_cast<float>(from.x + length * c), static_cast<float>(from.y + length * s)};
+    // The crossed edge from whole pixels, so the end lies exactly on it (both at a corner).
+    const PointF edge = frame.ToUserWhole(c > 0 ? kWorkAreaWidth : 0, s < 0 ? kWorkAreaHeight : 0);
+    if (toSide <= toTopOrBottom) exit.x = edge.x;
+    if (toTopOrBottom <= toSide) exit.y = edge.y;
+    return exit;
+}
+
 }  // namespace
 
 float LineAngle(float x1, float y1, float x2, float y2) {
@@ -82,12 +103,6 @@ float VectorAngle(float x1, float y1, float x2, float y2) {
     return AngleOfVector(static_cast<double>(x2) - x1, static_cast<double>(y2) - y1);
 }
 
-float Distance(float x1, float y1, float x2, float y2) {
-    const double dx = static_cast<double>(x2) - x1;
-    const double dy = static_cast<double>(y2) - y1;
-    return static_cast<float>(std::sqrt(dx * dx + dy * dy));
-}
-
 LineCoefficients LineThrough(float x1, float y1, float x2, float y2) {
     const float slope =
         static_cast<float>((static_cast<double>(y2) - y1) / (static_cast<double>(x2) - x1));
@@ -100,13 +115,18 @@ LineCoefficients LineAt(float x, float y, float angle) {
 }
 
 LineDirection DirectionOfLine(float angle) {
+    return DirectionOfLine(angle, std::sin(static_cast<double>(angle)));
+}
+
+LineDirection DirectionOfLine(float angle, double sine) {
     // Directions taken modulo a half turn: lines of equal direction never cross.
-    return {angle >= kPi ? angle - kPi : angle, IsSteepAngle(angle)};
+    return {angle >= kPi ? angle - kPi : angle, IsSteepSine(sine)};
 }
 
 BeamProbe ProbeOf(const beam& b, int scale) {
     const double angle = b.angle;
-    return {b, DirectionOfLine(b.angle), std::cos(angle), std::sin(angle), 0.001 * scale};
+    const double sine = std::sin(angle);
+    return {b, DirectionOfLine(b.angle, sine), std::cos(angle), sine, 0.001 * scale};
 }
 
 int IntersectLines(const seg& s, const beam& b, PointF& hit) {
@@ -128,7 +148,8 @@ int IntersectSegment(const seg& s, const beam& b, int scale, PointF& hit) {
     return IntersectSegment(s, DirectionOfLine(s.angle), ProbeOf(b, scale), hit);
 }
 
-int IntersectArc(const arcrec& a, const BeamProbe& probe, PointF& hit, ArcPoints points) {
+int IntersectArc(const arcrec& a, const BeamProbe& probe, PointF& hit, ArcPoints points,
+                 float nearerThan) {
     const beam& b = probe.b;
     const double r2 = static_cast<double>(a.radius) * a.radius;
     double x1, y1, x2, y2;
@@ -138,8 +159,9 @@ int IntersectArc(const arcrec& a, const BeamProbe& probe, PointF& hit, ArcPoints
         const double cy = a.cy;
         const double d = 4 * cy * cy - 4 * ((x1 - a.cx) * (x1 - a.cx) + cy * cy - r2);
         if (d < 0) return kMissed;
-        y1 = (std::sqrt(d) + 2 * cy) * 0.5;
-        y2 = (2 * cy - std::sqrt(d)) * 0.5;
+        const double root = std::sqrt(d);
+        y1 = (root + 2 * cy) * 0.5;
+        y2 = (2 * cy - root) * 0.5;
     } else {
         // y = kx + c into (x - cx)^2 + (y - cy)^2 = r^2:
         // (k^2 + 1) x^2 + 2u x + (c - cy)^2 + cx^2 - r^2 = 0, u = kc - k cy - cx
@@ -148,26 +170,34 @@ int IntersectArc(const arcrec& a, const BeamProbe& probe, PointF& hit, ArcPoints
         const double d =
             4 * u * u - 4 * (k * k + 1) * ((c - a.cy) * (c - a.cy) + double(a.cx) * a.cx - r2);
         if (d < 0) return kMissed;
-        x1 = (std::sqrt(d) - 2 * u) / (2 * (k * k + 1));
+        const double root = std::sqrt(d);
+        const double twiceLead = 2 * (k * k + 1);
+        x1 = (root - 2 * u) / twiceLead;
         y1 = k * x1 + c;
-        x2 = (-2 * u - std::sqrt(d)) / (2 * (k * k + 1));
+        x2 = (-2 * u - root) / twiceLead;
         y2 = k * x2 + c;
     }
     const PointF p1{static_cast<float>(x1), static_cast<float>(y1)};
     const PointF p2{static_cast<float>(x2), static_cast<float>(y2)};
     const PointF start{b.x, b.y};
 
+    // Ahead and near enough first: they are cheap, and a point that fails them
+    // needs no angle.
+    const auto wanted = [&](PointF p) {
+        return IsAhead(probe, p) &&
+               (nearerThan == 0 || Distance(b.x, b.y, p.x, p.y) < nearerThan) && OnArc(a, p);
+    };
     if (points == ArcPoints::kFartherOnly) {
         const PointF far =
             Distance(b.x, b.y, p2.x, p2.y) > Distance(b.x, b.y, p1.x, p1.y) ? p2 : p1;
-        if (!OnArc(a, far) || !IsAhead(probe, far)) return kMissed;
+        if (!wanted(far)) return kMissed;
         hit = far;
         return kMet;
     }
 
     if (p1 == start || p2 == start) return kAtStart;
-    const bool ok1 = OnArc(a, p1) && IsAhead(probe, p1);
-    const bool ok2 = OnArc(a, p2) && IsAhead(probe, p2);
+    const bool ok1 = wanted(p1);
+    const bool ok2 = wanted(p2);
     if (!ok1 && !ok2) return kMissed;
     if (ok1 && ok2) {
         hit = Distance(b.x, b.y, p2.x, p2.y) < Distance(b.x, b.y, p1.x, p1.y) ? p2 : p1;
@@ -182,45 +212,24 @@ int IntersectArc(const arcrec& a, const beam& b, int scale, PointF& hit, ArcPoin
 }
 
 std::optional<PointF> WorkAreaExit(PointF from, float direction, const UserFrame& frame) {
-    if (frame.scale == 0) return std::nullopt;
-    const double x = static_cast<double>(from.x) / frame.scale + frame.originX;
-    const double y = frame.originY - static_cast<double>(from.y) / frame.scale;
-    if (!(0 <= x && x <= kWorkAreaWidth && 0 <= y && y <= kWorkAreaHeight)) return std::nullopt;
-
-    // One pixel along `direction` moves the point by (c, -s) on the screen, whatever
-    // the sign of scale: the user frame's length and its mapping back both carry it.
-    const double c = std::cos(static_cast<double>(direction));
-    const double s = std::sin(static_cast<double>(direction));
-    constexpr double kNever = std::numeric_limits<double>::infinity();
-    const double toSide = c > 0 ? (kWorkAreaWidth - x) / c : c < 0 ? -x / c : kNever;
-    const double toTopOrBottom = s > 0 ? y / s : s < 0 ? (y - kWorkAreaHeight) / s : kNever;
-    const double length = frame.Length(std::min(toSide, toTopOrBottom));
-    PointF exit{static_cast<float>(from.x + length * c), static_cast<float>(from.y + length * s)};
-    // The crossed edge from whole pixels, so the end lies exactly on it (both at a corner).
-    const PointF edge = frame.ToUserWhole(c > 0 ? kWorkAreaWidth : 0, s < 0 ? kWorkAreaHeight : 0);
-    if (toSide <= toTopOrBottom) exit.x = edge.x;
-    if (toTopOrBottom <= toSide) exit.y = edge.y;
-    return exit;
+    const double angle = direction;
+    return ExitAlong(from, std::cos(angle), std::sin(angle), frame);
 }
 
-bool PointInTriangle(int x1, int y1, int x2, int y2, int x3, int y3, int px, int py,
-                     const UserFrame& frame) {
+std::optional<PointF> WorkAreaExit(const BeamProbe& probe, const UserFrame& frame) {
+    return ExitAlong({probe.b.x, probe.b.y}, probe.cos, probe.sin, frame);
+}
+
+TriangleEdges EdgesOfTriangle(int x1, int y1, int x2, int y2, int x3, int y3,
+                              const UserFrame& frame) {
     const int xs[3] = {x1, x2, x3};
     const int ys[3] = {y1, y2, y3};
-    const PointF p = frame.ToUserWhole(px, py);
-    beam rightward;
-    rightward.x = p.x;
-    rightward.y = p.y;
-    rightward.angle = 0;
-    rightward.slope = 0;
-    rightward.intercept = p.y;
-
-    int crossings = 0;
+    TriangleEdges edges;
     for (int i = 0; i < 3; ++i) {
-        const int j = (i + 1) % 3;  // edges P1 -> P2, P2 -> P3, P3 -> P1
+        const int j = (i + 1) % 3;
         const PointF from = frame.ToUserWhole(xs[i], ys[i]);
         const PointF to = frame.ToUserWhole(xs[j], ys[j]);
-        seg edge;
+        seg& edge = edges.edge[i];
         edge.x1 = from.x, edge.y1 = from.y, edge.x2 = to.x, edge.y2 = to.y;
         edge.angle = LineAngle(static_cast<float>(xs[i]), static_cast<float>(ys[i]),
                                static_cast<float>(xs[j]), static_cast<float>(ys[j]));
@@ -228,8 +237,36 @@ bool PointInTriangle(int x1, int y1, int x2, int y2, int x3, int y3, int px, int
             const LineCoefficients line = LineThrough(from.x, from.y, to.x, to.y);
             edge.slope = line.slope, edge.intercept = line.intercept;
         }
+        edges.direction[i] = DirectionOfLine(edge.angle);
+    }
+    return edges;
+}
+
+bool PointInTriangle(int x1, int y1, int x2, int y2, int x3, int y3, int px, int py,
+                     const UserFrame& frame) {
+    return PointInTriangle(EdgesOfTriangle(x1, y1, x2, y2, x3, y3, frame), px, py, frame);
+}
+
+bool PointInTriangle(const TriangleEdges& edges, int px, int py, const UserFrame& frame) {
+    const PointF p = frame.ToUserWhole(px, py);
+    BeamProbe rightward;
+    rightward.b.x = p.x;
+    rightward.b.y = p.y;
+    rightward.b.angle = 0;
+    rightward.b.slope = 0;
+    rightward.b.intercept = p.y;
+    // ProbeOf for the direction 0, without its sine and cosine: exactly 0 and 1.
+    rightward.direction = {0, false};
+    rightward.cos = 1;
+    rightward.sin = 0;
+    rightward.ahead = 0.001 * frame.scale;
+
+    int crossings = 0;
+    for (int i = 0; i < 3; ++i) {
         PointF ignored;
-        if (IntersectSegment(edge, rightward, frame.scale, ignored) == kMet) ++crossings;
+        if (IntersectSegment(edges.edge[i], edges.direction[i], rightward, ignored) == kMet) {
+            ++crossings;
+        }
     }
     return crossings == 1;
 }

@@ -4,6 +4,7 @@
 // they are compared.
 #pragma once
 
+#include <cmath>
 #include <optional>
 
 #include "engine/geometry_records.h"
@@ -23,7 +24,11 @@ bool TakeLineAngleError();
 // Direction of (x1, y1) -> (x2, y2) in the user frame (y up).
 float VectorAngle(float x1, float y1, float x2, float y2);
 
-float Distance(float x1, float y1, float x2, float y2);
+inline float Distance(float x1, float y1, float x2, float y2) {
+    const double dx = static_cast<double>(x2) - x1;
+    const double dy = static_cast<double>(y2) - y1;
+    return static_cast<float>(std::sqrt(dx * dx + dy * dy));
+}
 
 struct LineCoefficients {
     float slope = 0, intercept = 0;
@@ -47,6 +52,8 @@ struct LineDirection {
 };
 
 LineDirection DirectionOfLine(float angle);
+// The same, with sine = std::sin(angle) already at hand.
+LineDirection DirectionOfLine(float angle, double sine);
 
 // A beam made ready to be tested against many boundaries.
 struct BeamProbe {
@@ -74,9 +81,11 @@ enum class ArcPoints {
                    // left this arc, so the nearer one is its own start point
 };
 
-// Where beam b meets arc a, ahead of it. On kMet writes `hit`.
+// Where beam b meets arc a, ahead of it. On kMet writes `hit`. With `nearerThan`
+// above 0, points that lie that far from the beam's start or farther count as
+// missed: a search that already met something at that distance needs no more.
 int IntersectArc(const arcrec& a, const BeamProbe& b, PointF& hit,
-                 ArcPoints points = ArcPoints::kNearer);
+                 ArcPoints points = ArcPoints::kNearer, float nearerThan = 0);
 int IntersectArc(const arcrec& a, const beam& b, int scale, PointF& hit,
                  ArcPoints points = ArcPoints::kNearer);
 
@@ -85,10 +94,24 @@ int IntersectArc(const arcrec& a, const beam& b, int scale, PointF& hit,
 // The edge it crosses is met exactly; `from` itself when it lies on an edge and the
 // line heads out. Nothing when `from` lies outside, or scale 0 leaves no pixels.
 std::optional<PointF> WorkAreaExit(PointF from, float direction, const UserFrame& frame);
+// The same for the beam of a probe, whose cosine and sine are known.
+std::optional<PointF> WorkAreaExit(const BeamProbe& probe, const UserFrame& frame);
+
+// The edges P1 -> P2, P2 -> P3, P3 -> P1 of a triangle with whole-pixel vertices,
+// in the user frame. Building them raises the line-angle error for coincident
+// vertices.
+struct TriangleEdges {
+    seg edge[3];
+    LineDirection direction[3];
+};
+
+TriangleEdges EdgesOfTriangle(int x1, int y1, int x2, int y2, int x3, int y3,
+                              const UserFrame& frame);
 
 // Whether the whole-pixel point (px, py) lies inside the triangle, by counting the
 // edges that a beam going right from it crosses.
 bool PointInTriangle(int x1, int y1, int x2, int y2, int x3, int y3, int px, int py,
                      const UserFrame& frame);
+bool PointInTriangle(const TriangleEdges& edges, int px, int py, const UserFrame& frame);
 
 }  // namespace quarnex

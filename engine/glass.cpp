@@ -48,11 +48,13 @@ StepEvent RefractAtGlass(PathPainter& painter, beam& b, int bestSeg, PointF p, f
     }
 
     // The partially reflected light is marked, not traced.
-    const float mirrored = static_cast<float>(phi - (theta - phi));
-    const PointF markEnd = painter.Along(p, mirrored, kPartialReflectionLength);
-    painter.SetColor(kPartialReflectionColor);
-    painter.Line(p, markEnd);
-    painter.ArrowHead(p, markEnd, mirrored);
+    if (painter.drawing()) {
+        const float mirrored = static_cast<float>(phi - (theta - phi));
+        const PointF markEnd = painter.Along(p, mirrored, kPartialReflectionLength);
+        painter.SetColor(kPartialReflectionColor);
+        painter.Line(p, markEnd);
+        painter.ArrowHead(p, markEnd, mirrored);
+    }
 
     // Snell: sin(refraction) = sin(incidence) / relative index.
     double beta = RefractedDirection(theta, normal, std::asin(sine));

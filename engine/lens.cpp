@@ -13,15 +13,22 @@ void LensDeflect(PathPainter& painter, beam& b, const seg& s, PointF p, float ps
     const double axis = OrientAlong(psi, b.angle);
     const double ax = std::cos(axis), ay = std::sin(axis);  // axis a, along the travel
     const double tx = -ay, ty = ax;                         // lens line t: a turned by +90 deg
-    const PointF centre{static_cast<float>((static_cast<double>(s.x1) + s.x2) / 2),
-                        static_cast<float>((static_cast<double>(s.y1) + s.y2) / 2)};
+    // The centre C, the midpoint of the lens's ends: rounded to float for a convex
+    // lens, not for a concave one. That is how GCC 12 at -O3 has always built this
+    // function (it drops the rounding on the concave path), and so what the program
+    // traces; written out, the traces no longer depend on how the engine is built.
+    const double midX = (static_cast<double>(s.x1) + s.x2) / 2;
+    const double midY = (static_cast<double>(s.y1) + s.y2) / 2;
+    const bool rounded = kind != kConcaveLens;
+    const double cx = rounded ? static_cast<float>(midX) : midX;
+    const double cy = rounded ? static_cast<float>(midY) : midY;
     const double focal = painter.frame().Length(f);
 
-    if (kind == kConcaveLens) {
-        const PointF nearFocus{static_cast<float>(centre.x - focal * ax),
-                               static_cast<float>(centre.y - focal * ay)};
-        const PointF farFocus{static_cast<float>(centre.x + focal * ax),
-                              static_cast<float>(centre.y + focal * ay)};
+    if (kind == kConcaveLens && painter.drawing()) {
+        const PointF nearFocus{static_cast<float>(cx - focal * ax),
+                               static_cast<float>(cy - focal * ay)};
+        const PointF farFocus{static_cast<float>(cx + focal * ax),
+                              static_cast<float>(cy + focal * ay)};
         painter.Line(nearFocus, farFocus);
     }
 
@@ -30,8 +37,7 @@ void LensDeflect(PathPainter& painter, beam& b, const seg& s, PointF p, float ps
     // beam, parallel to the axis, through the centre or from the focal plane.
     const double theta = b.angle;
     const double dx = std::cos(theta), dy = std::sin(theta);
-    const double height =
-        (p.x - static_cast<double>(centre.x)) * tx + (p.y - static_cast<double>(centre.y)) * ty;
+    const double height = (p.x - cx) * tx + (p.y - cy) * ty;
     const double signedFocal = kind == kConvexLens ? focal : -focal;
     const double slope = (dx * tx + dy * ty) / (dx * ax + dy * ay) - height / signedFocal;
     const float out = static_cast<float>(std::atan2(ay + slope * ty, ax + slope * tx));

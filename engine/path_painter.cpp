@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/null_canvas.h"
+
 namespace quarnex {
 namespace {
 
@@ -10,14 +12,30 @@ constexpr double kArrowSpread = 2.6179938779914944;  // 150 degrees
 
 }  // namespace
 
+bool DrawsSomething(const Canvas& canvas) {
+    return dynamic_cast<const NullCanvas*>(&canvas) == nullptr;
+}
+
 PointF PathPainter::Along(PointF from, float direction, double pixels) const {
-    const double length = frame_.Length(pixels);
     const double a = direction;
-    return {static_cast<float>(from.x + length * std::cos(a)),
-            static_cast<float>(from.y + length * std::sin(a))};
+    return Along(from, std::cos(a), std::sin(a), pixels);
+}
+
+PointF PathPainter::Along(PointF from, double c, double s, double pixels) const {
+    const double length = frame_.Length(pixels);
+    return {static_cast<float>(from.x + length * c), static_cast<float>(from.y + length * s)};
+}
+
+void PathPainter::CentredLine(PointF centre, float direction, double halfPixels, Color color) {
+    if (!drawing_) return;
+    const double a = direction;
+    const double c = std::cos(a), s = std::sin(a);  // one pair for both ends
+    SetColor(color);
+    Line(Along(centre, c, s, halfPixels), Along(centre, c, s, -halfPixels));
 }
 
 void PathPainter::Line(PointF from, PointF to) {
+    if (!drawing_) return;
     const PointF a = frame_.ToPixel(from);
     const PointF b = frame_.ToPixel(to);
     canvas_.MoveTo(TruncToPixel(a.x), TruncToPixel(a.y));
@@ -25,6 +43,7 @@ void PathPainter::Line(PointF from, PointF to) {
 }
 
 void PathPainter::ArrowHead(PointF from, PointF to, float direction) {
+    if (!drawing_) return;
     const PointF a = frame_.ToPixel(from);
     const PointF b = frame_.ToPixel(to);
     const float mx = (a.x + b.x) / 2;

@@ -1,5 +1,6 @@
 #include "engine/run.h"
 
+#include "engine/path_painter.h"
 #include "engine/setup.h"
 #include "engine/trace_step.h"
 
@@ -15,7 +16,7 @@ void SpeedButton8Click(TForm1State& state, RunTables& tables, Canvas& canvas, Pa
     canvas.SetPenMode(PenMode::kCopy);
     canvas.SetPenStyle(PenStyle::kSolid);
 
-    RunContext run{state, tables, canvas, pace, listener};
+    RunContext run{state, tables, canvas, pace, listener, DrawsSomething(canvas)};
     // The count is read afresh: a run started during a slow-run wait rebuilds it.
     for (int i = 0; i < tables.allbeam.count; ++i) {
         if (!tables.allbeam.hasDirection[i]) continue;

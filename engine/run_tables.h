@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/geometry.h"
 #include "model/kinds.h"
@@ -17,10 +18,38 @@ inline constexpr int kBeamCapacity = kTableCapacity;
 // mirrors facing each other or total reflection in glass cannot hold a run.
 inline constexpr int kMaxPiecesPerBeam = 1000;
 
+// What the nearest-boundary search reads of the straight boundaries, one column a
+// value, in double precision (exact copies of the floats). The bounds are the
+// ends' coordinates ordered as IntersectSegment orders them. seg holds the table
+// index of each entry, ascending.
+//
+// Boundaries with a slope (not IsSteepAngle) are met where the lines cross:
+struct SlopedColumns {
+    int count = 0;
+    std::array<int, kSegCapacity> seg{};
+    alignas(16) std::array<double, kSegCapacity> halfTurn{}, slope{}, intercept{};
+    alignas(16) std::array<double, kSegCapacity> xLow{}, xHigh{}, yLow{}, yHigh{};
+};
+// Steep boundaries are met at their first end's x, which lies within their x
+// bounds (those whose does not, a NaN, can meet nothing and are left out):
+struct SteepColumns {
+    int count = 0;
+    std::array<int, kSegCapacity> seg{};
+    alignas(16) std::array<double, kSegCapacity> halfTurn{}, x1{}, yLow{}, yHigh{};
+};
+
 struct SegTable {
     int count = 0;
     std::array<seg, kSegCapacity> item{};
     std::array<LineDirection, kSegCapacity> direction{};  // of item[k], for the tracer
+    // item[0 .. straightCount - 1] are straight; the spherical mirror chords follow,
+    // and arc[k - straightCount] is the traced arc of chord k.
+    int straightCount = 0;
+    SlopedColumns sloped;
+    SteepColumns steep;
+    std::array<arcrec, 2 * kTableCapacity> arc{};
+    // Of each arc, for the search's first test: centre and squared radius.
+    alignas(16) std::array<double, 2 * kTableCapacity> arcCx{}, arcCy{}, arcR2{};
 };
 
 struct BeamTable {

@@ -1,5 +1,6 @@
 #include "engine/setup.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/angles.h"
@@ -48,23 +49,95 @@ void AppendMirrorChords(SegTable& allseg, const UserFrame& frame, const Table<tm
     }
 }
 
-// Strictly inside a rectangle, tested a hundredth of a pixel past the head so that
-// a head on an edge pointing into the block starts inside it.
-bool StartsInRectangle(const fxbl& block, const gx& ray) {
+// Lays the straight boundaries item[0 .. straightCount - 1] out in columns.
+void LayOutForSearch(SegTable& allseg) {
+    SlopedColumns& sloped = allseg.sloped;
+    SteepColumns& steep = allseg.steep;
+    sloped.count = steep.count = 0;
+    for (int k = 0; k < allseg.straightCount; ++k) {
+        const seg& s = allseg.item[k];
+        // As IntersectSegment bounds a point: between the ends, the larger one known
+        // only when it is strictly larger.
+        const float xLow = s.x2 > s.x1 ? s.x1 : s.x2, xHigh = s.x2 > s.x1 ? s.x2 : s.x1;
+        const float yLow = s.y2 > s.y1 ? s.y1 : s.y2, yHigh = s.y2 > s.y1 ? s.y2 : s.y1;
+        if (allseg.direction[k].steep) {
+            if (!(xLow <= s.x1 && s.x1 <= xHigh)) continue;
+            const int i = steep.count++;
+            steep.seg[i] = k;
+            steep.halfTurn[i] = allseg.direction[k].halfTurn;
+            steep.x1[i] = s.x1;
+            steep.yLow[i] = yLow, steep.yHigh[i] = yHigh;
+        } else {
+            const int i = sloped.count++;
+            sloped.seg[i] = k;
+            sloped.halfTurn[i] = allseg.direction[k].halfTurn;
+            sloped.slope[i] = s.slope, sloped.intercept[i] = s.intercept;
+            sloped.xLow[i] = xLow, sloped.xHigh[i] = xHigh;
+            sloped.yLow[i] = yLow, sloped.yHigh[i] = yHigh;
+        }
+    }
+}
+
+arcrec ArcOfMirror(const tmj& m, const UserFrame& frame) {
+    const PointF centre = frame.ToUser(m.cx, m.cy);
+    arcrec a;
+    a.cx = centre.x;
+    a.cy = centre.y;
+    a.fromAngle = m.fromAngle;
+    a.toAngle = m.toAngle;
+    a.radius = static_cast<float>(frame.Length(m.r));
+    return a;
+}
+
+// Where a ray's start is tested against the rectangles: a hundredth of a pixel
+// past its head, so that a head on an edge pointing into a block starts inside it.
+struct PastHead {
+    double x, y;
+};
+
+PastHead JustPastHead(const gx& ray) {
     const double dx = static_cast<double>(ray.x2) - ray.x1;
     const double dy = static_cast<double>(ray.y2) - ray.y1;
     const double length = std::hypot(dx, dy);
-    const double hx = ray.x2 + 0.01 * dx / length;
-    const double hy = ray.y2 + 0.01 * dy / length;
-    return block.x1 < hx && hx < block.x2 && block.y1 < hy && hy < block.y2;
+    return {ray.x2 + 0.01 * dx / length, ray.y2 + 0.01 * dy / length};
 }
+
+// Strictly inside.
+bool InRectangle(const fxbl& block, PastHead h) {
+    return block.x1 < h.x && h.x < block.x2 && block.y1 < h.y && h.y < block.y2;
+}
+
+// The triangles' edges for the start-medium test, each built the first time a ray
+// is tested against its triangle: the line-angle error of a triangle with
+// coincident vertices is then raised just when a ray's test reaches it.
+class TriangleEdgeCache {
+public:
+    explicit TriangleEdgeCache(const TForm1State& state) : state_(state) {}
+
+    const TriangleEdges& Of(int i) {
+        if (!built_[i]) {
+            const sjbl& t = state_.allsjbl.item[i];
+            edges_[i] = EdgesOfTriangle(TruncToPixel(t.x1), TruncToPixel(t.y1), TruncToPixel(t.x2),
+                                        TruncToPixel(t.y2), TruncToPixel(t.x3), TruncToPixel(t.y3),
+                                        FrameOf(state_));
+            built_[i] = true;
+        }
+        return edges_[i];
+    }
+
+private:
+    const TForm1State& state_;
+    std::array<bool, kTableCapacity> built_{};
+    std::array<TriangleEdges, kTableCapacity> edges_;
+};
 
 // -1 outside glass; 2 in a rectangular block, 3 in a triangular one (a triangle
 // overrides a rectangle). Only "-1 or not" matters to the tracer.
-int StartMedium(const TForm1State& state, const gx& ray) {
+int StartMedium(const TForm1State& state, TriangleEdgeCache& triangles, const gx& ray) {
     int medium = -1;
+    const PastHead past = JustPastHead(ray);
     for (int i = 0; i < state.allfxbl.count; ++i) {
-        if (StartsInRectangle(state.allfxbl.item[i], ray)) {
+        if (InRectangle(state.allfxbl.item[i], past)) {
             medium = kRectGlass;
             break;
         }
@@ -72,10 +145,7 @@ int StartMedium(const TForm1State& state, const gx& ray) {
     const UserFrame frame = FrameOf(state);
     const int hx = TruncToPixel(ray.x2), hy = TruncToPixel(ray.y2);
     for (int i = 0; i < state.allsjbl.count; ++i) {
-        const sjbl& t = state.allsjbl.item[i];
-        if (PointInTriangle(TruncToPixel(t.x1), TruncToPixel(t.y1), TruncToPixel(t.x2),
-                            TruncToPixel(t.y2), TruncToPixel(t.x3), TruncToPixel(t.y3), hx, hy,
-                            frame)) {
+        if (PointInTriangle(triangles.Of(i), hx, hy, frame)) {
             medium = kTriGlass;
             break;
         }
@@ -107,12 +177,31 @@ void BuildSegments(const TForm1State& state, SegTable& allseg) {
     }
     AppendLenses(allseg, frame, state.alllxt, kConvexLens);
     AppendLenses(allseg, frame, state.alllxa, kConcaveLens);
+    allseg.straightCount = allseg.count;
+    LayOutForSearch(allseg);
     AppendMirrorChords(allseg, frame, state.alltmj, kConvexMirror);
     AppendMirrorChords(allseg, frame, state.allamj, kConcaveMirror);
+    RefreshArcs(state, allseg);
+}
+
+void RefreshArcs(const TForm1State& state, SegTable& allseg) {
+    const UserFrame frame = FrameOf(state);
+    for (int k = allseg.straightCount; k < allseg.count; ++k) {
+        const seg& s = allseg.item[k];
+        const tmj& m =
+            s.kind == kConvexMirror ? state.alltmj.item[s.index] : state.allamj.item[s.index];
+        const int i = k - allseg.straightCount;
+        const arcrec a = ArcOfMirror(m, frame);
+        allseg.arc[i] = a;
+        allseg.arcCx[i] = a.cx;
+        allseg.arcCy[i] = a.cy;
+        allseg.arcR2[i] = static_cast<double>(a.radius) * a.radius;
+    }
 }
 
 void BuildRays(const TForm1State& state, BeamTable& allbeam) {
     const UserFrame frame = FrameOf(state);
+    TriangleEdgeCache triangles(state);
     allbeam.count = state.allgx.count;
     for (int i = 0; i < state.allgx.count; ++i) {
         const gx& ray = state.allgx.item[i];
@@ -127,7 +216,7 @@ void BuildRays(const TForm1State& state, BeamTable& allbeam) {
         b.nFactor = ray.nFactor;
         b.red = ray.red, b.green = ray.green, b.blue = ray.blue;
         const bool hasDirection = ray.x1 != ray.x2 || ray.y1 != ray.y2;
-        b.medium = hasDirection ? StartMedium(state, ray) : -1;
+        b.medium = hasDirection ? StartMedium(state, triangles, ray) : -1;
         allbeam.item[i] = b;
         allbeam.hasDirection[i] = hasDirection;
     }

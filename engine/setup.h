@@ -11,7 +11,15 @@ namespace quarnex {
 // convex mirror chords, concave mirror chords, each table from index 0. An element
 // side whose end points coincide in the user frame, a lens of focal length 0 and
 // a spherical mirror of radius 0 give no boundary: light passes them unaffected.
+// Also lays the straight boundaries out for the nearest-boundary search and
+// builds the arcs (RefreshArcs).
 void BuildSegments(const TForm1State& state, SegTable& allseg);
+
+// The traced arcs of the spherical mirror chords, from the mirror records and the
+// frame as they are now: centre mapped to the user frame, the stored angles, the
+// radius r x scale. A run takes them afresh after every slow-run wait, where
+// commands may change the mirrors or the frame.
+void RefreshArcs(const TForm1State& state, SegTable& allseg);
 
 // One beam per light ray, leaving its head in the direction of its arrow, with the
 // medium it starts in.

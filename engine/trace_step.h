@@ -17,6 +17,7 @@ struct RunContext {
     Canvas& canvas;
     PaceHost& pace;
     TraceListener* listener = nullptr;
+    bool drawing = true;  // DrawsSomething(canvas)
 };
 
 // Results of TraceStep besides the boundary index.
