@@ -330,11 +330,11 @@ TEST(RasterRectangle, OutlinesTheBoxWithoutItsRightAndBottomEdges) {
     std::vector<Point> border;
     for (int x = 2; x <= 9; ++x) border.insert(border.end(), {{x, 3}, {x, 7}});
     for (int y = 4; y <= 6; ++y) border.insert(border.end(), {{2, y}, {9, y}});
-    for (const auto& [from, to] :
-         {std::pair<Point, Point>{{2, 3}, {10, 8}}, {{10, 8}, {2, 3}}, {{2, 8}, {10, 3}}}) {
+    const int corners[][4] = {{2, 3, 10, 8}, {10, 8, 2, 3}, {2, 8, 10, 3}};
+    for (const auto& c : corners) {
         const Image image = Draw([&](Canvas& canvas) {
             ClearBrush(canvas);
-            canvas.Rectangle(from.x, from.y, to.x, to.y);
+            canvas.Rectangle(c[0], c[1], c[2], c[3]);
         });
         EXPECT_EQ(Lit(image), RowMajor(border));
     }
@@ -815,7 +815,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Flat and tall ellipses reach the ends of their boxes.
 TEST(RasterEllipse, FlatEllipsesReachTheirTips) {
-    for (const auto& [w, h] : {std::pair{60, 2}, {60, 3}, {60, 4}, {2, 45}, {3, 45}}) {
+    const int sizes[][2] = {{60, 2}, {60, 3}, {60, 4}, {2, 45}, {3, 45}};
+    for (const auto& size : sizes) {
+        const int w = size[0], h = size[1];
         SCOPED_TRACE(testing::Message() << w << " by " << h);
         const Image image = Draw([&](Canvas& canvas) {
             ClearBrush(canvas);
