@@ -11,12 +11,6 @@ QImage* InRasterFormat(QImage* image) {
     return image;
 }
 
-// Taken once the text drawer paints on the image: from then on the pixels stay put.
-PixelBuffer PixelsOf(QImage* image) {
-    return PixelBuffer{reinterpret_cast<std::uint32_t*>(image->bits()), image->width(),
-                       image->height(), image->bytesPerLine() / 4};
-}
-
 }  // namespace
 
 QImage NewCanvasImage(QSize size) {
@@ -28,6 +22,6 @@ QImage NewCanvasImage(QSize size) {
 }
 
 ImageCanvas::ImageCanvas(QImage* image)
-    : text_(InRasterFormat(image)), raster_(PixelsOf(image), text_) {}
+    : text_(InRasterFormat(image)), raster_(text_.pixels(), text_) {}
 
 }  // namespace quarnex

@@ -1,25 +1,32 @@
-// The rasteriser's text on the desktop: Qt draws the glyphs into the image that
-// holds the raster canvas's pixels.
+// The rasteriser's text on the desktop: Qt draws the glyphs of each text once, and
+// they go into the raster canvas's pixels from then on.
 #pragma once
 
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 #include <QString>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
+#include "platform/raster/pixel_buffer.h"
 #include "platform/raster/text_drawer.h"
 
 namespace quarnex {
 
 class QtTextDrawer final : public TextDrawer {
   public:
-    // Paints on `image` until destroyed, starting with the application's font.
-    // While it lives the image is being painted on, so copies of the image are
+    // Paints on `image` (32-bit RGB) until destroyed, starting with the application's
+    // font. While it lives the image is being painted on, so copies of the image are
     // deep and its pixels stay where they are.
     explicit QtTextDrawer(QImage* image);
 
     QtTextDrawer(const QtTextDrawer&) = delete;
     QtTextDrawer& operator=(const QtTextDrawer&) = delete;
+
+    // The image's pixels, for the raster canvas.
+    PixelBuffer pixels() const { return pixels_; }
 
     void SetFont(const std::string& name, int pointSize) override;
     TextSize Extent(const std::string& text) override;
@@ -30,10 +37,30 @@ class QtTextDrawer final : public TextDrawer {
     void DrawPicture(int x, int y, const QImage& picture);
 
   private:
+    // Pixels of a row of glyphs, from the text's top-left corner.
+    struct GlyphRun {
+        int dy, dx, length;
+    };
+    // What Qt's drawing of one text in one font changes: the pixels it sets in copy
+    // mode, and those it flips in exclusive-or mode, where a pixel two glyphs share
+    // flips back.
+    struct Glyphs {
+        std::vector<GlyphRun> set;
+        std::vector<GlyphRun> flipped;
+        bool flippedKnown = false;
+    };
+
     // The text decoded; a text is usually measured and drawn in a row.
     const QString& Unicode(const std::string& text);
+    // The runs of `text` in the font for `mode`; null for a text too large to keep.
+    const std::vector<GlyphRun>* RunsOf(const std::string& text, PenMode mode);
+    std::vector<GlyphRun> DrawnByQt(const QString& text, const QRect& area, PenMode mode);
 
     QPainter painter_;
+    const PixelBuffer pixels_;
+    const int dotsPerMeterX_, dotsPerMeterY_;
+    std::string fontKey_;
+    std::unordered_map<std::string, Glyphs> glyphs_;  // by font key and text
     std::string lastText_;
     QString lastUnicode_;
 };

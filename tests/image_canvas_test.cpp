@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas_qt_text.h"
 #include "platform/text_codec.h"
 #include "tests/canvas_limit_cases.h"
 
@@ -271,8 +272,6 @@ TEST(ImageCanvasText, ExclusiveOrTwiceRestoresEveryPixel) {
               background);
 }
 
-// --- Coordinates at the integer limits -------------------------------------------
-
 // The first pixels (at most 20) where two images of one size differ.
 std::vector<QPoint> PixelsThatDiffer(const QImage& a, const QImage& b) {
     std::vector<QPoint> differ;
@@ -283,6 +282,57 @@ std::vector<QPoint> PixelsThatDiffer(const QImage& a, const QImage& b) {
     }
     return differ;
 }
+
+// Qt draws each text once and the canvas keeps its pixels: they are exactly those
+// Qt draws itself, anywhere, also partly off the image, in both pen modes (where
+// two glyphs share a pixel, as the underscores do, exclusive-or flips it back),
+// drawn again and again, and for a font too large to keep.
+TEST(ImageCanvasText, GlyphsAreTheOnesQtDraws) {
+    struct Font {
+        const char* name;
+        int size;
+    };
+    const Font fonts[] = {{"Ms Scans Seris", 8},
+                          {"\xCB\xCE\xCC\xE5", 12},
+                          {"DejaVu Sans", -13},
+                          {"DejaVu Serif", 20},
+                          {"DejaVu Sans", -3000}};
+    const char* texts[] = {"-350", "a__b /\\/\\", "\xCD\xB9\xCD\xB8\xBE\xB5 f", "Wg|"};
+    const QPoint places[] = {{5, 7}, {-6, 20}, {40, -5}, {50, 40}, {5, 7}, {-900, -1700}};
+    for (const Font& font : fonts) {
+        for (const char* text : texts) {
+            for (const PenMode mode : {PenMode::kCopy, PenMode::kXor}) {
+                SCOPED_TRACE(testing::Message() << font.name << " " << font.size << " \"" << text
+                                                << "\" mode " << static_cast<int>(mode));
+                const QImage drawn = Draw(
+                    [&](Canvas& c) {
+                        c.SetPenMode(mode);
+                        c.SetBrushStyle(BrushStyle::kClear);
+                        c.SetFont(font.name, font.size, PackColor(40, 200, 90));
+                        for (const QPoint& p : places) c.TextOut(p.x(), p.y(), text);
+                    },
+                    Patterned());
+                QImage byQt = Patterned();
+                {
+                    QPainter painter(&byQt);
+                    painter.setRenderHint(QPainter::TextAntialiasing, false);
+                    painter.setFont(CanvasFont(font.name, font.size));
+                    painter.setCompositionMode(mode == PenMode::kXor
+                                                   ? QPainter::RasterOp_SourceXorDestination
+                                                   : QPainter::CompositionMode_SourceOver);
+                    painter.setPen(QColor(40, 200, 90));
+                    for (const QPoint& p : places) {
+                        painter.drawText(QPointF(p.x(), p.y() + painter.fontMetrics().ascent()),
+                                         CanvasString(text));
+                    }
+                }
+                EXPECT_EQ(PixelsThatDiffer(drawn, byQt), std::vector<QPoint>{});
+            }
+        }
+    }
+}
+
+// --- Coordinates at the integer limits -------------------------------------------
 
 class ImageCanvasLimitTest : public testing::TestWithParam<canvas_limits::LimitCase> {};
 
