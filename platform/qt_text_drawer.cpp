@@ -59,8 +59,7 @@ void QtTextDrawer::SetFont(const std::string& name, int pointSize) {
 }
 
 TextSize QtTextDrawer::Extent(const std::string& text) {
-    const QFontMetrics metrics = painter_.fontMetrics();
-    return TextSize{metrics.horizontalAdvance(Unicode(text)), metrics.height()};
+    return KnownOf(text).extent;
 }
 
 TextInk QtTextDrawer::Ink(const std::string& text) {
@@ -92,32 +91,45 @@ void QtTextDrawer::DrawGlyphs(int x, int y, const std::string& text, Color color
     }
 }
 
-const std::vector<QtTextDrawer::GlyphRun>* QtTextDrawer::RunsOf(const std::string& text,
-                                                                PenMode mode) {
+QtTextDrawer::Known& QtTextDrawer::KnownOf(const std::string& text) {
     std::string key = fontKey_;
     key += '\n';
     key += text;
-    auto found = glyphs_.find(key);
-    if (found == glyphs_.end() || (mode == PenMode::kXor && !found->second.flippedKnown)) {
+    auto found = known_.find(key);
+    if (found != known_.end()) return found->second;
+    if (known_.size() >= kMostTexts) known_.clear();
+    const QFontMetrics metrics = painter_.fontMetrics();
+    Known known;
+    known.extent = TextSize{metrics.horizontalAdvance(Unicode(text)), metrics.height()};
+    return known_.emplace(std::move(key), std::move(known)).first->second;
+}
+
+const std::vector<QtTextDrawer::GlyphRun>* QtTextDrawer::RunsOf(const std::string& text,
+                                                                PenMode mode) {
+    Known& known = KnownOf(text);
+    if (known.tooLarge) return nullptr;
+    const bool flips = mode == PenMode::kXor;
+    if (!known.drawn || (flips && !known.flippedKnown)) {
         const QFontMetrics metrics = painter_.fontMetrics();
         const QString& unicode = Unicode(text);
         const QRect area =
             metrics.boundingRect(unicode)
                 .translated(0, metrics.ascent())
                 .adjusted(-kScratchMargin, -kScratchMargin, kScratchMargin, kScratchMargin);
-        if (qint64{area.width()} * area.height() > kMostScratchPixels) return nullptr;
-        if (found == glyphs_.end()) {
-            if (glyphs_.size() >= kMostTexts) glyphs_.clear();
-            Glyphs glyphs;
-            glyphs.set = DrawnByQt(unicode, area, PenMode::kCopy);
-            found = glyphs_.emplace(key, std::move(glyphs)).first;
+        if (qint64{area.width()} * area.height() > kMostScratchPixels) {
+            known.tooLarge = true;
+            return nullptr;
         }
-        if (mode == PenMode::kXor && !found->second.flippedKnown) {
-            found->second.flipped = DrawnByQt(unicode, area, PenMode::kXor);
-            found->second.flippedKnown = true;
+        if (!known.drawn) {
+            known.set = DrawnByQt(unicode, area, PenMode::kCopy);
+            known.drawn = true;
+        }
+        if (flips && !known.flippedKnown) {
+            known.flipped = DrawnByQt(unicode, area, PenMode::kXor);
+            known.flippedKnown = true;
         }
     }
-    return mode == PenMode::kXor ? &found->second.flipped : &found->second.set;
+    return flips ? &known.flipped : &known.set;
 }
 
 // White on black in a scratch image that holds `area` (from the text's top-left

@@ -41,17 +41,21 @@ class QtTextDrawer final : public TextDrawer {
     struct GlyphRun {
         int dy, dx, length;
     };
-    // What Qt's drawing of one text in one font changes: the pixels it sets in copy
-    // mode, and those it flips in exclusive-or mode, where a pixel two glyphs share
-    // flips back.
-    struct Glyphs {
+    // What is known of one text in one font: its extent, and the pixels Qt's drawing
+    // of it changes: those it sets in copy mode, and those it flips in exclusive-or
+    // mode, where a pixel two glyphs share flips back.
+    struct Known {
+        TextSize extent;
+        bool drawn = false;  // the runs below are known
+        bool tooLarge = false;
         std::vector<GlyphRun> set;
-        std::vector<GlyphRun> flipped;
         bool flippedKnown = false;
+        std::vector<GlyphRun> flipped;
     };
 
     // The text decoded; a text is usually measured and drawn in a row.
     const QString& Unicode(const std::string& text);
+    Known& KnownOf(const std::string& text);
     // The runs of `text` in the font for `mode`; null for a text too large to keep.
     const std::vector<GlyphRun>* RunsOf(const std::string& text, PenMode mode);
     std::vector<GlyphRun> DrawnByQt(const QString& text, const QRect& area, PenMode mode);
@@ -60,7 +64,7 @@ class QtTextDrawer final : public TextDrawer {
     const PixelBuffer pixels_;
     const int dotsPerMeterX_, dotsPerMeterY_;
     std::string fontKey_;
-    std::unordered_map<std::string, Glyphs> glyphs_;  // by font key and text
+    std::unordered_map<std::string, Known> known_;  // by font key and text
     std::string lastText_;
     QString lastUnicode_;
 };
