@@ -7,7 +7,7 @@
 
 #include "bench/bench_scenes.h"
 #include "engine/run.h"
-#include "platform/painter_canvas.h"
+#include "platform/image_canvas.h"
 #include "render/redraw.h"
 
 namespace quarnex {
@@ -23,7 +23,7 @@ void RepaintAndRun(benchmark::State& bench, std::unique_ptr<TForm1State> (*build
     const auto state = build();
     const auto tables = std::make_unique<RunTables>();
     QImage image = NewCanvasImage(QSize(kWorkAreaWidth, kWorkAreaHeight));
-    PainterCanvas canvas(&image);
+    ImageCanvas canvas(&image);
     NoPace pace;
     PieceCounter counter;
     SpeedButton8Click(*state, *tables, canvas, pace, &counter);

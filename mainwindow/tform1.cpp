@@ -28,7 +28,7 @@ TForm1::TForm1(QWidget* parent)
       st_(std::make_unique<TForm1State>()),
       tables_(std::make_unique<RunTables>()),
       bitmap_(NewCanvasImage(QSize(kWorkAreaWidth, kWorkAreaHeight))),
-      canvas_(std::make_unique<PainterCanvas>(&bitmap_)) {
+      canvas_(std::make_unique<ImageCanvas>(&bitmap_)) {
     ToolBar1 = new QToolBar(this);
     ToolBar1->setObjectName("ToolBar1");
     ToolBar1->setMovable(false);

@@ -10,7 +10,7 @@
 #include "engine/run_control.h"
 #include "engine/run_tables.h"
 #include "model/form_state.h"
-#include "platform/painter_canvas.h"
+#include "platform/image_canvas.h"
 
 class QLabel;
 class QScrollArea;
@@ -101,7 +101,7 @@ protected:
     std::unique_ptr<TForm1State> st_;
     std::unique_ptr<RunTables> tables_;
     QImage bitmap_;
-    std::unique_ptr<PainterCanvas> canvas_;
+    std::unique_ptr<ImageCanvas> canvas_;
 
     QToolBar* ToolBar1;
     QToolButton* SpeedButton1;  // properties; each program places and binds it

@@ -1,6 +1,7 @@
 // The drawing surface of the work area. The core draws only through this
-// interface; the window supplies a raster canvas, exports use the same one on an
-// SVG device, and tests record the strokes.
+// interface; the window and PNG export draw with our own rasteriser (RasterCanvas,
+// on the desktop in ImageCanvas), SVG export with SvgCanvas, and tests record the
+// strokes.
 //
 // Coordinates are whole work-area pixels. Colours are packed
 // red + green * 256 + blue * 65536. Texts and font names are the experiment's

@@ -22,7 +22,7 @@
 #include "dialogs/property_dialogs.h"
 #include "dialogs/property_form.h"
 #include "mainwindow/tform1.h"
-#include "platform/painter_canvas.h"
+#include "platform/image_canvas.h"
 #include "platform/text_codec.h"
 #include "tests/modal_windows.h"
 
@@ -352,7 +352,7 @@ TEST_F(AnnotationDialogTest, BoxIsTheTextExtentInItsFont) {
     EXPECT_EQ(note.fontSize, 16);
 
     QImage probe = NewCanvasImage(QSize(1, 1));
-    PainterCanvas canvas(&probe);
+    ImageCanvas canvas(&probe);
     canvas.SetFont(note.fontName, note.fontSize, 0);
     const TextSize extent = canvas.TextExtent(note.label);
     EXPECT_EQ(note.x2 - note.x1, extent.width);

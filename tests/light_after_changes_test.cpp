@@ -14,7 +14,7 @@
 #include "editing/status_texts.h"
 #include "engine/run.h"
 #include "mainwindow/work_area.h"
-#include "platform/painter_canvas.h"
+#include "platform/image_canvas.h"
 #include "render/redraw.h"
 #include "tests/editor_window_fixture.h"
 #include "tests/modal_windows.h"
@@ -74,7 +74,7 @@ public:
     // The experiment as it stands now, repainted and, if asked, run.
     QImage Picture(bool run) {
         QImage image = NewCanvasImage(QSize(kWorkAreaWidth, kWorkAreaHeight));
-        PainterCanvas canvas(&image);
+        ImageCanvas canvas(&image);
         auto copy = std::make_unique<TForm1State>(state());
         ReDraw(*copy, canvas);
         if (run) {

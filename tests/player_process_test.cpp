@@ -17,7 +17,7 @@
 #include "engine/run.h"
 #include "model/experiment_file.h"
 #include "platform/files.h"
-#include "platform/painter_canvas.h"
+#include "platform/image_canvas.h"
 #include "player/self_test.h"
 #include "render/redraw.h"
 #include "tests/scratch_files.h"
@@ -114,7 +114,7 @@ TEST_F(GeneratedProgramTest, ShowsItsExperimentFromAnyFolder) {
     // live mode is on at start.
     QImage expected = NewCanvasImage(QSize(kWorkAreaWidth, kWorkAreaHeight));
     {
-        PainterCanvas canvas(&expected);
+        ImageCanvas canvas(&expected);
         auto scene = MirrorScene();
         ReDraw(*scene, canvas);
         auto tables = std::make_unique<RunTables>();

@@ -10,7 +10,7 @@
 
 #include "engine/run.h"
 #include "model/experiment_file.h"
-#include "platform/painter_canvas.h"
+#include "platform/image_canvas.h"
 #include "render/redraw.h"
 #include "tests/scratch_files.h"
 #include "tools/render_command.h"
@@ -36,7 +36,7 @@ std::unique_ptr<TForm1State> MirrorScene() {
 QImage Expected(bool run) {
     auto s = MirrorScene();
     QImage image = NewCanvasImage(QSize(kWorkAreaWidth, kWorkAreaHeight));
-    PainterCanvas canvas(&image);
+    ImageCanvas canvas(&image);
     ReDraw(*s, canvas);
     if (run) {
         auto tables = std::make_unique<RunTables>();

@@ -9,7 +9,8 @@
 #include "engine/run.h"
 #include "model/experiment_file.h"
 #include "platform/files.h"
-#include "platform/painter_canvas.h"
+#include "platform/image_canvas.h"
+#include "platform/svg_canvas.h"
 #include "render/redraw.h"
 #include "tools/refusal.h"
 
@@ -54,7 +55,7 @@ int RunRender(const std::string& fileName, const std::string& outPath, bool run,
     if (png) {
         QImage image = NewCanvasImage(size);
         {
-            PainterCanvas canvas(&image);
+            ImageCanvas canvas(&image);
             Draw(*state, canvas, run);
         }
         image.save(&buffer, "PNG");
@@ -63,7 +64,7 @@ int RunRender(const std::string& fileName, const std::string& outPath, bool run,
         PrepareSvgGenerator(generator, size);
         generator.setOutputDevice(&buffer);
         generator.setTitle(QString::fromStdString(fileName));
-        PainterCanvas canvas(&generator);
+        SvgCanvas canvas(&generator);
         Draw(*state, canvas, run);
     }
     const FileResult written =

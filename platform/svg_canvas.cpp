@@ -1,0 +1,239 @@
+#include "platform/svg_canvas.h"
+
+#include <QFontMetrics>
+#include <QList>
+#include <QPainterPath>
+#include <QRectF>
+#include <QString>
+#include <QSvgGenerator>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/canvas_qt_text.h"
+#include "platform/raster/box.h"
+
+namespace quarnex {
+namespace {
+
+// Dash and gap lengths in pixels, alternately; empty for a solid pen.
+QList<qreal> DashPattern(PenStyle style) {
+    switch (style) {
+        case PenStyle::kDot:
+            return {3, 3};
+        case PenStyle::kDashDot:
+            return {9, 6, 3, 6};
+        case PenStyle::kSolid:
+            break;
+    }
+    return {};
+}
+
+// How far outside the picture a straight box edge is kept (see HeldNear).
+constexpr int kEdgeMargin = 16;
+
+// Whether the box's pixels, left..right-1 by top..bottom-1, all lie more than a
+// pixel outside `area`: nothing drawn in the box can show there.
+bool Misses(const Box& box, const QRect& area) {
+    return box.right < area.left() || box.left > area.right() + 1 || box.bottom < area.top() ||
+           box.top > area.bottom() + 1;
+}
+
+// The box with every edge that lies farther than kEdgeMargin outside `area` moved
+// in to that distance; for a box that does not miss `area`. Straight edges and
+// fills show the same: the parts that move lie outside the picture. The result's
+// extent fits an int.
+Box HeldNear(const Box& box, const QRect& area) {
+    return Box(std::max<std::int64_t>(box.left, area.left() - kEdgeMargin),
+               std::max<std::int64_t>(box.top, area.top() - kEdgeMargin),
+               std::min<std::int64_t>(box.right, area.right() + 1 + kEdgeMargin),
+               std::min<std::int64_t>(box.bottom, area.bottom() + 1 + kEdgeMargin));
+}
+
+// For boxes held near the picture. Qt's outline of a rectangle covers its right
+// and bottom edges too, so the rectangle is one pixel smaller than the box; a fill
+// covers the box's pixels.
+QRect Outline(const Box& box) {
+    return QRect(static_cast<int>(box.left), static_cast<int>(box.top),
+                 static_cast<int>(box.right - box.left - 1),
+                 static_cast<int>(box.bottom - box.top - 1));
+}
+QRect Area(const Box& box) {
+    return QRect(static_cast<int>(box.left), static_cast<int>(box.top),
+                 static_cast<int>(box.right - box.left), static_cast<int>(box.bottom - box.top));
+}
+// The outline for any box: Qt takes it in floating point.
+QRectF OutlineF(const Box& box) {
+    return QRectF(static_cast<qreal>(box.left), static_cast<qreal>(box.top),
+                  static_cast<qreal>(box.right - box.left - 1),
+                  static_cast<qreal>(box.bottom - box.top - 1));
+}
+QPointF Centre(const Box& box) {
+    return QPointF(static_cast<qreal>(box.left + box.right) / 2,
+                   static_cast<qreal>(box.top + box.bottom) / 2);
+}
+
+// The pixels that text written at (x, y) may touch: the box of its advance and
+// line height (its opaque background) and its glyphs' ink, which can reach past it.
+Box TextBox(const QFontMetrics& metrics, const QString& text, int x, int y) {
+    const QRect ink = metrics.boundingRect(text).translated(0, metrics.ascent());
+    return Box(std::int64_t{x} + std::min(0, ink.left()), std::int64_t{y} + std::min(0, ink.top()),
+               std::int64_t{x} + std::max(metrics.horizontalAdvance(text), ink.right() + 1),
+               std::int64_t{y} + std::max(metrics.height(), ink.bottom() + 1));
+}
+
+// Counter-clockwise angle in degrees, y up, of the radial from `centre` through `point`.
+qreal RadialAngle(QPointF centre, QPoint point) {
+    return qRadiansToDegrees(std::atan2(centre.y() - point.y(), point.x() - centre.x()));
+}
+
+// Qt's arc angles are parametric: angle t names the point (rx cos t, ry sin t), y up.
+// That point lies on the radial of angle a when tan t = tan a * rx / ry.
+qreal ParametricAngle(qreal radialDegrees, qreal rx, qreal ry) {
+    const qreal a = qDegreesToRadians(radialDegrees);
+    return qRadiansToDegrees(std::atan2(std::sin(a) * rx, std::cos(a) * ry));
+}
+
+}  // namespace
+
+void PrepareSvgGenerator(QSvgGenerator& generator, QSize size) {
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setResolution(kCanvasDpi);
+}
+
+SvgCanvas::SvgCanvas(QSvgGenerator* generator)
+    : painter_(generator), bounds_(0, 0, generator->width(), generator->height()) {
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setRenderHint(QPainter::TextAntialiasing, false);
+    // Strokes on the pixel centres, where the raster puts them.
+    painter_.translate(0.5, 0.5);
+    pen_.setColor(Qt::black);
+    pen_.setWidth(1);
+    pen_.setCosmetic(true);
+    pen_.setCapStyle(Qt::FlatCap);
+    pen_.setJoinStyle(Qt::MiterJoin);
+    painter_.setPen(pen_);
+    ApplyBrush();
+    painter_.setFont(WholePixelFont(painter_.font()));
+}
+
+SvgCanvas::~SvgCanvas() = default;
+
+void SvgCanvas::SetPenMode(PenMode) {}
+
+// The painter gets the pen only when it draws with it: the run changes the pen
+// for almost every line.
+void SvgCanvas::SetPenColor(Color color) {
+    pen_.setColor(ToQColor(color));
+    penApplied_ = false;
+}
+
+void SvgCanvas::SetPenStyle(PenStyle style) {
+    const QList<qreal> pattern = DashPattern(style);
+    if (pattern.isEmpty()) {
+        pen_.setStyle(Qt::SolidLine);
+    } else {
+        pen_.setDashPattern(pattern);
+    }
+    penApplied_ = false;
+}
+
+void SvgCanvas::UsePen() {
+    if (penApplied_) return;
+    painter_.setPen(pen_);
+    penApplied_ = true;
+}
+
+void SvgCanvas::SetBrushStyle(BrushStyle style) {
+    brushStyle_ = style;
+    ApplyBrush();
+}
+
+void SvgCanvas::SetBrushColor(Color color) {
+    brushColor_ = ToQColor(color);
+    ApplyBrush();
+}
+
+void SvgCanvas::SetFont(const std::string& name, int pointSize, Color color) {
+    painter_.setFont(CanvasFont(name, pointSize));
+    fontColor_ = ToQColor(color);
+}
+
+void SvgCanvas::MoveTo(int x, int y) {
+    penPosition_ = QPoint(x, y);
+}
+
+void SvgCanvas::LineTo(int x, int y) {
+    const QPoint to(x, y);
+    if (to != penPosition_) {
+        UsePen();
+        painter_.drawLine(penPosition_, to);
+    }
+    penPosition_ = to;
+}
+
+void SvgCanvas::Rectangle(int left, int top, int right, int bottom) {
+    const Box box(left, top, right, bottom);
+    if (box.IsEmpty() || Misses(box, bounds_)) return;
+    UsePen();
+    painter_.drawRect(Outline(HeldNear(box, bounds_)));
+}
+
+// Curves keep their whole box: moving an edge of it would move the part of the
+// curve that shows.
+void SvgCanvas::Ellipse(int left, int top, int right, int bottom) {
+    const Box box(left, top, right, bottom);
+    if (box.IsEmpty() || Misses(box, bounds_)) return;
+    UsePen();
+    painter_.drawEllipse(OutlineF(box));
+}
+
+void SvgCanvas::Arc(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) {
+    const Box box(left, top, right, bottom);
+    if (box.IsEmpty() || Misses(box, bounds_)) return;
+    const qreal start = RadialAngle(Centre(box), QPoint(x1, y1));
+    qreal span = RadialAngle(Centre(box), QPoint(x2, y2)) - start;
+    if (span <= 0) span += 360;
+    const QRectF outline = OutlineF(box);
+    const qreal rx = outline.width() / 2.0;
+    const qreal ry = outline.height() / 2.0;
+    const qreal from = ParametricAngle(start, rx, ry);
+    qreal sweep = ParametricAngle(start + span, rx, ry) - from;
+    if (sweep <= 0) sweep += 360;
+    QPainterPath arc;
+    arc.arcMoveTo(outline, from);
+    arc.arcTo(outline, from, sweep);
+    UsePen();
+    painter_.strokePath(arc, pen_);
+}
+
+void SvgCanvas::TextOut(int x, int y, const std::string& text) {
+    const QString unicode = CanvasString(text);
+    const QFontMetrics metrics = painter_.fontMetrics();
+    // Text that cannot show is left out, so that what Qt is given stays near the picture.
+    if (!bounds_.contains(x, y) && Misses(TextBox(metrics, unicode, x, y), bounds_)) return;
+    if (brushStyle_ == BrushStyle::kSolid) {
+        const Box background(x, y, std::int64_t{x} + metrics.horizontalAdvance(unicode),
+                             std::int64_t{y} + metrics.height());
+        if (!background.IsEmpty() && !Misses(background, bounds_))
+            painter_.fillRect(Area(HeldNear(background, bounds_)), brushColor_);
+    }
+    painter_.setPen(fontColor_);
+    painter_.drawText(QPointF(x, static_cast<qreal>(std::int64_t{y} + metrics.ascent())), unicode);
+    penApplied_ = false;
+}
+
+TextSize SvgCanvas::TextExtent(const std::string& text) {
+    const QFontMetrics metrics = painter_.fontMetrics();
+    const QString unicode = CanvasString(text);
+    return TextSize{metrics.horizontalAdvance(unicode), metrics.height()};
+}
+
+void SvgCanvas::ApplyBrush() {
+    painter_.setBrush(brushStyle_ == BrushStyle::kSolid ? QBrush(brushColor_)
+                                                        : QBrush(Qt::NoBrush));
+}
+
+}  // namespace quarnex

@@ -1,0 +1,69 @@
+// The Canvas on Qt's SVG generator, for exports: every line one vector element
+// with its colour and dash pattern, boxes as the raster canvas places them.
+//
+// Any int coordinates are accepted: the canvas works them out in 64 bits, leaves
+// out what cannot show and hands Qt only boxes near the picture, except curves,
+// whose box it keeps (in floating point).
+#pragma once
+
+#include <QColor>
+#include <QPainter>
+#include <QPen>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <string>
+
+#include "platform/canvas.h"
+
+class QSvgGenerator;
+
+namespace quarnex {
+
+// Gives an SVG generator the size, view box and resolution that make its drawing
+// match the raster image of the same size. The caller sets the output.
+void PrepareSvgGenerator(QSvgGenerator& generator, QSize size);
+
+class SvgCanvas final : public Canvas {
+  public:
+    // Paints on `generator` until destroyed, when the generator writes its file.
+    // Starts with a black solid pen, a white solid brush and the application's
+    // font in black.
+    explicit SvgCanvas(QSvgGenerator* generator);
+    ~SvgCanvas() override;
+
+    SvgCanvas(const SvgCanvas&) = delete;
+    SvgCanvas& operator=(const SvgCanvas&) = delete;
+
+    // SVG has no exclusive-or: everything is drawn in copy mode.
+    void SetPenMode(PenMode mode) override;
+    void SetPenColor(Color color) override;
+    void SetPenStyle(PenStyle style) override;
+    void SetBrushStyle(BrushStyle style) override;
+    void SetBrushColor(Color color) override;
+    void SetFont(const std::string& name, int pointSize, Color color) override;
+
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void Rectangle(int left, int top, int right, int bottom) override;
+    void Ellipse(int left, int top, int right, int bottom) override;
+    // Coincident radials draw the whole ellipse.
+    void Arc(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) override;
+    void TextOut(int x, int y, const std::string& text) override;
+    TextSize TextExtent(const std::string& text) override;
+
+  private:
+    void ApplyBrush();
+    void UsePen();
+
+    QPainter painter_;
+    const QRect bounds_;
+    QPoint penPosition_;
+    QPen pen_;
+    bool penApplied_ = true;
+    BrushStyle brushStyle_ = BrushStyle::kSolid;
+    QColor brushColor_{Qt::white};
+    QColor fontColor_{Qt::black};
+};
+
+}  // namespace quarnex
