@@ -11,7 +11,7 @@
 #include "engine/run_control.h"
 #include "engine/run_tables.h"
 #include "engine/user_frame.h"
-#include "platform/painter_canvas.h"
+#include "platform/image_canvas.h"
 #include "platform/recording_canvas.h"
 #include "render/redraw.h"
 
@@ -51,7 +51,7 @@ void RunAndDraw(const TForm1State& state) {
         ReDrawAndRun(state, canvas);
     }
     QImage image = NewCanvasImage(QSize(kWorkAreaWidth, kWorkAreaHeight));
-    PainterCanvas canvas(&image);
+    ImageCanvas canvas(&image);
     ReDrawAndRun(state, canvas);
 }
 
