@@ -12,6 +12,7 @@
 
 #include "platform/canvas_qt_text.h"
 #include "platform/text_codec.h"
+#include "tests/image_differences.h"
 #include "tests/canvas_limit_cases.h"
 
 namespace quarnex {
@@ -270,17 +271,6 @@ TEST(ImageCanvasText, ExclusiveOrTwiceRestoresEveryPixel) {
                   },
                   background),
               background);
-}
-
-// The first pixels (at most 20) where two images of one size differ.
-std::vector<QPoint> PixelsThatDiffer(const QImage& a, const QImage& b) {
-    std::vector<QPoint> differ;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width() && differ.size() < 20; ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y)) differ.emplace_back(x, y);
-        }
-    }
-    return differ;
 }
 
 // Qt draws each text once and the canvas keeps its pixels: they are exactly those

@@ -17,6 +17,7 @@
 
 #include "platform/image_canvas.h"
 #include "platform/text_codec.h"
+#include "tests/image_differences.h"
 #include "tests/canvas_limit_cases.h"
 
 namespace quarnex {
@@ -28,17 +29,6 @@ using canvas_limits::kWhite;
 const QSize kSize(64, 48);
 
 // --- Coordinates at the integer limits -------------------------------------------
-
-// The first pixels (at most 20) where two images of one size differ.
-std::vector<QPoint> PixelsThatDiffer(const QImage& a, const QImage& b) {
-    std::vector<QPoint> differ;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width() && differ.size() < 20; ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y)) differ.emplace_back(x, y);
-        }
-    }
-    return differ;
-}
 
 class SvgCanvasLimitTest : public testing::TestWithParam<canvas_limits::LimitCase> {};
 
