@@ -8,7 +8,6 @@
 #include "editor/editor_form.h"
 #include "editor/file_names.h"
 #include "editor/generate_executable.h"
-#include "editor/open_experiment.h"
 #include "editor/worth_saving.h"
 #include "mainwindow/work_area.h"
 #include "platform/dialog_host.h"
@@ -71,16 +70,13 @@ void EditorForm::O2Click() {
 }
 
 void EditorForm::OpenFile(const std::string& fileName) {
-    ClearNotice();
     // A file that is refused leaves the experiment as it was.
-    const LoadOutcome outcome = OpenExperiment(*st_, fileName);
-    if (!outcome.accepted()) {
-        dialogs_->Message(outcome.message, outcome.detail);
-        return;
-    }
-    StopWaitingRun();
-    ReDraw();
-    RunIfLive();
+    const LoadOutcome outcome = session_->Open([&fileName](TForm1State& read) {
+        LoadOutcome loaded = LoadExperiment(read, fileName);
+        if (loaded.accepted()) read.fileName = fileName;
+        return loaded;
+    });
+    if (!outcome.accepted()) dialogs_->Message(outcome.message, outcome.detail);
 }
 
 void EditorForm::S1Click() {

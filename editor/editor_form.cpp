@@ -151,7 +151,7 @@ void EditorForm::FormActivate() {
 
 void EditorForm::N14Click() { PropertiesCommand(); }
 
-void EditorForm::PreparePopupMenu() {
+void EditorForm::OpenPopupMenu() {
     PopupMenu1->Prepare(*st_);
     PopupMenu1->popup(Image1->mapToGlobal(QPoint(st_->mouseX, st_->mouseY)));
 }

@@ -72,7 +72,7 @@ protected:
     void FormActivate();
     bool FormClose() override;
     void RunModesChanged() override;
-    void PreparePopupMenu() override;
+    void OpenPopupMenu() override;
     bool DoubleClickOpensProperties() const override { return true; }
     // The armed tool's button down, the pointer tool's once the tool is used up.
     void ShowArmedTool() override;

@@ -10,11 +10,9 @@
 #include <QToolButton>
 
 #include "engine/geometry.h"
-#include "engine/run.h"
 #include "mainwindow/tool_icons.h"
 #include "mainwindow/work_area.h"
 #include "platform/message_box.h"
-#include "render/redraw.h"
 
 namespace quarnex {
 namespace {
@@ -28,7 +26,9 @@ TForm1::TForm1(QWidget* parent)
       st_(std::make_unique<TForm1State>()),
       tables_(std::make_unique<RunTables>()),
       bitmap_(NewCanvasImage(QSize(kWorkAreaWidth, kWorkAreaHeight))),
-      canvas_(std::make_unique<ImageCanvas>(&bitmap_)) {
+      canvas_(std::make_unique<ImageCanvas>(&bitmap_)),
+      session_(std::make_unique<WorkAreaSession>(*st_, *tables_, *canvas_,
+                                                  static_cast<SessionHost&>(*this))) {
     ToolBar1 = new QToolBar(this);
     ToolBar1->setObjectName("ToolBar1");
     ToolBar1->setMovable(false);
@@ -92,70 +92,21 @@ void TForm1::showEvent(QShowEvent* event) {
     FormShow();
 }
 
-void TForm1::PaintWorkAreaBlack() {
-    canvas_->SetPenMode(PenMode::kCopy);
-    canvas_->SetBrushStyle(BrushStyle::kSolid);
-    canvas_->SetBrushColor(0);
-    canvas_->Rectangle(-1, -1, kWorkAreaWidth + 1, kWorkAreaHeight + 1);
-    Image1->update();
-}
+void TForm1::FormShow() { session_->ShowFirstTime(); }
 
-void TForm1::FormShow() {
-    PaintWorkAreaBlack();
-    st_->scale = 1;
-    st_->slowSteps = 100;
-}
+void TForm1::ReDraw() { session_->ReDraw(); }
 
-void TForm1::ReDraw() {
-    quarnex::ReDraw(*st_, *canvas_);
-    Image1->update();
-}
+void TForm1::SpeedButton8Click() { session_->Run(); }
 
-void TForm1::ReportLineAngleError() {
-    if (TakeLineAngleError()) ShowMessage(this, "error");
-}
-
-void TForm1::SpeedButton8Click() {
-    ++runDepth_;
-    quarnex::SpeedButton8Click(*st_, *tables_, *canvas_, *this);
-    --runDepth_;
-    // This run started inside the wait of one that a command stopped: its start
-    // cleared the stop request, which the run below must still see.
-    if (runDepth_ > 0 && runDepth_ <= stoppedDepth_) st_->runState = kStopRequested;
-    if (runDepth_ < stoppedDepth_) stoppedDepth_ = runDepth_;
-    Image1->update();
-    ReportLineAngleError();
+void TForm1::RunEnded() {
     ShowArmedTool();
     // A close asked for during a slow-run wait happens once the run has ended.
-    if (runDepth_ == 0 && closeAfterRun_) close();
+    if (!RunInProgress() && closeAfterRun_) close();
 }
 
-void TForm1::SpeedButton20Click() { st_->runState = kStopRequested; }
+void TForm1::SpeedButton20Click() { session_->Stop(); }
 
-void TForm1::StopWaitingRun() {
-    if (runDepth_ == 0) return;
-    st_->runState = kStopRequested;
-    stoppedDepth_ = runDepth_;
-}
-
-void TForm1::RunIfLive() {
-    if (LiveModeOn()) SpeedButton8Click();
-}
-
-void TForm1::ShowNotice(const std::string& text) {
-    StatusPanels[3]->setText(QString::fromStdString(text));
-    noticeShown_ = true;
-}
-
-void TForm1::ClearNotice() {
-    if (!noticeShown_) return;
-    StatusPanels[3]->clear();
-    noticeShown_ = false;
-}
-
-void TForm1::SpeedButton29Click() {
-    st_->runState = SpeedButton29->isChecked() ? kPaused : kRunning;
-}
+void TForm1::SpeedButton29Click() { session_->SetPaused(SpeedButton29->isChecked()); }
 
 void TForm1::SpeedButton16Click() {
     if (SpeedButton16->isChecked()) SpeedButton30->setChecked(false);
@@ -190,8 +141,16 @@ void TForm1::ProcessEvents(int maxWaitMs) {
 
 void TForm1::RefreshImage() { Image1->Refresh(); }
 
+void TForm1::ShowPanel(int panel, const std::string& text) {
+    StatusPanels[panel]->setText(QString::fromStdString(text));
+}
+
+void TForm1::PictureChanged() { Image1->update(); }
+
+void TForm1::ShowMessage(const std::string& text) { quarnex::ShowMessage(this, text); }
+
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (runDepth_ > 0) {
+    if (RunInProgress()) {
         // The run is inside its wait, below this call: let it end first.
         StopWaitingRun();
         closeAfterRun_ = true;

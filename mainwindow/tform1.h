@@ -7,7 +7,7 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "engine/run_control.h"
+#include "editing/work_area_session.h"
 #include "engine/run_tables.h"
 #include "model/form_state.h"
 #include "platform/image_canvas.h"
@@ -22,9 +22,8 @@ namespace quarnex {
 
 class PropertyDialogs;
 class WorkArea;
-struct MouseOutcome;
 
-class TForm1 : public QMainWindow, private PaceHost {
+class TForm1 : public QMainWindow, private SessionHost {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -48,8 +47,8 @@ public:
     void PropertiesCommand();
 
     bool SlowRunOn() override;
-    bool LiveModeOn() const;
-    bool RunInProgress() const { return runDepth_ > 0; }
+    bool LiveModeOn() const override;
+    bool RunInProgress() const { return session_->RunInProgress(); }
 
 protected:
     // The first showing: a black work area, scale 1, pace 100.
@@ -67,33 +66,21 @@ protected:
     void Image1MouseMove(int x, int y);
     void Image1MouseUp(Qt::MouseButton button, int x, int y);
     void Image1DblClick();
-    // A right press on the work area: the editor prepares and opens its menu.
-    virtual void PreparePopupMenu() {}
     // Whether a double click opens the selected element's properties (editor).
     virtual bool DoubleClickOpensProperties() const { return false; }
     // A release or a run may have cleared armedTool: the editor's tool box shows
     // the tool that is armed now.
     virtual void ShowArmedTool() {}
 
-    // Paints the whole work area black, leaving the pen in copy mode.
-    void PaintWorkAreaBlack();
-    // A command is about to change or replace the experiment: every run waiting
-    // below it in a slow-run wait stops, as the stop button stops it, so that no
-    // light of the old experiment is drawn over the new picture. A run started
-    // afterwards runs as usual.
-    void StopWaitingRun();
-    // After a repaint that followed a change of the experiment: in live mode the
-    // light is traced again at once.
-    void RunIfLive();
-    // Status panel 3 tells about the last action until the next press on the work
-    // area, New or Open.
-    void ShowNotice(const std::string& text);
-    void ClearNotice();
+    // The session's rules, for the programs' own commands (see WorkAreaSession).
+    void PaintWorkAreaBlack() { session_->PaintWorkAreaBlack(); }
+    void StopWaitingRun() { session_->StopWaitingRun(); }
+    void RunIfLive() { session_->RunIfLive(); }
+    void ShowNotice(const std::string& text) { session_->ShowNotice(text); }
+    void ClearNotice() { session_->ClearNotice(); }
+    void ReportLineAngleError() { session_->ReportLineAngleError(); }
     // Live, separator, run, stop, pause, slow: the run group of both tool bars.
     void AddRunButtons(QToolBar* toolBar);
-    // Shows "error" once if a direction of two coincident points was asked for
-    // since the last check.
-    void ReportLineAngleError();
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -102,6 +89,7 @@ protected:
     std::unique_ptr<RunTables> tables_;
     QImage bitmap_;
     std::unique_ptr<ImageCanvas> canvas_;
+    std::unique_ptr<WorkAreaSession> session_;
 
     QToolBar* ToolBar1;
     QToolButton* SpeedButton1;  // properties; each program places and binds it
@@ -115,21 +103,20 @@ protected:
     QLabel* StatusPanels[4];
 
 private:
-    // Carries a pointer rule's new status texts to the panels.
-    void ShowPanels(const MouseOutcome& out);
     // The element and experiment dialogs, created once with the window.
     void CreatePropertyDialogs();
     void RefreshImage() override;
     std::int64_t NowMs() override;
     void ProcessEvents(int maxWaitMs) override;
+    void ShowPanel(int panel, const std::string& text) override;
+    void PictureChanged() override;
+    void ShowMessage(const std::string& text) override;
+    void RunEnded() override;
+    void EditNewAnnotation() override;
 
     PropertyDialogs* dialogs_ = nullptr;  // a child of the window
     QElapsedTimer clock_;
     QTimer* paceWakeUp_;  // ends an event wait at the slow-run deadline
-    int runDepth_ = 0;
-    // Runs up to this nesting depth were stopped by a command; 0 when none.
-    int stoppedDepth_ = 0;
-    bool noticeShown_ = false;
     bool shown_ = false;
     bool closeAfterRun_ = false;
 };

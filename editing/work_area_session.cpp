@@ -1,0 +1,135 @@
+#include "editing/work_area_session.h"
+
+#include <memory>
+#include <utility>
+
+#include "engine/geometry.h"
+#include "engine/run.h"
+#include "render/redraw.h"
+
+namespace quarnex {
+
+WorkAreaSession::WorkAreaSession(TForm1State& state, RunTables& tables, Canvas& canvas,
+                                 SessionHost& host)
+    : state_(state), tables_(tables), canvas_(canvas), host_(host) {}
+
+void WorkAreaSession::ShowFirstTime() {
+    PaintWorkAreaBlack();
+    state_.scale = 1;
+    state_.slowSteps = 100;
+}
+
+void WorkAreaSession::PaintWorkAreaBlack() {
+    canvas_.SetPenMode(PenMode::kCopy);
+    canvas_.SetBrushStyle(BrushStyle::kSolid);
+    canvas_.SetBrushColor(0);
+    canvas_.Rectangle(-1, -1, kWorkAreaWidth + 1, kWorkAreaHeight + 1);
+    host_.PictureChanged();
+}
+
+void WorkAreaSession::ReDraw() {
+    quarnex::ReDraw(state_, canvas_);
+    host_.PictureChanged();
+}
+
+void WorkAreaSession::Run() {
+    ++runDepth_;
+    SpeedButton8Click(state_, tables_, canvas_, host_);
+    --runDepth_;
+    // This run started inside the wait of one that a command stopped: its start
+    // cleared the stop request, which the run below must still see.
+    if (runDepth_ > 0 && runDepth_ <= stoppedDepth_) state_.runState = kStopRequested;
+    if (runDepth_ < stoppedDepth_) stoppedDepth_ = runDepth_;
+    host_.PictureChanged();
+    ReportLineAngleError();
+    host_.RunEnded();
+}
+
+void WorkAreaSession::Stop() {
+    state_.runState = kStopRequested;
+}
+
+void WorkAreaSession::SetPaused(bool paused) {
+    state_.runState = paused ? kPaused : kRunning;
+}
+
+void WorkAreaSession::StopWaitingRun() {
+    if (runDepth_ == 0) return;
+    state_.runState = kStopRequested;
+    stoppedDepth_ = runDepth_;
+}
+
+void WorkAreaSession::RunIfLive() {
+    if (host_.LiveModeOn()) Run();
+}
+
+void WorkAreaSession::ShowNotice(const std::string& text) {
+    host_.ShowPanel(3, text);
+    noticeShown_ = true;
+}
+
+void WorkAreaSession::ClearNotice() {
+    if (!noticeShown_) return;
+    host_.ShowPanel(3, "");
+    noticeShown_ = false;
+}
+
+void WorkAreaSession::ReportLineAngleError() {
+    if (TakeLineAngleError()) host_.ShowMessage("error");
+}
+
+void WorkAreaSession::ShowPanels(const MouseOutcome& out) {
+    for (int i = 0; i < 3; ++i)
+        if (out.panels[i]) host_.ShowPanel(i, *out.panels[i]);
+    if (!out.panels[3]) return;
+    if (out.panels[3]->empty())
+        ClearNotice();
+    else
+        ShowNotice(*out.panels[3]);
+}
+
+void WorkAreaSession::Press(MouseButton button, int x, int y) {
+    ClearNotice();
+    const MouseOutcome out = MouseDown(state_, canvas_, button, x, y);
+    ShowPanels(out);
+    host_.PictureChanged();
+    ReportLineAngleError();
+    // A press that cleared the selection repainted the scene.
+    if (out.repainted) RunIfLive();
+    if (out.openPopup) host_.OpenPopupMenu();
+}
+
+void WorkAreaSession::Move(int x, int y) {
+    const MouseOutcome out = MouseMove(state_, canvas_, x, y, host_.LiveModeOn());
+    ShowPanels(out);
+    host_.PictureChanged();
+    ReportLineAngleError();
+    if (out.run) Run();
+}
+
+void WorkAreaSession::Release(int x, int y) {
+    const MouseOutcome out = MouseUp(state_, canvas_, x, y);
+    // A release that repainted moved, reshaped or added an element, or placed
+    // the origin.
+    if (out.repainted) StopWaitingRun();
+    ShowPanels(out);
+    host_.PictureChanged();
+    ReportLineAngleError();
+    if (out.editNewAnnotation) host_.EditNewAnnotation();
+    if (out.repainted) RunIfLive();
+}
+
+LoadOutcome WorkAreaSession::Open(const std::function<LoadOutcome(TForm1State&)>& load) {
+    ClearNotice();
+    auto read = std::make_unique<TForm1State>(state_);
+    LoadOutcome outcome = load(*read);
+    if (!outcome.accepted()) return outcome;
+    state_ = std::move(*read);
+    // After taking the copy, whose run state is the one the wait started with.
+    StopWaitingRun();
+    ReDraw();
+    RunIfLive();
+    return outcome;
+}
+
+}  // namespace quarnex

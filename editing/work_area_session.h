@@ -1,0 +1,105 @@
+// What the work area's window does with its run buttons and the pointer, without
+// the window: runs that nest in a slow-run wait, commands that stop a waiting run,
+// the light traced again after changes in live mode, the pointer rules with their
+// status texts, and opening an experiment all or nothing. The desktop window and
+// the browser edition both drive it; its host shows what it reports.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "editing/mouse.h"
+#include "engine/run_control.h"
+#include "engine/run_tables.h"
+#include "model/experiment_file.h"
+#include "model/form_state.h"
+#include "platform/canvas.h"
+
+namespace quarnex {
+
+// The window around the session: its buttons' states, its status panels and its
+// picture. Its PaceHost part serves the slow-run waits.
+class SessionHost : public PaceHost {
+  public:
+    // The live-mode button is down.
+    virtual bool LiveModeOn() const = 0;
+    // Status panel `panel` (0 to 3) shows `text` (UTF-8); empty clears it.
+    virtual void ShowPanel(int panel, const std::string& text) = 0;
+    // The canvas has been drawn on: the picture is to be shown again.
+    virtual void PictureChanged() = 0;
+    // A plain message box (UTF-8).
+    virtual void ShowMessage(const std::string& text) = 0;
+    // A run has ended (or been stopped); it may have disarmed the creation tool.
+    virtual void RunEnded() {}
+    // A right press: the editor opens its menu.
+    virtual void OpenPopupMenu() {}
+    // A release placed a new annotation: the editor asks for its text.
+    virtual void EditNewAnnotation() {}
+};
+
+class WorkAreaSession {
+  public:
+    // All four outlive the session.
+    WorkAreaSession(TForm1State& state, RunTables& tables, Canvas& canvas, SessionHost& host);
+
+    WorkAreaSession(const WorkAreaSession&) = delete;
+    WorkAreaSession& operator=(const WorkAreaSession&) = delete;
+
+    // The first showing of the window: a black work area, scale 1, pace 100.
+    void ShowFirstTime();
+    // Paints the whole work area black, leaving the pen in copy mode.
+    void PaintWorkAreaBlack();
+    // Repaints the whole scene.
+    void ReDraw();
+
+    // The run button: traces every light ray, nested in the wait of a slow run
+    // when pressed during one.
+    void Run();
+    // The stop button.
+    void Stop();
+    // The pause button went down (true) or up.
+    void SetPaused(bool paused);
+    bool RunInProgress() const { return runDepth_ > 0; }
+
+    // A command is about to change or replace the experiment: every run waiting
+    // below it in a slow-run wait stops, as the stop button stops it, so that no
+    // light of the old experiment is drawn over the new picture. A run started
+    // afterwards runs as usual.
+    void StopWaitingRun();
+    // After a repaint that followed a change of the experiment: in live mode the
+    // light is traced again at once.
+    void RunIfLive();
+
+    // Status panel 3 tells about the last action until the next press on the work
+    // area, New or Open.
+    void ShowNotice(const std::string& text);
+    void ClearNotice();
+    // Shows "error" once if a direction of two coincident points was asked for
+    // since the last check.
+    void ReportLineAngleError();
+
+    // The pointer on the work area, in whole pixels.
+    void Press(MouseButton button, int x, int y);
+    void Move(int x, int y);
+    void Release(int x, int y);
+
+    // Open: `load` reads an experiment into a copy of the state (starting as the
+    // state is); only an accepted one replaces the experiment, which is then
+    // repainted (and run in live mode). A refused one leaves everything as it was.
+    LoadOutcome Open(const std::function<LoadOutcome(TForm1State&)>& load);
+
+  private:
+    // Carries a pointer rule's new status texts to the panels.
+    void ShowPanels(const MouseOutcome& out);
+
+    TForm1State& state_;
+    RunTables& tables_;
+    Canvas& canvas_;
+    SessionHost& host_;
+    int runDepth_ = 0;
+    // Runs up to this nesting depth were stopped by a command; 0 when none.
+    int stoppedDepth_ = 0;
+    bool noticeShown_ = false;
+};
+
+}  // namespace quarnex
