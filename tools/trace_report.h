@@ -1,0 +1,21 @@
+// The trace of a run as JSON text, without Qt: qvrtool trace prints it, and the
+// browser edition's core gives the same text for its tests.
+#pragma once
+
+#include <string>
+
+#include "engine/run_tables.h"
+#include "model/form_state.h"
+
+namespace quarnex {
+
+// Runs the experiment (never slow, drawing nothing) and returns every light ray's
+// path as one line of JSON: {"beams":[{"end":..,"pieces":[..],"ray":i},..]} with
+// each piece's "from" and "to" in work-area pixels (in user units, and
+// "frame":"user" beside "beams", when scale 0 leaves nothing to map back), the
+// element it met ("hit": kind, index and event, or null), and the beam's direction
+// "in" before and "out" after, in degrees. Numbers are the shortest text that reads
+// back as the engine's float; keys are in alphabetical order.
+std::string TraceAsJson(TForm1State& state, RunTables& tables);
+
+}  // namespace quarnex
