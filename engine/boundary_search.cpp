@@ -38,9 +38,15 @@ Lanes Both(double v) {
     return Lanes{v, v};
 }
 
+// std::bit_cast, which the C++ library of Debian's Emscripten does not have yet.
+template <class To, class From>
+To BitCast(const From& from) {
+    return __builtin_bit_cast(To, from);
+}
+
 Lanes Abs(Lanes v) {
     const LaneMask noSign = {INT64_MAX, INT64_MAX};
-    return std::bit_cast<Lanes>(std::bit_cast<LaneMask>(v) & noSign);
+    return BitCast<Lanes>(BitCast<LaneMask>(v) & noSign);
 }
 
 // The value rounded to single precision, as IntersectSegment stores its point.
@@ -54,7 +60,7 @@ Lanes RoundToFloat(Lanes v) {
 template <class Verdicts>
 std::uint64_t Bits(Verdicts m) {
 #if defined(__SSE2__)
-    return static_cast<std::uint64_t>(__builtin_ia32_movmskpd(std::bit_cast<Lanes>(m)));
+    return static_cast<std::uint64_t>(__builtin_ia32_movmskpd(BitCast<Lanes>(m)));
 #else
     return static_cast<std::uint64_t>((m[0] & 1) | (m[1] & 2));
 #endif

@@ -1,21 +1,28 @@
 #include "platform/numbers.h"
 
+#include <locale.h>
+
 #include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <locale.h>
+#include <optional>
+#include <string_view>
 
 namespace quarnex {
 namespace {
 
 constexpr int kSignificantDigits = 15;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view TrimBlanks(std::string_view s) {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -44,10 +51,111 @@ bool IsDecimalNumber(std::string_view s) {
     return i == s.size();
 }
 
+locale_t CLocale() {
+    static locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    return cLocale;
+}
+
 // strtod in the "C" locale, so the separator is a full stop whatever LC_NUMERIC says.
 double ParseCDouble(const std::string& s) {
-    static locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", nullptr);
-    return strtod_l(s.c_str(), nullptr, cLocale);
+    return strtod_l(s.c_str(), nullptr, CLocale());
+}
+
+// A positive number as significant digits (no trailing zeros) and the decimal
+// exponent of the first: digits "15", exponent -3 is 0.0015.
+struct Decimal {
+    std::string digits;
+    int exponent = 0;
+};
+
+// `v` (positive) rounded to `precision` significant digits; the C library's
+// rounding is exact. The digits are collected whatever the locale's separator.
+Decimal Rounded(double v, int precision) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", precision - 1, v);
+    const std::string_view text(buf);
+    const size_t ePos = text.find('e');
+    Decimal d;
+    for (char c : text.substr(0, ePos))
+        if (IsDigit(c)) d.digits += c;
+    d.exponent = std::atoi(buf + ePos + 1);
+    return d;
+}
+
+void TrimZeros(Decimal& d) {
+    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+}
+
+// The number one unit in the last digit above `d`, without trailing zeros.
+Decimal NextUp(Decimal d) {
+    size_t i = d.digits.size();
+    while (i > 0 && d.digits[i - 1] == '9') d.digits[--i] = '0';
+    if (i == 0) {
+        d.digits.insert(d.digits.begin(), '1');
+        ++d.exponent;
+    } else {
+        ++d.digits[i - 1];
+    }
+    TrimZeros(d);
+    return d;
+}
+
+std::string ExponentText(int exponent) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    return buf;
+}
+
+std::string ScientificText(const Decimal& d) {
+    std::string out = d.digits.substr(0, 1);
+    if (d.digits.size() > 1) out += '.' + d.digits.substr(1);
+    return out + ExponentText(d.exponent);
+}
+
+// A whole number is written with all its digits, exact, as printf's %.0f does.
+std::string FixedText(const Decimal& d, double v) {
+    const int count = static_cast<int>(d.digits.size());
+    if (d.exponent < 0)
+        return "0." + std::string(static_cast<size_t>(-d.exponent - 1), '0') + d.digits;
+    if (d.exponent >= count - 1) {
+        std::string whole(static_cast<size_t>(d.exponent) + 2, '\0');
+        whole.resize(static_cast<size_t>(std::snprintf(whole.data(), whole.size(), "%.0f", v)));
+        return whole;
+    }
+    return d.digits.substr(0, static_cast<size_t>(d.exponent) + 1) + '.' +
+           d.digits.substr(static_cast<size_t>(d.exponent) + 1);
+}
+
+float ReadBack(const Decimal& d) {
+    return strtof_l(ScientificText(d).c_str(), nullptr, CLocale());
+}
+
+// The digits of `v` (positive, finite) at `precision` that read back as `v`, if
+// any: the nearest, or, when that does not, the one above it (just above a power
+// of two the numbers that read back as v reach twice as far above it as below).
+std::optional<Decimal> ReadingBack(float v, int precision) {
+    const Decimal rounded = Rounded(v, precision);
+    Decimal nearest = rounded;
+    TrimZeros(nearest);
+    if (ReadBack(nearest) == v) return nearest;
+    Decimal above = NextUp(rounded);
+    if (ReadBack(above) == v) return above;
+    return std::nullopt;
+}
+
+// The fewest digits that read back as `v`, the nearest to it when several of that
+// many do. Once some precision has digits that read back, every higher one has:
+// the shortest is found by halving the range.
+Decimal ShortestDecimal(float v) {
+    int low = 1, high = std::numeric_limits<float>::max_digits10;
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (ReadingBack(v, middle))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return *ReadingBack(v, low);
 }
 
 }  // namespace
@@ -99,7 +207,20 @@ std::string FloatToStr(double v) {
     return out;
 }
 
-std::string IntToStr(int v) { return std::to_string(v); }
+std::string ShortestText(float v) {
+    const std::string sign = std::signbit(v) ? "-" : "";
+    if (std::isnan(v)) return sign + "nan";
+    if (std::isinf(v)) return sign + "inf";
+    if (v == 0) return sign + "0";
+    const float magnitude = std::fabs(v);
+    const Decimal d = ShortestDecimal(magnitude);
+    const std::string fixed = FixedText(d, magnitude), scientific = ScientificText(d);
+    return sign + (fixed.size() <= scientific.size() ? fixed : scientific);
+}
+
+std::string IntToStr(int v) {
+    return std::to_string(v);
+}
 
 namespace {
 

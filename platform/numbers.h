@@ -24,6 +24,13 @@ struct Conversion {
 // "100", "0.5", "0.100000001490116", "1E-5", "2.5E20".
 std::string FloatToStr(double v);
 
+// The shortest text that reads back as `v`, as std::to_chars writes it without a
+// format: the fewest significant digits, the nearest to `v` of that many, in fixed
+// or scientific notation, whichever is shorter (fixed on a tie), a whole number
+// with all its digits: "0.1", "400", "1e+20", "1.0017912e-05", "123456790528", "-0",
+// "inf", "nan". The same with every C library (printf and strtof round exactly).
+std::string ShortestText(float v);
+
 // Decimal digits with a leading minus sign when negative.
 std::string IntToStr(int v);
 

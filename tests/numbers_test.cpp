@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstring>
@@ -60,6 +61,52 @@ TEST(FloatToStr, SingleValuesReadBackBitForBit) {
         std::memcpy(&backPattern, &*back, sizeof backPattern);
         ASSERT_EQ(backPattern, pattern) << FloatToStr(value);
         ++checked;
+    }
+}
+
+// What std::to_chars writes without a format, where the C++ library has it.
+template <class T>
+std::string ToChars(T v) {
+    char text[64];
+    return std::string(text, std::to_chars(text, text + sizeof text, v).ptr);
+}
+
+class ShortestTextTest : public testing::TestWithParam<float> {};
+
+TEST_P(ShortestTextTest, WritesWhatToCharsWrites) {
+    EXPECT_EQ(ShortestText(GetParam()), ToChars(GetParam()));
+}
+
+// Both notations and where they change, whole numbers past the float's digits,
+// powers of two (whose upper neighbour lies farther away than the lower), the
+// extremes and the values that are not finite.
+INSTANTIATE_TEST_SUITE_P(
+    Examples, ShortestTextTest,
+    testing::Values(0.0f, -0.0f, 1.0f, 400.0f, 0.1f, -0.1f, 0.3f, 1e9f, 1e10f, 123456789012.0f,
+                    1e20f, 1.5e21f, 1e-5f, 1.0017912e-05f, 0.001f, 0.0001f, 8.0f, 0.125f,
+                    std::ldexp(1.0f, -30), std::ldexp(1.0f, 60), std::ldexp(1.0f, 90),
+                    std::ldexp(1.0f, -149), std::numeric_limits<float>::max(),
+                    std::numeric_limits<float>::min(), std::numeric_limits<float>::infinity(),
+                    -std::numeric_limits<float>::infinity(),
+                    std::numeric_limits<float>::quiet_NaN()));
+
+TEST(ShortestText, WritesWhatToCharsWritesForAnyBits) {
+    std::mt19937 random(20240616);
+    for (int i = 0; i < 100000; ++i) {
+        const std::uint32_t pattern = random();
+        float v;
+        std::memcpy(&v, &pattern, sizeof v);
+        ASSERT_EQ(ShortestText(v), ToChars(v)) << std::hex << pattern;
+    }
+}
+
+// Every power of two a float holds, and the float on either side of it.
+TEST(ShortestText, WritesWhatToCharsWritesAroundPowersOfTwo) {
+    for (int e = -149; e <= 127; ++e) {
+        const float power = std::ldexp(1.0f, e);
+        for (float v : {std::nextafter(power, 0.0f), power, std::nextafter(power, 1e39f)}) {
+            ASSERT_EQ(ShortestText(v), ToChars(v)) << e;
+        }
     }
 }
 

@@ -1,41 +1,30 @@
 #include "tools/trace_report.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 #include "engine/angles.h"
 #include "engine/run.h"
 #include "engine/user_frame.h"
 #include "platform/null_canvas.h"
+#include "platform/numbers.h"
 
 namespace quarnex {
 namespace {
 
-// The double with the shortest text that reads back as `v`: JSON then shows 0.1
-// for the float nearest 0.1, not its full binary expansion.
-double Shortest(float v) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text - 1, v).ptr;
-    *end = '\0';
-    return std::strtod(text, nullptr);
-}
-
-double Degrees(float radians) {
-    return Shortest(static_cast<float>(radians * 180.0 / kPi));
-}
-
-// JSON has no infinities and no NaN: they are written as null; -0 is written as 0.
-void AppendNumber(std::string& out, double v) {
-    if (!std::isfinite(v)) {
+// The shortest text that reads back as the engine's float: JSON then shows 0.1 for
+// the float nearest 0.1, not its full binary expansion. JSON has no infinities and
+// no NaN: they are written as null; -0 is written as 0.
+void AppendNumber(std::string& out, float v) {
+    if (!std::isfinite(v))
         out += "null";
-        return;
-    }
-    if (v == 0) v = 0;
-    char text[32];
-    out.append(text, std::to_chars(text, text + sizeof text, v).ptr);
+    else if (v == 0)
+        out += '0';
+    else
+        out += ShortestText(v);
 }
+
+float Degrees(float radians) { return static_cast<float>(radians * 180.0 / kPi); }
 
 void AppendNumber(std::string& out, int v) {
     out += std::to_string(v);
@@ -118,9 +107,9 @@ class PieceWriter {
     void Point(PointF user) {
         const PointF p = frame_.scale == 0 ? user : frame_.ToPixel(user);
         out_ += '[';
-        AppendNumber(out_, Shortest(p.x));
+        AppendNumber(out_, p.x);
         out_ += ',';
-        AppendNumber(out_, Shortest(p.y));
+        AppendNumber(out_, p.y);
         out_ += ']';
     }
 

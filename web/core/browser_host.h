@@ -1,0 +1,67 @@
+// The page's side of the work-area session: the page's events wait in a queue and
+// are handled in order, by the page's request or inside a slow-run wait, as the
+// desktop's event loop handles its window's events there. A wait hands the
+// browser its turn (the page never freezes) and ends at its deadline or as soon as
+// an event comes. Panels, messages and the picture go to the page's script.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "editing/work_area_session.h"
+
+namespace quarnex::web {
+
+// What the page asks for; a, b and c as the kind says.
+enum class EventKind : int {
+    kPress = 1,    // a button (MouseButton), b x, c y
+    kMove = 2,     // a x, b y
+    kRelease = 3,  // a button, b x, c y
+    kRun = 4,
+    kStop = 5,
+    kPause = 6,  // a: 1 down, 0 up
+    kModes = 7,  // a: slow run on, b: live mode on
+    kOpen = 8,   // the file `name` with `bytes`; a: 1 when it is too large to be read
+};
+
+struct Event {
+    EventKind kind;
+    int a = 0, b = 0, c = 0;
+    std::string name, bytes;
+};
+
+class BrowserHost final : public SessionHost {
+  public:
+    void Attach(WorkAreaSession* session) { session_ = session; }
+
+    void Post(Event event) { queue_.push_back(std::move(event)); }
+    // Handles every queued event, and those that come while they are handled.
+    void HandleEvents();
+
+    bool SlowRunOn() override { return slowRun_; }
+    bool LiveModeOn() const override { return liveMode_; }
+    void RefreshImage() override { pictureChanged_ = true; }
+    std::int64_t NowMs() override;
+    void ProcessEvents(int maxWaitMs) override;
+
+    void ShowPanel(int panel, const std::string& text) override;
+    void PictureChanged() override { pictureChanged_ = true; }
+    void ShowMessage(const std::string& text) override;
+
+    // The picture has changed since it was last shown; shows it.
+    void ShowPictureIfChanged();
+
+  private:
+    void Handle(const Event& event);
+
+    WorkAreaSession* session_ = nullptr;
+    std::deque<Event> queue_;
+    // As the player starts.
+    bool slowRun_ = false;
+    bool liveMode_ = true;
+    bool pictureChanged_ = true;
+    std::int64_t lastTurnMs_ = 0;
+};
+
+}  // namespace quarnex::web

@@ -1,0 +1,15 @@
+// The work area's pixels as the browser's canvas takes them: bytes red, green,
+// blue, alpha, row after row.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/raster/pixel_buffer.h"
+
+namespace quarnex::web {
+
+// Converts `pixels` into `rgba` (resized to fit) and returns its bytes.
+const std::uint8_t* RgbaOf(const PixelBuffer& pixels, std::vector<std::uint8_t>& rgba);
+
+}  // namespace quarnex::web

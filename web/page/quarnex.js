@@ -1,0 +1,5 @@
+// The page's script modules are the members of this one object: the core's bridge,
+// the text drawing, the work area, tool bar, status bar, notices and file loading.
+"use strict";
+
+const quarnex = {};

@@ -1,0 +1,24 @@
+// The status bar's four panels: the pointer's position, the angle texts, and the
+// credit, as wide as the desktop player's at least.
+"use strict";
+
+quarnex.statusBar = (() => {
+  const panels = [];
+
+  function create(bar, shell) {
+    shell.statusBar.widths.forEach((width, i) => {
+      const panel = document.createElement("span");
+      panel.id = `status-panel-${i}`;
+      panel.style.minWidth = `${width}px`;
+      bar.append(panel);
+      panels.push(panel);
+    });
+    panels[3].textContent = shell.statusBar.credit;
+  }
+
+  function show(panel, text) {
+    panels[panel].textContent = text;
+  }
+
+  return { create, show };
+})();
