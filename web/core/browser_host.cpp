@@ -13,16 +13,20 @@ namespace {
 // often, so that the page stays alive and a click on stop comes through.
 constexpr std::int64_t kMostMsWithoutTurn = 10;
 
+// The JavaScript inside EM_JS is no C++ for clang-format.
+// clang-format off
 // The page's script: Module.quarnexPage (see page/core_bridge.js).
 EM_JS(void, qx_show_panel, (int panel, const char* text),
       { Module.quarnexPage.showPanel(panel, UTF8ToString(text)); });
 EM_JS(void, qx_show_message, (const char* text, const char* detail),
       { Module.quarnexPage.showMessage(UTF8ToString(text), UTF8ToString(detail)); });
-EM_JS(void, qx_opened, (int accepted), { Module.quarnexPage.opened(accepted != = 0); });
+EM_JS(void, qx_opened, (int accepted), { Module.quarnexPage.opened(accepted !== 0); });
 EM_JS(void, qx_show_picture, (), { Module.quarnexPage.showPicture(); });
 // Resolves at the deadline (never when negative) or as soon as the page posts an
 // event; with 0, as soon as the browser has had its turn.
 EM_ASYNC_JS(void, qx_take_turn, (int maxWaitMs), { await Module.quarnexPage.takeTurn(maxWaitMs); });
+
+// clang-format on
 
 }  // namespace
 

@@ -11,6 +11,8 @@
 namespace quarnex::web {
 namespace {
 
+// The JavaScript inside EM_JS is no C++ for clang-format.
+// clang-format off
 // The page's script: Module.quarnexPage.text (see page/text_drawing.js).
 EM_JS(void, qx_text_set_font, (const char* name, int pointSize),
       { Module.quarnexPage.text.setFont(UTF8ToString(name), pointSize); });
@@ -32,6 +34,8 @@ EM_JS(void, qx_text_draw,
           Module.quarnexPage.text.draw(UTF8ToString(text), left, top, width, height, HEAPU32,
                                        words >> 2);
       });
+
+// clang-format on
 
 }  // namespace
 
