@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/canvas_qt_text.h"
+#include "platform/upper_vector_halves.h"
 
 namespace quarnex {
 namespace {
@@ -54,15 +55,18 @@ const QString& QtTextDrawer::Unicode(const std::string& text) {
 }
 
 void QtTextDrawer::SetFont(const std::string& name, int pointSize) {
+    const UpperVectorHalvesClearedOnExit cleared;  // Qt's code runs in the frame
     painter_.setFont(CanvasFont(name, pointSize));
     fontKey_ = painter_.font().key().toStdString();
 }
 
 TextSize QtTextDrawer::Extent(const std::string& text) {
+    const UpperVectorHalvesClearedOnExit cleared;  // Qt's code runs in the frame
     return KnownOf(text).extent;
 }
 
 TextInk QtTextDrawer::Ink(const std::string& text) {
+    const UpperVectorHalvesClearedOnExit cleared;  // Qt's code runs in the frame
     const QFontMetrics metrics = painter_.fontMetrics();
     const QRect ink = metrics.boundingRect(Unicode(text)).translated(0, metrics.ascent());
     return TextInk{ink.left(), ink.top(), ink.right() + 1, ink.bottom() + 1};
@@ -72,6 +76,7 @@ TextInk QtTextDrawer::Ink(const std::string& text) {
 // whatever colour, so drawing the pixels Qt drew once gives exactly what Qt would
 // draw, at a fraction of its cost.
 void QtTextDrawer::DrawGlyphs(int x, int y, const std::string& text, Color color, PenMode mode) {
+    const UpperVectorHalvesClearedOnExit cleared;  // Qt's code runs in the frame
     const std::vector<GlyphRun>* runs = RunsOf(text, mode);
     if (!runs) {
         painter_.setCompositionMode(CompositionOf(mode));
