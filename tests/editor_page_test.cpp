@@ -23,25 +23,17 @@ constexpr char kElementStart[] =
 class EditorPageTest : public EditorWindowTest {
   protected:
     void PutTemplate() { fs::copy_file(kFixtureTemplate, Dir() / "quarnex-page.html"); }
-    // Two rays and a note in Chinese ("光的折射" in 宋体), saved as lesson.qvr.
+    // Two rays and a note in Chinese ("光的折射" in 宋体, GB18030), saved as lesson.qvr.
     void SaveLesson() {
         AddRay();
         AddRay(300);
         TForm1State& s = state();
-        s.alltext.item[s.alltext.count++] = text{"\xb9\xe2\xb5\xc4\xd5\xdb\xc9\xe4",
-                                                 100,
-                                                 100,
-                                                 200,
-                                                 120,
-                                                 255,
-                                                 255,
-                                                 0,
-                                                 12,
-                                                 "\xcb\xce\xcc\xe5"};
+        const std::string words = "\xb9\xe2\xb5\xc4\xd5\xdb\xc9\xe4", font = "\xcb\xce\xcc\xe5";
+        s.alltext.item[s.alltext.count++] = text{words, 100, 100, 200, 120, 255, 255, 0, 12, font};
         s.fileName = Path("lesson.qvr");
         form_->S1Click();
         saved_ = Contents(Path("lesson.qvr"));
-        ASSERT_NE(saved_.find("\xb9\xe2\xb5\xc4\xd5\xdb\xc9\xe4"), std::string::npos);
+        ASSERT_NE(saved_.find(words), std::string::npos);
     }
     // The fixture template with `experiment` embedded, as the page must be.
     static std::string PageOf(const std::string& experiment) {
