@@ -35,6 +35,18 @@ void RepaintAndRun(benchmark::State& bench, std::unique_ptr<TForm1State> (*build
     bench.counters["pieces"] = counter.pieces;
 }
 
+// The picture alone, drawn as the window draws it: after the toolkit's own code ran
+// (here its start-up).
+void BM_RepaintFullTables(benchmark::State& bench) {
+    const auto state = FullScene();
+    QImage image = NewCanvasImage(QSize(kWorkAreaWidth, kWorkAreaHeight));
+    ImageCanvas canvas(&image);
+    for (auto _ : bench) {
+        ReDraw(*state, canvas);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
 void BM_RepaintAndRunTeachingScene(benchmark::State& bench) {
     RepaintAndRun(bench, TeachingScene);
 }
@@ -48,6 +60,7 @@ void BM_RepaintAndRunClosedBox(benchmark::State& bench) {
     RepaintAndRun(bench, BoxScene);
 }
 
+BENCHMARK(BM_RepaintFullTables)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintAndRunTeachingScene)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintAndRunFullTables)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintAndRunTrappedBetweenMirrors)->Unit(benchmark::kMillisecond);

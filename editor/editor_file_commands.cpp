@@ -1,6 +1,7 @@
 // The editor's file commands: New, Open, Save, Save As, closing and generating a
-// stand-alone program. When the user answers Yes to the save question and the
-// experiment is not saved after all, the command stops and keeps the experiment.
+// stand-alone program or a web page. When the user answers Yes to the save question
+// and the experiment is not saved after all, the command stops and keeps the
+// experiment.
 #include <QCoreApplication>
 #include <QFile>
 #include <QToolButton>
@@ -8,6 +9,7 @@
 #include "editor/editor_form.h"
 #include "editor/file_names.h"
 #include "editor/generate_executable.h"
+#include "editor/generate_page.h"
 #include "editor/worth_saving.h"
 #include "mainwindow/work_area.h"
 #include "platform/dialog_host.h"
@@ -26,9 +28,22 @@ constexpr Color kCrosshairGrey = 150 + 150 * 256 + 150 * 65536;
 const FileDialogSpec kOpenDialog1{"OpenDialog1", kExperimentFilter, "", ""};
 const FileDialogSpec kSaveDialog1{"SaveDialog1", kExperimentFilter, "", ""};
 const FileDialogSpec kSaveDialog2{"SaveDialog2", "*.exe|*.exe", "exe", "生成可执行文件"};
+const FileDialogSpec kSaveDialog3{"SaveDialog3", "*.html|*.html", "html", "生成网页"};
 
 bool Exists(const std::string& path) {
     return QFile::exists(QFile::decodeName(path.c_str()));
+}
+
+// The folder of the editor's executable, where the files it ships with lie.
+std::string ProgramDir() {
+    return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+}
+
+// Whether a file chosen for writing may be written: a new one, or an existing one
+// that the user agrees to overwrite.
+bool MayWrite(DialogHost& dialogs, const std::string& path) {
+    return !Exists(path) ||
+           dialogs.Ask(kOverwriteQuestion, QuestionButtons::kOkCancel) == Answer::kOk;
 }
 
 }  // namespace
@@ -96,8 +111,7 @@ bool EditorForm::SaveAs() {
     const auto chosen = dialogs_->SaveFile(kSaveDialog1);
     if (!chosen) return false;
     st_->fileName = WithExperimentSuffix(*chosen);
-    if (Exists(st_->fileName) &&
-        dialogs_->Ask(kOverwriteQuestion, QuestionButtons::kOkCancel) != Answer::kOk) {
+    if (!MayWrite(*dialogs_, st_->fileName)) {
         // Declined: the experiment counts as never saved.
         st_->fileName.clear();
         return false;
@@ -124,15 +138,28 @@ void EditorForm::N22Click() {
         dialogs_->Message(kSaveFirst);
         return;
     }
-    const std::string player = PlayerFilePath(
-        startDir, QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    const std::string player = PlayerFilePath(startDir, ProgramDir());
     const auto target = dialogs_->SaveFile(kSaveDialog2);
-    if (!target) return;
-    if (Exists(*target) &&
-        dialogs_->Ask(kOverwriteQuestion, QuestionButtons::kOkCancel) != Answer::kOk)
-        return;
+    if (!target || !MayWrite(*dialogs_, *target)) return;
     const std::string failure = GenerateExecutable(player, st_->fileName, *target);
     if (!failure.empty()) dialogs_->Message(failure);
+}
+
+void EditorForm::N24Click() {
+    if (st_->fileName.empty()) {
+        dialogs_->Message(kSaveFirst);
+        return;
+    }
+    // Without a template there is nothing to write: no target is asked for.
+    const std::optional<std::string> pageTemplate = PageTemplatePath(startDir, ProgramDir());
+    if (!pageTemplate) {
+        dialogs_->Message(std::string(kNoPageTemplate) + kPageTemplateFileName);
+        return;
+    }
+    const auto target = dialogs_->SaveFile(kSaveDialog3);
+    if (!target || !MayWrite(*dialogs_, *target)) return;
+    const PageOutcome outcome = GeneratePage(*pageTemplate, st_->fileName, *target);
+    if (!outcome.ok()) dialogs_->Message(outcome.message, outcome.detail);
 }
 
 }  // namespace quarnex

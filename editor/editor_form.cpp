@@ -107,6 +107,7 @@ void EditorForm::BindMenu() {
     bind(m.S1, &EditorForm::S1Click);
     bind(m.A1, &EditorForm::A1Click);
     bind(m.N22, &EditorForm::N22Click);
+    bind(m.N24, &EditorForm::N24Click);
     bind(m.N18, &EditorForm::N18Click);
     connect(m.N1, &QMenu::aboutToShow, this, &EditorForm::N1Click);
     bind(m.C1, &EditorForm::C2Click);

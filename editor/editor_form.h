@@ -41,6 +41,7 @@ public:
     void S1Click();            // save
     void A1Click();            // save as
     void N22Click();           // generate an executable
+    void N24Click();           // generate a web page
     void N18Click();           // exit
     // The properties command, from the tool bar and the work area's menu.
     void N14Click();

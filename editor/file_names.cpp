@@ -8,12 +8,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The first of `candidates` that is a file, else the first one.
-std::string FirstExisting(std::initializer_list<fs::path> candidates) {
+// The first of `candidates` that is a file.
+std::optional<std::string> FirstFile(std::initializer_list<fs::path> candidates) {
     std::error_code error;
     for (const fs::path& p : candidates)
         if (fs::is_regular_file(p, error)) return p.string();
-    return candidates.begin()->string();
+    return std::nullopt;
+}
+
+// The first of `candidates` that is a file, else the first one.
+std::string FirstExisting(std::initializer_list<fs::path> candidates) {
+    return FirstFile(candidates).value_or(candidates.begin()->string());
 }
 
 }  // namespace
@@ -26,6 +31,13 @@ std::string WithExperimentSuffix(const std::string& name) {
 std::string PlayerFilePath(const std::string& startDir, const std::string& programDir) {
     return FirstExisting(
         {fs::path(startDir) / kPlayerFileName, fs::path(programDir) / kPlayerFileName});
+}
+
+std::optional<std::string> PageTemplatePath(const std::string& startDir,
+                                            const std::string& programDir) {
+    const fs::path program(programDir);
+    return FirstFile({fs::path(startDir) / kPageTemplateFileName, program / kPageTemplateFileName,
+                      program / ".." / "share" / "quarnex" / kPageTemplateFileName});
 }
 
 std::string HelpPagePath(const std::string& workingDir, const std::string& programDir) {

@@ -1,13 +1,16 @@
 // The file names the editor's commands use: the experiment suffix, the player file
-// that generation copies and the help page.
+// that generation copies, the web page template and the help page.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace quarnex {
 
 // The player program file that every generated executable starts with.
 inline constexpr char kPlayerFileName[] = "quarnex.pan";
+// The page template that every generated web page is made from.
+inline constexpr char kPageTemplateFileName[] = "quarnex-page.html";
 // The help page looked for in the working directory.
 inline constexpr char kHelpFileName[] = "index.htm";
 
@@ -19,6 +22,12 @@ std::string WithExperimentSuffix(const std::string& name);
 // executable in `programDir` when it is there, else the `startDir` path (whose copy
 // then fails).
 std::string PlayerFilePath(const std::string& startDir, const std::string& programDir);
+
+// The page template: in `startDir` when it is there, as the player file, else beside
+// the program in `programDir` (the build tree), else in share/quarnex of the
+// installed layout; nothing when none of them holds it.
+std::optional<std::string> PageTemplatePath(const std::string& startDir,
+                                            const std::string& programDir);
 
 // The help page: "index.htm" in `workingDir` when it is there, else the page
 // installed with the program (next to it in the build tree, or in share/quarnex/help

@@ -1,21 +1,8 @@
 #include "editor/generate_executable.h"
 
-#include <filesystem>
-
 #include "platform/files.h"
 
 namespace quarnex {
-namespace {
-
-namespace fs = std::filesystem;
-
-// Whether `a` and `b` name one existing file (through links or other spellings).
-bool SameFile(const std::string& a, const std::string& b) {
-    std::error_code error;
-    return fs::equivalent(a, b, error) && !error;
-}
-
-}  // namespace
 
 std::string GenerateExecutable(const std::string& playerPath, const std::string& experimentPath,
                                const std::string& targetPath) {

@@ -27,6 +27,7 @@ MainMenu::MainMenu(QMenuBar* bar) {
     A1 = NewItem(F1, "A1", "另存为(&A)");
     N23 = NewSeparator(F1, "N23");
     N22 = NewItem(F1, "N22", "生成可执行文件(&E)");
+    N24 = NewItem(F1, "N24", "生成网页(&W)...");
     N17 = NewSeparator(F1, "N17");
     N18 = NewItem(F1, "N18", "退出(&Q)");
 

@@ -18,6 +18,7 @@ struct MainMenu {
     QAction* A1;   // save as
     QAction* N23;
     QAction* N22;  // generate an executable
+    QAction* N24;  // generate a web page
     QAction* N17;
     QAction* N18;  // exit
 

@@ -3,22 +3,9 @@
 #include "engine/path_painter.h"
 #include "engine/setup.h"
 #include "engine/trace_step.h"
+#include "platform/upper_vector_halves.h"
 
 namespace quarnex {
-namespace {
-
-// Code of the toolkit that uses 256-bit AVX registers (image fills, text) can leave
-// their upper halves in use; the engine's SSE arithmetic then runs two to three
-// times slower on many x86 processors. Clearing them first changes no value.
-void ClearUpperVectorHalves() {
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-    static const bool avx = __builtin_cpu_supports("avx");
-    if (avx) asm volatile("vzeroupper" ::: "memory");
-#endif
-}
-
-}  // namespace
-
 void SpeedButton8Click(TForm1State& state, RunTables& tables, Canvas& canvas, PaceHost& pace,
                        TraceListener* listener) {
     ClearUpperVectorHalves();

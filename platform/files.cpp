@@ -320,6 +320,11 @@ void FileSave::Discard() {
     temporary_.clear();
 }
 
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error) && !error;
+}
+
 FileResult ReplaceFile(const std::string& path, std::string_view bytes) {
     FileSave save(path);
     FileResult result = save.Open();

@@ -98,6 +98,10 @@ private:
     std::string pending_;  // the bytes to write in place
 };
 
+// Whether `a` and `b` name one existing file, through links or other spellings: a
+// save onto a file it reads from would replace its own source.
+bool SameFile(const std::string& a, const std::string& b);
+
 // Writes `bytes` as the whole content of `path`, by FileSave's rules.
 FileResult ReplaceFile(const std::string& path, std::string_view bytes);
 

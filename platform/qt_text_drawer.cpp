@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/canvas_qt_text.h"
+#include "platform/upper_vector_halves.h"
 
 namespace quarnex {
 namespace {
@@ -45,22 +46,26 @@ const QString& QtTextDrawer::Unicode(const std::string& text) {
 }
 
 void QtTextDrawer::SetFont(const std::string& name, int pointSize) {
+    const UpperVectorHalvesClearedOnExit cleared;  // Qt's code runs in the frame
     painter_.setFont(CanvasFont(name, pointSize));
     FontChanged(painter_.font().key().toStdString());
 }
 
 TextSize QtTextDrawer::Measure(const std::string& text) {
+    const UpperVectorHalvesClearedOnExit cleared;  // Qt's code runs in the frame
     const QFontMetrics metrics = painter_.fontMetrics();
     return TextSize{metrics.horizontalAdvance(Unicode(text)), metrics.height()};
 }
 
 TextInk QtTextDrawer::Ink(const std::string& text) {
+    const UpperVectorHalvesClearedOnExit cleared;  // Qt's code runs in the frame
     const QFontMetrics metrics = painter_.fontMetrics();
     const QRect ink = metrics.boundingRect(Unicode(text)).translated(0, metrics.ascent());
     return TextInk{ink.left(), ink.top(), ink.right() + 1, ink.bottom() + 1};
 }
 
 void QtTextDrawer::DrawDirectly(int x, int y, const std::string& text, Color color, PenMode mode) {
+    const UpperVectorHalvesClearedOnExit cleared;  // Qt's code runs in the frame
     painter_.setCompositionMode(CompositionOf(mode));
     painter_.setPen(ToQColor(color));
     const int ascent = painter_.fontMetrics().ascent();
@@ -70,6 +75,7 @@ void QtTextDrawer::DrawDirectly(int x, int y, const std::string& text, Color col
 // In the work area's resolution, so that the font has the same size.
 void QtTextDrawer::DrawOnScratch(const std::string& text, const TextInk& area, PenMode mode,
                                  const PixelBuffer& scratch) {
+    const UpperVectorHalvesClearedOnExit cleared;  // Qt's code runs in the frame
     QImage image(reinterpret_cast<uchar*>(scratch.pixels), scratch.width, scratch.height,
                  static_cast<qsizetype>(scratch.stride * 4), QImage::Format_RGB32);
     image.setDotsPerMeterX(dotsPerMeterX_);

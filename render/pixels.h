@@ -24,12 +24,22 @@ inline int ClampedPixel(std::int64_t v) {
                                                      std::numeric_limits<int>::max()));
 }
 
-// The point at distance d from (x, y) in direction angle (counter-clockwise, y up).
 struct ScreenPoint {
     float x, y;
 };
+
+// A direction's cosine and sine, worked out once for all the points taken along it.
+struct Heading {
+    double cos, sin;
+};
+inline Heading HeadingOf(double angle) { return {std::cos(angle), std::sin(angle)}; }
+
+// The point at distance d from (x, y) in a direction (counter-clockwise, y up).
+inline ScreenPoint Toward(float x, float y, double d, Heading h) {
+    return {static_cast<float>(x + d * h.cos), static_cast<float>(y - d * h.sin)};
+}
 inline ScreenPoint Toward(float x, float y, double d, double angle) {
-    return {static_cast<float>(x + d * std::cos(angle)), static_cast<float>(y - d * std::sin(angle))};
+    return Toward(x, y, d, HeadingOf(angle));
 }
 
 }  // namespace quarnex

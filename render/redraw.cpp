@@ -6,6 +6,7 @@
 
 #include "engine/angles.h"
 #include "engine/geometry.h"
+#include "platform/upper_vector_halves.h"
 #include "render/handles.h"
 #include "render/pixels.h"
 
@@ -35,8 +36,8 @@ void Line(Canvas& c, float x1, float y1, float x2, float y2) {
     c.LineTo(Pixel(x2), Pixel(y2));
 }
 
-void Stroke(Canvas& c, float x, float y, double length, double angle) {
-    const ScreenPoint end = Toward(x, y, length, angle);
+void Stroke(Canvas& c, float x, float y, double length, Heading heading) {
+    const ScreenPoint end = Toward(x, y, length, heading);
     Line(c, x, y, end.x, end.y);
 }
 
@@ -87,8 +88,8 @@ void Ticks(const TForm1State& s, Canvas& c) {
 
 // Two barbs of 10 pixels from (x, y), at angle +- spread.
 void Barbs(Canvas& c, float x, float y, double angle, double spread) {
-    Stroke(c, x, y, 10, angle + spread);
-    Stroke(c, x, y, 10, angle - spread);
+    Stroke(c, x, y, 10, HeadingOf(angle + spread));
+    Stroke(c, x, y, 10, HeadingOf(angle - spread));
 }
 
 void LightRay(Canvas& c, const gx& r) {
@@ -104,7 +105,7 @@ void Lens(Canvas& c, const lxt& r, double spread) {
     Barbs(c, r.x2, r.y2, theta, spread);
     Barbs(c, r.x1, r.y1, LineAngle(r.x2, r.y2, r.x1, r.y1), spread);
     const float cx = (r.x1 + r.x2) / 2, cy = (r.y1 + r.y2) / 2;
-    const float axis = static_cast<float>(theta + kHalfPi);
+    const Heading axis = HeadingOf(static_cast<float>(theta + kHalfPi));
     const ScreenPoint f1 = Toward(cx, cy, r.f, axis);
     const ScreenPoint f2 = Toward(cx, cy, -static_cast<double>(r.f), axis);
     Circle(c, f1.x, f1.y, 3);
@@ -124,8 +125,9 @@ void SphericalMirror(Canvas& c, const tmj& r, bool concave) {
     const double hatchRadius = concave ? r.r + 10.0 : r.r - 10.0;
     float a = r.fromAngle;
     for (int strokes = 0; a < r.toAngle && strokes < kMaxHatchStrokes; ++strokes) {
-        const ScreenPoint from = Toward(r.cx, r.cy, r.r, a);
-        const ScreenPoint to = Toward(r.cx, r.cy, hatchRadius, a);
+        const Heading radial = HeadingOf(a);
+        const ScreenPoint from = Toward(r.cx, r.cy, r.r, radial);
+        const ScreenPoint to = Toward(r.cx, r.cy, hatchRadius, radial);
         Line(c, from.x, from.y, to.x, to.y);
         const float next = a + 0.2f;
         if (next == a) break;
@@ -148,15 +150,17 @@ void PlaneMirror(Canvas& c, const jz& r) {
     Line(c, r.x1, r.y1, r.x2, r.y2);
     const float length = Distance(r.x1, r.y1, r.x2, r.y2);
     const float theta = LineAngle(r.x1, r.y1, r.x2, r.y2);
+    const Heading along = HeadingOf(theta), hatch = HeadingOf(theta + kHatchPlane);
     for (int i = 0; i < 10; ++i) {
-        const ScreenPoint base = Toward(r.x1, r.y1, i * length * 0.1, theta);
-        Stroke(c, base.x, base.y, 10, theta + kHatchPlane);
+        const ScreenPoint base = Toward(r.x1, r.y1, i * length * 0.1, along);
+        Stroke(c, base.x, base.y, 10, hatch);
     }
 }
 
 }  // namespace
 
 void ReDraw(const TForm1State& s, Canvas& c) {
+    ClearUpperVectorHalves();
     c.SetPenMode(PenMode::kCopy);
     c.SetPenStyle(PenStyle::kSolid);
     c.SetBrushStyle(BrushStyle::kSolid);

@@ -1,5 +1,5 @@
-// Where the editor finds the player file and the help page, and the experiment
-// suffix rule.
+// Where the editor finds the player file, the page template and the help page, and
+// the experiment suffix rule.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -35,6 +35,21 @@ TEST_F(FileNamesTest, PlayerFromTheStartDirectoryFirstThenBesideTheProgram) {
     EXPECT_EQ(PlayerFilePath(start_, program_), (program_ / "quarnex.pan").string());
     Touch(start_ / "quarnex.pan");
     EXPECT_EQ(PlayerFilePath(start_, program_), (start_ / "quarnex.pan").string());
+}
+
+TEST_F(FileNamesTest, PageTemplateFromTheStartDirectoryThenBesideTheProgramThenInstalled) {
+    const fs::path installed = program_ / ".." / "share" / "quarnex" / "quarnex-page.html";
+    EXPECT_EQ(PageTemplatePath(start_, program_), std::nullopt);
+    // A folder of that name is no template.
+    fs::create_directories(start_ / "quarnex-page.html");
+    EXPECT_EQ(PageTemplatePath(start_, program_), std::nullopt);
+    Touch(installed);
+    EXPECT_EQ(PageTemplatePath(start_, program_), installed.string());
+    Touch(program_ / "quarnex-page.html");
+    EXPECT_EQ(PageTemplatePath(start_, program_), (program_ / "quarnex-page.html").string());
+    fs::remove(start_ / "quarnex-page.html");
+    Touch(start_ / "quarnex-page.html");
+    EXPECT_EQ(PageTemplatePath(start_, program_), (start_ / "quarnex-page.html").string());
 }
 
 TEST_F(FileNamesTest, HelpFromTheWorkingDirectoryThenTheBuildTreeThenTheInstalledPage) {

@@ -68,8 +68,9 @@ TEST_F(EditorMenuTest, MainMenuHoldsEveryItemInOrder) {
     EXPECT_EQ(titles, (std::vector<std::string>{"文件(&F)", "编辑(&E)", "视图(&V)", "运行(&R)",
                                                 "帮助(&H)", "网络(&N)"}));
     using Rows = std::vector<std::string>;
-    EXPECT_EQ(Items("F1"), (Rows{"N16 新建(&N)", "O2 打开(&O)", "S1 保存(&S)", "A1 另存为(&A)",
-                                 "N23 -", "N22 生成可执行文件(&E)", "N17 -", "N18 退出(&Q)"}));
+    EXPECT_EQ(Items("F1"),
+              (Rows{"N16 新建(&N)", "O2 打开(&O)", "S1 保存(&S)", "A1 另存为(&A)", "N23 -",
+                    "N22 生成可执行文件(&E)", "N24 生成网页(&W)...", "N17 -", "N18 退出(&Q)"}));
     EXPECT_EQ(Items("N6"), (Rows{"G1 工具栏(&G) [x]", "N15 器件箱(&Q) [x]"}));
     EXPECT_EQ(Items("R1"), (Rows{"N20 动态运行(&D) [ ]", "N21 -", "S2 开始(&K)", "T1 停止(&T)",
                                  "P2 暂停(&P)", "Z3 慢速(&Z) [x]"}));

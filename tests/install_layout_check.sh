@@ -20,6 +20,10 @@ expect_program bin/quarnex.pan
 # copy must be the built file itself.
 cmp "$build/player/quarnex" "$root/bin/quarnex.pan" || fail "bin/quarnex.pan differs from the built player"
 cmp "$source/editor/help/index.htm" "$root/share/quarnex/help/index.htm" || fail "help page differs"
+# The page template exists only where the web build made it.
+if [[ -f $build/editor/quarnex-page.html ]]; then
+  cmp "$build/editor/quarnex-page.html" "$root/share/quarnex/quarnex-page.html" || fail "page template differs"
+fi
 
 for example in "$source"/examples/*.qvr; do
   cmp "$example" "$root/share/quarnex/examples/$(basename "$example")" || fail "example $(basename "$example")"

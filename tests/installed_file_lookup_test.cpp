@@ -1,5 +1,6 @@
-// The installed editor's lookups land on the installed player file and help page when
-// the start folder holds neither (the usual case for a program started from the menu).
+// The installed editor's lookups land on the installed player file, page template and
+// help page when the start folder holds none of them (the usual case for a program
+// started from the menu).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -34,11 +35,22 @@ TEST_F(InstalledFileLookupTest, PlayerFileIsTheInstalledCopyOfTheBuiltPlayer) {
     EXPECT_TRUE(Contents(found) == Contents(QUARNEX_PLAYER_PATH));
 }
 
+TEST_F(InstalledFileLookupTest, PageTemplateIsTheInstalledCopyOfTheBuiltTemplate) {
+    const fs::path built = fs::path(QUARNEX_BUILD_DIR) / "editor" / "quarnex-page.html";
+    if (!fs::is_regular_file(built)) GTEST_SKIP() << "this build made no page template";
+    const std::optional<std::string> found =
+        PageTemplatePath(start_.path().string(), bin_.string());
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(fs::equivalent(*found, bin_ / ".." / "share" / "quarnex" / "quarnex-page.html"));
+    EXPECT_TRUE(Contents(*found) == Contents(built));
+}
+
 TEST_F(InstalledFileLookupTest, HelpPageIsTheInstalledPage) {
     const fs::path found = HelpPagePath(start_.path().string(), bin_.string());
     ASSERT_TRUE(fs::is_regular_file(found)) << found;
     EXPECT_TRUE(fs::equivalent(found, bin_ / ".." / "share" / "quarnex" / "help" / "index.htm"));
-    EXPECT_EQ(Contents(found), Contents(fs::path(QUARNEX_SOURCE_DIR) / "editor" / "help" / "index.htm"));
+    EXPECT_EQ(Contents(found),
+              Contents(fs::path(QUARNEX_SOURCE_DIR) / "editor" / "help" / "index.htm"));
 }
 
 }  // namespace

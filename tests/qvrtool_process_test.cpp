@@ -103,7 +103,11 @@ TEST(QvrtoolUnderAFileSizeLimit, SaysItCannotWriteThePicture) {
 INSTANTIATE_TEST_SUITE_P(
     Commands, RefusedFileOutputTest,
     testing::Values(Command{"check", {"check"}, {}}, Command{"trace", {"trace"}, {}},
-                    Command{"render", {"render"}, {"-o", "/nonexistent-folder/never.png"}}),
+                    Command{"render", {"render"}, {"-o", "/nonexistent-folder/never.png"}},
+                    Command{"page",
+                            {"page"},
+                            {"-o", "/nonexistent-folder/never.html", "--template",
+                             QUARNEX_SOURCE_DIR "/tests/page-template-fixture.html"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <cmath>
 #include <compare>
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/raster/dashes.h"
 #include "platform/raster/wide_int.h"
 #include "tests/canvas_limit_cases.h"
 
@@ -245,6 +247,57 @@ TEST(RasterLine, EveryDirectionStaysOnTheIdealLine) {
                                        : ox - static_cast<double>(dx) * oy / dy;
                 EXPECT_LE(std::abs(off), 0.5) << "pixel (" << p.x << ", " << p.y << ")";
             }
+        }
+    }
+}
+
+// The pixel of step i of a line from (x0, y0), by its definition: the minor
+// coordinate nearest to the ideal line, a tie going to the side of the start.
+Point StepPixel(Point from, Point to, std::int64_t i) {
+    const std::int64_t dx = to.x - from.x, dy = to.y - from.y;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const std::int64_t major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+    const std::int64_t num = std::llabs(minor) * i, den = std::llabs(major);
+    const std::int64_t rounded = num / den + (2 * (num % den) > den ? 1 : 0);
+    const std::int64_t along = (major > 0 ? 1 : -1) * i;
+    const std::int64_t across = (minor < 0 ? -1 : 1) * rounded;
+    return xMajor ? Point{static_cast<int>(from.x + along), static_cast<int>(from.y + across)}
+                  : Point{static_cast<int>(from.x + across), static_cast<int>(from.y + along)};
+}
+
+// Long lines of every slope, many of them reaching far past the image, drawn with
+// a solid and a dotted pen in both modes: exactly the pixels of the definition, the
+// dotted pen on its dashes only, every pixel touched once.
+TEST(RasterLine, LongAndClippedLinesGiveTheDefinedPixels) {
+    std::mt19937 random(20261220);
+    std::uniform_int_distribution<int> coordinate(-400, 460);
+    std::uniform_int_distribution<int> nearby(-6, 6);
+    for (int n = 0; n < 3000; ++n) {
+        const Point from{coordinate(random), coordinate(random)};
+        Point to{coordinate(random), coordinate(random)};
+        // Every third line nearly along an axis, where runs are longest.
+        if (n % 3 == 1) to.y = from.y + nearby(random);
+        if (n % 3 == 2) to.x = from.x + nearby(random);
+        const bool dotted = n % 2 == 1;
+        const Dashes dashes = DashesOf(dotted ? PenStyle::kDot : PenStyle::kSolid);
+        std::vector<Point> expected;
+        const std::int64_t steps = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
+        for (std::int64_t i = 0; i < steps; ++i) {
+            const Point p = StepPixel(from, to, i);
+            if (p.x >= 0 && p.x < kWidth && p.y >= 0 && p.y < kHeight && dashes.Draws(i))
+                expected.push_back(p);
+        }
+        for (const bool xorMode : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "from (" << from.x << ", " << from.y << ") to ("
+                                            << to.x << ", " << to.y << ")"
+                                            << (dotted ? " dotted" : "") << (xorMode ? " xor" : ""));
+            const Image image = Draw([&](Canvas& canvas) {
+                if (xorMode) canvas.SetPenMode(PenMode::kXor);
+                canvas.SetPenStyle(dotted ? PenStyle::kDot : PenStyle::kSolid);
+                canvas.MoveTo(from.x, from.y);
+                canvas.LineTo(to.x, to.y);
+            });
+            ASSERT_EQ(Lit(image), RowMajor(expected));
         }
     }
 }
