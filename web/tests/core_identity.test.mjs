@@ -1,0 +1,111 @@
+// The core compiled to WebAssembly gives what the desktop's gives: for every
+// example and every generated scene the trace is byte for byte what qvrtool trace
+// prints, the picture is pixel for pixel what qvrtool render draws outside the boxes
+// of its texts, and a refused file is refused with the same message and detail.
+//   node core_identity.test.mjs TEST_CORE QVRTOOL EXAMPLES SCENES WORK
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import path from "node:path";
+import { loadTestCore } from "./node_core.mjs";
+import { differencesOutside, readPng, textMask, writePng } from "./pictures.mjs";
+import { runAll } from "./processes.mjs";
+
+const [testCorePath, qvrtool, examplesDir, scenesDir, workDir] = process.argv.slice(2);
+const core = await loadTestCore(testCorePath);
+
+const qvrFiles = (dir) =>
+  fs
+    .readdirSync(dir)
+    .filter((name) => name.endsWith(".qvr"))
+    .sort()
+    .map((name) => path.join(dir, name));
+const examples = qvrFiles(examplesDir);
+const scenes = qvrFiles(scenesDir);
+const everyFile = [...examples, ...scenes];
+fs.mkdirSync(workDir, { recursive: true });
+
+// Where two texts first differ, for the failure message.
+function firstDifference(a, b) {
+  let i = 0;
+  while (i < a.length && a[i] === b[i]) ++i;
+  return `at ${i}: desktop …${a.slice(Math.max(0, i - 40), i + 40)}… web …${b.slice(Math.max(0, i - 40), i + 40)}…`;
+}
+
+// What qvrtool trace gives and what the WebAssembly core gives, for one file.
+async function compareTraces(files) {
+  const desktop = await runAll(files.map((file) => [qvrtool, ["trace", file]]));
+  const differing = [];
+  let traced = 0;
+  files.forEach((file, i) => {
+    const web = core.trace(fs.readFileSync(file));
+    const want = { code: desktop[i].code, out: desktop[i].stdout + desktop[i].stderr };
+    if (want.code === 0) ++traced;
+    if (web.code !== want.code || web.out !== want.out) {
+      differing.push(`${path.basename(file)} (exit ${want.code} / ${web.code}) ${firstDifference(want.out, web.out)}`);
+    }
+  });
+  return { differing, traced };
+}
+
+test("every example and generated scene traces as qvrtool trace traces it", async () => {
+  const { differing, traced } = await compareTraces(everyFile);
+  assert.ok(scenes.length >= 300, `only ${scenes.length} generated scenes`);
+  assert.ok(traced >= 300 + examples.length, `only ${traced} files traced`);
+  assert.deepEqual(differing, [], `${differing.length} of ${everyFile.length} files trace differently`);
+});
+
+test("every example and generated scene draws as qvrtool render draws it, outside its texts", async () => {
+  const pngs = everyFile.map((file, i) => path.join(workDir, `${i}-${path.basename(file, ".qvr")}.png`));
+  const desktop = await runAll(everyFile.map((file, i) => [qvrtool, ["render", file, "-o", pngs[i]]]));
+  const differing = [];
+  let drawn = 0;
+  everyFile.forEach((file, i) => {
+    const web = core.render(fs.readFileSync(file));
+    if (desktop[i].code !== 0) {
+      if (web !== null) differing.push(`${path.basename(file)}: the desktop refuses it, the web draws it`);
+      return;
+    }
+    ++drawn;
+    const want = readPng(pngs[i]);
+    const mask = textMask(web.textBoxes);
+    const { count, first, compared } = differencesOutside(want, web.rgba, mask);
+    // Most of the work area is compared, however much text it holds.
+    if (compared < 0.5 * 800 * 600) differing.push(`${path.basename(file)}: only ${compared} pixels outside text`);
+    if (count > 0) {
+      writePng(pngs[i].replace(/\.png$/, "-web.png"), web.rgba);
+      differing.push(`${path.basename(file)}: ${count} pixels differ (${first.join(" ")})`);
+    }
+  });
+  assert.ok(drawn >= 300 + examples.length, `only ${drawn} files drawn`);
+  assert.deepEqual(differing, []);
+});
+
+// Files the reader refuses, made from an example: lines replaced, or the file cut.
+const reflection = fs.readFileSync(path.join(examplesDir, "reflection-law.qvr"));
+const lines = reflection.toString("latin1").split("\r\n");
+const withLine = (n, text) =>
+  Buffer.from(lines.map((line, i) => (i === n - 1 ? text : line)).join("\r\n"), "latin1");
+const refused = [
+  ["not an experiment", Buffer.from("Some other file\r\n1\r\n")],
+  ["empty", Buffer.alloc(0)],
+  ["a count above 30", withLine(2, "31")],
+  ["a count below 0", withLine(11, "-1")],
+  // GB18030 "长度" where a number belongs: the message quotes it.
+  ["Chinese text for a number", withLine(17, "\xb3\xa4\xb6\xc8")],
+  ["bytes that are no GB18030 for a number", withLine(17, "\xff\x81\x30")],
+  ["a number beyond single precision", withLine(17, "1e39")],
+  ["a whole number too large", withLine(14, "99999999999")],
+  ["cut short", Buffer.from(lines.slice(0, 20).join("\r\n"), "latin1")],
+];
+
+test("refused files give the reader's message and detail, as on the desktop", async () => {
+  const files = refused.map(([name, bytes], i) => {
+    const file = path.join(workDir, `refused-${i}.qvr`);
+    fs.writeFileSync(file, bytes);
+    return file;
+  });
+  const { differing, traced } = await compareTraces(files);
+  assert.equal(traced, 0, "every one of them is refused");
+  assert.deepEqual(differing, []);
+});
