@@ -18,10 +18,17 @@ quarnex.coreBridge = (() => {
   let turnDone = null;
   turnChannel.port1.onmessage = () => turnDone && turnDone();
 
+  function wakeIdleWaiters() {
+    const waiters = idleWaiters;
+    idleWaiters = [];
+    waiters.forEach((resolve) => resolve());
+  }
+
   // Resolves at the deadline (never when negative) or as soon as an event comes;
-  // with 0, once the browser has had its turn.
+  // with 0, once the browser has had its turn. The core waits only when it has
+  // handled every event.
   function takeTurn(maxWaitMs) {
-    return new Promise((resolve) => {
+    const turn = new Promise((resolve) => {
       let timer = null;
       const done = () => {
         if (timer !== null) clearTimeout(timer);
@@ -36,6 +43,8 @@ quarnex.coreBridge = (() => {
         timer = setTimeout(done, maxWaitMs);
       }
     });
+    wakeIdleWaiters();
+    return turn;
   }
 
   async function handleEvents() {
@@ -50,9 +59,7 @@ quarnex.coreBridge = (() => {
       await core.ccall("qx_handle_events", null, [], [], { async: true });
     } while (handleAgain);
     handling = false;
-    const waiters = idleWaiters;
-    idleWaiters = [];
-    waiters.forEach((resolve) => resolve());
+    wakeIdleWaiters();
   }
 
   function post(kind, a = 0, b = 0, c = 0) {
@@ -87,9 +94,11 @@ quarnex.coreBridge = (() => {
     await handleEvents();
   }
 
-  // Resolves once the core has handled every event and waits for none.
+  // Resolves once the core has handled every event posted so far: it is done, or
+  // it waits in a slow run.
   function idle() {
-    return handling ? new Promise((resolve) => idleWaiters.push(resolve)) : Promise.resolve();
+    if (!handling || wakeCore) return Promise.resolve();
+    return new Promise((resolve) => idleWaiters.push(resolve));
   }
 
   return { start, post, open, picture, idle };

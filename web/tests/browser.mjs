@@ -1,0 +1,74 @@
+// The page in headless Chromium, opened from file:// with every network request
+// blocked: the page must not ask for any.
+import fs from "node:fs";
+import { pathToFileURL } from "node:url";
+import { PNG } from "pngjs";
+import puppeteer from "puppeteer-core";
+
+export const kWindow = { width: 1280, height: 800 };
+
+// Debian's Chromium, or the one $CHROMIUM names; null when there is none.
+export function chromiumPath() {
+  for (const candidate of [process.env.CHROMIUM, "/usr/bin/chromium", "/usr/bin/chromium-browser"]) {
+    if (candidate && fs.existsSync(candidate)) return candidate;
+  }
+  return null;
+}
+
+// Debian's Chromium runs headless as root only without its sandbox.
+export async function launchBrowser() {
+  return puppeteer.launch({
+    executablePath: chromiumPath(),
+    headless: true,
+    args: ["--no-sandbox", "--disable-gpu", "--font-render-hinting=none"],
+  });
+}
+
+// Opens the page file and waits until it has started (the embedded experiment
+// open, or the chooser shown). `blocked` collects every request that was refused.
+export async function openPage(browser, file, { touch = false } = {}) {
+  const page = await browser.newPage();
+  await page.setViewport({ ...kWindow, hasTouch: touch });
+  const address = pathToFileURL(file).href;
+  const blocked = [];
+  await page.setRequestInterception(true);
+  page.on("request", (request) => {
+    const url = request.url();
+    if (url === address || url.startsWith("data:")) return request.continue();
+    blocked.push(url);
+    return request.abort();
+  });
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(String(error)));
+  await page.goto(address);
+  await page.waitForSelector('body[data-ready="true"]');
+  return { page, blocked, errors };
+}
+
+// Resolves once the page's core has handled every event (it is done, or waits in a
+// slow run) and its picture is on the canvas.
+export async function settled(page) {
+  await page.evaluate(async () => {
+    await quarnex.coreBridge.idle();
+    await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+  });
+}
+
+// The canvas's pixels, RGBA.
+export async function canvasPixels(page) {
+  const address = await page.evaluate(() => document.getElementById("work-area").toDataURL("image/png"));
+  return PNG.sync.read(Buffer.from(address.slice(address.indexOf(",") + 1), "base64")).data;
+}
+
+// Where picture pixel (x, y) is on the screen: a quarter pixel in from its top-left
+// corner, which stays inside it when touch positions are rounded to whole pixels.
+export async function screenPoint(page, x, y) {
+  return page.evaluate(
+    (px, py) => {
+      const box = document.getElementById("work-area").getBoundingClientRect();
+      return { x: box.left + ((px + 0.25) * box.width) / 800, y: box.top + ((py + 0.25) * box.height) / 600 };
+    },
+    x,
+    y,
+  );
+}
