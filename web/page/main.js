@@ -84,7 +84,7 @@
       openFile("qvrtemp.qvr", bytes, false);
       await bridge.idle();
     } else {
-      notices.showChooser(caption, (file) => quarnex.fileLoading.read(file, openFile));
+      notices.showChooser("打开实验", (file) => quarnex.fileLoading.read(file, openFile));
     }
     if (!bytes || document.body.dataset.experiment === "open") notices.showAbout();
     placeNotices();
