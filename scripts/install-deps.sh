@@ -31,6 +31,35 @@ if ((${#missing[@]})); then
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
+# The browser edition's build and tests: Emscripten, headless Chromium, and the
+# Node packages that drive it (web/package-lock.json). Without them everything else
+# still builds and is tested; the web tests then say they were skipped.
+install_web_tools() {
+  local web=() p
+  for p in emscripten chromium; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || web+=("$p")
+  done
+  # Node from another source brings its own npm; Debian's Node needs Debian's.
+  command -v npm >/dev/null 2>&1 || web+=(npm)
+  if ((${#web[@]})); then
+    echo "Installing for the web page: ${web[*]}"
+    as_root apt-get update -q &&
+      as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${web[@]}" ||
+      return 1
+  fi
+  # npm ci starts afresh each time: only when the lock file is newer than what it
+  # installed last.
+  local web_dir
+  web_dir="$(dirname "$0")/../web"
+  if [[ ! "$web_dir/node_modules/.package-lock.json" -nt "$web_dir/package-lock.json" ]]; then
+    (cd "$web_dir" && npm ci --no-audit --no-fund --loglevel=error)
+  fi
+}
+if [[ "${1:-}" == "--tests" ]] && ! install_web_tools; then
+  echo "note: emscripten, chromium or the web page's Node packages could not be installed;" \
+       "the web page is not built and its tests will be skipped"
+fi
+
 if [[ "${1:-}" == "--tests" ]] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "note: no de_DE.UTF-8 locale; one test will be skipped"
 fi
