@@ -46,9 +46,11 @@ quarnex.workArea = (() => {
       event.preventDefault();
     });
     canvas.addEventListener("pointermove", (event) => bridge.post("move", ...pixelOf(event)));
+    // A pointer the browser takes away (a touch that became a gesture) lets go.
     const release = (event) => {
-      if (!(event.button in kButtons)) return;
-      bridge.post("release", kButtons[event.button], ...pixelOf(event));
+      const button = event.type === "pointercancel" ? 0 : event.button;
+      if (!(button in kButtons)) return;
+      bridge.post("release", kButtons[button], ...pixelOf(event));
     };
     canvas.addEventListener("pointerup", release);
     canvas.addEventListener("pointercancel", release);
