@@ -1,7 +1,8 @@
 #include "bench/bench_scenes.h"
 
-#include <cmath>
 #include <random>
+
+#include "numeric/portable_math.h"
 
 namespace quarnex {
 namespace {
@@ -15,8 +16,8 @@ R& Append(Table<R>& table) {
 
 void AddRay(TForm1State& s, double x, double y, double degrees, float nFactor = 1) {
     gx& r = Append(s.allgx);
-    r.x1 = static_cast<float>(x - 20 * std::cos(degrees * kDeg));
-    r.y1 = static_cast<float>(y + 20 * std::sin(degrees * kDeg));
+    r.x1 = static_cast<float>(x - 20 * math::Cos(degrees * kDeg));
+    r.y1 = static_cast<float>(y + 20 * math::Sin(degrees * kDeg));
     r.x2 = static_cast<float>(x), r.y2 = static_cast<float>(y);
     r.nFactor = nFactor;
     r.red = 255;
@@ -37,10 +38,10 @@ void AddSpherical(Table<tmj>& table, float cx, float cy, float r, double fromDeg
     m.cx = cx, m.cy = cy, m.r = r;
     m.fromAngle = static_cast<float>(fromDeg * kDeg);
     m.toAngle = static_cast<float>(toDeg * kDeg);
-    m.xs = static_cast<float>(cx + r * std::cos(m.fromAngle));
-    m.ys = static_cast<float>(cy - r * std::sin(m.fromAngle));
-    m.xe = static_cast<float>(cx + r * std::cos(m.toAngle));
-    m.ye = static_cast<float>(cy - r * std::sin(m.toAngle));
+    m.xs = static_cast<float>(cx + r * math::Cos(m.fromAngle));
+    m.ys = static_cast<float>(cy - r * math::Sin(m.fromAngle));
+    m.xe = static_cast<float>(cx + r * math::Cos(m.toAngle));
+    m.ye = static_cast<float>(cy - r * math::Sin(m.toAngle));
 }
 
 std::unique_ptr<TForm1State> NewState() {
@@ -126,14 +127,14 @@ std::unique_ptr<TForm1State> BoxScene() {
     for (int i = 0; i < 13; ++i) {
         const float x = at(60, 740), y = at(60, 540);
         const double a = at(0, 180) * kDeg;
-        const float dx = static_cast<float>(40 * std::cos(a));
-        const float dy = static_cast<float>(40 * std::sin(a));
+        const float dx = static_cast<float>(40 * math::Cos(a));
+        const float dy = static_cast<float>(40 * math::Sin(a));
         // The partner lies a fiftieth of a pixel to the left of (x - dx, y - dy) ->
         // (x + dx, y + dy) and runs the other way, so each of the two reflects on its
         // outer side; a beam rarely slips into the gap between them.
         constexpr double kGap = 0.02;
-        const float nx = static_cast<float>(kGap * std::sin(a));
-        const float ny = static_cast<float>(-kGap * std::cos(a));
+        const float nx = static_cast<float>(kGap * math::Sin(a));
+        const float ny = static_cast<float>(-kGap * math::Cos(a));
         AddMirror(*s, x - dx, y - dy, x + dx, y + dy);
         AddMirror(*s, x + dx + nx, y + dy + ny, x - dx + nx, y - dy + ny);
     }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "numeric/portable_math.h"
+
 namespace quarnex {
 
 // Truncation toward zero, as every coordinate handed to the canvas is converted.
@@ -29,7 +31,8 @@ struct ScreenPoint {
     float x, y;
 };
 inline ScreenPoint Toward(float x, float y, double d, double angle) {
-    return {static_cast<float>(x + d * std::cos(angle)), static_cast<float>(y - d * std::sin(angle))};
+    return {static_cast<float>(x + d * math::Cos(angle)),
+            static_cast<float>(y - d * math::Sin(angle))};
 }
 
 }  // namespace quarnex

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -12,6 +11,7 @@
 #include "bench/bench_scenes.h"
 #include "engine_scene.h"
 #include "model/experiment_file.h"
+#include "numeric/portable_math.h"
 
 namespace quarnex::trace_identity {
 namespace {
@@ -101,8 +101,8 @@ void Colour(Scene& s, int ray, Random& r) {
 void RayPrecise(Scene& s, double x, double y, double radians, double tail = 1000,
                 float nFactor = 1) {
     if (!RayRoom(s)) return;
-    s.Ray(static_cast<float>(x - tail * std::cos(radians)),
-          static_cast<float>(y + tail * std::sin(radians)), static_cast<float>(x),
+    s.Ray(static_cast<float>(x - tail * math::Cos(radians)),
+          static_cast<float>(y + tail * math::Sin(radians)), static_cast<float>(x),
           static_cast<float>(y), nFactor);
 }
 
@@ -125,8 +125,8 @@ void AnyMirror(Scene& s, Random& r) {
     if (!Room(s.state().alljz)) return;
     const float x = r.Float(0, 800), y = r.Float(0, 600);
     const double a = r.Real(0, 2 * kPi), length = r.Real(10, 300);
-    s.Mirror(x, y, static_cast<float>(x + length * std::cos(a)),
-             static_cast<float>(y + length * std::sin(a)));
+    s.Mirror(x, y, static_cast<float>(x + length * math::Cos(a)),
+             static_cast<float>(y + length * math::Sin(a)));
 }
 
 void AnyRect(Scene& s, Random& r) {
@@ -149,8 +149,8 @@ void AnyLens(Scene& s, Random& r, int kind) {
     const float x = r.Float(0, 800), y = r.Float(0, 600);
     // Mostly upright, as the editor draws them; sometimes at any angle.
     const double a = r.Chance(0.6) ? kPi / 2 : r.Real(0, kPi), length = r.Real(20, 300);
-    s.Lens(kind, x, y, static_cast<float>(x + length * std::cos(a)),
-           static_cast<float>(y + length * std::sin(a)), r.Float(10, 300));
+    s.Lens(kind, x, y, static_cast<float>(x + length * math::Cos(a)),
+           static_cast<float>(y + length * math::Sin(a)), r.Float(10, 300));
 }
 
 void AnySpherical(Scene& s, Random& r, int kind) {
@@ -269,10 +269,10 @@ void GrazingScene(Scene& s, Random& r, int kind) {
         for (const double gap : {-0.01, -1e-4, 0.0, 1e-4, 0.01}) {
             for (int i = 0; i < 5; ++i) {
                 const double g = m.fromAngle + (m.toAngle - m.fromAngle) * r.Real(0, 1);
-                const double px = m.cx + (m.r + gap) * std::cos(g);
-                const double py = m.cy - (m.r + gap) * std::sin(g);
+                const double px = m.cx + (m.r + gap) * math::Cos(g);
+                const double py = m.cy - (m.r + gap) * math::Sin(g);
                 const double along = g + kPi / 2 + (i % 2 ? kPi : 0);
-                RayPrecise(s, px - 40 * std::cos(along), py + 40 * std::sin(along), along);
+                RayPrecise(s, px - 40 * math::Cos(along), py + 40 * math::Sin(along), along);
             }
         }
         return;
@@ -281,19 +281,19 @@ void GrazingScene(Scene& s, Random& r, int kind) {
     if (kind == kRectGlass || kind == kTriGlass) ends.resize(2);  // one edge of the block
     const double dx = static_cast<double>(ends[1].x) - ends[0].x;
     const double dy = static_cast<double>(ends[1].y) - ends[0].y;
-    const double phi = std::atan2(-dy, dx);  // y up
+    const double phi = math::Atan2(-dy, dx);  // y up
     for (const double offset : kOffsets) {
         for (const double beside : {0.0, 1e-3}) {
             const double t = r.Real(-0.5, 0.3);  // starts before the element or on it
-            const double px = ends[0].x + t * dx + beside * std::sin(phi);
-            const double py = ends[0].y + t * dy + beside * std::cos(phi);
+            const double px = ends[0].x + t * dx + beside * math::Sin(phi);
+            const double py = ends[0].y + t * dy + beside * math::Cos(phi);
             RayPrecise(s, px, py, phi + offset + (r.Chance(0.5) ? 0 : kPi));
         }
     }
     if (kind == kRectGlass) {
         // From inside the block, around the critical angle at its top edge.
         const fxbl& g = st.allfxbl.item[0];
-        const double critical = std::asin(1 / static_cast<double>(g.n));
+        const double critical = math::Asin(1 / static_cast<double>(g.n));
         for (const double d : {-1e-3, -1e-6, 0.0, 1e-6, 1e-3}) {
             RayPrecise(s, (g.x1 + g.x2) / 2, (g.y1 + g.y2) / 2, kPi / 2 - critical + d);
         }
@@ -312,8 +312,8 @@ void SteepScene(Scene& s, Random& r, int kind, bool steepElements) {
             const double a = kPi / 2 + (r.Chance(0.5) ? offset : -offset);
             const float x = column + r.Float(-30, 30), y = r.Float(50, 550);
             const double length = r.Real(50, 300);
-            const float x2 = static_cast<float>(x + length * std::cos(a));
-            const float y2 = static_cast<float>(y - length * std::sin(a));
+            const float x2 = static_cast<float>(x + length * math::Cos(a));
+            const float y2 = static_cast<float>(y - length * math::Sin(a));
             switch (kind) {
                 case kRectGlass:
                 case kTriGlass:
@@ -580,8 +580,8 @@ void TieScene(Scene& s, Random& r, int which) {
             std::array<PointF, 31> corners;
             for (int i = 0; i <= 30; ++i) {
                 const double a = i * 2 * kPi / 30;
-                corners[i] = {static_cast<float>(400 + 250 * std::cos(a)),
-                              static_cast<float>(300 + 250 * std::sin(a))};
+                corners[i] = {static_cast<float>(400 + 250 * math::Cos(a)),
+                              static_cast<float>(300 + 250 * math::Sin(a))};
                 if (i > 0) s.Mirror(corners[i].x, corners[i].y, corners[i - 1].x, corners[i - 1].y);
             }
             for (int i = 0; i < 10; ++i) {
