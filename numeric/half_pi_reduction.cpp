@@ -117,7 +117,7 @@ struct Product {
 // F = 32 (first + 7) - e bits below the binary point, and the words beyond it less
 // than m 2^-F < 2^-138 of a quarter turn.
 HalfPiRemainder ReduceHuge(double x) {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+    const std::uint64_t bits = BitsOf(x);
     const std::uint64_t m = (bits & 0x000fffffffffffffull) | 0x0010000000000000ull;
     const int e = BiasedExponent(x) - 1075;  // >= -32 above the moderate range
     const int first = e >= 2 ? (e - 2) / 32 : 0;
