@@ -74,10 +74,14 @@ std::unique_ptr<TForm1State> FullScene() {
     auto at = [&](float lo, float hi) {
         return std::uniform_real_distribution<float>(lo, hi)(random);
     };
+    // The draws for one call are taken beforehand, from its last argument to its
+    // first as GCC evaluated them when the scene was made: compilers differ there.
     for (int i = 0; i < kTableCapacity; ++i) {
-        AddRay(*s, at(20, 780), at(20, 580), at(0, 360));
+        const float degrees = at(0, 360), rayY = at(20, 580), rayX = at(20, 780);
+        AddRay(*s, rayX, rayY, degrees);
         const float x = at(50, 700), y = at(50, 500);
-        AddMirror(*s, x, y, x + at(-60, 60), y + at(-60, 60));
+        const float y2 = y + at(-60, 60), x2 = x + at(-60, 60);
+        AddMirror(*s, x, y, x2, y2);
         fxbl& rect = Append(s->allfxbl);
         rect = {"", at(0, 700), at(0, 500), 0, 0, 1.5f, 0, 0, 255};
         rect.x2 = rect.x1 + at(10, 80), rect.y2 = rect.y1 + at(10, 80);
@@ -86,14 +90,20 @@ std::unique_ptr<TForm1State> FullScene() {
         tri = {
             "", tx,  ty, tx + at(-60, 60), ty + at(10, 60), tx + at(10, 60), ty + at(-60, 60), 1.6f,
             0,  255, 0};
-        AddLens(s->alllxt, at(20, 780), at(0, 500), at(10, 100) + 0, at(40, 150));
+        // A length the convex lens draws and replaces, kept so that the scene stays
+        // the one the benchmarks have always timed.
+        const float f = at(40, 150), unused = at(10, 100), lensY = at(0, 500), lensX = at(20, 780);
+        AddLens(s->alllxt, lensX, lensY, unused, f);
         s->alllxt.item[i].y2 = s->alllxt.item[i].y1 + at(20, 100);
-        AddLens(s->alllxa, at(20, 780), at(0, 500), 0, at(40, 150));
+        const float f2 = at(40, 150), lensY2 = at(0, 500), lensX2 = at(20, 780);
+        AddLens(s->alllxa, lensX2, lensY2, 0, f2);
         s->alllxa.item[i].y2 = s->alllxa.item[i].y1 + at(20, 100);
-        const double from = at(0, 360);
-        AddSpherical(s->alltmj, at(50, 750), at(50, 550), at(20, 100), from, from + at(20, 170));
-        const double from2 = at(0, 360);
-        AddSpherical(s->allamj, at(50, 750), at(50, 550), at(20, 100), from2, from2 + at(20, 170));
+        for (Table<tmj>* mirrors : {&s->alltmj, &s->allamj}) {
+            const double from = at(0, 360);
+            const double to = from + at(20, 170);
+            const float r = at(20, 100), cy = at(50, 550), cx = at(50, 750);
+            AddSpherical(*mirrors, cx, cy, r, from, to);
+        }
     }
     return s;
 }

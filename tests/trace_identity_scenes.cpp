@@ -26,7 +26,10 @@ constexpr double kPi = std::numbers::pi;
 constexpr std::uint64_t kSeed = 0x51ce'2024'0f15'0001ull;
 
 // SplitMix64: fully specified, so the scenes are the same with every compiler
-// and standard library.
+// and standard library. No two draws share an expression: the order in which a
+// call's arguments are evaluated is the compiler's (GCC goes from the last, Clang
+// from the first), so draws meant for one call are taken beforehand, in the order
+// the scenes were first made in (GCC's).
 class Random {
 public:
     explicit Random(std::uint64_t seed) : state_(seed) {}
@@ -251,7 +254,10 @@ void EndsScene(Scene& s, Random& r, int kind, bool chain) {
     }
     const std::vector<PointF> ends = EndsOf(s, kind);
     for (const PointF& e : ends) {
-        for (int i = 0; i < 2; ++i) RayTowards(s, r.Float(0, 800), r.Float(0, 600), e.x, e.y);
+        for (int i = 0; i < 2; ++i) {
+            const float y = r.Float(0, 600), x = r.Float(0, 800);
+            RayTowards(s, x, y, e.x, e.y);
+        }
         if (RayRoom(s)) s.RayAt(e.x, e.y, r.Real(0, 360));
     }
 }
@@ -610,21 +616,27 @@ void GlassScene(Scene& s, Random& r, int which) {
         for (int i = 0; i < 16; ++i) {
             if (!RayRoom(s)) break;
             const fxbl& g = st.allfxbl.item[r.Below(st.allfxbl.count)];
-            s.RayAt(r.Float(g.x1, g.x2), r.Float(g.y1, g.y2), r.Real(0, 360), r.Float(1, 1.1));
+            const float nFactor = r.Float(1, 1.1);
+            const double degrees = r.Real(0, 360);
+            const float y = r.Float(g.y1, g.y2), x = r.Float(g.x1, g.x2);
+            s.RayAt(x, y, degrees, nFactor);
         }
     } else if (which < 12) {
         // Held inside a block by total reflection until the piece bound.
         s.Rect(200, 150, 600, 450, 2.4f);
         s.Triangle(650, 100, 790, 100, 720, 300, 2.4f);
         for (int i = 0; i < 10; ++i) {
-            s.RayAt(r.Float(250, 550), r.Float(200, 400), 45 + 90 * r.Below(4) + r.Real(-5, 5));
+            const int quadrant = r.Below(4);
+            const double tilt = r.Real(-5, 5);
+            const float y = r.Float(200, 400), x = r.Float(250, 550);
+            s.RayAt(x, y, 45 + 90 * quadrant + tilt);
         }
     } else {
         for (int i = 0; i < 30; ++i) {
             if (i % 7 == which % 7) {
                 const float x = r.Float(0, 800), y = r.Float(0, 600);
-                s.Triangle(x, y, x + (i % 2 ? 0.4f : 0.0f), y, r.Float(0, 800), r.Float(0, 600),
-                           1.5f);
+                const float y3 = r.Float(0, 600), x3 = r.Float(0, 800);
+                s.Triangle(x, y, x + (i % 2 ? 0.4f : 0.0f), y, x3, y3, 1.5f);
             } else {
                 AnyTriangle(s, r);
             }
