@@ -18,7 +18,7 @@ constexpr double kHalfPiHi = 0x1.921fb54442d18p+0;  // pi/2 = hi + lo
 constexpr double kHalfPiLo = 0x1.1a62633145c07p-54;
 constexpr double kQuarterPiHi = 0x1.921fb54442d18p-1;
 
-// asin x = x + x^3 R(x^2) on [-1/2, 1/2], R(t) = P(t) / Q(t) of degrees 6 and 4,
+// asin x = x + x^3 R(x^2) on [-1/2, 1/2], R(t) = P(t) / Q(t) of degrees 5 and 4,
 // Remez-fitted to an error below 2^-58.75 of R.
 constexpr double kP0 = 0x1.5555555555555p-3;
 constexpr double kP1 = -0x1.4d61203eb6f7dp-2;
@@ -60,7 +60,7 @@ double Asin(double x) {
         return x + x * (Numerator(t) / Denominator(t));
     }
     // 1/2 <= |x| < 1: asin x = pi/2 - 2 asin(sqrt((1 - x) / 2)), and the series at
-    // s = sqrt(t), t = (1 - |x|) / 2 <= 1/4 as above: asin s = s + s R(t).
+    // s = sqrt(t), t = (1 - |x|) / 2 <= 1/4, as above: asin s = s + s t R(t).
     const double t = (1.0 - std::fabs(x)) * 0.5;
     const double r = Numerator(t) / Denominator(t);
     const double s = std::sqrt(t);

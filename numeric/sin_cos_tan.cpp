@@ -61,7 +61,7 @@ double SinKernel(double x, double y) {
 }
 
 // cos(x + y) for |x| <= pi/4: cos(x + y) = cos x - y sin x, with sin x = x there.
-// 1 - x^2/2 is taken exactly as w plus the rounding error ((1 - w) - x^2/2).
+// 1 - x^2/2 is taken exactly as head plus its rounding error ((1 - head) - x^2/2).
 double CosKernel(double x, double y) {
     const double z = x * x;
     const double w = z * z;
