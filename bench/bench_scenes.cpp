@@ -1,7 +1,8 @@
 #include "bench/bench_scenes.h"
 
-#include <cmath>
 #include <random>
+
+#include "numeric/portable_math.h"
 
 namespace quarnex {
 namespace {
@@ -15,8 +16,8 @@ R& Append(Table<R>& table) {
 
 void AddRay(TForm1State& s, double x, double y, double degrees, float nFactor = 1) {
     gx& r = Append(s.allgx);
-    r.x1 = static_cast<float>(x - 20 * std::cos(degrees * kDeg));
-    r.y1 = static_cast<float>(y + 20 * std::sin(degrees * kDeg));
+    r.x1 = static_cast<float>(x - 20 * math::Cos(degrees * kDeg));
+    r.y1 = static_cast<float>(y + 20 * math::Sin(degrees * kDeg));
     r.x2 = static_cast<float>(x), r.y2 = static_cast<float>(y);
     r.nFactor = nFactor;
     r.red = 255;
@@ -37,10 +38,10 @@ void AddSpherical(Table<tmj>& table, float cx, float cy, float r, double fromDeg
     m.cx = cx, m.cy = cy, m.r = r;
     m.fromAngle = static_cast<float>(fromDeg * kDeg);
     m.toAngle = static_cast<float>(toDeg * kDeg);
-    m.xs = static_cast<float>(cx + r * std::cos(m.fromAngle));
-    m.ys = static_cast<float>(cy - r * std::sin(m.fromAngle));
-    m.xe = static_cast<float>(cx + r * std::cos(m.toAngle));
-    m.ye = static_cast<float>(cy - r * std::sin(m.toAngle));
+    m.xs = static_cast<float>(cx + r * math::Cos(m.fromAngle));
+    m.ys = static_cast<float>(cy - r * math::Sin(m.fromAngle));
+    m.xe = static_cast<float>(cx + r * math::Cos(m.toAngle));
+    m.ye = static_cast<float>(cy - r * math::Sin(m.toAngle));
 }
 
 std::unique_ptr<TForm1State> NewState() {
@@ -73,10 +74,14 @@ std::unique_ptr<TForm1State> FullScene() {
     auto at = [&](float lo, float hi) {
         return std::uniform_real_distribution<float>(lo, hi)(random);
     };
+    // The draws for one call are taken beforehand, from its last argument to its
+    // first as GCC evaluated them when the scene was made: compilers differ there.
     for (int i = 0; i < kTableCapacity; ++i) {
-        AddRay(*s, at(20, 780), at(20, 580), at(0, 360));
+        const float degrees = at(0, 360), rayY = at(20, 580), rayX = at(20, 780);
+        AddRay(*s, rayX, rayY, degrees);
         const float x = at(50, 700), y = at(50, 500);
-        AddMirror(*s, x, y, x + at(-60, 60), y + at(-60, 60));
+        const float y2 = y + at(-60, 60), x2 = x + at(-60, 60);
+        AddMirror(*s, x, y, x2, y2);
         fxbl& rect = Append(s->allfxbl);
         rect = {"", at(0, 700), at(0, 500), 0, 0, 1.5f, 0, 0, 255};
         rect.x2 = rect.x1 + at(10, 80), rect.y2 = rect.y1 + at(10, 80);
@@ -85,14 +90,20 @@ std::unique_ptr<TForm1State> FullScene() {
         tri = {
             "", tx,  ty, tx + at(-60, 60), ty + at(10, 60), tx + at(10, 60), ty + at(-60, 60), 1.6f,
             0,  255, 0};
-        AddLens(s->alllxt, at(20, 780), at(0, 500), at(10, 100) + 0, at(40, 150));
+        // A length the convex lens draws and replaces, kept so that the scene stays
+        // the one the benchmarks have always timed.
+        const float f = at(40, 150), unused = at(10, 100), lensY = at(0, 500), lensX = at(20, 780);
+        AddLens(s->alllxt, lensX, lensY, unused, f);
         s->alllxt.item[i].y2 = s->alllxt.item[i].y1 + at(20, 100);
-        AddLens(s->alllxa, at(20, 780), at(0, 500), 0, at(40, 150));
+        const float f2 = at(40, 150), lensY2 = at(0, 500), lensX2 = at(20, 780);
+        AddLens(s->alllxa, lensX2, lensY2, 0, f2);
         s->alllxa.item[i].y2 = s->alllxa.item[i].y1 + at(20, 100);
-        const double from = at(0, 360);
-        AddSpherical(s->alltmj, at(50, 750), at(50, 550), at(20, 100), from, from + at(20, 170));
-        const double from2 = at(0, 360);
-        AddSpherical(s->allamj, at(50, 750), at(50, 550), at(20, 100), from2, from2 + at(20, 170));
+        for (Table<tmj>* mirrors : {&s->alltmj, &s->allamj}) {
+            const double from = at(0, 360);
+            const double to = from + at(20, 170);
+            const float r = at(20, 100), cy = at(50, 550), cx = at(50, 750);
+            AddSpherical(*mirrors, cx, cy, r, from, to);
+        }
     }
     return s;
 }
@@ -126,14 +137,14 @@ std::unique_ptr<TForm1State> BoxScene() {
     for (int i = 0; i < 13; ++i) {
         const float x = at(60, 740), y = at(60, 540);
         const double a = at(0, 180) * kDeg;
-        const float dx = static_cast<float>(40 * std::cos(a));
-        const float dy = static_cast<float>(40 * std::sin(a));
+        const float dx = static_cast<float>(40 * math::Cos(a));
+        const float dy = static_cast<float>(40 * math::Sin(a));
         // The partner lies a fiftieth of a pixel to the left of (x - dx, y - dy) ->
         // (x + dx, y + dy) and runs the other way, so each of the two reflects on its
         // outer side; a beam rarely slips into the gap between them.
         constexpr double kGap = 0.02;
-        const float nx = static_cast<float>(kGap * std::sin(a));
-        const float ny = static_cast<float>(-kGap * std::cos(a));
+        const float nx = static_cast<float>(kGap * math::Sin(a));
+        const float ny = static_cast<float>(-kGap * math::Cos(a));
         AddMirror(*s, x - dx, y - dy, x + dx, y + dy);
         AddMirror(*s, x + dx + nx, y + dy + ny, x - dx + nx, y - dy + ny);
     }

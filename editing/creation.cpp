@@ -1,7 +1,6 @@
 #include "editing/creation.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "editing/dialog_elements.h"
@@ -9,6 +8,7 @@
 #include "editing/status_texts.h"
 #include "engine/angles.h"
 #include "engine/geometry.h"
+#include "numeric/portable_math.h"
 #include "platform/text_codec.h"
 #include "render/redraw.h"
 
@@ -104,10 +104,10 @@ std::optional<tmj> NewMirror(const Gesture& g) {
     r.fromAngle = static_cast<float>(kMirrorFrom);
     r.toAngle = static_cast<float>(kMirrorTo);
     const double radius = r.r, from = r.fromAngle, to = r.toAngle;
-    r.xs = static_cast<float>(r.cx + radius * std::cos(from));
-    r.ys = static_cast<float>(r.cy - radius * std::sin(from));
-    r.xe = static_cast<float>(r.cx + radius * std::cos(to));
-    r.ye = static_cast<float>(r.cy - radius * std::sin(to));
+    r.xs = static_cast<float>(r.cx + radius * math::Cos(from));
+    r.ys = static_cast<float>(r.cy - radius * math::Sin(from));
+    r.xe = static_cast<float>(r.cx + radius * math::Cos(to));
+    r.ye = static_cast<float>(r.cy - radius * math::Sin(to));
     r.f = r.r / 2;
     return Colored(r, kMirrorColor);
 }

@@ -5,6 +5,7 @@
 
 #include "editing/dialog_values.h"
 #include "engine/geometry.h"
+#include "numeric/portable_math.h"
 #include "platform/numbers.h"
 #include "platform/text_codec.h"
 
@@ -71,8 +72,8 @@ CheckResult CheckEndsAndIndex(const EditTexts& e) {
 
 // An arc point of a mirror: (cx + r cos a, cy - r sin a), y counting down.
 void ArcPoint(const tmj& r, float angle, float& x, float& y) {
-    x = static_cast<float>(r.cx + static_cast<double>(r.r) * std::cos(static_cast<double>(angle)));
-    y = static_cast<float>(r.cy - static_cast<double>(r.r) * std::sin(static_cast<double>(angle)));
+    x = static_cast<float>(r.cx + static_cast<double>(r.r) * math::Cos(static_cast<double>(angle)));
+    y = static_cast<float>(r.cy - static_cast<double>(r.r) * math::Sin(static_cast<double>(angle)));
 }
 
 // Centre, radius and angles as entered, and the arc's end points computed from them.

@@ -1,10 +1,9 @@
 #include "editing/feedback.h"
 
-#include <cmath>
-
 #include "editing/element_access.h"
 #include "editing/element_families.h"
 #include "engine/geometry.h"
+#include "numeric/portable_math.h"
 #include "render/pixels.h"
 #include "render/redraw.h"
 
@@ -40,10 +39,10 @@ void Outline(Canvas& c, const sjbl& r, int ox, int oy, const TForm1State&) {
 }
 
 void Outline(Canvas& c, const tmj& r, int ox, int oy, const TForm1State&) {
-    const float startX = static_cast<float>(r.r * std::cos(r.fromAngle));
-    const float startY = static_cast<float>(r.r * std::sin(r.fromAngle));
-    const float endX = static_cast<float>(r.r * std::cos(r.toAngle));
-    const float endY = static_cast<float>(r.r * std::sin(r.toAngle));
+    const float startX = static_cast<float>(r.r * math::Cos(r.fromAngle));
+    const float startY = static_cast<float>(r.r * math::Sin(r.fromAngle));
+    const float endX = static_cast<float>(r.r * math::Cos(r.toAngle));
+    const float endY = static_cast<float>(r.r * math::Sin(r.toAngle));
     c.Arc(Pixel(ox - r.r), Pixel(oy - r.r), Pixel(ox + r.r), Pixel(oy + r.r), Pixel(ox + startX),
           Pixel(oy - startY), Pixel(ox + endX), Pixel(oy - endY));
 }

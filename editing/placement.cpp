@@ -1,12 +1,12 @@
 #include "editing/placement.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
 #include "editing/element_access.h"
 #include "editing/element_families.h"
+#include "numeric/portable_math.h"
 #include "render/pixels.h"
 
 namespace quarnex {
@@ -48,10 +48,10 @@ void Place(R& r, int nx, int ny, double width, double height) {
 void Place(tmj& r, int nx, int ny, double, double) {
     r.cx = static_cast<float>(nx);
     r.cy = static_cast<float>(ny);
-    r.xs = static_cast<float>(nx + static_cast<float>(r.r * std::cos(r.fromAngle)));
-    r.ys = static_cast<float>(ny - static_cast<float>(r.r * std::sin(r.fromAngle)));
-    r.xe = static_cast<float>(nx + static_cast<float>(r.r * std::cos(r.toAngle)));
-    r.ye = static_cast<float>(ny - static_cast<float>(r.r * std::sin(r.toAngle)));
+    r.xs = static_cast<float>(nx + static_cast<float>(r.r * math::Cos(r.fromAngle)));
+    r.ys = static_cast<float>(ny - static_cast<float>(r.r * math::Sin(r.fromAngle)));
+    r.xe = static_cast<float>(nx + static_cast<float>(r.r * math::Cos(r.toAngle)));
+    r.ye = static_cast<float>(ny - static_cast<float>(r.r * math::Sin(r.toAngle)));
 }
 
 template <SegmentRecord R>

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "numeric/portable_math.h"
+
 namespace quarnex {
 
 bool IsVerticalAngle(double angle) {
@@ -10,7 +12,7 @@ bool IsVerticalAngle(double angle) {
 }
 
 bool IsSteepAngle(double angle) {
-    return IsSteepSine(std::sin(angle));
+    return IsSteepSine(math::Sin(angle));
 }
 
 bool IsSteepSine(double sine) {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/angles.h"
+#include "numeric/portable_math.h"
 
 namespace quarnex {
 namespace {
@@ -17,7 +18,7 @@ bool lineAngleError = false;
 float AngleOfVector(double dx, double dy) {
     if (dx == 0 && dy > 0) return static_cast<float>(kHalfPi);
     if (dx == 0 && dy < 0) return static_cast<float>(kThreeHalfPi);
-    float a = static_cast<float>(std::atan2(dy, dx));
+    float a = static_cast<float>(math::Atan2(dy, dx));
     if (a < 0) a = static_cast<float>(a + kTwoPi);
     return a;
 }
@@ -110,12 +111,12 @@ LineCoefficients LineThrough(float x1, float y1, float x2, float y2) {
 }
 
 LineCoefficients LineAt(float x, float y, float angle) {
-    const float slope = static_cast<float>(std::tan(static_cast<double>(angle)));
+    const float slope = static_cast<float>(math::Tan(static_cast<double>(angle)));
     return {slope, static_cast<float>(y - static_cast<double>(slope) * x)};
 }
 
 LineDirection DirectionOfLine(float angle) {
-    return DirectionOfLine(angle, std::sin(static_cast<double>(angle)));
+    return DirectionOfLine(angle, math::Sin(static_cast<double>(angle)));
 }
 
 LineDirection DirectionOfLine(float angle, double sine) {
@@ -125,8 +126,8 @@ LineDirection DirectionOfLine(float angle, double sine) {
 
 BeamProbe ProbeOf(const beam& b, int scale) {
     const double angle = b.angle;
-    const double sine = std::sin(angle);
-    return {b, DirectionOfLine(b.angle, sine), std::cos(angle), sine, 0.001 * scale};
+    const double sine = math::Sin(angle);
+    return {b, DirectionOfLine(b.angle, sine), math::Cos(angle), sine, 0.001 * scale};
 }
 
 int IntersectLines(const seg& s, const beam& b, PointF& hit) {
@@ -213,7 +214,7 @@ int IntersectArc(const arcrec& a, const beam& b, int scale, PointF& hit, ArcPoin
 
 std::optional<PointF> WorkAreaExit(PointF from, float direction, const UserFrame& frame) {
     const double angle = direction;
-    return ExitAlong(from, std::cos(angle), std::sin(angle), frame);
+    return ExitAlong(from, math::Cos(angle), math::Sin(angle), frame);
 }
 
 std::optional<PointF> WorkAreaExit(const BeamProbe& probe, const UserFrame& frame) {

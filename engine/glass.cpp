@@ -4,6 +4,7 @@
 
 #include "engine/angles.h"
 #include "engine/continue_beam.h"
+#include "numeric/portable_math.h"
 
 namespace quarnex {
 namespace {
@@ -38,7 +39,7 @@ StepEvent RefractAtGlass(PathPainter& painter, beam& b, int bestSeg, PointF p, f
     const double normal = OrientAlong(psi, b.angle);
     const double gap = std::fabs(normal - theta);
     const double incidence = gap > kThreeHalfPi ? kTwoPi - gap : gap;
-    const double sine = std::sin(incidence) / relative;
+    const double sine = math::Sin(incidence) / relative;
     if (sine >= 1) {
         // Total internal reflection: mirror symmetry about the edge.
         const float reflected = static_cast<float>(phi - (theta - phi));
@@ -57,7 +58,7 @@ StepEvent RefractAtGlass(PathPainter& painter, beam& b, int bestSeg, PointF p, f
     }
 
     // Snell: sin(refraction) = sin(incidence) / relative index.
-    double beta = RefractedDirection(theta, normal, std::asin(sine));
+    double beta = RefractedDirection(theta, normal, math::Asin(sine));
     if (std::fabs(beta) < kAngleTolerance) beta = 0;
     const float refracted = static_cast<float>(beta);
     Continue(painter, b, p, refracted, static_cast<float>(refracted - kPi));

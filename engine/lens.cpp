@@ -1,18 +1,17 @@
 #include "engine/lens.h"
 
-#include <cmath>
-
 #include "engine/angles.h"
 #include "engine/continue_beam.h"
 #include "model/kinds.h"
+#include "numeric/portable_math.h"
 
 namespace quarnex {
 
 void LensDeflect(PathPainter& painter, beam& b, const seg& s, PointF p, float psi, int kind,
                  float f) {
     const double axis = OrientAlong(psi, b.angle);
-    const double ax = std::cos(axis), ay = std::sin(axis);  // axis a, along the travel
-    const double tx = -ay, ty = ax;                         // lens line t: a turned by +90 deg
+    const double ax = math::Cos(axis), ay = math::Sin(axis);  // axis a, along the travel
+    const double tx = -ay, ty = ax;                           // lens line t: a turned by +90 deg
     // The centre C, the midpoint of the lens's ends: rounded to float for a convex
     // lens, not for a concave one. That is how GCC 12 at -O3 has always built this
     // function (it drops the rounding on the concave path), and so what the program
@@ -36,11 +35,11 @@ void LensDeflect(PathPainter& painter, beam& b, const seg& s, PointF p, float ps
     // with slope m - h / F, F negative for a diverging lens. This holds for every
     // beam, parallel to the axis, through the centre or from the focal plane.
     const double theta = b.angle;
-    const double dx = std::cos(theta), dy = std::sin(theta);
+    const double dx = math::Cos(theta), dy = math::Sin(theta);
     const double height = (p.x - cx) * tx + (p.y - cy) * ty;
     const double signedFocal = kind == kConvexLens ? focal : -focal;
     const double slope = (dx * tx + dy * ty) / (dx * ax + dy * ay) - height / signedFocal;
-    const float out = static_cast<float>(std::atan2(ay + slope * ty, ax + slope * tx));
+    const float out = static_cast<float>(math::Atan2(ay + slope * ty, ax + slope * tx));
     Continue(painter, b, p, out, static_cast<float>(out - kPi));
 }
 

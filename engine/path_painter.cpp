@@ -1,7 +1,6 @@
 #include "engine/path_painter.h"
 
-#include <cmath>
-
+#include "numeric/portable_math.h"
 #include "platform/null_canvas.h"
 
 namespace quarnex {
@@ -18,7 +17,7 @@ bool DrawsSomething(const Canvas& canvas) {
 
 PointF PathPainter::Along(PointF from, float direction, double pixels) const {
     const double a = direction;
-    return Along(from, std::cos(a), std::sin(a), pixels);
+    return Along(from, math::Cos(a), math::Sin(a), pixels);
 }
 
 PointF PathPainter::Along(PointF from, double c, double s, double pixels) const {
@@ -29,7 +28,7 @@ PointF PathPainter::Along(PointF from, double c, double s, double pixels) const 
 void PathPainter::CentredLine(PointF centre, float direction, double halfPixels, Color color) {
     if (!drawing_) return;
     const double a = direction;
-    const double c = std::cos(a), s = std::sin(a);  // one pair for both ends
+    const double c = math::Cos(a), s = math::Sin(a);  // one pair for both ends
     SetColor(color);
     Line(Along(centre, c, s, halfPixels), Along(centre, c, s, -halfPixels));
 }
@@ -50,8 +49,8 @@ void PathPainter::ArrowHead(PointF from, PointF to, float direction) {
     const float my = (a.y + b.y) / 2;
     for (const double side : {kArrowSpread, -kArrowSpread}) {
         // Screen y grows downwards, hence the minus.
-        const double ex = mx + kArrowLength * std::cos(direction + side);
-        const double ey = my - kArrowLength * std::sin(direction + side);
+        const double ex = mx + kArrowLength * math::Cos(direction + side);
+        const double ey = my - kArrowLength * math::Sin(direction + side);
         canvas_.MoveTo(TruncToPixel(mx), TruncToPixel(my));
         canvas_.LineTo(TruncToPixel(ex), TruncToPixel(ey));
     }

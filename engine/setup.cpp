@@ -1,11 +1,11 @@
 #include "engine/setup.h"
 
 #include <array>
-#include <cmath>
 
 #include "engine/angles.h"
 #include "engine/geometry.h"
 #include "engine/user_frame.h"
+#include "numeric/portable_math.h"
 
 namespace quarnex {
 namespace {
@@ -98,7 +98,7 @@ struct PastHead {
 PastHead JustPastHead(const gx& ray) {
     const double dx = static_cast<double>(ray.x2) - ray.x1;
     const double dy = static_cast<double>(ray.y2) - ray.y1;
-    const double length = std::hypot(dx, dy);
+    const double length = math::Hypot(dx, dy);
     return {ray.x2 + 0.01 * dx / length, ray.y2 + 0.01 * dy / length};
 }
 

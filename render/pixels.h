@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "numeric/portable_math.h"
+
 namespace quarnex {
 
 // Truncation toward zero, as every coordinate handed to the canvas is converted.
@@ -32,7 +34,7 @@ struct ScreenPoint {
 struct Heading {
     double cos, sin;
 };
-inline Heading HeadingOf(double angle) { return {std::cos(angle), std::sin(angle)}; }
+inline Heading HeadingOf(double angle) { return {math::Cos(angle), math::Sin(angle)}; }
 
 // The point at distance d from (x, y) in a direction (counter-clockwise, y up).
 inline ScreenPoint Toward(float x, float y, double d, Heading h) {

@@ -10,6 +10,7 @@
 #include "engine/run.h"
 #include "engine/user_frame.h"
 #include "model/form_state.h"
+#include "numeric/portable_math.h"
 #include "platform/recording_canvas.h"
 
 namespace quarnex::testing_scene {
@@ -50,8 +51,8 @@ public:
     // A ray leaving (x, y) in direction `degrees` (counter-clockwise, y up).
     int RayAt(double x, double y, double degrees, float nFactor = 1) {
         const double a = degrees * kDeg;
-        return Ray(static_cast<float>(x - 100 * std::cos(a)),
-                   static_cast<float>(y + 100 * std::sin(a)), static_cast<float>(x),
+        return Ray(static_cast<float>(x - 100 * math::Cos(a)),
+                   static_cast<float>(y + 100 * math::Sin(a)), static_cast<float>(x),
                    static_cast<float>(y), nFactor);
     }
     void Mirror(float x1, float y1, float x2, float y2) {
@@ -76,10 +77,10 @@ public:
         m.cx = cx, m.cy = cy, m.r = r;
         m.fromAngle = static_cast<float>(fromDeg * kDeg);
         m.toAngle = static_cast<float>(toDeg * kDeg);
-        m.xs = static_cast<float>(cx + r * std::cos(m.fromAngle));
-        m.ys = static_cast<float>(cy - r * std::sin(m.fromAngle));
-        m.xe = static_cast<float>(cx + r * std::cos(m.toAngle));
-        m.ye = static_cast<float>(cy - r * std::sin(m.toAngle));
+        m.xs = static_cast<float>(cx + r * math::Cos(m.fromAngle));
+        m.ys = static_cast<float>(cy - r * math::Sin(m.fromAngle));
+        m.xe = static_cast<float>(cx + r * math::Cos(m.toAngle));
+        m.ye = static_cast<float>(cy - r * math::Sin(m.toAngle));
     }
 
     void Run(PaceHost& pace) {

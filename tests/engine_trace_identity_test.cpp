@@ -3,8 +3,8 @@
 // and strokes, on a recording canvas and on the canvas that draws nothing.
 // Faster code must keep them; only a deliberate change of what the engine does
 // records them again, with print_trace_digests. The engine's sines, cosines,
-// tangents and arc functions come from the C library, so the digests hold for
-// the one these were recorded with (glibc 2.36); another may differ in a last bit.
+// tangents and arc functions are its own (numeric/), not the C library's, so the
+// digests hold for every build without fused multiply-adds, the browser's too.
 #include <gtest/gtest.h>
 
 #include <cstdint>

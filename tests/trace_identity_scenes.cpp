@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -12,6 +11,7 @@
 #include "bench/bench_scenes.h"
 #include "engine_scene.h"
 #include "model/experiment_file.h"
+#include "numeric/portable_math.h"
 
 namespace quarnex::trace_identity {
 namespace {
@@ -26,7 +26,10 @@ constexpr double kPi = std::numbers::pi;
 constexpr std::uint64_t kSeed = 0x51ce'2024'0f15'0001ull;
 
 // SplitMix64: fully specified, so the scenes are the same with every compiler
-// and standard library.
+// and standard library. No two draws share an expression: the order in which a
+// call's arguments are evaluated is the compiler's (GCC goes from the last, Clang
+// from the first), so draws meant for one call are taken beforehand, in the order
+// the scenes were first made in (GCC's).
 class Random {
 public:
     explicit Random(std::uint64_t seed) : state_(seed) {}
@@ -101,8 +104,8 @@ void Colour(Scene& s, int ray, Random& r) {
 void RayPrecise(Scene& s, double x, double y, double radians, double tail = 1000,
                 float nFactor = 1) {
     if (!RayRoom(s)) return;
-    s.Ray(static_cast<float>(x - tail * std::cos(radians)),
-          static_cast<float>(y + tail * std::sin(radians)), static_cast<float>(x),
+    s.Ray(static_cast<float>(x - tail * math::Cos(radians)),
+          static_cast<float>(y + tail * math::Sin(radians)), static_cast<float>(x),
           static_cast<float>(y), nFactor);
 }
 
@@ -125,8 +128,8 @@ void AnyMirror(Scene& s, Random& r) {
     if (!Room(s.state().alljz)) return;
     const float x = r.Float(0, 800), y = r.Float(0, 600);
     const double a = r.Real(0, 2 * kPi), length = r.Real(10, 300);
-    s.Mirror(x, y, static_cast<float>(x + length * std::cos(a)),
-             static_cast<float>(y + length * std::sin(a)));
+    s.Mirror(x, y, static_cast<float>(x + length * math::Cos(a)),
+             static_cast<float>(y + length * math::Sin(a)));
 }
 
 void AnyRect(Scene& s, Random& r) {
@@ -149,8 +152,8 @@ void AnyLens(Scene& s, Random& r, int kind) {
     const float x = r.Float(0, 800), y = r.Float(0, 600);
     // Mostly upright, as the editor draws them; sometimes at any angle.
     const double a = r.Chance(0.6) ? kPi / 2 : r.Real(0, kPi), length = r.Real(20, 300);
-    s.Lens(kind, x, y, static_cast<float>(x + length * std::cos(a)),
-           static_cast<float>(y + length * std::sin(a)), r.Float(10, 300));
+    s.Lens(kind, x, y, static_cast<float>(x + length * math::Cos(a)),
+           static_cast<float>(y + length * math::Sin(a)), r.Float(10, 300));
 }
 
 void AnySpherical(Scene& s, Random& r, int kind) {
@@ -251,7 +254,10 @@ void EndsScene(Scene& s, Random& r, int kind, bool chain) {
     }
     const std::vector<PointF> ends = EndsOf(s, kind);
     for (const PointF& e : ends) {
-        for (int i = 0; i < 2; ++i) RayTowards(s, r.Float(0, 800), r.Float(0, 600), e.x, e.y);
+        for (int i = 0; i < 2; ++i) {
+            const float y = r.Float(0, 600), x = r.Float(0, 800);
+            RayTowards(s, x, y, e.x, e.y);
+        }
         if (RayRoom(s)) s.RayAt(e.x, e.y, r.Real(0, 360));
     }
 }
@@ -269,10 +275,10 @@ void GrazingScene(Scene& s, Random& r, int kind) {
         for (const double gap : {-0.01, -1e-4, 0.0, 1e-4, 0.01}) {
             for (int i = 0; i < 5; ++i) {
                 const double g = m.fromAngle + (m.toAngle - m.fromAngle) * r.Real(0, 1);
-                const double px = m.cx + (m.r + gap) * std::cos(g);
-                const double py = m.cy - (m.r + gap) * std::sin(g);
+                const double px = m.cx + (m.r + gap) * math::Cos(g);
+                const double py = m.cy - (m.r + gap) * math::Sin(g);
                 const double along = g + kPi / 2 + (i % 2 ? kPi : 0);
-                RayPrecise(s, px - 40 * std::cos(along), py + 40 * std::sin(along), along);
+                RayPrecise(s, px - 40 * math::Cos(along), py + 40 * math::Sin(along), along);
             }
         }
         return;
@@ -281,19 +287,19 @@ void GrazingScene(Scene& s, Random& r, int kind) {
     if (kind == kRectGlass || kind == kTriGlass) ends.resize(2);  // one edge of the block
     const double dx = static_cast<double>(ends[1].x) - ends[0].x;
     const double dy = static_cast<double>(ends[1].y) - ends[0].y;
-    const double phi = std::atan2(-dy, dx);  // y up
+    const double phi = math::Atan2(-dy, dx);  // y up
     for (const double offset : kOffsets) {
         for (const double beside : {0.0, 1e-3}) {
             const double t = r.Real(-0.5, 0.3);  // starts before the element or on it
-            const double px = ends[0].x + t * dx + beside * std::sin(phi);
-            const double py = ends[0].y + t * dy + beside * std::cos(phi);
+            const double px = ends[0].x + t * dx + beside * math::Sin(phi);
+            const double py = ends[0].y + t * dy + beside * math::Cos(phi);
             RayPrecise(s, px, py, phi + offset + (r.Chance(0.5) ? 0 : kPi));
         }
     }
     if (kind == kRectGlass) {
         // From inside the block, around the critical angle at its top edge.
         const fxbl& g = st.allfxbl.item[0];
-        const double critical = std::asin(1 / static_cast<double>(g.n));
+        const double critical = math::Asin(1 / static_cast<double>(g.n));
         for (const double d : {-1e-3, -1e-6, 0.0, 1e-6, 1e-3}) {
             RayPrecise(s, (g.x1 + g.x2) / 2, (g.y1 + g.y2) / 2, kPi / 2 - critical + d);
         }
@@ -312,8 +318,8 @@ void SteepScene(Scene& s, Random& r, int kind, bool steepElements) {
             const double a = kPi / 2 + (r.Chance(0.5) ? offset : -offset);
             const float x = column + r.Float(-30, 30), y = r.Float(50, 550);
             const double length = r.Real(50, 300);
-            const float x2 = static_cast<float>(x + length * std::cos(a));
-            const float y2 = static_cast<float>(y - length * std::sin(a));
+            const float x2 = static_cast<float>(x + length * math::Cos(a));
+            const float y2 = static_cast<float>(y - length * math::Sin(a));
             switch (kind) {
                 case kRectGlass:
                 case kTriGlass:
@@ -580,8 +586,8 @@ void TieScene(Scene& s, Random& r, int which) {
             std::array<PointF, 31> corners;
             for (int i = 0; i <= 30; ++i) {
                 const double a = i * 2 * kPi / 30;
-                corners[i] = {static_cast<float>(400 + 250 * std::cos(a)),
-                              static_cast<float>(300 + 250 * std::sin(a))};
+                corners[i] = {static_cast<float>(400 + 250 * math::Cos(a)),
+                              static_cast<float>(300 + 250 * math::Sin(a))};
                 if (i > 0) s.Mirror(corners[i].x, corners[i].y, corners[i - 1].x, corners[i - 1].y);
             }
             for (int i = 0; i < 10; ++i) {
@@ -610,21 +616,27 @@ void GlassScene(Scene& s, Random& r, int which) {
         for (int i = 0; i < 16; ++i) {
             if (!RayRoom(s)) break;
             const fxbl& g = st.allfxbl.item[r.Below(st.allfxbl.count)];
-            s.RayAt(r.Float(g.x1, g.x2), r.Float(g.y1, g.y2), r.Real(0, 360), r.Float(1, 1.1));
+            const float nFactor = r.Float(1, 1.1);
+            const double degrees = r.Real(0, 360);
+            const float y = r.Float(g.y1, g.y2), x = r.Float(g.x1, g.x2);
+            s.RayAt(x, y, degrees, nFactor);
         }
     } else if (which < 12) {
         // Held inside a block by total reflection until the piece bound.
         s.Rect(200, 150, 600, 450, 2.4f);
         s.Triangle(650, 100, 790, 100, 720, 300, 2.4f);
         for (int i = 0; i < 10; ++i) {
-            s.RayAt(r.Float(250, 550), r.Float(200, 400), 45 + 90 * r.Below(4) + r.Real(-5, 5));
+            const int quadrant = r.Below(4);
+            const double tilt = r.Real(-5, 5);
+            const float y = r.Float(200, 400), x = r.Float(250, 550);
+            s.RayAt(x, y, 45 + 90 * quadrant + tilt);
         }
     } else {
         for (int i = 0; i < 30; ++i) {
             if (i % 7 == which % 7) {
                 const float x = r.Float(0, 800), y = r.Float(0, 600);
-                s.Triangle(x, y, x + (i % 2 ? 0.4f : 0.0f), y, r.Float(0, 800), r.Float(0, 600),
-                           1.5f);
+                const float y3 = r.Float(0, 600), x3 = r.Float(0, 800);
+                s.Triangle(x, y, x + (i % 2 ? 0.4f : 0.0f), y, x3, y3, 1.5f);
             } else {
                 AnyTriangle(s, r);
             }
