@@ -24,7 +24,9 @@ void AppendNumber(std::string& out, float v) {
         out += ShortestText(v);
 }
 
-float Degrees(float radians) { return static_cast<float>(radians * 180.0 / kPi); }
+float Degrees(float radians) {
+    return static_cast<float>(radians * 180.0 / kPi);
+}
 
 void AppendNumber(std::string& out, int v) {
     out += std::to_string(v);
