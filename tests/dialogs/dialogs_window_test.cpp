@@ -1,0 +1,501 @@
+// The property dialogs driven through their widgets inside the main window's
+// properties command: filling, typing, OK and Cancel, refusals and the colour and
+// speed bars.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <ostream>
+
+#include "dialogs/element_forms.h"
+#include "dialogs/property_dialogs.h"
+#include "dialogs/property_form.h"
+#include "mainwindow/tform1.h"
+#include "platform/image_canvas.h"
+#include "platform/text_codec.h"
+#include "tests/support/modal_windows.h"
+
+namespace quarnex {
+namespace {
+
+QLineEdit* Edit(QWidget* dialog, int n) {
+    return dialog->findChild<QLineEdit*>(QString("Edit%1").arg(n));
+}
+
+void Type(QWidget* dialog, int n, const QString& text) {
+    QLineEdit* edit = Edit(dialog, n);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+void Click(QWidget* dialog, const char* name) {
+    QWidget* control = dialog->findChild<QWidget*>(name);
+    ASSERT_NE(control, nullptr) << name;
+    QTest::mouseClick(control, Qt::LeftButton);
+}
+
+QScrollBar* Bar(QWidget* dialog, int n) {
+    return dialog->findChild<QScrollBar*>(QString("ScrollBar%1").arg(n));
+}
+
+QColor TextColor(QWidget* dialog, const char* label) {
+    return dialog->findChild<QLabel*>(label)->palette().color(QPalette::WindowText);
+}
+
+// The colour swatch beside "颜色:" as it is drawn: its middle, and its frame.
+QImage SwatchImage(QWidget* dialog) {
+    auto* swatch = dialog->findChild<QWidget*>("Shape1");
+    if (!swatch) {
+        ADD_FAILURE() << "no colour swatch";
+        return QImage();
+    }
+    return swatch->grab().toImage();
+}
+QColor SwatchColor(QWidget* dialog) {
+    const QImage image = SwatchImage(dialog);
+    return image.pixelColor(image.rect().center());
+}
+
+// A box that does not scroll paints the same wherever its cursor is: it shows its
+// whole text.
+bool ShowsWholeText(QLineEdit* box) {
+    box->setCursorPosition(0);
+    const QImage start = box->grab().toImage();
+    box->setCursorPosition(box->text().size());
+    return box->grab().toImage() == start;
+}
+
+class DialogsWindowTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        TForm1State& s = state();
+        s.originX = 400, s.originY = 300;
+        s.allgx.count = 1;
+        s.allgx.item[0] = gx{"", 100, 200, 200, 200, 1, 255, 0, 0};
+        form_->ReDraw();
+        // A dialog that a test fails to close must not hang the run.
+        watchdog_.setSingleShot(true);
+        QObject::connect(&watchdog_, &QTimer::timeout, [] {
+            ADD_FAILURE() << "a modal window stayed open";
+            while (QWidget* w = QApplication::activeModalWidget()) w->close();
+        });
+        watchdog_.start(10000);
+    }
+
+    TForm1State& state() { return form_->state(); }
+    QColor Pixel(int x, int y) const { return form_->bitmap().pixelColor(x, y); }
+    void Select(int kind, int index = 0) {
+        state().selKind = kind;
+        VisitTable(kind, [&](auto& table) { table.sel = index; });
+    }
+    template <class F>
+    void VisitTable(int kind, F&& f) {
+        TForm1State& s = state();
+        switch (kind) {
+            case kRay:
+                f(s.allgx);
+                break;
+            case kAnnotation:
+                f(s.alltext);
+                break;
+            case kConvexMirror:
+                f(s.alltmj);
+                break;
+            default:
+                break;
+        }
+    }
+    // Runs the properties command with `action` done in the dialog it opens.
+    void Properties(std::function<void(PropertyForm*)> action) {
+        WhenShown<PropertyForm>(std::move(action));
+        form_->PropertiesCommand();
+    }
+
+    std::unique_ptr<TForm1> form_;
+    QTimer watchdog_;
+};
+
+TEST_F(DialogsWindowTest, RayEditedThroughItsDialog) {
+    Select(kRay);
+    state().activeTool = 3, state().dragMode = 1;
+    EXPECT_EQ(Pixel(250, 200), QColor(Qt::black));
+    Properties([](PropertyForm* d) {
+        EXPECT_EQ(d->windowTitle(), "光线");
+        EXPECT_EQ(Edit(d, 1)->text(), "-300");
+        EXPECT_EQ(Edit(d, 2)->text(), "100");
+        EXPECT_EQ(Edit(d, 3)->text(), "-200");
+        EXPECT_EQ(Edit(d, 4)->text(), "100");
+        EXPECT_EQ(Edit(d, 5)->text(), "0");
+        EXPECT_TRUE(Edit(d, 5)->isReadOnly());
+        EXPECT_EQ(Bar(d, 1)->value(), 255);
+        Type(d, 3, "-100");
+        Type(d, 6, "1.5");
+        Click(d, "Button1");
+    });
+    const gx& ray = state().allgx.item[0];
+    EXPECT_EQ(ray.x2, 300);
+    EXPECT_EQ(ray.y2, 200);
+    EXPECT_EQ(ray.nFactor, 1.5f);
+    // Repainted: the ray now reaches past x 250.
+    EXPECT_EQ(Pixel(250, 200), QColor(Qt::red));
+    EXPECT_EQ(state().activeTool, 0);
+    EXPECT_EQ(state().dragMode, 0);
+}
+
+TEST_F(DialogsWindowTest, CancelAfterMovingTheBarsKeepsTheColour) {
+    Select(kRay);
+    state().dragMode = 2;
+    Properties([](PropertyForm* d) {
+        Bar(d, 2)->setValue(200);
+        Bar(d, 3)->setValue(17);
+        // The swatch follows the bars.
+        EXPECT_EQ(SwatchColor(d), QColor(255, 200, 17));
+        Type(d, 1, "0");
+        Click(d, "Button2");
+    });
+    const gx& ray = state().allgx.item[0];
+    EXPECT_EQ(std::make_tuple(ray.red, ray.green, ray.blue), std::make_tuple(255, 0, 0));
+    EXPECT_EQ(ray.x1, 100);
+    EXPECT_EQ(state().dragMode, 0);
+}
+
+// The caption and the swatch beside it both open the colour chooser.
+TEST_F(DialogsWindowTest, ColourChosenByClickingTheColourLabelOrSwatch) {
+    Select(kRay);
+    Properties([](PropertyForm* d) {
+        for (auto [clicked, chosen] :
+             {std::pair{"Label5", QColor(10, 20, 30)}, std::pair{"Shape1", QColor(40, 50, 60)}}) {
+            WhenShown<QColorDialog>([chosen](QColorDialog* chooser) {
+                chooser->setCurrentColor(chosen);
+                chooser->accept();
+            });
+            Click(d, clicked);
+            EXPECT_EQ(Bar(d, 1)->value(), chosen.red()) << clicked;
+            EXPECT_EQ(Bar(d, 2)->value(), chosen.green()) << clicked;
+            EXPECT_EQ(Bar(d, 3)->value(), chosen.blue()) << clicked;
+            EXPECT_EQ(SwatchColor(d), chosen) << clicked;
+        }
+        Click(d, "Button1");
+    });
+    const gx& ray = state().allgx.item[0];
+    EXPECT_EQ(std::make_tuple(ray.red, ray.green, ray.blue), std::make_tuple(40, 50, 60));
+}
+
+// Pale, grey, white and black elements alike: the caption keeps the dialog's text
+// colour and the swatch beside it shows the element's colour inside a frame in that
+// text colour.
+TEST_F(DialogsWindowTest, ColourCaptionInTextColourWithSwatchInElementColour) {
+    Select(kRay);
+    for (QColor colour :
+         {QColor(200, 200, 255), QColor(128, 128, 128), QColor(255, 255, 255), QColor(0, 0, 0)}) {
+        gx& ray = state().allgx.item[0];
+        ray.red = colour.red(), ray.green = colour.green(), ray.blue = colour.blue();
+        Properties([colour](PropertyForm* d) {
+            const QColor text = d->palette().color(QPalette::WindowText);
+            EXPECT_EQ(TextColor(d, "Label5"), text) << colour.name().toStdString();
+            const QImage swatch = SwatchImage(d);
+            EXPECT_EQ(swatch.pixelColor(swatch.rect().center()), colour)
+                << colour.name().toStdString();
+            EXPECT_EQ(swatch.pixelColor(0, 0), text) << colour.name().toStdString();
+            Click(d, "Button2");
+        });
+    }
+}
+
+// The angle box of a ray drawn downwards holds all of "270.000000683245", which can
+// be selected and copied but not changed.
+TEST_F(DialogsWindowTest, AngleIsShownWholeAndCanBeCopied) {
+    state().allgx.item[0] = gx{"", 100, 200, 100, 300, 1, 255, 0, 0};
+    Select(kRay);
+    QApplication::clipboard()->clear();
+    Properties([](PropertyForm* d) {
+        QLineEdit* angle = Edit(d, 5);
+        EXPECT_EQ(angle->text(), "270.000000683245");
+        EXPECT_TRUE(ShowsWholeText(angle));
+        QTest::mouseClick(angle, Qt::LeftButton);
+        QTest::keyClick(angle, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(angle->selectedText(), "270.000000683245");
+        QTest::keyClick(angle, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClicks(angle, "5");
+        EXPECT_EQ(angle->text(), "270.000000683245");
+        Click(d, "Button2");
+    });
+    EXPECT_EQ(QApplication::clipboard()->text(), "270.000000683245");
+}
+
+TEST_F(DialogsWindowTest, RefusedEntryKeepsTheDialogOpenOnTheBox) {
+    Select(kRay);
+    Properties([](PropertyForm* d) {
+        Type(d, 6, "0.99");
+        QString message;
+        WhenShown<QMessageBox>([&](QMessageBox* box) {
+            message = box->text();
+            box->accept();
+        });
+        Click(d, "Button1");
+        EXPECT_EQ(message, "你输入的数据有误");
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->focusWidget(), Edit(d, 6));
+        EXPECT_EQ(Edit(d, 6)->text(), "0.99");
+        Click(d, "Button2");
+    });
+    EXPECT_EQ(state().allgx.item[0].nFactor, 1);
+}
+
+struct DispatchCase {
+    int kind;
+    const char* caption;
+};
+
+void PrintTo(const DispatchCase& c, std::ostream* os) {
+    *os << c.kind << " " << c.caption;
+}
+
+class DialogsDispatchTest : public DialogsWindowTest,
+                            public testing::WithParamInterface<DispatchCase> {};
+
+// Every kind has a record at index 0 of its table, so each dialog opens.
+TEST_P(DialogsDispatchTest, SelectedKindOpensItsDialogWithItsCaption) {
+    TForm1State& s = state();
+    for (int* count :
+         {&s.allfxbl.count, &s.allsjbl.count, &s.alllxt.count, &s.alllxa.count, &s.alltmj.count,
+          &s.allamj.count, &s.alljz.count, &s.allline.count, &s.alltext.count})
+        *count = 1;
+    // Segments of some length: coincident ends have no direction to show.
+    s.alllxt.item[0].x2 = s.alllxa.item[0].x2 = s.alljz.item[0].x2 = s.allline.item[0].x2 = 10;
+    s.selKind = GetParam().kind;
+    QString caption;
+    Properties([&](PropertyForm* d) {
+        caption = d->windowTitle();
+        Click(d, "Button2");
+    });
+    EXPECT_EQ(caption, GetParam().caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DialogsDispatchTest,
+    testing::Values(DispatchCase{kNone, "实验属性"}, DispatchCase{kRay, "光线"},
+                    DispatchCase{kRectGlass, "方形介质"}, DispatchCase{kTriGlass, "三角介质"},
+                    DispatchCase{kConvexLens, "理想凸透镜"},
+                    DispatchCase{kConcaveLens, "理想凹透镜"}, DispatchCase{kConvexMirror, "凸面镜"},
+                    DispatchCase{kConcaveMirror, "凹面镜"}, DispatchCase{kPlaneMirror, "镜子"},
+                    DispatchCase{kPlainLine, "普通线段属性"}, DispatchCase{kAnnotation, "注释"},
+                    // The lens dialog shown for a concave lens, then for a convex one.
+                    DispatchCase{kConvexLens, "理想凸透镜"}),
+    [](const testing::TestParamInfo<DispatchCase>& info) {
+        return "Kind" + std::to_string(info.param.kind) + "_" + std::to_string(info.index);
+    });
+
+TEST_F(DialogsWindowTest, ReservedKindOpensNothing) {
+    state().selKind = kThickConvex;
+    state().activeTool = 4;
+    form_->PropertiesCommand();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(state().activeTool, 0);
+}
+
+TEST_F(DialogsWindowTest, MirrorColourBarsWorkLikeTheOthers) {
+    state().alltmj.count = 1;
+    state().alltmj.item[0] = tmj{"", 400, 300, 100, 0, 1, 500, 300, 0, 0, 0, 0, 255, 0};
+    Select(kConvexMirror);
+    Properties([](PropertyForm* d) {
+        EXPECT_EQ(Edit(d, 1)->text(), "400");
+        Bar(d, 3)->setValue(128);
+        EXPECT_EQ(SwatchColor(d), QColor(0, 255, 128));
+        Type(d, 4, "-60");
+        Type(d, 5, "60");
+        Click(d, "Button1");
+    });
+    const tmj& m = state().alltmj.item[0];
+    EXPECT_EQ(std::make_tuple(m.red, m.green, m.blue), std::make_tuple(0, 255, 128));
+    EXPECT_FLOAT_EQ(m.xs, 450);
+    EXPECT_FLOAT_EQ(m.xe, 450);
+}
+
+class AnnotationDialogTest : public DialogsWindowTest {
+  protected:
+    void SetUp() override {
+        DialogsWindowTest::SetUp();
+        state().alltext.count = 1;
+        state().alltext.item[0] = text{"A", 100, 100, 110, 110, 0, 255, 0, 16, "DejaVu Sans"};
+        Select(kAnnotation);
+    }
+};
+
+// After a confirmed edit the handles enclose the text as the work area draws it.
+TEST_F(AnnotationDialogTest, BoxIsTheTextExtentInItsFont) {
+    Properties([](PropertyForm* d) {
+        EXPECT_EQ(Edit(d, 5)->text(), "A");
+        EXPECT_EQ(TextColor(d, "Label7"), QColor(0, 255, 0));
+        Type(d, 1, "-250");
+        Type(d, 2, "150");
+        Type(d, 5, "Wide text");
+        Click(d, "Button1");
+    });
+    const text& note = state().alltext.item[0];
+    EXPECT_EQ(note.label, "Wide text");
+    EXPECT_EQ(std::make_tuple(note.x1, note.y1), std::make_tuple(150.f, 150.f));
+    EXPECT_EQ(note.fontName, "DejaVu Sans");
+    EXPECT_EQ(note.fontSize, 16);
+
+    QImage probe = NewCanvasImage(QSize(1, 1));
+    ImageCanvas canvas(&probe);
+    canvas.SetFont(note.fontName, note.fontSize, 0);
+    const TextSize extent = canvas.TextExtent(note.label);
+    EXPECT_EQ(note.x2 - note.x1, extent.width);
+    EXPECT_EQ(note.y2 - note.y1, extent.height);
+
+    // Every pixel of the drawn text lies inside the box.
+    int inside = 0;
+    for (int y = 0; y < 600; ++y) {
+        for (int x = 0; x < 800; ++x) {
+            if (Pixel(x, y) != QColor(0, 255, 0)) continue;
+            EXPECT_TRUE(x >= note.x1 && x < note.x2 && y >= note.y1 && y < note.y2)
+                << x << ", " << y;
+            ++inside;
+        }
+    }
+    EXPECT_GT(inside, 0);
+}
+
+TEST_F(AnnotationDialogTest, EmptyTextAndFractionalCornerAreRefused) {
+    Properties([](PropertyForm* d) {
+        QStringList messages;
+        auto recordMessage = [&] {
+            WhenShown<QMessageBox>([&](QMessageBox* box) {
+                messages << box->text();
+                box->accept();
+            });
+        };
+        Edit(d, 5)->clear();
+        recordMessage();
+        Click(d, "Button1");
+        Type(d, 5, "B");
+        Type(d, 1, "12.5");
+        recordMessage();
+        Click(d, "Button1");
+        EXPECT_EQ(messages,
+                  QStringList({"你输入的数据有误", "'12.5' is not a valid integer value"}));
+        EXPECT_TRUE(d->isVisible());
+        Click(d, "Button2");
+    });
+    EXPECT_EQ(state().alltext.item[0].label, "A");
+}
+
+// Text pasted with line breaks into the annotation's text box is kept on one line,
+// so that the saved file reads back.
+TEST_F(AnnotationDialogTest, PastedLineBreaksBecomeSpaces) {
+    Properties([](PropertyForm* d) {
+        QApplication::clipboard()->setText(QString("第一行\r\n第二行") + QChar(0) + "\n");
+        Edit(d, 5)->selectAll();
+        Edit(d, 5)->paste();
+        Click(d, "Button1");
+    });
+    EXPECT_EQ(state().alltext.item[0].label, Utf8ToLocal("第一行 第二行 "));
+}
+
+TEST_F(DialogsWindowTest, ExperimentDialogTakesOriginPaceAndDescription) {
+    EXPECT_NE(Pixel(300, 0), QColor(Qt::white));
+    Properties([](PropertyForm* d) {
+        EXPECT_EQ(Edit(d, 1)->text(), "400");
+        EXPECT_EQ(Edit(d, 2)->text(), "300");
+        // The pace the window set when it was first shown.
+        EXPECT_EQ(Bar(d, 1)->value(), 100);
+        Type(d, 1, "0");
+        Type(d, 2, "0");
+        Bar(d, 1)->triggerAction(QAbstractSlider::SliderToMaximum);
+        d->findChild<QPlainTextEdit*>("Memo1")->setPlainText("第一行\n第二行");
+        Click(d, "Button1");
+    });
+    EXPECT_EQ(std::make_tuple(state().originX, state().originY), std::make_tuple(0, 0));
+    EXPECT_EQ(state().slowSteps, 1000);
+    EXPECT_EQ(state().description, Utf8ToLocal("第一行\r\n第二行"));
+    // The axes moved to the top-left corner.
+    EXPECT_EQ(Pixel(300, 0), QColor(Qt::white));
+
+    Properties([](PropertyForm* d) {
+        EXPECT_EQ(d->findChild<QPlainTextEdit*>("Memo1")->toPlainText(), "第一行\n第二行");
+        EXPECT_EQ(Bar(d, 1)->value(), 1000);
+        Bar(d, 1)->triggerAction(QAbstractSlider::SliderToMinimum);
+        Click(d, "Button1");
+    });
+    EXPECT_EQ(state().slowSteps, 0);
+    EXPECT_EQ(state().description, Utf8ToLocal("第一行\r\n第二行"));
+}
+
+// A refused OK changes nothing, even the values checked before the refused one.
+TEST_F(DialogsWindowTest, RefusedExperimentOkChangesNothing) {
+    state().description = "old";
+    Properties([](PropertyForm* d) {
+        Type(d, 1, "5");
+        Type(d, 2, "12.5");
+        Bar(d, 1)->setValue(700);
+        QString message;
+        WhenShown<QMessageBox>([&](QMessageBox* box) {
+            message = box->text();
+            box->accept();
+        });
+        Click(d, "Button1");
+        EXPECT_EQ(message, "'12.5' is not a valid integer value");
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->focusWidget(), Edit(d, 2));
+        Click(d, "Button2");
+    });
+    EXPECT_EQ(std::make_tuple(state().originX, state().originY), std::make_tuple(400, 300));
+    EXPECT_EQ(state().slowSteps, 100);
+    EXPECT_EQ(state().description, "old");
+}
+
+// Every number box of the element dialogs holds the widest texts the dialogs fill in
+// (15 significant digits with a sign and leading zeros or an exponent) without
+// scrolling, and the grown dialogs keep their controls apart and inside.
+TEST(DialogLayoutTest, NumberBoxesHoldWholeNumbersAndNothingOverlaps) {
+    QWidget owner;
+    PropertyDialogs dialogs(&owner);
+    const std::vector<PropertyForm*> forms = {dialogs.GxForm, dialogs.FxblForm, dialogs.SjblForm,
+                                              dialogs.TjForm, dialogs.JzForm,   dialogs.XdForm,
+                                              dialogs.QmjForm};
+    const QStringList widest = {"-0.000123456789012345", "-0.000888888888888888",
+                                "-1.40129846432482E-45", "339.443954780454", "270.000000683019"};
+    for (PropertyForm* form : forms) {
+        form->show();
+        const std::string name = form->objectName().toStdString();
+        for (int n = 1; n <= 7; ++n) {
+            QLineEdit* box = form->Edit(n);
+            if (!box) continue;
+            for (const QString& text : widest) {
+                box->setText(text);
+                EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(text))
+                    << name << " Edit" << n << " " << text.toStdString();
+                EXPECT_TRUE(ShowsWholeText(box))
+                    << name << " Edit" << n << " " << text.toStdString();
+            }
+        }
+        QList<QWidget*> controls;
+        for (QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!child->isWindow()) controls << child;
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            const QRect a = controls[i]->geometry();
+            EXPECT_TRUE(form->rect().contains(a)) << name << " " << i;
+            for (qsizetype j = i + 1; j < controls.size(); ++j)
+                EXPECT_FALSE(a.intersects(controls[j]->geometry())) << name << " " << i << " " << j;
+        }
+        form->hide();
+    }
+}
+
+}  // namespace
+}  // namespace quarnex

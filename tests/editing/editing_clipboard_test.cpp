@@ -1,0 +1,236 @@
+// Copy, paste and delete on the element tables, and the Edit menu's states.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <tuple>
+#include <vector>
+
+#include "editing/clipboard.h"
+#include "editing/popup_states.h"
+#include "editing/status_texts.h"
+#include "tests/editing/editing_scene.h"
+
+namespace quarnex {
+namespace {
+
+using namespace editing_test;
+
+class ClipboardTest : public testing::Test {
+  protected:
+    // Selects slot `index` of `kind` and copies it.
+    void CopyOf(int kind, int index) {
+        Select(*s, kind, index);
+        CopySelection(*s);
+    }
+    PasteResult PasteAt(int x, int y) {
+        s->mouseX = x, s->mouseY = y;
+        return PasteAtPointer(*s, c);
+    }
+
+    std::unique_ptr<TForm1State> s = NewScene();
+    RecordingCanvas c;
+};
+
+TEST_F(ClipboardTest, PastedRayLandsAtThePointerAndIsSelected) {
+    Add(s->allgx, Ray(20, 20, 40, 20));
+    Add(s->allgx, gx{"", 100, 100, 150, 120, 1.25f, 10, 20, 30});
+    CopyOf(kRay, 1);
+    EXPECT_EQ(s->clipKind, kRay);
+    EXPECT_TRUE(c.strokes.empty() && c.shapes.empty());  // copying draws nothing
+
+    EXPECT_EQ(PasteAt(300, 200), PasteResult::kPasted);
+    ASSERT_EQ(s->allgx.count, 3);
+    const gx& r = s->allgx.item[2];
+    EXPECT_EQ(r.x1, 300);
+    EXPECT_EQ(r.y1, 200);
+    EXPECT_EQ(r.x2, 350);
+    EXPECT_EQ(r.y2, 220);
+    EXPECT_EQ(r.nFactor, 1.25f);
+    EXPECT_EQ(PackColor(r.red, r.green, r.blue), PackColor(10, 20, 30));
+    EXPECT_EQ(s->selKind, kRay);
+    EXPECT_EQ(s->allgx.sel, 2);
+    EXPECT_TRUE(Repainted(c));
+    // The original stays where it was.
+    EXPECT_EQ(s->allgx.item[1].x1, 100);
+}
+
+// Every kind keeps its shape; fractional offsets stay exact, a mirror takes the
+// pointer as its centre and its arc ends come from its angles again.
+TEST_F(ClipboardTest, PasteKeepsTheShapeOfEveryKind) {
+    Add(s->allsjbl, Prism(10, 10, 30.5f, 40, -10.25f, 40));
+    Add(s->allfxbl, Block(10, 10, 60.75f, 30.5f));
+    Add(s->alltext, Note(10, 10, 42, 26));
+    Add(s->alllxt, Lens(10, 10, 10, 90));
+    tmj mirror = Mirror(10, 10, 50, 0.5f, 2.5f);
+    mirror.xs = mirror.ys = mirror.xe = mirror.ye = 0;  // stale ends are not shifted
+    Add(s->allamj, mirror);
+
+    CopyOf(kTriGlass, 0);
+    PasteAt(200, 300);
+    const sjbl& t = s->allsjbl.item[1];
+    EXPECT_EQ(t.x1, 200);
+    EXPECT_EQ(t.y1, 300);
+    EXPECT_EQ(t.x2, 220.5f);
+    EXPECT_EQ(t.y2, 330);
+    EXPECT_EQ(t.x3, 179.75f);
+    EXPECT_EQ(t.y3, 330);
+
+    CopyOf(kRectGlass, 0);
+    PasteAt(200, 300);
+    const fxbl& b = s->allfxbl.item[1];
+    EXPECT_EQ(b.x1, 200);
+    EXPECT_EQ(b.y1, 300);
+    EXPECT_EQ(b.x2, 250.75f);
+    EXPECT_EQ(b.y2, 320.5f);
+
+    CopyOf(kAnnotation, 0);
+    PasteAt(200, 300);
+    const text& n = s->alltext.item[1];
+    EXPECT_EQ(n.x1, 200);
+    EXPECT_EQ(n.y1, 300);
+    EXPECT_EQ(n.x2, 232);
+    EXPECT_EQ(n.y2, 316);
+    EXPECT_EQ(n.label, "note");
+    EXPECT_EQ(n.fontName, "宋体");
+
+    CopyOf(kConvexLens, 0);
+    PasteAt(200, 300);
+    const lxt& l = s->alllxt.item[1];
+    EXPECT_EQ(l.x1, 200);
+    EXPECT_EQ(l.y1, 300);
+    EXPECT_EQ(l.x2, 200);
+    EXPECT_EQ(l.y2, 380);
+    EXPECT_EQ(l.f, 50);
+
+    CopyOf(kConcaveMirror, 0);
+    PasteAt(200, 300);
+    const amj& m = s->allamj.item[1];
+    EXPECT_EQ(m.cx, 200);
+    EXPECT_EQ(m.cy, 300);
+    EXPECT_EQ(m.r, 50);
+    EXPECT_EQ(m.fromAngle, 0.5f);
+    EXPECT_EQ(m.toAngle, 2.5f);
+    EXPECT_NEAR(m.xs, 200 + 50 * std::cos(0.5), 1e-3);
+    EXPECT_NEAR(m.ys, 300 - 50 * std::sin(0.5), 1e-3);
+    EXPECT_NEAR(m.xe, 200 + 50 * std::cos(2.5), 1e-3);
+    EXPECT_NEAR(m.ye, 300 - 50 * std::sin(2.5), 1e-3);
+    EXPECT_EQ(s->selKind, kConcaveMirror);
+    EXPECT_EQ(s->allamj.sel, 1);
+}
+
+TEST_F(ClipboardTest, TwoPastesWithoutMovingLieOnTopOfEachOther) {
+    Add(s->alljz, Segment(100, 100, 150, 150));
+    CopyOf(kPlaneMirror, 0);
+    PasteAt(400, 300);
+    PasteAt(400, 300);
+    ASSERT_EQ(s->alljz.count, 3);
+    const jz& a = s->alljz.item[1];
+    const jz& b = s->alljz.item[2];
+    EXPECT_EQ(std::tie(a.x1, a.y1, a.x2, a.y2), std::tie(b.x1, b.y1, b.x2, b.y2));
+    EXPECT_EQ(a.x2, 450);
+    EXPECT_EQ(s->alljz.sel, 2);
+}
+
+// Only the latest copy counts; the lens tables keep their own clips.
+TEST_F(ClipboardTest, TheLatestCopyIsPasted) {
+    Add(s->alllxa, Lens(100, 100, 100, 200));
+    Add(s->alljz, Segment(300, 100, 350, 150));
+    CopyOf(kConcaveLens, 0);
+    CopyOf(kPlaneMirror, 0);
+    EXPECT_EQ(s->clipKind, kPlaneMirror);
+    PasteAt(500, 500);
+    EXPECT_EQ(s->alllxa.count, 1);
+    EXPECT_EQ(s->alljz.count, 2);
+    EXPECT_EQ(s->selKind, kPlaneMirror);
+}
+
+TEST_F(ClipboardTest, DeletingTheMiddleTriangleMovesTheLastDown) {
+    Add(s->allsjbl, Prism(0, 0, 10, 10, 0, 10));
+    Add(s->allsjbl, Prism(100, 0, 110, 10, 100, 10));
+    Add(s->allsjbl, Prism(200, 0, 210, 10, 200, 10));
+    Select(*s, kTriGlass, 1);
+    EXPECT_TRUE(DeleteSelection(*s, c));
+    EXPECT_EQ(s->allsjbl.count, 2);
+    EXPECT_EQ(s->allsjbl.item[0].x1, 0);
+    EXPECT_EQ(s->allsjbl.item[1].x1, 200);
+    EXPECT_EQ(s->selKind, kNone);
+    EXPECT_TRUE(Repainted(c));
+
+    Select(*s, kTriGlass, 1);  // the last one: nothing moves
+    DeleteSelection(*s, c);
+    Select(*s, kTriGlass, 0);  // the only one
+    DeleteSelection(*s, c);
+    EXPECT_EQ(s->allsjbl.count, 0);
+}
+
+// New and Open empty the experiment through ClearQj; Delete removes the element.
+// None of them empties the clipboard.
+TEST_F(ClipboardTest, TheClipboardOutlivesNewAndDelete) {
+    Add(s->allline, Segment(100, 100, 200, 100));
+    CopyOf(kPlainLine, 0);
+    s->ClearQj();
+    EXPECT_EQ(PasteAt(300, 300), PasteResult::kPasted);
+    ASSERT_EQ(s->allline.count, 1);
+    EXPECT_EQ(s->allline.item[0].x1, 300);
+    EXPECT_EQ(s->allline.item[0].x2, 400);
+    EXPECT_EQ(s->selKind, kPlainLine);
+
+    DeleteSelection(*s, c);
+    EXPECT_EQ(s->allline.count, 0);
+    EXPECT_EQ(PasteAt(10, 20), PasteResult::kPasted);
+    EXPECT_EQ(s->allline.count, 1);
+    EXPECT_EQ(s->allline.item[0].y1, 20);
+}
+
+TEST_F(ClipboardTest, PasteIntoAFullTableIsRefused) {
+    for (int i = 0; i < kTableCapacity; ++i) Add(s->allgx, Ray(10, 10.0f + i, 50, 10.0f + i));
+    CopyOf(kRay, 3);
+    Select(*s, kRay, 7);
+    const gx before = s->allgx.item[0];
+    EXPECT_EQ(PasteAt(300, 300), PasteResult::kTableFull);
+    EXPECT_EQ(s->allgx.count, kTableCapacity);
+    EXPECT_EQ(s->allgx.sel, 7);  // the selection stays
+    EXPECT_EQ(s->allgx.item[0].x1, before.x1);
+    EXPECT_FALSE(Repainted(c));
+}
+
+TEST_F(ClipboardTest, NothingToActOn) {
+    Add(s->allgx, Ray(100, 100, 200, 100));
+    CopySelection(*s);  // nothing selected
+    EXPECT_EQ(s->clipKind, kNone);
+    EXPECT_EQ(PasteAt(300, 300), PasteResult::kNothing);
+    EXPECT_FALSE(DeleteSelection(*s, c));
+    EXPECT_EQ(s->allgx.count, 1);
+    EXPECT_TRUE(c.strokes.empty() && c.shapes.empty());
+}
+
+struct MenuCase {
+    const char* what;
+    bool copy, paste, remove;
+};
+
+// The Edit menu as it opens after each step: copy and delete follow the selection,
+// paste the clipboard; properties is always there.
+TEST_F(ClipboardTest, EditMenuStates) {
+    Add(s->allgx, Ray(100, 100, 200, 100));
+    std::vector<std::pair<MenuCase, PopupStates>> seen;
+    auto look = [&](MenuCase expected) { seen.push_back({expected, EditMenuStatesOf(*s)}); };
+    look({"at start", false, false, false});
+    Select(*s, kRay, 0);
+    look({"selected", true, false, true});
+    CopySelection(*s);
+    look({"copied", true, true, true});
+    DeleteSelection(*s, c);
+    look({"deleted", false, true, false});
+    s->ClearQj();
+    look({"after New", false, true, false});
+    for (const auto& [expected, states] : seen) {
+        EXPECT_EQ(states.copy, expected.copy) << expected.what;
+        EXPECT_EQ(states.paste, expected.paste) << expected.what;
+        EXPECT_EQ(states.remove, expected.remove) << expected.what;
+        EXPECT_TRUE(states.properties) << expected.what;
+    }
+}
+
+}  // namespace
+}  // namespace quarnex

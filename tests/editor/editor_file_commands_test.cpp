@@ -1,0 +1,343 @@
+// New, Open, Save, Save As and closing, driven through the editor's window with
+// the boxes and dialogs answered by the test.
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "editor/editor_form.h"
+#include "editor_window_fixture.h"
+#include "mainwindow/work_area.h"
+#include "render/redraw.h"
+#include "tests/support/modal_windows.h"
+#include "tests/support/scratch_files.h"
+
+namespace quarnex {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Whether a command asks the save question, by what the experiment holds.
+struct AskCase {
+    const char* what;
+    bool named;
+    bool element;
+    bool newAndOpenAsk;
+    bool closeAsks;
+};
+
+class SaveQuestionTest : public EditorWindowTest, public testing::WithParamInterface<AskCase> {
+  protected:
+    void Prepare() {
+        if (GetParam().named) state().fileName = Path("kept.qvr");
+        if (GetParam().element) AddRay();
+    }
+};
+
+TEST_P(SaveQuestionTest, NewAsksByTheRuleAndCancelKeepsEverything) {
+    Prepare();
+    if (GetParam().newAndOpenAsk) host_.answers.push_back(Answer::kCancel);
+    form_->SpeedButton7Click();
+    if (GetParam().newAndOpenAsk) {
+        EXPECT_EQ(host_.questions, std::vector<std::string>{kSaveQuestionText});
+        EXPECT_EQ(state().allgx.count, GetParam().element ? 1 : 0);
+        EXPECT_EQ(state().fileName.empty(), !GetParam().named);
+        EXPECT_NE(state().activeTool, -1);
+    } else {
+        EXPECT_TRUE(host_.questions.empty());
+        EXPECT_EQ(state().activeTool, -1);
+    }
+}
+
+TEST_P(SaveQuestionTest, OpenAsksByTheRuleAndCancelStopsBeforeTheDialog) {
+    Prepare();
+    if (GetParam().newAndOpenAsk)
+        host_.answers.push_back(Answer::kCancel);
+    else
+        host_.files.push_back(std::nullopt);
+    form_->O2Click();
+    EXPECT_EQ(host_.questions.size(), GetParam().newAndOpenAsk ? 1u : 0u);
+    EXPECT_EQ(host_.dialogs.size(), GetParam().newAndOpenAsk ? 0u : 1u);
+}
+
+TEST_P(SaveQuestionTest, ClosingAsksOnlyForElementsAndCancelKeepsTheWindowOpen) {
+    Prepare();
+    if (GetParam().closeAsks) host_.answers.push_back(Answer::kCancel);
+    const bool closed = form_->close();
+    EXPECT_EQ(host_.questions.size(), GetParam().closeAsks ? 1u : 0u);
+    EXPECT_EQ(closed, !GetParam().closeAsks);
+    EXPECT_EQ(form_->isVisible(), GetParam().closeAsks);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByContent, SaveQuestionTest,
+                         testing::Values(AskCase{"Empty", false, false, false, false},
+                                         AskCase{"NamedButEmpty", true, false, true, false},
+                                         AskCase{"UnnamedWithElement", false, true, true, true},
+                                         AskCase{"NamedWithElement", true, true, true, true}),
+                         [](const testing::TestParamInfo<AskCase>& info) {
+                             return std::string(info.param.what);
+                         });
+
+TEST_F(EditorWindowTest, YesOnAnUnnamedExperimentOpensSaveAsAndCancellingKeepsIt) {
+    AddRay();
+    // New, Open and closing each ask, get Yes, and see Save As cancelled.
+    for (int command = 0; command < 3; ++command) {
+        host_.answers.push_back(Answer::kYes);
+        host_.files.push_back(std::nullopt);
+    }
+    form_->SpeedButton7Click();
+    form_->O2Click();
+    EXPECT_FALSE(form_->close());
+    ASSERT_EQ(host_.dialogs.size(), 3u);
+    for (const FileDialogSpec& d : host_.dialogs) EXPECT_EQ(d.name, "SaveDialog1");
+    EXPECT_EQ(state().allgx.count, 1);
+    EXPECT_NE(state().activeTool, -1);
+    EXPECT_TRUE(form_->isVisible());
+}
+
+TEST_F(EditorWindowTest, YesWithAWriteErrorStopsNewAndNamesTheFile) {
+    AddRay();
+    state().fileName = Path("no-such-folder/x.qvr");
+    host_.answers.push_back(Answer::kYes);
+    form_->SpeedButton7Click();
+    ASSERT_EQ(host_.messages.size(), 1u);
+    EXPECT_NE(host_.messages[0].find("no-such-folder/x.qvr"), std::string::npos);
+    EXPECT_EQ(state().allgx.count, 1);
+    EXPECT_EQ(state().fileName, Path("no-such-folder/x.qvr"));
+}
+
+TEST_F(EditorWindowTest, YesSavesAndNewThenStartsOriginPicking) {
+    AddRay();
+    state().fileName = Path("kept.qvr");
+    host_.answers.push_back(Answer::kYes);
+    form_->SpeedButton7Click();
+    EXPECT_TRUE(host_.messages.empty());
+    EXPECT_NE(Contents(Path("kept.qvr")).find("Quarnex Optics Lab V1.0 Velmarin"),
+              std::string::npos);
+    EXPECT_EQ(state().allgx.count, 0);
+    EXPECT_TRUE(state().fileName.empty());
+    EXPECT_EQ(state().activeTool, -1);
+}
+
+TEST_F(EditorWindowTest, NewLeavesABlackAreaWhereTheCrosshairFollowsAndTheReleasePlacesTheOrigin) {
+    AddRay();
+    state().originX = 400, state().originY = 300;
+    form_->ReDraw();
+    host_.answers.push_back(Answer::kNo);
+    form_->SpeedButton7Click();
+    for (int x = 0; x < kWorkAreaWidth; x += 7)
+        for (int y = 0; y < kWorkAreaHeight; y += 7)
+            ASSERT_EQ(form_->bitmap().pixelColor(x, y), QColor(0, 0, 0)) << x << "," << y;
+    auto* area = form_->findChild<WorkArea*>("Image1");
+    QTest::mouseMove(area, QPoint(250, 120));
+    const QColor grey(150, 150, 150);
+    EXPECT_EQ(form_->bitmap().pixelColor(250, 10), grey);
+    EXPECT_EQ(form_->bitmap().pixelColor(700, 120), grey);
+    QTest::mouseMove(area, QPoint(260, 130));
+    EXPECT_EQ(form_->bitmap().pixelColor(250, 10), QColor(0, 0, 0));
+    EXPECT_EQ(form_->bitmap().pixelColor(260, 10), grey);
+    QTest::mousePress(area, Qt::LeftButton, {}, QPoint(260, 130));
+    QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(260, 130));
+    EXPECT_EQ(state().originX, 260);
+    EXPECT_EQ(state().originY, 130);
+    EXPECT_EQ(state().scale, 1);
+}
+
+TEST_F(EditorWindowTest, OpenReplacesTheExperimentButKeepsTheClipboard) {
+    SaveFileWithRays(Path("three.qvr"), 3);
+    AddRay();
+    state().selKind = kRay;
+    state().clipKind = kRay;
+    state().allgx.clip = gx{"", 1, 2, 3, 4, 1, 9, 9, 9};
+    host_.answers.push_back(Answer::kNo);
+    host_.files.push_back(Path("three.qvr"));
+    form_->O2Click();
+    EXPECT_EQ(host_.dialogs.at(0).name, "OpenDialog1");
+    EXPECT_EQ(host_.dialogs.at(0).filter, "Quarnex Optics Lab|*.qvr");
+    EXPECT_EQ(state().allgx.count, 3);
+    EXPECT_EQ(state().fileName, Path("three.qvr"));
+    EXPECT_EQ(state().selKind, kNone);
+    EXPECT_EQ(state().clipKind, kRay);
+    EXPECT_EQ(state().allgx.clip.red, 9);
+}
+
+// A refused file: what is on disk, the start of the message shown and the detail
+// under it.
+struct BadFile {
+    const char* what;
+    const char* bytes;  // nullptr: no such file
+    const char* message;
+    const char* detail;
+};
+
+class FailedOpenTest : public EditorWindowTest, public testing::WithParamInterface<BadFile> {};
+
+TEST_P(FailedOpenTest, KeepsTheExperimentThePictureAndTheFileName) {
+    AddRay(150);
+    state().originX = 400, state().originY = 300;
+    state().fileName = Path("current.qvr");
+    state().description = "mine";
+    form_->ReDraw();
+    const QImage before = form_->bitmap().copy();
+    const std::string bad = Path("bad.qvr");
+    if (GetParam().bytes) std::ofstream(bad, std::ios::binary) << GetParam().bytes;
+    host_.answers.push_back(Answer::kNo);
+    host_.files.push_back(bad);
+    form_->O2Click();
+    ASSERT_EQ(host_.messages.size(), 1u);
+    EXPECT_EQ(host_.messages[0].rfind(GetParam().message, 0), 0u) << host_.messages[0];
+    EXPECT_EQ(host_.details.at(0), GetParam().detail);
+    EXPECT_EQ(state().allgx.count, 1);
+    EXPECT_EQ(state().allgx.item[0].x1, 150);
+    EXPECT_EQ(state().originX, 400);
+    EXPECT_EQ(state().description, "mine");
+    EXPECT_EQ(state().fileName, Path("current.qvr"));
+    EXPECT_EQ(form_->bitmap(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByFault, FailedOpenTest,
+    testing::Values(BadFile{"WrongFirstLine", "Some other program\r\n", "文件格式不对",
+                            "第 1 行: 应为 Quarnex Optics Lab V1.0 Velmarin"},
+                    BadFile{"BadNumber", "Quarnex Optics Lab V1.0 Velmarin\r\n1\r\nx3\r\n",
+                            "'x3' is not a valid", "第 3 行: 应为整数"},
+                    BadFile{"Unreadable", nullptr, "无法打开文件", ""}),
+    [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.what); });
+
+TEST(EditorOpenBox, ShowsTheMessageWithWhereTheFileIsWrongUnderIt) {
+    testing_files::ScratchDir dir("open-box");
+    const std::string bad = (dir / "many rays.qvr").string();
+    std::ofstream(bad, std::ios::binary)
+        << "Quarnex Optics Lab V1.0 Velmarin\r\n31\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
+    EditorForm form;  // with the platform's own boxes
+    QString text, detail;
+    WhenShown<QMessageBox>([&](QMessageBox* box) {
+        text = box->text();
+        detail = box->informativeText();
+        box->accept();
+    });
+    form.OpenFile(bad);
+    EXPECT_EQ(text, "文件格式不对");
+    EXPECT_EQ(detail, "第 2 行: 元件数目 31 超过 30");
+}
+
+TEST_F(EditorWindowTest, UnreadableFileIsNamedInTheMessage) {
+    host_.files.push_back(Path("absent.qvr"));
+    form_->O2Click();
+    ASSERT_EQ(host_.messages.size(), 1u);
+    EXPECT_NE(host_.messages[0].find("absent.qvr"), std::string::npos);
+    EXPECT_TRUE(state().fileName.empty());
+}
+
+// The name typed in Save As and the file written.
+struct SuffixCase {
+    const char* typed;
+    const char* written;
+};
+
+class SaveAsSuffixTest : public EditorWindowTest, public testing::WithParamInterface<SuffixCase> {};
+
+TEST_P(SaveAsSuffixTest, AppendsQvrUnlessTheNameEndsInExactlyQvr) {
+    AddRay();
+    host_.files.push_back(Path(GetParam().typed));
+    form_->A1Click();
+    EXPECT_EQ(host_.dialogs.at(0).name, "SaveDialog1");
+    EXPECT_EQ(host_.dialogs.at(0).defaultSuffix, "");
+    EXPECT_EQ(state().fileName, Path(GetParam().written));
+    EXPECT_TRUE(fs::exists(Path(GetParam().written)));
+    if (std::string(GetParam().typed) != GetParam().written) {
+        EXPECT_FALSE(fs::exists(Path(GetParam().typed)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SaveAsSuffixTest,
+                         testing::Values(SuffixCase{"x.QVR", "x.QVR.qvr"},
+                                         SuffixCase{"xqvr", "xqvr"},
+                                         SuffixCase{"x.txt", "x.txt.qvr"},
+                                         SuffixCase{"x.qvr", "x.qvr"}),
+                         [](const testing::TestParamInfo<SuffixCase>& info) {
+                             std::string name = info.param.typed;
+                             for (char& c : name)
+                                 if (c == '.') c = '_';
+                             return name;
+                         });
+
+TEST_F(EditorWindowTest, DeclinedOverwriteLeavesTheFileAndNoNameSoSaveAsksAgain) {
+    std::ofstream(Path("old.qvr")) << "precious";
+    AddRay();
+    state().fileName = Path("earlier.qvr");
+    host_.files.push_back(Path("old.qvr"));
+    host_.answers.push_back(Answer::kCancel);
+    form_->A1Click();
+    EXPECT_EQ(host_.questions, std::vector<std::string>{kOverwriteQuestionText});
+    EXPECT_EQ(Contents(Path("old.qvr")), "precious");
+    EXPECT_TRUE(state().fileName.empty());
+    host_.files.push_back(std::nullopt);
+    form_->S1Click();
+    EXPECT_EQ(host_.dialogs.size(), 2u);
+}
+
+TEST_F(EditorWindowTest, AcceptedOverwriteReplacesTheFile) {
+    std::ofstream(Path("old.qvr")) << "old";
+    AddRay();
+    host_.files.push_back(Path("old.qvr"));
+    host_.answers.push_back(Answer::kOk);
+    form_->A1Click();
+    EXPECT_EQ(state().fileName, Path("old.qvr"));
+    auto read = std::make_unique<TForm1State>();
+    ASSERT_TRUE(LoadExperiment(*read, Path("old.qvr")).accepted());
+    EXPECT_EQ(read->allgx.count, 1);
+}
+
+TEST_F(EditorWindowTest, SaveWritesTheNamedFileWithoutADialogOrAMessage) {
+    AddRay();
+    AddRay(300);
+    state().fileName = Path("named.qvr");
+    form_->S1Click();
+    EXPECT_TRUE(host_.dialogs.empty());
+    EXPECT_TRUE(host_.messages.empty());
+    auto read = std::make_unique<TForm1State>();
+    ASSERT_TRUE(LoadExperiment(*read, Path("named.qvr")).accepted());
+    EXPECT_EQ(read->allgx.count, 2);
+}
+
+// A pasted copy can carry a point beyond single precision, which a file could not
+// give back: Save refuses it, names the element, and the file keeps what it held.
+TEST_F(EditorWindowTest, SaveRefusesAValueTheFileCouldNotGiveBackAndKeepsTheFile) {
+    SaveFileWithRays(Path("kept.qvr"), 1);
+    const std::string kept = Contents(Path("kept.qvr"));
+    TForm1State& s = state();
+    s.fileName = Path("kept.qvr");
+    s.allgx.item[s.allgx.count++] = gx{"", -3e38f, 200, 3e38f, 200, 1, 255, 0, 0};
+    s.selKind = kRay;
+    s.allgx.sel = 0;
+    form_->C2Click();
+    s.mouseX = 300, s.mouseY = 300;
+    form_->P1Click();
+    ASSERT_EQ(s.allgx.count, 2);
+
+    form_->S1Click();
+    ASSERT_EQ(host_.messages.size(), 1u);
+    EXPECT_EQ(host_.messages[0],
+              "无法保存文件 \"" + Path("kept.qvr") + "\": 光线 2 的 x2 不是有限数 (INF)");
+    EXPECT_EQ(Contents(Path("kept.qvr")), kept);
+}
+
+TEST_F(EditorWindowTest, CtrlSIsNotSave) {
+    AddRay();
+    state().fileName = Path("named.qvr");
+    QTest::keyClick(form_.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(fs::exists(Path("named.qvr")));
+    EXPECT_TRUE(host_.dialogs.empty());
+}
+
+TEST_F(EditorWindowTest, ExitWithAnElementAsksAndNoCloses) {
+    AddRay();
+    host_.answers.push_back(Answer::kNo);
+    form_->N18Click();
+    EXPECT_FALSE(form_->isVisible());
+}
+
+}  // namespace
+}  // namespace quarnex

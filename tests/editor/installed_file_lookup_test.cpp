@@ -1,0 +1,57 @@
+// The installed editor's lookups land on the installed player file, page template and
+// help page when the start folder holds none of them (the usual case for a program
+// started from the menu).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "editor/file_names.h"
+#include "tests/support/scratch_files.h"
+
+namespace quarnex {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_files::Contents;
+using testing_files::ScratchDir;
+
+class InstalledFileLookupTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        const char* root = std::getenv("QUARNEX_INSTALL_ROOT");
+        ASSERT_NE(root, nullptr) << "QUARNEX_INSTALL_ROOT names the installed tree";
+        bin_ = fs::path(root) / "usr" / "bin";
+        ASSERT_TRUE(fs::is_regular_file(bin_ / "raybench"));
+    }
+    fs::path bin_;
+    ScratchDir start_{"installed-lookup"};
+};
+
+TEST_F(InstalledFileLookupTest, PlayerFileIsTheInstalledCopyOfTheBuiltPlayer) {
+    const fs::path found = PlayerFilePath(start_.path().string(), bin_.string());
+    EXPECT_EQ(found, bin_ / "quarnex.pan");
+    ASSERT_TRUE(fs::is_regular_file(found));
+    EXPECT_TRUE(Contents(found) == Contents(QUARNEX_PLAYER_PATH));
+}
+
+TEST_F(InstalledFileLookupTest, PageTemplateIsTheInstalledCopyOfTheBuiltTemplate) {
+    const fs::path built = fs::path(QUARNEX_BUILD_DIR) / "editor" / "quarnex-page.html";
+    if (!fs::is_regular_file(built)) GTEST_SKIP() << "this build made no page template";
+    const std::optional<std::string> found =
+        PageTemplatePath(start_.path().string(), bin_.string());
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(fs::equivalent(*found, bin_ / ".." / "share" / "quarnex" / "quarnex-page.html"));
+    EXPECT_TRUE(Contents(*found) == Contents(built));
+}
+
+TEST_F(InstalledFileLookupTest, HelpPageIsTheInstalledPage) {
+    const fs::path found = HelpPagePath(start_.path().string(), bin_.string());
+    ASSERT_TRUE(fs::is_regular_file(found)) << found;
+    EXPECT_TRUE(fs::equivalent(found, bin_ / ".." / "share" / "quarnex" / "help" / "index.htm"));
+    EXPECT_EQ(Contents(found),
+              Contents(fs::path(QUARNEX_SOURCE_DIR) / "editor" / "help" / "index.htm"));
+}
+
+}  // namespace
+}  // namespace quarnex

@@ -1,0 +1,79 @@
+// The program's message boxes as they come up: their texts, and room enough for a
+// title bar to show their whole caption.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMessageBox>
+#include <QStyle>
+#include <string>
+
+#include "platform/message_box.h"
+#include "tests/support/modal_windows.h"
+
+namespace quarnex {
+namespace {
+
+struct Shown {
+    QString caption, text, detail;
+    int width = 0;
+    bool detailFits = false;  // the detail's label is wide enough for it on one line
+};
+
+// Shows the message the way the programs do and notes the box as it came up.
+Shown ShowAndNote(const std::string& text, const std::string& detail) {
+    Shown shown;
+    WhenShown<QMessageBox>([&](QMessageBox* box) {
+        shown = {box->windowTitle(), box->text(), box->informativeText(), box->width(), false};
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            if (detail.empty() || label->text() != shown.detail) continue;
+            shown.detailFits = label->contentsRect().width() >=
+                               label->fontMetrics().horizontalAdvance(shown.detail);
+        }
+        box->accept();
+    });
+    ShowMessage(nullptr, text, detail);
+    return shown;
+}
+
+struct MessageCase {
+    const char* name;
+    std::string text, detail;
+};
+
+class MessageBoxTest : public testing::TestWithParam<MessageCase> {
+protected:
+    void SetUp() override { QApplication::setApplicationName("Quarnex Optics Lab"); }
+};
+
+TEST_P(MessageBoxTest, IsWideEnoughForItsCaptionBesideTheTitleBarButtons) {
+    const Shown shown = ShowAndNote(GetParam().text, GetParam().detail);
+    EXPECT_EQ(shown.caption, "Quarnex Optics Lab");
+    const int caption = QFontMetrics(QFontDatabase::systemFont(QFontDatabase::TitleFont))
+                            .horizontalAdvance(shown.caption);
+    // At least the close, maximize and minimize buttons, each as wide as the bar is high.
+    const int buttons = 3 * QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    EXPECT_GE(shown.width, caption + buttons);
+}
+
+TEST_P(MessageBoxTest, ShowsTheMessageAsItsTextAndTheDetailOnOneLineUnderIt) {
+    const Shown shown = ShowAndNote(GetParam().text, GetParam().detail);
+    EXPECT_EQ(shown.text.toStdString(), GetParam().text);
+    EXPECT_EQ(shown.detail.toStdString(), GetParam().detail);
+    if (!GetParam().detail.empty()) {
+        EXPECT_TRUE(shown.detailFits);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, MessageBoxTest,
+    testing::Values(MessageCase{"Short", "文件格式不对", ""},
+                    MessageCase{"WithAShortDetail", "文件格式不对", "第 2 行: 元件数目 31 超过 30"},
+                    MessageCase{"WithALongDetail", "文件格式不对",
+                                "第 1 行: 应为 Quarnex Optics Lab V1.0 Velmarin"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quarnex

@@ -1,0 +1,168 @@
+// Generated programs started as processes: the player finds, loads and shows the
+// experiment appended to it.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include "editor/generate_executable.h"
+#include "engine/run.h"
+#include "model/experiment_file.h"
+#include "platform/files.h"
+#include "platform/image_canvas.h"
+#include "player/self_test.h"
+#include "render/redraw.h"
+#include "tests/support/scratch_files.h"
+
+namespace quarnex {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<TForm1State> MirrorScene() {
+    auto s = std::make_unique<TForm1State>();
+    s->originX = 400, s->originY = 300, s->scale = 1;
+    s->allgx.count = 1;
+    s->allgx.item[0] = gx{"", 100, 300, 150, 300, 1, 255, 0, 0};
+    s->alljz.count = 2;
+    s->alljz.item[0] = jz{"", 400, 200, 450, 400, 255, 255, 0};
+    s->alljz.item[1] = jz{"", 600, 100, 650, 150, 0, 255, 255};
+    return s;
+}
+
+class GeneratedProgramTest : public testing::Test {
+protected:
+    void SetUp() override {
+        workDir_ = dir_ / "somewhere else";
+        fs::create_directories(workDir_);
+        experiment_ = (dir_ / "mirrors.qvr").string();
+        ASSERT_TRUE(SaveExperiment(*MirrorScene(), experiment_).ok);
+    }
+
+    std::string Generate(const std::string& experiment) {
+        const std::string target = (dir_ / "mirrors.exe").string();
+        EXPECT_EQ(GenerateExecutable(QUARNEX_PLAYER_PATH, experiment, target), "");
+        return target;
+    }
+
+    // Starts `program` in the working directory and returns its report;
+    // `inChild` runs in the program's process before the program starts.
+    QJsonObject Start(const std::string& program, std::function<void()> inChild = {}) {
+        const QString report = QString::fromStdString((dir_ / "report.json").string());
+        QProcess process;
+        process.setWorkingDirectory(QString::fromStdString(workDir_.string()));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert(kSelfTestVariable, report);
+        process.setProcessEnvironment(env);
+        if (inChild) process.setChildProcessModifier(inChild);
+        process.start(QString::fromStdString(program), {});
+        EXPECT_TRUE(process.waitForFinished(30000)) << "the program did not end";
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
+        QFile file(report);
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        picture_ = QImage(report + ".png");
+        return QJsonDocument::fromJson(file.readAll()).object();
+    }
+
+    // The detail under each message box's text.
+    static QJsonArray ModalDetails(const QJsonObject& report) {
+        QJsonArray out;
+        for (const QJsonValue& m : report["modals"].toArray()) out.append(m.toObject()["detail"]);
+        return out;
+    }
+
+    static int EntriesIn(const fs::path& folder) {
+        return static_cast<int>(
+            std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+    }
+
+    static QJsonArray ModalTexts(const QJsonObject& report) {
+        QJsonArray out;
+        for (const QJsonValue& m : report["modals"].toArray())
+            out.append(m.toObject().contains("text") ? m.toObject()["text"] : m.toObject()["window"]);
+        return out;
+    }
+
+    testing_files::ScratchDir dir_{"player-process"};
+    fs::path workDir_;
+    std::string experiment_;
+    QImage picture_;
+};
+
+TEST_F(GeneratedProgramTest, ShowsItsExperimentFromAnyFolder) {
+    // The experiment's name is a user's own file in the working folder: it stays.
+    std::ofstream(workDir_ / "qvrtemp.qvr") << "my own notes";
+    const QJsonObject report = Start(Generate(experiment_));
+    EXPECT_TRUE(report["loaded"].toBool());
+    EXPECT_EQ(report["counts"].toObject()["gx"].toInt(), 1);
+    EXPECT_EQ(report["counts"].toObject()["jz"].toInt(), 2);
+    EXPECT_EQ(ModalTexts(report), (QJsonArray{"TForm11"}));
+    EXPECT_EQ(testing_files::Contents(workDir_ / "qvrtemp.qvr"), "my own notes");
+    EXPECT_EQ(EntriesIn(workDir_), 1);
+
+    // The work area is the scene as the renderer draws it with its light, since
+    // live mode is on at start.
+    QImage expected = NewCanvasImage(QSize(kWorkAreaWidth, kWorkAreaHeight));
+    {
+        ImageCanvas canvas(&expected);
+        auto scene = MirrorScene();
+        ReDraw(*scene, canvas);
+        auto tables = std::make_unique<RunTables>();
+        NoPace pace;
+        SpeedButton8Click(*scene, *tables, canvas, pace);
+    }
+    EXPECT_EQ(picture_.convertToFormat(QImage::Format_RGB32), expected);
+}
+
+TEST_F(GeneratedProgramTest, BarePlayerSaysTheFormatIsWrong) {
+    const QJsonObject report = Start(QUARNEX_PLAYER_PATH);
+    EXPECT_FALSE(report["loaded"].toBool());
+    EXPECT_EQ(ModalTexts(report), (QJsonArray{"文件格式不对"}));
+    EXPECT_EQ(ModalDetails(report),
+              (QJsonArray{"第 1 行: 文件提前结束, 应为 Quarnex Optics Lab V1.0 Velmarin"}));
+    EXPECT_EQ(EntriesIn(workDir_), 0) << "no file is made";
+}
+
+TEST_F(GeneratedProgramTest, FaultyExperimentShowsTheReaderMessageAndWhere) {
+    std::ofstream(experiment_, std::ios::binary)
+        << kMagicText << "\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"
+        << "400\r\n300\r\n1\r\nabc\r\n";
+    const QJsonObject report = Start(Generate(experiment_));
+    EXPECT_FALSE(report["loaded"].toBool());
+    EXPECT_EQ(ModalTexts(report), (QJsonArray{"'abc' is not a valid floating point value"}));
+    EXPECT_EQ(ModalDetails(report), (QJsonArray{"第 17 行: 应为浮点数"}));
+    EXPECT_EQ(EntriesIn(workDir_), 0) << "no file is made";
+}
+
+TEST_F(GeneratedProgramTest, ExperimentBeyondTheReadLimitIsRefusedNamingTheProgram) {
+    const std::string program = Generate(experiment_);
+    // NUL bytes after the experiment that take no room on disk.
+    fs::resize_file(program, fs::file_size(QUARNEX_PLAYER_PATH) + kReadLimit + 1);
+    const QJsonObject report = Start(program);
+    EXPECT_FALSE(report["loaded"].toBool());
+    const std::string own = fs::canonical(program).string();
+    EXPECT_EQ(ModalTexts(report),
+              (QJsonArray{QString::fromStdString("无法打开文件 \"" + own + "\": 文件太大")}));
+    EXPECT_EQ(EntriesIn(workDir_), 0);
+}
+
+// Under a file size limit (ulimit -f) the player is not ended by SIGXFSZ: its
+// writes fail and it runs to its end. Its report, cut off at the limit, shows that
+// the limit held.
+TEST_F(GeneratedProgramTest, RunsToItsEndUnderAFileSizeLimit) {
+    Start(Generate(experiment_), [] { testing_files::LimitChildFileSize(64); });
+    EXPECT_EQ(fs::file_size(dir_ / "report.json"), 64u);
+}
+
+}  // namespace
+}  // namespace quarnex

@@ -1,0 +1,144 @@
+// The player's window: its tool bar, the credit line and the about window that
+// live mode brings up.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <memory>
+
+#include "mainwindow/product_settings.h"
+#include "player/about_form.h"
+#include "player/player_form.h"
+#include "tests/support/scripted_dialogs.h"
+
+namespace quarnex {
+namespace {
+
+class PlayerWindowTest : public testing::Test {
+protected:
+    void SetUp() override { form_ = std::make_unique<PlayerForm>(); }
+    QToolButton* Button(const char* name) { return form_->findChild<QToolButton*>(name); }
+    // Answers the about window each time it opens; counts the openings.
+    void AnswerAboutWindows() {
+        auto* timer = new QTimer(form_.get());
+        QObject::connect(timer, &QTimer::timeout, [this] {
+            if (auto* about = qobject_cast<TForm11*>(QApplication::activeModalWidget())) {
+                ++aboutShown_;
+                about->reject();
+            }
+        });
+        timer->start(10);
+    }
+    std::unique_ptr<PlayerForm> form_;
+    int aboutShown_ = 0;
+};
+
+TEST_F(PlayerWindowTest, ToolBarHoldsThePlayersButtonsInOrder) {
+    std::vector<QString> order;
+    for (QAction* action : form_->findChild<QToolBar*>("ToolBar1")->actions()) {
+        if (action->isSeparator()) order.push_back("|");
+        else if (auto* w = form_->findChild<QToolBar*>("ToolBar1")->widgetForAction(action))
+            order.push_back(w->objectName());
+    }
+    const std::vector<QString> expected{
+        "|", "SpeedButton1", "|", "SpeedButton30", "|", "SpeedButton8", "SpeedButton20",
+        "SpeedButton29", "SpeedButton16", "|", "SpeedButton9", "SpeedButton27", "|", "|", "|",
+        "SpeedButton10"};
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(Button("SpeedButton16")->toolTip(), "慢速运行");
+    EXPECT_EQ(Button("SpeedButton10")->toolTip(), "退出本实验");
+    EXPECT_TRUE(Button("SpeedButton30")->isChecked()) << "live mode is on at start";
+    EXPECT_FALSE(Button("SpeedButton16")->isChecked());
+    EXPECT_TRUE(form_->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(form_->windowTitle(), "Zorvath光学实验室 编译程序");
+}
+
+TEST_F(PlayerWindowTest, StatusBarCarriesTheCredit) {
+    const QList<QLabel*> panels = form_->statusBar()->findChildren<QLabel*>();
+    bool credit = false;
+    for (QLabel* l : panels) credit |= l->text().startsWith("本实验用《Zorvath光学实验室》制作 ");
+    EXPECT_TRUE(credit);
+}
+
+TEST_F(PlayerWindowTest, SwitchingLiveModeOnShowsTheAboutWindowThenReleasesSlowRun) {
+    AnswerAboutWindows();
+    QToolButton* live = Button("SpeedButton30");
+    QToolButton* slow = Button("SpeedButton16");
+    QTest::mouseClick(slow, Qt::LeftButton);
+    ASSERT_TRUE(slow->isChecked());
+    ASSERT_FALSE(live->isChecked());
+    QTest::mouseClick(live, Qt::LeftButton);
+    EXPECT_EQ(aboutShown_, 1);
+    EXPECT_TRUE(live->isChecked());
+    EXPECT_FALSE(slow->isChecked());
+    // Switching it off shows nothing.
+    QTest::mouseClick(live, Qt::LeftButton);
+    EXPECT_EQ(aboutShown_, 1);
+    EXPECT_FALSE(live->isChecked());
+}
+
+// The tool bar's links and the about window's download button, with the address
+// each opens; when the opener fails, the message names the address.
+TEST_F(PlayerWindowTest, LinksOpenTheProductAddressesOrSayTheyCannot) {
+    ScriptedDialogs host;
+    form_->SetDialogHost(&host);
+    auto* download = form_->findChild<TForm11*>()->findChild<QPushButton*>("Button2");
+    const std::vector<std::string> addresses{
+        product::kHomePage, std::string("mailto:") + product::kDevelopersMail,
+        product::kDownloadPage};
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "the opener fails" : "the opener works");
+        host.openerFails = fails;
+        host.addresses.clear();
+        Button("SpeedButton9")->click();
+        Button("SpeedButton27")->click();
+        download->click();
+        EXPECT_EQ(host.addresses, addresses);
+    }
+    std::vector<std::string> messages;
+    for (const std::string& address : addresses) messages.push_back("无法打开网页: " + address);
+    EXPECT_EQ(host.messages, messages);
+}
+
+TEST_F(PlayerWindowTest, DoubleClickDoesNothing) {
+    // Shown, the bare test program finds no experiment appended and says so.
+    bool startedUp = false;
+    QObject::connect(form_.get(), &PlayerForm::startUpFinished, [&] { startedUp = true; });
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->close();
+    });
+    answer.start(10);
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return startedUp; }, 5000));
+    answer.stop();
+
+    form_->state().allgx.count = 1;
+    form_->state().allgx.item[0] = gx{"", 100, 100, 200, 100, 1, 255, 0, 0};
+    QWidget* area = form_->findChild<QWidget*>("Image1");
+    int modals = 0;
+    QTimer::singleShot(50, [&] {
+        if (QWidget* m = QApplication::activeModalWidget()) ++modals, m->close();
+    });
+    QTest::mouseDClick(area, Qt::LeftButton, {}, QPoint(150, 100));
+    QTest::qWait(100);
+    EXPECT_EQ(modals, 0);
+    EXPECT_EQ(form_->state().selKind, kRay) << "the presses still select";
+}
+
+}  // namespace
+}  // namespace quarnex
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

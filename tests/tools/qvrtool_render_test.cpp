@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <QDomDocument>
+#include <QFile>
+#include <QImage>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "engine/run.h"
+#include "model/experiment_file.h"
+#include "platform/image_canvas.h"
+#include "render/redraw.h"
+#include "tests/support/scratch_files.h"
+#include "tools/render_command.h"
+
+namespace quarnex {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One ray reflected by a plane mirror, with a note.
+std::unique_ptr<TForm1State> MirrorScene() {
+    auto s = std::make_unique<TForm1State>();
+    s->originX = 400, s->originY = 300, s->scale = 1;
+    s->allgx.count = 1;
+    s->allgx.item[0] = gx{"", 100, 300, 150, 300, 1, 255, 0, 0};
+    s->alljz.count = 1;
+    s->alljz.item[0] = jz{"", 400, 200, 450, 400, 255, 255, 0};
+    s->alltext.count = 1;
+    s->alltext.item[0] = text{"\xB7\xB4\xC9\xE4", 20, 20, 0, 0, 255, 255, 255, 12, "\xCB\xCE\xCC\xE5"};
+    return s;
+}
+
+QImage Expected(bool run) {
+    auto s = MirrorScene();
+    QImage image = NewCanvasImage(QSize(kWorkAreaWidth, kWorkAreaHeight));
+    ImageCanvas canvas(&image);
+    ReDraw(*s, canvas);
+    if (run) {
+        auto tables = std::make_unique<RunTables>();
+        NoPace pace;
+        SpeedButton8Click(*s, *tables, canvas, pace);
+    }
+    return image;
+}
+
+class RenderCommandTest : public testing::Test {
+protected:
+    void SetUp() override {
+        file_ = (dir_ / "mirror.qvr").string();
+        std::ofstream(file_, std::ios::binary) << FormatExperiment(*MirrorScene());
+    }
+    std::string Out(const char* name) const { return (dir_ / name).string(); }
+
+    testing_files::ScratchDir dir_{"render-test"};
+    std::string file_;
+    std::ostringstream err_;
+};
+
+TEST_F(RenderCommandTest, PngIsTheWorkAreaBitmapAfterARun) {
+    ASSERT_EQ(RunRender(file_, Out("run.png"), true, err_), 0) << err_.str();
+    ASSERT_EQ(RunRender(file_, Out("still.png"), false, err_), 0) << err_.str();
+    const QImage run(QString::fromStdString(Out("run.png")));
+    const QImage still(QString::fromStdString(Out("still.png")));
+    ASSERT_EQ(run.size(), QSize(800, 600));
+    EXPECT_EQ(run.convertToFormat(QImage::Format_RGB32), Expected(true));
+    EXPECT_EQ(still.convertToFormat(QImage::Format_RGB32), Expected(false));
+    EXPECT_NE(run, still) << "the run draws the light path";
+    // The reflected light leaves the mirror: a red pixel on the ray's line past the head.
+    EXPECT_EQ(run.pixelColor(300, 300), QColor(255, 0, 0));
+    EXPECT_NE(still.pixelColor(300, 300), QColor(255, 0, 0));
+}
+
+TEST_F(RenderCommandTest, SvgHoldsTheStrokesAndTheText) {
+    ASSERT_EQ(RunRender(file_, Out("run.svg"), true, err_), 0) << err_.str();
+    QFile file(QString::fromStdString(Out("run.svg")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QDomDocument svg;
+    ASSERT_TRUE(svg.setContent(&file));
+    EXPECT_EQ(svg.documentElement().tagName(), "svg");
+    EXPECT_GT(svg.elementsByTagName("path").size() + svg.elementsByTagName("polyline").size(), 10);
+    bool noteFound = false;
+    const QDomNodeList texts = svg.elementsByTagName("text");
+    for (int i = 0; i < texts.size(); ++i) noteFound |= texts.at(i).toElement().text() == "反射";
+    EXPECT_TRUE(noteFound);
+}
+
+TEST_F(RenderCommandTest, RefusesOtherFormatsAndBadFiles) {
+    EXPECT_EQ(RunRender(file_, Out("x.jpg"), true, err_), 1);
+    EXPECT_NE(err_.str().find(".png or .svg"), std::string::npos);
+    err_.str({});
+    std::ofstream(Out("bad.qvr")) << "nothing\r\n";
+    EXPECT_EQ(RunRender(Out("bad.qvr"), Out("bad.png"), true, err_), 1);
+    EXPECT_EQ(err_.str(), "文件格式不对\n第 1 行: 应为 Quarnex Optics Lab V1.0 Velmarin\n");
+    EXPECT_FALSE(fs::exists(Out("bad.png")));
+    err_.str({});
+    EXPECT_EQ(RunRender(file_, Out("no such folder/x.png"), true, err_), 1);
+    EXPECT_NE(err_.str().find("cannot write"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quarnex
