@@ -3,45 +3,24 @@
 #include <random>
 
 #include "numeric/portable_math.h"
+#include "tests/support/scene_builder.h"
 
 namespace quarnex {
 namespace {
 
-constexpr double kDeg = 3.141592653589793 / 180;
+using scene_builder::AddMirror;
+using scene_builder::AddSpherical;
+using scene_builder::Append;
+using scene_builder::kDeg;
 
-template <class R>
-R& Append(Table<R>& table) {
-    return table.item[table.count++];
-}
-
+// A ray whose head is (x, y), leaving in direction `degrees`, with a short tail.
 void AddRay(TForm1State& s, double x, double y, double degrees, float nFactor = 1) {
-    gx& r = Append(s.allgx);
-    r.x1 = static_cast<float>(x - 20 * math::Cos(degrees * kDeg));
-    r.y1 = static_cast<float>(y + 20 * math::Sin(degrees * kDeg));
-    r.x2 = static_cast<float>(x), r.y2 = static_cast<float>(y);
-    r.nFactor = nFactor;
-    r.red = 255;
+    scene_builder::AddRayAt(s, x, y, degrees * kDeg, 20, nFactor);
 }
 
-void AddMirror(TForm1State& s, float x1, float y1, float x2, float y2) {
-    jz& m = Append(s.alljz);
-    m.x1 = x1, m.y1 = y1, m.x2 = x2, m.y2 = y2;
-}
-
+// An upright lens at `x`.
 void AddLens(Table<lxt>& table, float x, float y1, float y2, float f) {
-    lxt& l = Append(table);
-    l.x1 = x, l.y1 = y1, l.x2 = x, l.y2 = y2, l.f = f;
-}
-
-void AddSpherical(Table<tmj>& table, float cx, float cy, float r, double fromDeg, double toDeg) {
-    tmj& m = Append(table);
-    m.cx = cx, m.cy = cy, m.r = r;
-    m.fromAngle = static_cast<float>(fromDeg * kDeg);
-    m.toAngle = static_cast<float>(toDeg * kDeg);
-    m.xs = static_cast<float>(cx + r * math::Cos(m.fromAngle));
-    m.ys = static_cast<float>(cy - r * math::Sin(m.fromAngle));
-    m.xe = static_cast<float>(cx + r * math::Cos(m.toAngle));
-    m.ye = static_cast<float>(cy - r * math::Sin(m.toAngle));
+    scene_builder::AddLens(table, x, y1, x, y2, f);
 }
 
 std::unique_ptr<TForm1State> NewState() {

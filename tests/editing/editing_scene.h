@@ -8,6 +8,7 @@
 #include "editing/element_access.h"
 #include "model/form_state.h"
 #include "platform/recording_canvas.h"
+#include "tests/support/scene_builder.h"
 
 namespace quarnex::editing_test {
 
@@ -19,8 +20,8 @@ inline std::unique_ptr<TForm1State> NewScene() {
 
 template <class R>
 int Add(Table<R>& table, const R& record) {
-    table.item[table.count] = record;
-    return table.count++;
+    scene_builder::Append(table) = record;
+    return table.count - 1;
 }
 
 inline gx Ray(float x1, float y1, float x2, float y2) {

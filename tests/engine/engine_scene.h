@@ -10,12 +10,12 @@
 #include "engine/run.h"
 #include "engine/user_frame.h"
 #include "model/form_state.h"
-#include "numeric/portable_math.h"
 #include "platform/recording_canvas.h"
+#include "tests/support/scene_builder.h"
 
 namespace quarnex::testing_scene {
 
-inline constexpr double kDeg = 3.141592653589793 / 180;
+using scene_builder::kDeg;
 
 // A piece as the screen shows it.
 struct Piece {
@@ -42,45 +42,29 @@ public:
 
     // A ray whose head is (x2, y2), pointing away from (x1, y1).
     int Ray(float x1, float y1, float x2, float y2, float nFactor = 1) {
-        gx& r = Next(state_->allgx);
-        r.x1 = x1, r.y1 = y1, r.x2 = x2, r.y2 = y2;
-        r.nFactor = nFactor;
-        r.red = 255, r.green = 0, r.blue = 0;
-        return state_->allgx.count - 1;
+        return scene_builder::AddRay(*state_, x1, y1, x2, y2, nFactor);
     }
     // A ray leaving (x, y) in direction `degrees` (counter-clockwise, y up).
     int RayAt(double x, double y, double degrees, float nFactor = 1) {
-        const double a = degrees * kDeg;
-        return Ray(static_cast<float>(x - 100 * math::Cos(a)),
-                   static_cast<float>(y + 100 * math::Sin(a)), static_cast<float>(x),
-                   static_cast<float>(y), nFactor);
+        return scene_builder::AddRayAt(*state_, x, y, degrees * kDeg, 100, nFactor);
     }
     void Mirror(float x1, float y1, float x2, float y2) {
-        jz& m = Next(state_->alljz);
-        m.x1 = x1, m.y1 = y1, m.x2 = x2, m.y2 = y2;
+        scene_builder::AddMirror(*state_, x1, y1, x2, y2);
     }
     void Rect(float x1, float y1, float x2, float y2, float n) {
-        fxbl& g = Next(state_->allfxbl);
-        g.x1 = x1, g.y1 = y1, g.x2 = x2, g.y2 = y2, g.n = n;
+        scene_builder::AddRect(*state_, x1, y1, x2, y2, n);
     }
     void Triangle(float x1, float y1, float x2, float y2, float x3, float y3, float n) {
-        sjbl& g = Next(state_->allsjbl);
-        g.x1 = x1, g.y1 = y1, g.x2 = x2, g.y2 = y2, g.x3 = x3, g.y3 = y3, g.n = n;
+        scene_builder::AddTriangle(*state_, x1, y1, x2, y2, x3, y3, n);
     }
     void Lens(int kind, float x1, float y1, float x2, float y2, float f) {
-        lxt& l = Next(kind == kConvexLens ? state_->alllxt : state_->alllxa);
-        l.x1 = x1, l.y1 = y1, l.x2 = x2, l.y2 = y2, l.f = f;
+        scene_builder::AddLens(kind == kConvexLens ? state_->alllxt : state_->alllxa, x1, y1, x2,
+                               y2, f);
     }
-    // A spherical mirror; angles in degrees, end points computed as the editor does.
+    // A spherical mirror; angles in degrees.
     void Spherical(int kind, float cx, float cy, float r, double fromDeg, double toDeg) {
-        tmj& m = Next(kind == kConvexMirror ? state_->alltmj : state_->allamj);
-        m.cx = cx, m.cy = cy, m.r = r;
-        m.fromAngle = static_cast<float>(fromDeg * kDeg);
-        m.toAngle = static_cast<float>(toDeg * kDeg);
-        m.xs = static_cast<float>(cx + r * math::Cos(m.fromAngle));
-        m.ys = static_cast<float>(cy - r * math::Sin(m.fromAngle));
-        m.xe = static_cast<float>(cx + r * math::Cos(m.toAngle));
-        m.ye = static_cast<float>(cy - r * math::Sin(m.toAngle));
+        scene_builder::AddSpherical(kind == kConvexMirror ? state_->alltmj : state_->allamj, cx, cy,
+                                    r, fromDeg, toDeg);
     }
 
     void Run(PaceHost& pace) {
@@ -108,11 +92,6 @@ public:
     void PieceTraced(const TracedPiece& piece) override { pieces_.push_back(piece); }
 
 private:
-    template <class R>
-    static R& Next(Table<R>& table) {
-        return table.item[table.count++];
-    }
-
     std::unique_ptr<TForm1State> state_;
     std::unique_ptr<RunTables> tables_;
     RecordingCanvas canvas_;

@@ -104,9 +104,7 @@ void Colour(Scene& s, int ray, Random& r) {
 void RayPrecise(Scene& s, double x, double y, double radians, double tail = 1000,
                 float nFactor = 1) {
     if (!RayRoom(s)) return;
-    s.Ray(static_cast<float>(x - tail * math::Cos(radians)),
-          static_cast<float>(y + tail * math::Sin(radians)), static_cast<float>(x),
-          static_cast<float>(y), nFactor);
+    scene_builder::AddRayAt(s.state(), x, y, radians, tail, nFactor);
 }
 
 // A ray whose head is (hx, hy), pointing straight at (tx, ty).
