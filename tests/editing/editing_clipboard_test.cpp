@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "editing/clipboard.h"
 #include "editing/popup_states.h"
 #include "editing/status_texts.h"
+#include "model/stored_fields.h"
 #include "tests/editing/editing_scene.h"
 
 namespace quarnex {
@@ -54,69 +56,86 @@ TEST_F(ClipboardTest, PastedRayLandsAtThePointerAndIsSelected) {
     EXPECT_EQ(s->allgx.item[1].x1, 100);
 }
 
+// A stored number of the pasted element, exact unless `within` says otherwise.
+struct Expected {
+    float value;
+    double within = 0;
+};
+
+// The stored numbers and texts of a record, in file order (colours left out).
+struct StoredValues {
+    std::vector<float> floats;
+    std::vector<std::string> texts;
+    void Float(const float& f, const char*) { floats.push_back(f); }
+    void WholeFloat(const float&) {}
+    void Int(const int&) {}
+    void String(const std::string& t, const char*) { texts.push_back(t); }
+};
+
+struct PasteCase {
+    const char* name;
+    int kind;
+    void (*addOriginal)(TForm1State&);  // slot 0 of the kind's table
+    std::vector<Expected> pasted;       // slot 1 after pasting at (200, 300)
+    std::vector<std::string> texts = {};
+};
+
+class PasteShapeTest : public ClipboardTest, public testing::WithParamInterface<PasteCase> {};
+
 // Every kind keeps its shape; fractional offsets stay exact, a mirror takes the
 // pointer as its centre and its arc ends come from its angles again.
-TEST_F(ClipboardTest, PasteKeepsTheShapeOfEveryKind) {
-    Add(s->allsjbl, Prism(10, 10, 30.5f, 40, -10.25f, 40));
-    Add(s->allfxbl, Block(10, 10, 60.75f, 30.5f));
-    Add(s->alltext, Note(10, 10, 42, 26));
-    Add(s->alllxt, Lens(10, 10, 10, 90));
-    tmj mirror = Mirror(10, 10, 50, 0.5f, 2.5f);
-    mirror.xs = mirror.ys = mirror.xe = mirror.ye = 0;  // stale ends are not shifted
-    Add(s->allamj, mirror);
-
-    CopyOf(kTriGlass, 0);
-    PasteAt(200, 300);
-    const sjbl& t = s->allsjbl.item[1];
-    EXPECT_EQ(t.x1, 200);
-    EXPECT_EQ(t.y1, 300);
-    EXPECT_EQ(t.x2, 220.5f);
-    EXPECT_EQ(t.y2, 330);
-    EXPECT_EQ(t.x3, 179.75f);
-    EXPECT_EQ(t.y3, 330);
-
-    CopyOf(kRectGlass, 0);
-    PasteAt(200, 300);
-    const fxbl& b = s->allfxbl.item[1];
-    EXPECT_EQ(b.x1, 200);
-    EXPECT_EQ(b.y1, 300);
-    EXPECT_EQ(b.x2, 250.75f);
-    EXPECT_EQ(b.y2, 320.5f);
-
-    CopyOf(kAnnotation, 0);
-    PasteAt(200, 300);
-    const text& n = s->alltext.item[1];
-    EXPECT_EQ(n.x1, 200);
-    EXPECT_EQ(n.y1, 300);
-    EXPECT_EQ(n.x2, 232);
-    EXPECT_EQ(n.y2, 316);
-    EXPECT_EQ(n.label, "note");
-    EXPECT_EQ(n.fontName, "宋体");
-
-    CopyOf(kConvexLens, 0);
-    PasteAt(200, 300);
-    const lxt& l = s->alllxt.item[1];
-    EXPECT_EQ(l.x1, 200);
-    EXPECT_EQ(l.y1, 300);
-    EXPECT_EQ(l.x2, 200);
-    EXPECT_EQ(l.y2, 380);
-    EXPECT_EQ(l.f, 50);
-
-    CopyOf(kConcaveMirror, 0);
-    PasteAt(200, 300);
-    const amj& m = s->allamj.item[1];
-    EXPECT_EQ(m.cx, 200);
-    EXPECT_EQ(m.cy, 300);
-    EXPECT_EQ(m.r, 50);
-    EXPECT_EQ(m.fromAngle, 0.5f);
-    EXPECT_EQ(m.toAngle, 2.5f);
-    EXPECT_NEAR(m.xs, 200 + 50 * std::cos(0.5), 1e-3);
-    EXPECT_NEAR(m.ys, 300 - 50 * std::sin(0.5), 1e-3);
-    EXPECT_NEAR(m.xe, 200 + 50 * std::cos(2.5), 1e-3);
-    EXPECT_NEAR(m.ye, 300 - 50 * std::sin(2.5), 1e-3);
-    EXPECT_EQ(s->selKind, kConcaveMirror);
-    EXPECT_EQ(s->allamj.sel, 1);
+TEST_P(PasteShapeTest, PasteKeepsTheShapeOfEveryKind) {
+    const PasteCase& c = GetParam();
+    c.addOriginal(*s);
+    CopyOf(c.kind, 0);
+    EXPECT_EQ(PasteAt(200, 300), PasteResult::kPasted);
+    StoredValues pasted;
+    int count = 0, sel = -1;
+    VisitTable(*s, c.kind, [&](auto& table) {
+        count = table.count, sel = table.sel;
+        VisitStoredFields(pasted, table.item[1]);
+    });
+    ASSERT_EQ(count, 2);
+    ASSERT_EQ(pasted.floats.size(), c.pasted.size());
+    for (size_t i = 0; i < c.pasted.size(); ++i)
+        EXPECT_NEAR(pasted.floats[i], c.pasted[i].value, c.pasted[i].within) << "number " << i;
+    EXPECT_EQ(pasted.texts, c.texts);
+    EXPECT_EQ(s->selKind, c.kind);
+    EXPECT_EQ(sel, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, PasteShapeTest,
+    testing::Values(
+        PasteCase{"Prism", kTriGlass,
+                  [](TForm1State& st) { Add(st.allsjbl, Prism(10, 10, 30.5f, 40, -10.25f, 40)); },
+                  {{200}, {300}, {220.5f}, {330}, {179.75f}, {330}, {1.5f}}},
+        PasteCase{"Block", kRectGlass,
+                  [](TForm1State& st) { Add(st.allfxbl, Block(10, 10, 60.75f, 30.5f)); },
+                  {{200}, {300}, {250.75f}, {320.5f}, {1.5f}}},
+        PasteCase{"Note", kAnnotation,
+                  [](TForm1State& st) { Add(st.alltext, Note(10, 10, 42, 26)); },
+                  {{200}, {300}, {232}, {316}},
+                  {"note", "宋体"}},
+        PasteCase{"Lens", kConvexLens,
+                  [](TForm1State& st) { Add(st.alllxt, Lens(10, 10, 10, 90)); },
+                  {{200}, {300}, {200}, {380}, {50}}},
+        PasteCase{"ConcaveMirror", kConcaveMirror,
+                  [](TForm1State& st) {
+                      tmj mirror = Mirror(10, 10, 50, 0.5f, 2.5f);
+                      mirror.xs = mirror.ys = mirror.xe = mirror.ye = 0;  // stale ends are not shifted
+                      Add(st.allamj, mirror);
+                  },
+                  {{200},
+                   {300},
+                   {static_cast<float>(200 + 50 * std::cos(0.5)), 1e-3},
+                   {static_cast<float>(300 - 50 * std::sin(0.5)), 1e-3},
+                   {static_cast<float>(200 + 50 * std::cos(2.5)), 1e-3},
+                   {static_cast<float>(300 - 50 * std::sin(2.5)), 1e-3},
+                   {0.5f},
+                   {2.5f},
+                   {50}}}),
+    [](const testing::TestParamInfo<PasteCase>& info) { return info.param.name; });
 
 TEST_F(ClipboardTest, TwoPastesWithoutMovingLieOnTopOfEachOther) {
     Add(s->alljz, Segment(100, 100, 150, 150));

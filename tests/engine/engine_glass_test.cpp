@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "engine/angles.h"
 #include "engine_scene.h"
@@ -33,6 +34,7 @@ struct SnellCase {
     double incidence;  // degrees from the normal
     float n;
     bool entering;
+    std::optional<double> outDegrees = {};  // the refracted direction, worked out by hand
 };
 
 class SnellTest : public testing::TestWithParam<SnellCase> {};
@@ -56,24 +58,20 @@ TEST_P(SnellTest, RefractsBySnellsLaw) {
         ExpectSnell(pieces[0], kThreeHalfPi, c.n);
     else
         ExpectSnell(pieces[0], kHalfPi, 1 / c.n);
+    if (c.outDegrees) {
+        EXPECT_NEAR(testing_scene::OutDegrees(pieces[0]), *c.outDegrees, 1e-4);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SnellTest,
-                         testing::Values(SnellCase{10, 1.5f, true}, SnellCase{30, 1.5f, true},
+                         testing::Values(SnellCase{10, 1.5f, true},
+                                         // sin 30 / 1.5 = sin 19.4712206 deg
+                                         SnellCase{30, 1.5f, true, 270 + 19.4712206},
                                          SnellCase{60, 1.5f, true}, SnellCase{80, 1.5f, true},
                                          SnellCase{45, 1.33f, true}, SnellCase{45, 2.4f, true},
                                          SnellCase{10, 1.5f, false}, SnellCase{30, 1.5f, false},
                                          SnellCase{40, 1.5f, false}, SnellCase{30, 1.33f, false},
                                          SnellCase{20, 2.4f, false}));
-
-TEST(GlassTest, ThirtyDegreesIntoGlassOfOnePointFive) {
-    Scene scene;
-    scene.Rect(100, 300, 700, 500, 1.5f);
-    scene.RayAt(400 - 100 * std::tan(30 * kDeg), 200, 300);  // down-right, 30 deg off the normal
-    scene.Run();
-    const Piece p = scene.Pieces()[0];
-    EXPECT_NEAR(testing_scene::OutDegrees(p), 270 + 19.4712206, 1e-4);
-}
 
 struct CriticalCase {
     float n, nFactor;
