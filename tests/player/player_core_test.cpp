@@ -72,6 +72,7 @@ TEST_F(AppendedExperimentTest, BarePlayerIsRefusedAndWritesNoFile) {
     const LoadOutcome outcome = LoadAppendedExperiment(*state_, Program(4096, ""), 4096);
     EXPECT_EQ(outcome.status, LoadStatus::kWrongFormat);
     EXPECT_EQ(outcome.message, "文件格式不对");
+    EXPECT_EQ(outcome.detail, "第 1 行: 文件提前结束, 应为 Quarnex Optics Lab V1.0 Velmarin");
     EXPECT_EQ(NamesInFolder(), (std::set<std::string>{"generated"}));
 }
 
@@ -111,6 +112,7 @@ TEST_F(AppendedExperimentTest, ExperimentBeyondTheReadLimitIsRefusedNamingThePro
         } else {
             EXPECT_EQ(outcome.status, LoadStatus::kFileError);
             EXPECT_EQ(outcome.message, "无法打开文件 \"" + program + "\": 文件太大");
+            EXPECT_EQ(NamesInFolder(), (std::set<std::string>{"generated"}));
         }
     }
 }

@@ -1,5 +1,6 @@
 // Generated programs started as processes: the player finds, loads and shows the
-// experiment appended to it.
+// experiment appended to it, or shows why not. One success and one refusal here;
+// the loader's other refusals are tested without a process (player_core_test.cpp).
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -124,15 +125,6 @@ TEST_F(GeneratedProgramTest, ShowsItsExperimentFromAnyFolder) {
     EXPECT_EQ(picture_.convertToFormat(QImage::Format_RGB32), expected);
 }
 
-TEST_F(GeneratedProgramTest, BarePlayerSaysTheFormatIsWrong) {
-    const QJsonObject report = Start(QUARNEX_PLAYER_PATH);
-    EXPECT_FALSE(report["loaded"].toBool());
-    EXPECT_EQ(ModalTexts(report), (QJsonArray{"文件格式不对"}));
-    EXPECT_EQ(ModalDetails(report),
-              (QJsonArray{"第 1 行: 文件提前结束, 应为 Quarnex Optics Lab V1.0 Velmarin"}));
-    EXPECT_EQ(EntriesIn(workDir_), 0) << "no file is made";
-}
-
 TEST_F(GeneratedProgramTest, FaultyExperimentShowsTheReaderMessageAndWhere) {
     std::ofstream(experiment_, std::ios::binary)
         << kMagicText << "\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"
@@ -142,18 +134,6 @@ TEST_F(GeneratedProgramTest, FaultyExperimentShowsTheReaderMessageAndWhere) {
     EXPECT_EQ(ModalTexts(report), (QJsonArray{"'abc' is not a valid floating point value"}));
     EXPECT_EQ(ModalDetails(report), (QJsonArray{"第 17 行: 应为浮点数"}));
     EXPECT_EQ(EntriesIn(workDir_), 0) << "no file is made";
-}
-
-TEST_F(GeneratedProgramTest, ExperimentBeyondTheReadLimitIsRefusedNamingTheProgram) {
-    const std::string program = Generate(experiment_);
-    // NUL bytes after the experiment that take no room on disk.
-    fs::resize_file(program, fs::file_size(QUARNEX_PLAYER_PATH) + kReadLimit + 1);
-    const QJsonObject report = Start(program);
-    EXPECT_FALSE(report["loaded"].toBool());
-    const std::string own = fs::canonical(program).string();
-    EXPECT_EQ(ModalTexts(report),
-              (QJsonArray{QString::fromStdString("无法打开文件 \"" + own + "\": 文件太大")}));
-    EXPECT_EQ(EntriesIn(workDir_), 0);
 }
 
 // Under a file size limit (ulimit -f) the player is not ended by SIGXFSZ: its
