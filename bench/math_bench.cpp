@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "numeric/portable_math.h"
+#include "tests/support/split_mix.h"
 
 namespace quarnex {
 namespace {
@@ -15,15 +16,11 @@ namespace {
 constexpr int kBlock = 4096;
 constexpr double kPi = 3.141592653589793;
 
-// splitmix64, uniform in [lo, hi).
+// Uniform in [lo, hi).
 std::vector<double> Uniform(double lo, double hi, std::uint64_t seed) {
+    SplitMix64 random(seed);
     std::vector<double> v(kBlock);
-    for (double& x : v) {
-        std::uint64_t z = (seed += 0x9e3779b97f4a7c15ull);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-        x = lo + (hi - lo) * (((z ^ (z >> 31)) >> 11) * 0x1p-53);
-    }
+    for (double& x : v) x = random.Uniform(lo, hi);
     return v;
 }
 

@@ -12,6 +12,7 @@
 #include "engine_scene.h"
 #include "model/experiment_file.h"
 #include "numeric/portable_math.h"
+#include "tests/support/split_mix.h"
 
 namespace quarnex::trace_identity {
 namespace {
@@ -25,30 +26,25 @@ constexpr double kPi = std::numbers::pi;
 // expected digests would then have to be recorded again from a trusted engine.
 constexpr std::uint64_t kSeed = 0x51ce'2024'0f15'0001ull;
 
-// SplitMix64: fully specified, so the scenes are the same with every compiler
-// and standard library. No two draws share an expression: the order in which a
+// SplitMix64, so that the scenes are the same with every compiler and standard
+// library. No two draws share an expression: the order in which a
 // call's arguments are evaluated is the compiler's (GCC goes from the last, Clang
 // from the first), so draws meant for one call are taken beforehand, in the order
 // the scenes were first made in (GCC's).
 class Random {
 public:
-    explicit Random(std::uint64_t seed) : state_(seed) {}
+    explicit Random(std::uint64_t seed) : bits_(seed) {}
 
-    std::uint64_t Next() {
-        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-        return z ^ (z >> 31);
-    }
+    std::uint64_t Next() { return bits_.Next(); }
     // Uniform in [lo, hi).
-    double Real(double lo, double hi) { return lo + (hi - lo) * ((Next() >> 11) * 0x1.0p-53); }
+    double Real(double lo, double hi) { return bits_.Uniform(lo, hi); }
     float Float(double lo, double hi) { return static_cast<float>(Real(lo, hi)); }
     // Uniform in [0, n).
     int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
     bool Chance(double p) { return Real(0, 1) < p; }
 
 private:
-    std::uint64_t state_;
+    SplitMix64 bits_;
 };
 
 struct Frame {

@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "numeric/portable_math.h"
+#include "tests/support/split_mix.h"
 
 namespace {
 
@@ -25,29 +26,6 @@ To BitCast(From from) {
     return to;
 }
 constexpr long kCount = 500'000;
-
-// splitmix64 and uniform doubles from its top 53 bits: integer work and exact or
-// correctly rounded double operations, the same everywhere.
-class Arguments {
-public:
-    std::uint64_t Bits() {
-        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-        return z ^ (z >> 31);
-    }
-    double Uniform(double lo, double hi) { return lo + (hi - lo) * ((Bits() >> 11) * 0x1p-53); }
-    // Any finite double, every binade equally likely.
-    double AnyFinite() {
-        for (;;) {
-            const double v = BitCast<double>(Bits());
-            if (std::isfinite(v)) return v;
-        }
-    }
-
-private:
-    std::uint64_t state_ = 1;
-};
 
 class Digest {
 public:
@@ -101,7 +79,7 @@ const Functions kLibrary = {
 // on arguments of any size.
 template <class F>
 void DigestUnary(const char* name, F f, double lo, double hi) {
-    Arguments args;
+    quarnex::SplitMix64 args(1);
     Digest d;
     for (long i = 0; i < kCount; ++i) d.Add(f(args.Uniform(lo, hi)));
     for (long i = 0; i < kCount / 5; ++i) d.Add(f(args.AnyFinite()));
@@ -110,7 +88,7 @@ void DigestUnary(const char* name, F f, double lo, double hi) {
 
 template <class F>
 void DigestBinary(const char* name, F f) {
-    Arguments args;
+    quarnex::SplitMix64 args(1);
     Digest d;
     for (long i = 0; i < kCount; ++i) {
         const double a = args.Uniform(-1500, 1500) - args.Uniform(-1500, 1500);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "numeric/portable_math.h"
+#include "tests/support/split_mix.h"
 
 namespace quarnex::math {
 namespace {
@@ -51,31 +52,8 @@ bool Agree(double ours, double library) {
     return std::signbit(ours) == std::signbit(library) && UlpsApart(ours, library) <= 1;
 }
 
-// splitmix64: the same arguments on every run.
-class Arguments {
-public:
-    explicit Arguments(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t Bits() {
-        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-        return z ^ (z >> 31);
-    }
-    // Uniform in [lo, hi).
-    double Uniform(double lo, double hi) { return lo + (hi - lo) * ((Bits() >> 11) * 0x1p-53); }
-    // Any finite double, every binade equally likely, either sign.
-    double AnyFinite() {
-        for (;;) {
-            const double v = std::bit_cast<double>(Bits());
-            if (std::isfinite(v)) return v;
-        }
-    }
-    // A float of the work area or its neighbourhood, as the engine's coordinates are.
-    double Coordinate() { return static_cast<float>(Uniform(-3000, 3000)); }
-
-private:
-    std::uint64_t state_;
-};
+// A float of the work area or its neighbourhood, as the engine's coordinates are.
+double Coordinate(SplitMix64& random) { return static_cast<float>(random.Uniform(-3000, 3000)); }
 
 struct Tally {
     long arguments = 0, differing = 0, beyondOneUlp = 0;
@@ -130,7 +108,7 @@ const UnaryCase kUnary[] = {
 };
 
 TEST(PortableMathTest, UnaryFunctionsAreWithinOneUlpOfTheCLibrary) {
-    Arguments args(20240611);
+    SplitMix64 args(20240611);
     for (const UnaryCase& c : kUnary) {
         Tally t;
         for (long i = 0; i < c.inRange / kShare; ++i) {
@@ -163,7 +141,7 @@ bool FloatAgree(float ours, float library) {
 
 // The float overloads, for the arc ends that the editor computes in single precision.
 TEST(PortableMathTest, FloatSineAndCosineAreWithinOneFloatUlpOfTheCLibrary) {
-    Arguments args(5);
+    SplitMix64 args(5);
     struct Case {
         const char* name;
         float (*ours)(float);
@@ -189,7 +167,7 @@ TEST(PortableMathTest, FloatSineAndCosineAreWithinOneFloatUlpOfTheCLibrary) {
         for (long i = 0; i < 500'000 / kShare; ++i)
             check(static_cast<float>(args.Uniform(-4 * kPi, 8 * kPi)));
         for (long i = 0; i < 100'000 / kShare; ++i) {
-            const float x = std::bit_cast<float>(static_cast<std::uint32_t>(args.Bits()));
+            const float x = std::bit_cast<float>(static_cast<std::uint32_t>(args.Next()));
             if (std::isfinite(x)) check(x);
         }
         for (const float x :
@@ -204,12 +182,12 @@ TEST(PortableMathTest, FloatSineAndCosineAreWithinOneFloatUlpOfTheCLibrary) {
 }
 
 TEST(PortableMathTest, Atan2AndHypotAreWithinOneUlpOfTheCLibrary) {
-    Arguments args(77);
+    SplitMix64 args(77);
     Tally atan2, hypot;
     // Differences of work-area floats, then pairs of any magnitudes and signs.
     for (long i = 0; i < 1'000'000 / kShare; ++i) {
-        const double dy = args.Coordinate() - args.Coordinate();
-        const double dx = args.Coordinate() - args.Coordinate();
+        const double dy = Coordinate(args) - Coordinate(args);
+        const double dx = Coordinate(args) - Coordinate(args);
         const std::string arguments = Hex(dy) + ", " + Hex(dx);
         atan2.Add(Atan2(dy, dx), std::atan2(dy, dx), arguments);
         hypot.Add(Hypot(dx, dy), std::hypot(dx, dy), arguments);
@@ -252,11 +230,11 @@ struct Pair {
 };
 
 TEST(PortableMathTest, ErrorsAreBelowOneUlpOfTheTrueValue) {
-    Arguments args(314159);
+    SplitMix64 args(314159);
     const auto angle = [&] { return Pair{args.Uniform(-4 * kPi, 8 * kPi), 0}; };
     const auto sine = [&] { return Pair{args.Uniform(-1, 1), 0}; };
     const auto vector = [&] {
-        return Pair{args.Coordinate() - args.Coordinate(), args.Coordinate() - args.Coordinate()};
+        return Pair{Coordinate(args) - Coordinate(args), Coordinate(args) - Coordinate(args)};
     };
     struct Case {
         const char* name;
