@@ -210,8 +210,8 @@ void BuildRays(const TForm1State& state, BeamTable& allbeam) {
         b.x = head.x, b.y = head.y;
         b.angle = LineAngle(ray.x1, ray.y1, ray.x2, ray.y2);
         if (!IsVerticalAngle(b.angle)) {
-            const LineCoefficients line = LineAt(b.x, b.y, b.angle);
-            b.slope = line.slope, b.intercept = line.intercept;
+            const LineCoefficients coefficients = LineAt(b.x, b.y, b.angle);
+            b.slope = coefficients.slope, b.intercept = coefficients.intercept;
         }
         b.nFactor = ray.nFactor;
         b.red = ray.red, b.green = ray.green, b.blue = ray.blue;
