@@ -23,8 +23,8 @@ void Append(SegTable& allseg, const UserFrame& frame, float x1, float y1, float 
     if (from == to) return;
     s.x1 = from.x, s.y1 = from.y, s.x2 = to.x, s.y2 = to.y;
     if (!IsVerticalAngle(s.angle)) {
-        const LineCoefficients line = LineThrough(from.x, from.y, to.x, to.y);
-        s.slope = line.slope, s.intercept = line.intercept;
+        const LineCoefficients coefficients = LineThrough(from.x, from.y, to.x, to.y);
+        s.slope = coefficients.slope, s.intercept = coefficients.intercept;
     }
     s.kind = kind;
     s.index = index;

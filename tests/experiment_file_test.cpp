@@ -429,7 +429,7 @@ TEST(LoadExperiment, BadNumberKeepsTablesReadBeforeAndEmptiesTheRest) {
 }
 
 struct OriginFailure {
-    int line;
+    int faultyLine;
     int originX, originY, scale;  // expected, with 7, 8, 3 before the load
 };
 
@@ -439,7 +439,7 @@ TEST_P(OriginFailureTest, KeepsWhatWasReadBeforeTheFaultyLine) {
     const OriginFailure& c = GetParam();
     auto s = FilledState();
     auto lines = Header({}, "400", "300", "2");
-    lines[c.line] = "bad";
+    lines[c.faultyLine] = "bad";
     EXPECT_EQ(ParseExperiment(*s, JoinCrLf(lines)).status, LoadStatus::kBadNumber);
     EXPECT_EQ(s->originX, c.originX);
     EXPECT_EQ(s->originY, c.originY);
