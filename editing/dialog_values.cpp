@@ -57,18 +57,18 @@ float PixelY(double userY, const UserFrame& frame) {
 }
 
 std::string SingleLineText(std::string_view utf8) {
-    std::string line;
-    line.reserve(utf8.size());
+    std::string joined;
+    joined.reserve(utf8.size());
     for (size_t i = 0; i < utf8.size();) {
         if (const size_t breakLength = LineBreakAt(utf8, i)) {
-            line += ' ';
+            joined += ' ';
             i += breakLength;
             continue;
         }
-        if (utf8[i] != '\0') line += utf8[i];
+        if (utf8[i] != '\0') joined += utf8[i];
         ++i;
     }
-    return line;
+    return joined;
 }
 
 std::string DegreesText(float radians) {

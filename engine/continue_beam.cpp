@@ -14,9 +14,9 @@ void Continue(PathPainter& painter, beam& b, PointF p, float newAngle, float ext
     b.x = p.x;
     b.y = p.y;
     b.angle = ReduceFully(newAngle);
-    const LineCoefficients line = LineAt(p.x, p.y, b.angle);
-    b.slope = line.slope;
-    b.intercept = line.intercept;
+    const LineCoefficients coefficients = LineAt(p.x, p.y, b.angle);
+    b.slope = coefficients.slope;
+    b.intercept = coefficients.intercept;
 
     if (!painter.drawing()) return;
     painter.SetStyle(PenStyle::kDot);

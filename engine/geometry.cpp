@@ -235,8 +235,8 @@ TriangleEdges EdgesOfTriangle(int x1, int y1, int x2, int y2, int x3, int y3,
         edge.angle = LineAngle(static_cast<float>(xs[i]), static_cast<float>(ys[i]),
                                static_cast<float>(xs[j]), static_cast<float>(ys[j]));
         if (!IsVerticalAngle(edge.angle)) {
-            const LineCoefficients line = LineThrough(from.x, from.y, to.x, to.y);
-            edge.slope = line.slope, edge.intercept = line.intercept;
+            const LineCoefficients coefficients = LineThrough(from.x, from.y, to.x, to.y);
+            edge.slope = coefficients.slope, edge.intercept = coefficients.intercept;
         }
         edges.direction[i] = DirectionOfLine(edge.angle);
     }

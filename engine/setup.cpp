@@ -23,8 +23,8 @@ void Append(SegTable& allseg, const UserFrame& frame, float x1, float y1, float 
     if (from == to) return;
     s.x1 = from.x, s.y1 = from.y, s.x2 = to.x, s.y2 = to.y;
     if (!IsVerticalAngle(s.angle)) {
-        const LineCoefficients line = LineThrough(from.x, from.y, to.x, to.y);
-        s.slope = line.slope, s.intercept = line.intercept;
+        const LineCoefficients coefficients = LineThrough(from.x, from.y, to.x, to.y);
+        s.slope = coefficients.slope, s.intercept = coefficients.intercept;
     }
     s.kind = kind;
     s.index = index;
@@ -210,8 +210,8 @@ void BuildRays(const TForm1State& state, BeamTable& allbeam) {
         b.x = head.x, b.y = head.y;
         b.angle = LineAngle(ray.x1, ray.y1, ray.x2, ray.y2);
         if (!IsVerticalAngle(b.angle)) {
-            const LineCoefficients line = LineAt(b.x, b.y, b.angle);
-            b.slope = line.slope, b.intercept = line.intercept;
+            const LineCoefficients coefficients = LineAt(b.x, b.y, b.angle);
+            b.slope = coefficients.slope, b.intercept = coefficients.intercept;
         }
         b.nFactor = ray.nFactor;
         b.red = ray.red, b.green = ray.green, b.blue = ray.blue;

@@ -25,8 +25,8 @@ public:
     void WholeFloat(int value) { Add(FloatToStr(value)); }
     void String(const std::string& value, const char*) { Add(value); }
 
-    void Add(const std::string& line) {
-        text_ += line;
+    void Add(const std::string& field) {
+        text_ += field;
         text_ += kLineEnd;
     }
     std::string Take() { return std::move(text_); }

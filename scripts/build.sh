@@ -1,6 +1,13 @@
 #!/usr/bin/env bash
-# Configures and builds everything into build/.
+# Configures and builds everything into build/, with every compiler warning an error
+# (the tests and CI build this way). --lenient leaves warnings as warnings in a fresh
+# tree, for building the editor on a compiler that warns about more than ours do; a
+# tree already configured keeps its setting.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+strictness=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+if [[ "${1:-}" == "--lenient" ]]; then
+  strictness=()
+fi
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "${strictness[@]}" >/dev/null
 cmake --build build --parallel

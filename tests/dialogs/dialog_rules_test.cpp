@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"AnnotationAccepted", CheckText, With(kEnds, {{5, "a"}}), 0},
         CheckCase{"OriginZero", CheckSy, Edits({{1, "0"}, {2, "0"}}), 0},
         CheckCase{"OriginNotANumber", CheckSy, Edits({{1, "0"}, {2, "y"}}), 2}),
-    [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<CheckCase>& test) { return test.param.name; });
 
 struct WholeNumberCase {
     CheckFunction check;

@@ -295,8 +295,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DispatchCase{kPlainLine, "普通线段属性"}, DispatchCase{kAnnotation, "注释"},
                     // The lens dialog shown for a concave lens, then for a convex one.
                     DispatchCase{kConvexLens, "理想凸透镜"}),
-    [](const testing::TestParamInfo<DispatchCase>& info) {
-        return "Kind" + std::to_string(info.param.kind) + "_" + std::to_string(info.index);
+    [](const testing::TestParamInfo<DispatchCase>& test) {
+        return "Kind" + std::to_string(test.param.kind) + "_" + std::to_string(test.index);
     });
 
 TEST_F(DialogsWindowTest, ReservedKindOpensNothing) {

@@ -75,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(ByContent, SaveQuestionTest,
                                          AskCase{"NamedButEmpty", true, false, true, false},
                                          AskCase{"UnnamedWithElement", false, true, true, true},
                                          AskCase{"NamedWithElement", true, true, true, true}),
-                         [](const testing::TestParamInfo<AskCase>& info) {
-                             return std::string(info.param.what);
+                         [](const testing::TestParamInfo<AskCase>& test) {
+                             return std::string(test.param.what);
                          });
 
 TEST_F(EditorWindowTest, YesOnAnUnnamedExperimentOpensSaveAsAndCancellingKeepsIt) {
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFile{"BadNumber", "Quarnex Optics Lab V1.0 Velmarin\r\n1\r\nx3\r\n",
                             "'x3' is not a valid", "第 3 行: 应为整数"},
                     BadFile{"Unreadable", nullptr, "无法打开文件", ""}),
-    [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<BadFile>& test) { return std::string(test.param.what); });
 
 TEST(EditorOpenBox, ShowsTheMessageWithWhereTheFileIsWrongUnderIt) {
     testing_files::ScratchDir dir("open-box");
@@ -256,8 +256,8 @@ INSTANTIATE_TEST_SUITE_P(Names, SaveAsSuffixTest,
                                          SuffixCase{"xqvr", "xqvr"},
                                          SuffixCase{"x.txt", "x.txt.qvr"},
                                          SuffixCase{"x.qvr", "x.qvr"}),
-                         [](const testing::TestParamInfo<SuffixCase>& info) {
-                             std::string name = info.param.typed;
+                         [](const testing::TestParamInfo<SuffixCase>& test) {
+                             std::string name = test.param.typed;
                              for (char& c : name)
                                  if (c == '.') c = '_';
                              return name;

@@ -134,8 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     kMet,
                     {0, 100}}),
-    [](const auto& info) {
-        std::string n = info.param.name;
+    [](const auto& test) {
+        std::string n = test.param.name;
         for (char& ch : n)
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;
@@ -231,8 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
                 ArcPoints::kFartherOnly,
                 kMissed,
                 {}}),
-    [](const auto& info) {
-        std::string n = info.param.name;
+    [](const auto& test) {
+        std::string n = test.param.name;
         for (char& ch : n)
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;
@@ -264,8 +264,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PointInTriangleTest,
                                          TriangleCase{"above it", 150, 90, false},
                                          // the beam to the right passes the vertex (300, 200)
                                          TriangleCase{"in line with a vertex", 150, 200, false}),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
+                         [](const auto& test) {
+                             std::string n = test.param.name;
                              for (char& ch : n)
                                  if (ch == ' ') ch = '_';
                              return n;

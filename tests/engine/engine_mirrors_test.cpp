@@ -69,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlaneCase{"slanted, from below", 200, 400, 400, 200, 300, 400, 90, StepEvent::kReflect, 0},
         PlaneCase{"slanted, from above", 200, 400, 400, 200, 300, 200, 270, StepEvent::kAbsorbed,
                   0}),
-    [](const auto& info) {
-        std::string n = info.param.name;
+    [](const auto& test) {
+        std::string n = test.param.name;
         for (char& ch : n)
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;
@@ -120,8 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StepEvent::kAbsorbed, 0},
         SphericalCase{"concave through the open side", kConcaveMirror, 600, 300, 180,
                       StepEvent::kReflect, 0}),
-    [](const auto& info) {
-        std::string n = info.param.name;
+    [](const auto& test) {
+        std::string n = test.param.name;
         for (char& ch : n)
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;

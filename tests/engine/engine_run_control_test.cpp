@@ -91,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                              {100, kNext, kNext}},
                     PaceCase{"pause without a wait", 0, 1, 2, 0, 0, 0, PaceResult::kGoOn,
                              {0, kNext}}),
-    [](const auto& info) {
-        std::string n = info.param.name;
+    [](const auto& test) {
+        std::string n = test.param.name;
         for (char& ch : n)
             if (ch == ' ') ch = '_';
         return n;

@@ -40,7 +40,7 @@ void AddLineAndNote(TForm1State& state, int k) {
 
 // "kind/3-plane-mirror" -> "003-kind-3-plane-mirror.qvr"
 std::string FileName(int k, const std::string& scene) {
-    char number[8];
+    char number[16];
     std::snprintf(number, sizeof number, "%03d-", k);
     std::string name = number;
     for (char c : scene) name += (c == '/' || c == ' ') ? '-' : c;

@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DescriptionCase{"TwoLines", "a\r\nb", {"a", "b"}},
                     DescriptionCase{"TrailingBreak", "a\r\n", {"a", ""}},
                     DescriptionCase{"Chinese", "光的反射\r\n入射角等于反射角", {"光的反射", "入射角等于反射角"}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(LoadExperiment, LinesAddedAfterTheRecordsBecomeTheDescription) {
     auto s = NewState();
@@ -321,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "文件格式不对"},
         RefusedCase{"CountNotANumber", WithLine(3, "three"), LoadStatus::kBadNumber,
                     "'three' is not a valid integer value"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // A broken file, and what the message box says about it: the message, and under it
 // the file's line (counted from 1) and what that line should hold.
@@ -399,7 +399,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"NulEndsItInTheRecords", FirstLines(kOneRayFile, 18) + "\0"s + "200\r\n",
                    "'' is not a valid floating point value",
                    "第 19 行: 文件提前结束, 应为浮点数"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(LoadExperiment, ThirtyOfAKindIsAccepted) {
     auto s = NewState();
@@ -429,7 +429,7 @@ TEST(LoadExperiment, BadNumberKeepsTablesReadBeforeAndEmptiesTheRest) {
 }
 
 struct OriginFailure {
-    int line;
+    int faultyLine;
     int originX, originY, scale;  // expected, with 7, 8, 3 before the load
 };
 
@@ -439,7 +439,7 @@ TEST_P(OriginFailureTest, KeepsWhatWasReadBeforeTheFaultyLine) {
     const OriginFailure& c = GetParam();
     auto s = FilledState();
     auto lines = Header({}, "400", "300", "2");
-    lines[c.line] = "bad";
+    lines[c.faultyLine] = "bad";
     EXPECT_EQ(ParseExperiment(*s, JoinCrLf(lines)).status, LoadStatus::kBadNumber);
     EXPECT_EQ(s->originX, c.originX);
     EXPECT_EQ(s->originY, c.originY);
@@ -620,7 +620,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnsavableCase{"DescriptionWithNul",
                       [](TForm1State& s) { s.description = std::string("a\r\n\0b", 5); },
                       "简介含有空字符 (NUL)"}),
-    [](const testing::TestParamInfo<UnsavableCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<UnsavableCase>& test) { return test.param.name; });
 
 class ExperimentFileOnDisk : public testing::Test {
 protected:

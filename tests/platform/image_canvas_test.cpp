@@ -333,8 +333,8 @@ TEST_P(ImageCanvasLimitTest, DrawsWhatShowsAsTheNearbyCall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ImageCanvasLimitTest, testing::ValuesIn(canvas_limits::kLimitCases),
-                         [](const testing::TestParamInfo<canvas_limits::LimitCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<canvas_limits::LimitCase>& test) {
+                             return std::string(test.param.name);
                          });
 
 }  // namespace

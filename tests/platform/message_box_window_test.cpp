@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MessageCase{"WithAShortDetail", "文件格式不对", "第 2 行: 元件数目 31 超过 30"},
                     MessageCase{"WithALongDetail", "文件格式不对",
                                 "第 1 行: 应为 Quarnex Optics Lab V1.0 Velmarin"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace quarnex

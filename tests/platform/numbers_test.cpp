@@ -102,9 +102,10 @@ TEST(ShortestText, WritesWhatToCharsWritesForAnyBits) {
 
 // Every power of two a float holds, and the float on either side of it.
 TEST(ShortestText, WritesWhatToCharsWritesAroundPowersOfTwo) {
+    constexpr float kUp = std::numeric_limits<float>::infinity();
     for (int e = -149; e <= 127; ++e) {
         const float power = std::ldexp(1.0f, e);
-        for (float v : {std::nextafter(power, 0.0f), power, std::nextafter(power, 1e39f)}) {
+        for (float v : {std::nextafter(power, 0.0f), power, std::nextafter(power, kUp)}) {
             ASSERT_EQ(ShortestText(v), ToChars(v)) << e;
         }
     }

@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Entering through the left edge and leaving through the top: the steps
         // inside are found without walking the ones outside.
         LineCase{"CuttingTheCorner", {-3, 3}, {5, -5}, {{0, 0}}}),
-    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LineCase>& test) { return std::string(test.param.name); });
 
 // Lines in every direction and slope: one pixel per step of the major axis, each
 // within half a pixel of the ideal line.
@@ -358,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StyleCase{"Dot", PenStyle::kDot, "###...###...###...###...###..."},
                     StyleCase{"DashDot", PenStyle::kDashDot,
                               "#########......###......#########......"}),
-    [](const testing::TestParamInfo<StyleCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<StyleCase>& test) { return std::string(test.param.name); });
 
 // A line that starts off the image keeps the dashes it would have had: they count
 // from its true start.
@@ -458,11 +458,15 @@ TEST_P(RasterBrushTest, ClearBrushKeepsTheInsideSolidBrushFillsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, RasterBrushTest,
-    testing::Values(ShapeCase{"Rectangle", [](Canvas& c, int l, int t, int r,
-                                              int b) { c.Rectangle(l, t, r, b); }},
-                    ShapeCase{"Ellipse", [](Canvas& c, int l, int t, int r,
-                                            int b) { c.Ellipse(l, t, r, b); }}),
-    [](const testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
+    testing::Values(ShapeCase{"Rectangle",
+                              [](Canvas& c, int left, int top, int right, int bottom) {
+                                  c.Rectangle(left, top, right, bottom);
+                              }},
+                    ShapeCase{"Ellipse",
+                              [](Canvas& c, int left, int top, int right, int bottom) {
+                                  c.Ellipse(left, top, right, bottom);
+                              }}),
+    [](const testing::TestParamInfo<ShapeCase>& test) { return std::string(test.param.name); });
 
 // The dashes run clockwise round the outline from the second pixel of the top edge,
 // as on the screen before; a solid brush shows in the gaps of the top and left
@@ -540,7 +544,7 @@ INSTANTIATE_TEST_SUITE_P(
                         5,
                         12,
                         {{4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 6}, {4, 7}, {4, 8}, {4, 9}, {4, 10}}}),
-    [](const testing::TestParamInfo<ThinCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ThinCase>& test) { return std::string(test.param.name); });
 
 // --- Clipping ------------------------------------------------------------------------
 
@@ -673,7 +677,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  BlueBrush(c);
                                  c.TextOut(-12, 10, "Ray");
                              }}),
-    [](const testing::TestParamInfo<ClipCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ClipCase>& test) { return std::string(test.param.name); });
 
 // --- Ellipses ------------------------------------------------------------------------
 
@@ -864,7 +868,7 @@ INSTANTIATE_TEST_SUITE_P(
                    10,
                    {"...####...", "..#....#..", ".#......#.", "#........#", "#........#",
                     "#........#", "#........#", ".#......#.", "..#....#..", "...####..."}}),
-    [](const testing::TestParamInfo<CircleCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<CircleCase>& test) { return std::string(test.param.name); });
 
 // Flat and tall ellipses reach the ends of their boxes.
 TEST(RasterEllipse, FlatEllipsesReachTheirTips) {
@@ -970,7 +974,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {false, true, true, false}},
         // Points at the centre stand for the direction of +x.
         ArcCase{"FromTheCentre", 5, 5, 35, 35, {20, 20}, {20, 5}, {true, false, false, false}}),
-    [](const testing::TestParamInfo<ArcCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ArcCase>& test) { return std::string(test.param.name); });
 
 TEST(RasterArc, CoincidentRadialsDrawTheWholeEllipse) {
     const std::vector<Point> ellipse = Lit(DrawEllipse(5, 8, 45, 40));
@@ -1154,8 +1158,8 @@ TEST_P(RasterXorTest, TwiceRestoresEveryPixel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawings, RasterXorTest, testing::ValuesIn(kXorCases),
-                         [](const testing::TestParamInfo<XorCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<XorCase>& test) {
+                             return std::string(test.param.name);
                          });
 
 // Text: the background box and the glyphs each flip once, so twice restores.
@@ -1288,12 +1292,12 @@ TEST_P(RasterLimitTest, DrawsWhatShowsAsTheNearbyCall) {
 
 INSTANTIATE_TEST_SUITE_P(EveryCanvas, RasterLimitTest,
                          testing::ValuesIn(canvas_limits::kLimitCases),
-                         [](const testing::TestParamInfo<LimitCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<LimitCase>& test) {
+                             return std::string(test.param.name);
                          });
 INSTANTIATE_TEST_SUITE_P(Raster, RasterLimitTest, testing::ValuesIn(kRasterLimitCases),
-                         [](const testing::TestParamInfo<LimitCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<LimitCase>& test) {
+                             return std::string(test.param.name);
                          });
 
 }  // namespace

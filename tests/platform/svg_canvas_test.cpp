@@ -59,8 +59,8 @@ TEST_P(SvgCanvasLimitTest, ShowsWhatTheNearbyCallShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SvgCanvasLimitTest, testing::ValuesIn(canvas_limits::kLimitCases),
-                         [](const testing::TestParamInfo<canvas_limits::LimitCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<canvas_limits::LimitCase>& test) {
+                             return std::string(test.param.name);
                          });
 
 // --- SVG -----------------------------------------------------------------------

@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                             {"page"},
                             {"-o", "/nonexistent-folder/never.html", "--template",
                              QUARNEX_SOURCE_DIR "/tests/support/page-template-fixture.html"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace quarnex
