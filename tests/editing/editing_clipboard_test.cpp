@@ -85,22 +85,22 @@ class PasteShapeTest : public ClipboardTest, public testing::WithParamInterface<
 // Every kind keeps its shape; fractional offsets stay exact, a mirror takes the
 // pointer as its centre and its arc ends come from its angles again.
 TEST_P(PasteShapeTest, PasteKeepsTheShapeOfEveryKind) {
-    const PasteCase& c = GetParam();
-    c.addOriginal(*s);
-    CopyOf(c.kind, 0);
+    const PasteCase& paste = GetParam();
+    paste.addOriginal(*s);
+    CopyOf(paste.kind, 0);
     EXPECT_EQ(PasteAt(200, 300), PasteResult::kPasted);
     StoredValues pasted;
     int count = 0, sel = -1;
-    VisitTable(*s, c.kind, [&](auto& table) {
+    VisitTable(*s, paste.kind, [&](auto& table) {
         count = table.count, sel = table.sel;
         VisitStoredFields(pasted, table.item[1]);
     });
     ASSERT_EQ(count, 2);
-    ASSERT_EQ(pasted.floats.size(), c.pasted.size());
-    for (size_t i = 0; i < c.pasted.size(); ++i)
-        EXPECT_NEAR(pasted.floats[i], c.pasted[i].value, c.pasted[i].within) << "number " << i;
-    EXPECT_EQ(pasted.texts, c.texts);
-    EXPECT_EQ(s->selKind, c.kind);
+    ASSERT_EQ(pasted.floats.size(), paste.pasted.size());
+    for (size_t i = 0; i < paste.pasted.size(); ++i)
+        EXPECT_NEAR(pasted.floats[i], paste.pasted[i].value, paste.pasted[i].within) << "number " << i;
+    EXPECT_EQ(pasted.texts, paste.texts);
+    EXPECT_EQ(s->selKind, paste.kind);
     EXPECT_EQ(sel, 1);
 }
 
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {0.5f},
                    {2.5f},
                    {50}}}),
-    [](const testing::TestParamInfo<PasteCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<PasteCase>& test) { return test.param.name; });
 
 TEST_F(ClipboardTest, TwoPastesWithoutMovingLieOnTopOfEachOther) {
     Add(s->alljz, Segment(100, 100, 150, 150));
