@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/geometry.h"
+#include "model/kind_table.h"
 #include "platform/recording_canvas.h"
 
 namespace quarnex {
