@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/arc_ends.h"
 #include "numeric/portable_math.h"
 
 namespace quarnex {
@@ -38,10 +39,7 @@ void AddSpherical(Table<tmj>& table, float cx, float cy, float r, double fromDeg
     m.cx = cx, m.cy = cy, m.r = r;
     m.fromAngle = static_cast<float>(fromDeg * kDeg);
     m.toAngle = static_cast<float>(toDeg * kDeg);
-    m.xs = static_cast<float>(cx + r * math::Cos(m.fromAngle));
-    m.ys = static_cast<float>(cy - r * math::Sin(m.fromAngle));
-    m.xe = static_cast<float>(cx + r * math::Cos(m.toAngle));
-    m.ye = static_cast<float>(cy - r * math::Sin(m.toAngle));
+    SetArcEnds<float>(m);
 }
 
 std::unique_ptr<TForm1State> NewState() {

@@ -7,9 +7,10 @@
 #include <optional>
 #include <vector>
 
+#include "engine/arc_ends.h"
 #include "engine/run.h"
 #include "engine/user_frame.h"
-#include "model/form_state.h"
+#include "model/kind_table.h"
 #include "numeric/portable_math.h"
 #include "platform/recording_canvas.h"
 
@@ -68,19 +69,16 @@ public:
         g.x1 = x1, g.y1 = y1, g.x2 = x2, g.y2 = y2, g.x3 = x3, g.y3 = y3, g.n = n;
     }
     void Lens(int kind, float x1, float y1, float x2, float y2, float f) {
-        lxt& l = Next(kind == kConvexLens ? state_->alllxt : state_->alllxa);
+        lxt& l = Next(*TableOf<lxt>(*state_, kind));
         l.x1 = x1, l.y1 = y1, l.x2 = x2, l.y2 = y2, l.f = f;
     }
     // A spherical mirror; angles in degrees, end points computed as the editor does.
     void Spherical(int kind, float cx, float cy, float r, double fromDeg, double toDeg) {
-        tmj& m = Next(kind == kConvexMirror ? state_->alltmj : state_->allamj);
+        tmj& m = Next(*TableOf<tmj>(*state_, kind));
         m.cx = cx, m.cy = cy, m.r = r;
         m.fromAngle = static_cast<float>(fromDeg * kDeg);
         m.toAngle = static_cast<float>(toDeg * kDeg);
-        m.xs = static_cast<float>(cx + r * math::Cos(m.fromAngle));
-        m.ys = static_cast<float>(cy - r * math::Sin(m.fromAngle));
-        m.xe = static_cast<float>(cx + r * math::Cos(m.toAngle));
-        m.ye = static_cast<float>(cy - r * math::Sin(m.toAngle));
+        SetArcEnds<float>(m);
     }
 
     void Run(PaceHost& pace) {
