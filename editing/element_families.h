@@ -10,7 +10,9 @@
 
 namespace quarnex {
 
-inline bool IsSegmentKind(int kind) { return HasFamily(kind, Family::kSegment); }
+inline bool IsSegmentKind(int kind) {
+    return HasFamily(kind, Family::kSegment);
+}
 
 // Kinds whose handles can be grabbed; mirrors and annotations only show theirs.
 inline bool IsReshapeableKind(int kind) {

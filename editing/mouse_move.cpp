@@ -46,8 +46,10 @@ void FollowHandle(TForm1State& s, Canvas& c, int x, int y, MouseOutcome& out) {
 }
 
 void FollowDrag(TForm1State& s, Canvas& c, int x, int y, MouseOutcome& out) {
-    if (s.dragMode == kDragMove) FollowMove(s, c, x, y);
-    else if (s.dragMode == kDragHandle) FollowHandle(s, c, x, y, out);
+    if (s.dragMode == kDragMove)
+        FollowMove(s, c, x, y);
+    else if (s.dragMode == kDragHandle)
+        FollowHandle(s, c, x, y, out);
 }
 
 // The outline of the element being drawn, redrawn only when the pointer moved.

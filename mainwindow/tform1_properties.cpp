@@ -22,9 +22,15 @@ namespace {
 
 // The dialog that edits a record of each type. The lens and mirror dialogs serve
 // two kinds each and take the name of the one they show as their caption.
-ColourForm& DialogFor(PropertyDialogs& d, const gx&, int) { return *d.GxForm; }
-ColourForm& DialogFor(PropertyDialogs& d, const fxbl&, int) { return *d.FxblForm; }
-ColourForm& DialogFor(PropertyDialogs& d, const sjbl&, int) { return *d.SjblForm; }
+ColourForm& DialogFor(PropertyDialogs& d, const gx&, int) {
+    return *d.GxForm;
+}
+ColourForm& DialogFor(PropertyDialogs& d, const fxbl&, int) {
+    return *d.FxblForm;
+}
+ColourForm& DialogFor(PropertyDialogs& d, const sjbl&, int) {
+    return *d.SjblForm;
+}
 ColourForm& DialogFor(PropertyDialogs& d, const lxt&, int kind) {
     d.TjForm->setWindowTitle(NameOf(kind));
     return *d.TjForm;
@@ -37,7 +43,9 @@ ColourForm& DialogFor(PropertyDialogs& d, const jz&, int kind) {
     if (kind == kPlainLine) return *d.XdForm;
     return *d.JzForm;
 }
-TTextForm& DialogFor(PropertyDialogs& d, const text&, int) { return *d.TextForm; }
+TTextForm& DialogFor(PropertyDialogs& d, const text&, int) {
+    return *d.TextForm;
+}
 
 }  // namespace
 

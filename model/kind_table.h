@@ -56,8 +56,8 @@ struct KindList {};
 
 // The ten stored kinds in kind-code order, which is also the order of the
 // experiment file's count lines and record sections.
-using StoredKinds = KindList<kRay, kRectGlass, kTriGlass, kConvexLens, kConcaveLens,
-                             kConvexMirror, kConcaveMirror, kPlaneMirror, kPlainLine, kAnnotation>;
+using StoredKinds = KindList<kRay, kRectGlass, kTriGlass, kConvexLens, kConcaveLens, kConvexMirror,
+                             kConcaveMirror, kPlaneMirror, kPlainLine, kAnnotation>;
 
 namespace kind_table_detail {
 
@@ -117,7 +117,8 @@ auto* TableOf(State& s, int kind) {
     using Result = std::conditional_t<std::is_const_v<State>, const Table<R>, Table<R>>;
     Result* found = nullptr;
     VisitTable(s, kind, [&](auto& table) {
-        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(table)>, Table<R>>) found = &table;
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(table)>, Table<R>>)
+            found = &table;
     });
     return found;
 }

@@ -30,9 +30,8 @@ void AnswerModal(QJsonArray& shown) {
 
 QJsonObject Summary(const TForm1State& s, bool loaded, const QJsonArray& shown) {
     QJsonObject counts;
-    ForEachStoredTable(s, [&](const auto& table, int kind) {
-        counts.insert(ShortNameOf(kind), table.count);
-    });
+    ForEachStoredTable(
+        s, [&](const auto& table, int kind) { counts.insert(ShortNameOf(kind), table.count); });
     return {{"loaded", loaded},
             {"modals", shown},
             {"counts", counts},

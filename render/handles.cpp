@@ -18,13 +18,21 @@ HandleList HandlesOf(const R& r) {
     return Two(r.x1, r.y1, r.x2, r.y2);
 }
 
-HandleList HandlesOf(const fxbl& r) { return Corners(r.x1, r.y1, r.x2, r.y2); }
+HandleList HandlesOf(const fxbl& r) {
+    return Corners(r.x1, r.y1, r.x2, r.y2);
+}
 
-HandleList HandlesOf(const text& r) { return Corners(r.x1, r.y1, r.x2, r.y2); }
+HandleList HandlesOf(const text& r) {
+    return Corners(r.x1, r.y1, r.x2, r.y2);
+}
 
-HandleList HandlesOf(const sjbl& r) { return {3, {{{r.x1, r.y1}, {r.x2, r.y2}, {r.x3, r.y3}}}}; }
+HandleList HandlesOf(const sjbl& r) {
+    return {3, {{{r.x1, r.y1}, {r.x2, r.y2}, {r.x3, r.y3}}}};
+}
 
-HandleList HandlesOf(const tmj& r) { return Two(r.xs, r.ys, r.xe, r.ye); }
+HandleList HandlesOf(const tmj& r) {
+    return Two(r.xs, r.ys, r.xe, r.ye);
+}
 
 }  // namespace
 

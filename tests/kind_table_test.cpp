@@ -1,12 +1,12 @@
 // The kind table: every kind code reaches its own table, its short name and its
 // family, and the codes without a table reach nothing.
+#include "model/kind_table.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "model/kind_table.h"
 
 namespace quarnex {
 namespace {
@@ -27,19 +27,14 @@ const std::vector<KindRow> kRows = {
     {kRay, [](const TForm1State& s) { return Address(s.allgx); }, "gx", Family::kSegment},
     {kRectGlass, [](const TForm1State& s) { return Address(s.allfxbl); }, "fxbl",
      Family::kRectangle},
-    {kTriGlass, [](const TForm1State& s) { return Address(s.allsjbl); }, "sjbl",
-     Family::kTriangle},
-    {kConvexLens, [](const TForm1State& s) { return Address(s.alllxt); }, "lxt",
-     Family::kSegment},
-    {kConcaveLens, [](const TForm1State& s) { return Address(s.alllxa); }, "lxa",
-     Family::kSegment},
-    {kConvexMirror, [](const TForm1State& s) { return Address(s.alltmj); }, "tmj",
-     Family::kMirror},
+    {kTriGlass, [](const TForm1State& s) { return Address(s.allsjbl); }, "sjbl", Family::kTriangle},
+    {kConvexLens, [](const TForm1State& s) { return Address(s.alllxt); }, "lxt", Family::kSegment},
+    {kConcaveLens, [](const TForm1State& s) { return Address(s.alllxa); }, "lxa", Family::kSegment},
+    {kConvexMirror, [](const TForm1State& s) { return Address(s.alltmj); }, "tmj", Family::kMirror},
     {kConcaveMirror, [](const TForm1State& s) { return Address(s.allamj); }, "amj",
      Family::kMirror},
     {kPlaneMirror, [](const TForm1State& s) { return Address(s.alljz); }, "jz", Family::kSegment},
-    {kPlainLine, [](const TForm1State& s) { return Address(s.allline); }, "line",
-     Family::kSegment},
+    {kPlainLine, [](const TForm1State& s) { return Address(s.allline); }, "line", Family::kSegment},
     {kAnnotation, [](const TForm1State& s) { return Address(s.alltext); }, "text",
      Family::kRectangle},
 };

@@ -1,5 +1,3 @@
-#include "render/redraw.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 #include "engine/geometry.h"
 #include "model/kind_table.h"
 #include "platform/recording_canvas.h"
+#include "render/redraw.h"
 
 namespace quarnex {
 namespace {
