@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <optional>
+#include <type_traits>
 
 #include "editing/dialog_elements.h"
 #include "editing/element_access.h"
 #include "editing/status_texts.h"
 #include "engine/angles.h"
+#include "engine/arc_ends.h"
 #include "engine/geometry.h"
-#include "numeric/portable_math.h"
 #include "platform/text_codec.h"
 #include "render/redraw.h"
 
@@ -59,24 +60,27 @@ std::optional<R> Segment(const Gesture& g, R r) {
     return r;
 }
 
-std::optional<gx> NewRay(const Gesture& g) {
+// The new record for a gesture, by the record type of the tool's kind; nothing when
+// the gesture is too short for that shape.
+std::optional<gx> NewRecord(std::type_identity<gx>, int, const Gesture& g) {
     gx r;
     r.nFactor = kRayIndexFactor;
     return Segment(g, Colored(r, kRayColor));
 }
 
-std::optional<lxt> NewLens(const Gesture& g) {
+std::optional<lxt> NewRecord(std::type_identity<lxt>, int, const Gesture& g) {
     lxt r;
     r.f = kLensFocalLength;
     return Segment(g, Colored(r, kLensColor));
 }
 
-std::optional<jz> NewPlain(const Gesture& g, Rgb color) {
-    return Segment(g, Colored(jz{}, color));
+// Plane mirrors and plain lines share the record and differ in colour.
+std::optional<jz> NewRecord(std::type_identity<jz>, int kind, const Gesture& g) {
+    return Segment(g, Colored(jz{}, kind == kPlaneMirror ? kPlaneMirrorColor : kLineColor));
 }
 
 // Hit testing and reshaping expect x1 <= x2 and y1 <= y2.
-std::optional<fxbl> NewBlock(const Gesture& g) {
+std::optional<fxbl> NewRecord(std::type_identity<fxbl>, int, const Gesture& g) {
     if (g.ax == g.rx || g.ay == g.ry) return std::nullopt;
     fxbl r;
     r.x1 = std::min(g.ax, g.rx), r.x2 = std::max(g.ax, g.rx);
@@ -85,7 +89,7 @@ std::optional<fxbl> NewBlock(const Gesture& g) {
     return Colored(r, kGlassColor);
 }
 
-std::optional<sjbl> NewPrism(const Gesture& g) {
+std::optional<sjbl> NewRecord(std::type_identity<sjbl>, int, const Gesture& g) {
     if (g.ax == g.rx || g.ay == g.ry) return std::nullopt;
     sjbl r;
     r.x1 = g.ax, r.y1 = g.ay;
@@ -96,18 +100,14 @@ std::optional<sjbl> NewPrism(const Gesture& g) {
 }
 
 // The focal length shown is half the radius.
-std::optional<tmj> NewMirror(const Gesture& g) {
+std::optional<tmj> NewRecord(std::type_identity<tmj>, int, const Gesture& g) {
     tmj r;
     r.r = Distance(g.ax, g.ay, g.rx, g.ry);
     if (!(r.r > 0)) return std::nullopt;
     r.cx = g.ax, r.cy = g.ay;
     r.fromAngle = static_cast<float>(kMirrorFrom);
     r.toAngle = static_cast<float>(kMirrorTo);
-    const double radius = r.r, from = r.fromAngle, to = r.toAngle;
-    r.xs = static_cast<float>(r.cx + radius * math::Cos(from));
-    r.ys = static_cast<float>(r.cy - radius * math::Sin(from));
-    r.xe = static_cast<float>(r.cx + radius * math::Cos(to));
-    r.ye = static_cast<float>(r.cy - radius * math::Sin(to));
+    SetArcEnds<double>(r);
     r.f = r.r / 2;
     return Colored(r, kMirrorColor);
 }
@@ -134,33 +134,23 @@ Added AddTo(TForm1State& s, int kind, Table<R>& table, const std::optional<R>& r
     return AppendSelected(s, kind, table, *record) ? Added::kAdded : Added::kTableFull;
 }
 
+template <class R>
+Added AddNew(TForm1State& s, Canvas&, int kind, Table<R>& table, const Gesture& g) {
+    return AddTo(s, kind, table, NewRecord(std::type_identity<R>{}, kind, g));
+}
+
+// A note is measured on the canvas; a full table spares that.
+Added AddNew(TForm1State& s, Canvas& c, int kind, Table<text>& table, const Gesture& g) {
+    if (table.Full()) return Added::kTableFull;
+    return AddTo(s, kind, table, std::optional<text>(NewNote(s, c, g)));
+}
+
+// The reserved thick lenses have no table to fill.
 Added Add(TForm1State& s, Canvas& c, const Gesture& g) {
     const int kind = s.activeTool;
-    switch (kind) {
-        case kRay:
-            return AddTo(s, kind, s.allgx, NewRay(g));
-        case kRectGlass:
-            return AddTo(s, kind, s.allfxbl, NewBlock(g));
-        case kTriGlass:
-            return AddTo(s, kind, s.allsjbl, NewPrism(g));
-        case kConvexLens:
-            return AddTo(s, kind, s.alllxt, NewLens(g));
-        case kConcaveLens:
-            return AddTo(s, kind, s.alllxa, NewLens(g));
-        case kConvexMirror:
-            return AddTo(s, kind, s.alltmj, NewMirror(g));
-        case kConcaveMirror:
-            return AddTo(s, kind, s.allamj, NewMirror(g));
-        case kPlaneMirror:
-            return AddTo(s, kind, s.alljz, NewPlain(g, kPlaneMirrorColor));
-        case kPlainLine:
-            return AddTo(s, kind, s.allline, NewPlain(g, kLineColor));
-        case kAnnotation:
-            if (s.alltext.Full()) return Added::kTableFull;
-            return AddTo(s, kind, s.alltext, std::optional<text>(NewNote(s, c, g)));
-        default:
-            return Added::kNothing;  // the reserved thick lenses have no table to fill
-    }
+    Added added = Added::kNothing;
+    VisitTable(s, kind, [&](auto& table) { added = AddNew(s, c, kind, table, g); });
+    return added;
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "editing/dialog_values.h"
+#include "engine/arc_ends.h"
 #include "engine/geometry.h"
-#include "numeric/portable_math.h"
 #include "platform/numbers.h"
 #include "platform/text_codec.h"
 
@@ -70,12 +70,6 @@ CheckResult CheckEndsAndIndex(const EditTexts& e) {
     return RunChecks(e, {{6, Rule::kNumber}, {6, Rule::kAtLeastOne}});
 }
 
-// An arc point of a mirror: (cx + r cos a, cy - r sin a), y counting down.
-void ArcPoint(const tmj& r, float angle, float& x, float& y) {
-    x = static_cast<float>(r.cx + static_cast<double>(r.r) * math::Cos(static_cast<double>(angle)));
-    y = static_cast<float>(r.cy - static_cast<double>(r.r) * math::Sin(static_cast<double>(angle)));
-}
-
 // Centre, radius and angles as entered, and the arc's end points computed from them.
 void StoreArc(const EditTexts& e, tmj& r) {
     r.cx = SingleOf(e[1]);
@@ -83,8 +77,7 @@ void StoreArc(const EditTexts& e, tmj& r) {
     r.r = SingleOf(e[3]);
     r.fromAngle = RadiansOf(NumberOf(e[4]));
     r.toAngle = RadiansOf(NumberOf(e[5]));
-    ArcPoint(r, r.fromAngle, r.xs, r.ys);
-    ArcPoint(r, r.toAngle, r.xe, r.ye);
+    SetArcEnds<double>(r);
 }
 
 }  // namespace

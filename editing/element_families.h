@@ -6,19 +6,17 @@
 
 #include <concepts>
 
-#include "model/kinds.h"
-#include "model/records.h"
+#include "model/kind_table.h"
 
 namespace quarnex {
 
 inline bool IsSegmentKind(int kind) {
-    return kind == kRay || kind == kConvexLens || kind == kConcaveLens || kind == kPlaneMirror ||
-           kind == kPlainLine;
+    return HasFamily(kind, Family::kSegment);
 }
 
 // Kinds whose handles can be grabbed; mirrors and annotations only show theirs.
 inline bool IsReshapeableKind(int kind) {
-    return IsSegmentKind(kind) || kind == kRectGlass || kind == kTriGlass;
+    return IsSegmentKind(kind) || HasFamily(kind, Family::kTriangle) || kind == kRectGlass;
 }
 
 // Kinds that follow the pointer during a live-mode move. Plain lines and

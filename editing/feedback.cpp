@@ -2,8 +2,8 @@
 
 #include "editing/element_access.h"
 #include "editing/element_families.h"
+#include "engine/arc_ends.h"
 #include "engine/geometry.h"
-#include "numeric/portable_math.h"
 #include "render/pixels.h"
 #include "render/redraw.h"
 
@@ -39,12 +39,11 @@ void Outline(Canvas& c, const sjbl& r, int ox, int oy, const TForm1State&) {
 }
 
 void Outline(Canvas& c, const tmj& r, int ox, int oy, const TForm1State&) {
-    const float startX = static_cast<float>(r.r * math::Cos(r.fromAngle));
-    const float startY = static_cast<float>(r.r * math::Sin(r.fromAngle));
-    const float endX = static_cast<float>(r.r * math::Cos(r.toAngle));
-    const float endY = static_cast<float>(r.r * math::Sin(r.toAngle));
-    c.Arc(Pixel(ox - r.r), Pixel(oy - r.r), Pixel(ox + r.r), Pixel(oy + r.r), Pixel(ox + startX),
-          Pixel(oy - startY), Pixel(ox + endX), Pixel(oy - endY));
+    const float cx = static_cast<float>(ox), cy = static_cast<float>(oy);
+    const PointF start = ArcPoint<float>(cx, cy, r.r, r.fromAngle);
+    const PointF end = ArcPoint<float>(cx, cy, r.r, r.toAngle);
+    c.Arc(Pixel(ox - r.r), Pixel(oy - r.r), Pixel(ox + r.r), Pixel(oy + r.r), Pixel(start.x),
+          Pixel(start.y), Pixel(end.x), Pixel(end.y));
 }
 
 template <SegmentRecord R>

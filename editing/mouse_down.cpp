@@ -33,7 +33,7 @@ void GrabHandle(TForm1State& s, Canvas& c, int handle) {
     const HandlePoint h = SelectionHandles(s).points[handle - 1];
     s.anchorX = s.lastX = Pixel(h.x);
     s.anchorY = s.lastY = Pixel(h.y);
-    s.dragMode = 2;
+    s.dragMode = kDragHandle;
     PrepareDragPen(c);
 }
 
@@ -55,7 +55,7 @@ void SelectAndStartMove(TForm1State& s, Canvas& c, const Hit& hit, int x, int y,
 
     c.SetPenColor(kRed);
     c.SetBrushStyle(BrushStyle::kClear);
-    s.dragMode = 1;
+    s.dragMode = kDragMove;
     s.anchorX = s.lastX = x;
     s.anchorY = s.lastY = y;
     const PointF ref = ReferencePoint(s);
@@ -70,6 +70,33 @@ void SelectAndStartMove(TForm1State& s, Canvas& c, const Hit& hit, int x, int y,
     c.SetPenMode(PenMode::kXor);
 }
 
+// With no tool active: grabs a handle of the selection or selects and starts moving
+// the element under the pointer; false, with the selection cleared, on empty space.
+bool PressOnElement(TForm1State& s, Canvas& c, int x, int y, MouseOutcome& out) {
+    if (const int handle = GrabbedHandle(s, x, y)) {
+        GrabHandle(s, c, handle);
+        return true;
+    }
+    const Hit hit = HitTest(s, x, y);
+    if (hit.kind != kNone) {
+        SelectAndStartMove(s, c, hit, x, y, out);
+        return true;
+    }
+    s.selKind = kNone;
+    ReDraw(s, c);
+    out.repainted = true;
+    return false;
+}
+
+// Empty space, or an origin pick or a creation already under way: the armed tool,
+// if any, starts its creation here.
+void PressOnEmptySpace(TForm1State& s, Canvas& c, int x, int y) {
+    s.anchorX = s.lastX = x;
+    s.anchorY = s.lastY = y;
+    if (s.armedTool > kNone) s.activeTool = s.armedTool;
+    PrepareDragPen(c);
+}
+
 }  // namespace
 
 MouseOutcome MouseDown(TForm1State& s, Canvas& c, MouseButton button, int x, int y) {
@@ -81,26 +108,8 @@ MouseOutcome MouseDown(TForm1State& s, Canvas& c, MouseButton button, int x, int
         return out;
     }
 
-    if (s.activeTool == 0) {
-        if (const int handle = GrabbedHandle(s, x, y)) {
-            GrabHandle(s, c, handle);
-            return out;
-        }
-        const Hit hit = HitTest(s, x, y);
-        if (hit.kind != kNone) {
-            SelectAndStartMove(s, c, hit, x, y, out);
-            return out;
-        }
-        s.selKind = kNone;
-        ReDraw(s, c);
-        out.repainted = true;
-    }
-
-    // Empty space, or an origin pick or a creation already under way.
-    s.anchorX = s.lastX = x;
-    s.anchorY = s.lastY = y;
-    if (s.armedTool > 0) s.activeTool = s.armedTool;
-    PrepareDragPen(c);
+    if (s.activeTool == kToolIdle && PressOnElement(s, c, x, y, out)) return out;
+    PressOnEmptySpace(s, c, x, y);
     return out;
 }
 

@@ -27,19 +27,29 @@ std::string ReshapedAngleText(const TForm1State& s, int x, int y) {
     return AngleText(ends.points[0].x, ends.points[0].y, px, py);
 }
 
-void FollowWithOutline(TForm1State& s, Canvas& c, int x, int y, MouseOutcome& out) {
-    if (s.dragMode == 1) {
-        DrawMoveOutline(s, c, MovedReference(s.lastX, s.grabDX), MovedReference(s.lastY, s.grabDY));
-        DrawMoveOutline(s, c, MovedReference(x, s.grabDX), MovedReference(y, s.grabDY));
-    } else if (s.dragMode == 2) {
-        DrawHandleOutline(s, c, s.lastX, s.lastY);
-        DrawHandleOutline(s, c, x, y);
-        if (IsSegmentKind(s.selKind)) out.panels[2] = ReshapedAngleText(s, x, y);
-    } else {
-        return;
-    }
+// The outline of the moved element, from the last drawn point to (x, y).
+void FollowMove(TForm1State& s, Canvas& c, int x, int y) {
+    DrawMoveOutline(s, c, MovedReference(s.lastX, s.grabDX), MovedReference(s.lastY, s.grabDY));
+    DrawMoveOutline(s, c, MovedReference(x, s.grabDX), MovedReference(y, s.grabDY));
     s.lastX = x;
     s.lastY = y;
+}
+
+// The outline of the element reshaped by its grabbed handle; segments show their
+// new direction.
+void FollowHandle(TForm1State& s, Canvas& c, int x, int y, MouseOutcome& out) {
+    DrawHandleOutline(s, c, s.lastX, s.lastY);
+    DrawHandleOutline(s, c, x, y);
+    if (IsSegmentKind(s.selKind)) out.panels[2] = ReshapedAngleText(s, x, y);
+    s.lastX = x;
+    s.lastY = y;
+}
+
+void FollowDrag(TForm1State& s, Canvas& c, int x, int y, MouseOutcome& out) {
+    if (s.dragMode == kDragMove)
+        FollowMove(s, c, x, y);
+    else if (s.dragMode == kDragHandle)
+        FollowHandle(s, c, x, y, out);
 }
 
 // The outline of the element being drawn, redrawn only when the pointer moved.
@@ -59,9 +69,9 @@ void FollowWithCreationOutline(TForm1State& s, Canvas& c, int x, int y, MouseOut
 // Live mode shows the drag as it will end: the record changes now, the scene is
 // repainted and the light is traced anew.
 void ApplyLive(TForm1State& s, Canvas& c, int x, int y, MouseOutcome& out) {
-    if (s.dragMode == 1 && FollowsLiveMove(s.selKind))
+    if (s.dragMode == kDragMove && FollowsLiveMove(s.selKind))
         PlaceSelection(s, MovedReference(x, s.grabDX), MovedReference(y, s.grabDY));
-    else if (s.dragMode == 2 && IsReshapeableKind(s.selKind))
+    else if (s.dragMode == kDragHandle && IsReshapeableKind(s.selKind))
         PlaceGrabbedHandle(s, x, y);
     ReDraw(s, c);
     out.repainted = true;
@@ -78,15 +88,15 @@ MouseOutcome MouseMove(TForm1State& s, Canvas& c, int x, int y, bool liveMode) {
     out.panels[1] = PointerYText(s, y);
 
     if (TakeDoubleClickGuard()) {
-        s.activeTool = 0;
-        s.dragMode = 0;
+        s.activeTool = kToolIdle;
+        s.dragMode = kDragNone;
         return out;
     }
 
-    if (s.activeTool == -1)
+    if (s.activeTool == kToolPickOrigin)
         FollowWithCrosshair(s, c, x, y);
-    else if (s.activeTool == 0)
-        FollowWithOutline(s, c, x, y, out);
+    else if (s.activeTool == kToolIdle)
+        FollowDrag(s, c, x, y, out);
     else
         FollowWithCreationOutline(s, c, x, y, out);
 

@@ -4,29 +4,42 @@
 #include "render/redraw.h"
 
 namespace quarnex {
+namespace {
+
+// The release of an origin pick: the origin goes under the pointer, one user unit
+// a pixel.
+void PickOrigin(TForm1State& s, Canvas& c, int x, int y, MouseOutcome& out) {
+    s.originX = x;
+    s.originY = y;
+    s.scale = 1;
+    ReDraw(s, c);
+    out.repainted = true;
+}
+
+// The release of a move or a reshape: the record takes the new position.
+void Drop(TForm1State& s, Canvas& c, int x, int y, MouseOutcome& out) {
+    if (s.dragMode == kDragMove)
+        PlaceSelection(s, MovedReference(x, s.grabDX), MovedReference(y, s.grabDY));
+    else
+        PlaceGrabbedHandle(s, x, y);
+    s.dragMode = kDragNone;
+    ReDraw(s, c);
+    out.repainted = true;
+}
+
+}  // namespace
 
 MouseOutcome MouseUp(TForm1State& s, Canvas& c, int x, int y) {
     MouseOutcome out;
     c.SetPenMode(PenMode::kCopy);
-    if (s.activeTool == -1) {
-        s.originX = x;
-        s.originY = y;
-        s.scale = 1;
-        ReDraw(s, c);
-        out.repainted = true;
-    } else if (s.activeTool == 0 && (s.dragMode == 1 || s.dragMode == 2)) {
-        if (s.dragMode == 1)
-            PlaceSelection(s, MovedReference(x, s.grabDX), MovedReference(y, s.grabDY));
-        else
-            PlaceGrabbedHandle(s, x, y);
-        s.dragMode = 0;
-        ReDraw(s, c);
-        out.repainted = true;
-    } else if (s.activeTool > 0) {
+    if (s.activeTool == kToolPickOrigin)
+        PickOrigin(s, c, x, y, out);
+    else if (s.activeTool == kToolIdle && (s.dragMode == kDragMove || s.dragMode == kDragHandle))
+        Drop(s, c, x, y, out);
+    else if (s.activeTool > kToolIdle)
         FinishCreation(s, c, x, y, out);
-    }
-    s.activeTool = 0;
-    s.armedTool = 0;
+    s.activeTool = kToolIdle;
+    s.armedTool = kNone;
     return out;
 }
 

@@ -6,7 +6,7 @@
 
 #include "editing/element_access.h"
 #include "editing/element_families.h"
-#include "numeric/portable_math.h"
+#include "engine/arc_ends.h"
 #include "render/pixels.h"
 
 namespace quarnex {
@@ -48,10 +48,7 @@ void Place(R& r, int nx, int ny, double width, double height) {
 void Place(tmj& r, int nx, int ny, double, double) {
     r.cx = static_cast<float>(nx);
     r.cy = static_cast<float>(ny);
-    r.xs = static_cast<float>(nx + static_cast<float>(r.r * math::Cos(r.fromAngle)));
-    r.ys = static_cast<float>(ny - static_cast<float>(r.r * math::Sin(r.fromAngle)));
-    r.xe = static_cast<float>(nx + static_cast<float>(r.r * math::Cos(r.toAngle)));
-    r.ye = static_cast<float>(ny - static_cast<float>(r.r * math::Sin(r.toAngle)));
+    SetArcEnds<float>(r);
 }
 
 template <SegmentRecord R>

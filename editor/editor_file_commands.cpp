@@ -66,7 +66,7 @@ void EditorForm::SpeedButton7Click() {
     ClearNotice();
     // Origin picking: a black area, and the next moves draw a grey crosshair with
     // exclusive-or; none is drawn yet, so the last one lies outside the image.
-    st_->activeTool = -1;
+    st_->activeTool = kToolPickOrigin;
     st_->lastX = st_->lastY = -1;
     PaintWorkAreaBlack();
     canvas_->SetPenMode(PenMode::kXor);

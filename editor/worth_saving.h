@@ -2,7 +2,7 @@
 // records changes, so an experiment counts by what it holds.
 #pragma once
 
-#include "model/form_state.h"
+#include "model/kind_table.h"
 
 namespace quarnex {
 

@@ -11,7 +11,7 @@ void SpeedButton8Click(TForm1State& state, RunTables& tables, Canvas& canvas, Pa
     ClearUpperVectorHalves();
     BuildSegments(state, tables.allseg);
     BuildRays(state, tables.allbeam);
-    state.armedTool = 0;
+    state.armedTool = kNone;
     state.runState = kRunning;
     // Light is drawn over the picture whatever pen the last drawing left.
     canvas.SetPenMode(PenMode::kCopy);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/experiment_file.h"
+#include "model/kind_table.h"
 #include "model/stored_fields.h"
 
 namespace quarnex {

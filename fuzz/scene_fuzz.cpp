@@ -14,7 +14,7 @@
 
 #include "fuzz/round_trip.h"
 #include "fuzz/run_and_draw.h"
-#include "model/form_state.h"
+#include "model/kind_table.h"
 #include "model/stored_fields.h"
 
 namespace quarnex {

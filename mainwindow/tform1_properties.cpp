@@ -10,6 +10,7 @@
 #include "editing/dialog_elements.h"
 #include "editing/dialog_experiment.h"
 #include "mainwindow/tform1.h"
+#include "model/kind_table.h"
 
 namespace quarnex {
 
@@ -17,15 +18,44 @@ void TForm1::CreatePropertyDialogs() {
     dialogs_ = new PropertyDialogs(this);
 }
 
+namespace {
+
+// The dialog that edits a record of each type. The lens and mirror dialogs serve
+// two kinds each and take the name of the one they show as their caption.
+ColourForm& DialogFor(PropertyDialogs& d, const gx&, int) {
+    return *d.GxForm;
+}
+ColourForm& DialogFor(PropertyDialogs& d, const fxbl&, int) {
+    return *d.FxblForm;
+}
+ColourForm& DialogFor(PropertyDialogs& d, const sjbl&, int) {
+    return *d.SjblForm;
+}
+ColourForm& DialogFor(PropertyDialogs& d, const lxt&, int kind) {
+    d.TjForm->setWindowTitle(NameOf(kind));
+    return *d.TjForm;
+}
+ColourForm& DialogFor(PropertyDialogs& d, const tmj&, int kind) {
+    d.QmjForm->setWindowTitle(NameOf(kind));
+    return *d.QmjForm;
+}
+ColourForm& DialogFor(PropertyDialogs& d, const jz&, int kind) {
+    if (kind == kPlainLine) return *d.XdForm;
+    return *d.JzForm;
+}
+TTextForm& DialogFor(PropertyDialogs& d, const text&, int) {
+    return *d.TextForm;
+}
+
+}  // namespace
+
 void TForm1::PropertiesCommand() {
     const UserFrame frame = FrameOf(*st_);
 
-    // Fills `form` from the selected record of `table`, shows it modally and writes
-    // a confirmed edit back. The lens and mirror dialogs get their caption here.
-    auto edit = [&](auto& form, auto& table, const char* caption = nullptr) {
-        if (table.sel < 0 || table.sel >= kTableCapacity) return;
-        auto& r = table.item[table.sel];
-        if (caption) form.setWindowTitle(caption);
+    // Fills the dialog of the selected record r, shows it modally and writes a
+    // confirmed edit back.
+    auto edit = [&](auto& r) {
+        auto& form = DialogFor(*dialogs_, r, st_->selKind);
         form.Load(Fill(r, frame));
         ReportLineAngleError();
         form.exec();
@@ -41,56 +71,23 @@ void TForm1::PropertiesCommand() {
         RunIfLive();
     };
 
-    PropertyDialogs& d = *dialogs_;
-    switch (st_->selKind < 1 ? kNone : st_->selKind) {
-        case kNone: {
-            d.SyForm->Load(Fill(*st_));
-            d.SyForm->exec();
-            if (d.SyForm->confirmed()) {
-                StopWaitingRun();
-                Store(d.SyForm->Fields(), *st_);
-                ReDraw();
-                RunIfLive();
-            }
-            break;
+    if (st_->selKind < 1) {
+        PropertyDialogs& d = *dialogs_;
+        d.SyForm->Load(Fill(*st_));
+        d.SyForm->exec();
+        if (d.SyForm->confirmed()) {
+            StopWaitingRun();
+            Store(d.SyForm->Fields(), *st_);
+            ReDraw();
+            RunIfLive();
         }
-        case kRay:
-            edit(*d.GxForm, st_->allgx);
-            break;
-        case kRectGlass:
-            edit(*d.FxblForm, st_->allfxbl);
-            break;
-        case kTriGlass:
-            edit(*d.SjblForm, st_->allsjbl);
-            break;
-        case kConvexLens:
-            edit(*d.TjForm, st_->alllxt, "理想凸透镜");
-            break;
-        case kConcaveLens:
-            edit(*d.TjForm, st_->alllxa, "理想凹透镜");
-            break;
-        case kConvexMirror:
-            edit(*d.QmjForm, st_->alltmj, "凸面镜");
-            break;
-        case kConcaveMirror:
-            edit(*d.QmjForm, st_->allamj, "凹面镜");
-            break;
-        case kPlaneMirror:
-            edit(*d.JzForm, st_->alljz);
-            break;
-        case kPlainLine:
-            edit(*d.XdForm, st_->allline);
-            break;
-        case kAnnotation:
-            edit(*d.TextForm, st_->alltext);
-            break;
-        default:
-            break;  // the reserved kinds have no dialog
+    } else {
+        VisitSelected(*st_, edit);  // the reserved kinds have no dialog
     }
 
     // Whatever the dialog did, no drag or creation outlives it.
-    st_->activeTool = 0;
-    st_->dragMode = 0;
+    st_->activeTool = kToolIdle;
+    st_->dragMode = kDragNone;
 }
 
 }  // namespace quarnex

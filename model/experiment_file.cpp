@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/kind_table.h"
 #include "model/stored_fields.h"
 #include "model/text_lines.h"
 #include "platform/files.h"
@@ -130,11 +131,6 @@ LoadOutcome CountOutOfRange(int kindCode, int count) {
     return {LoadStatus::kWrongFormat, kWrongFormatMessage, AtLine(kindCode, what)};
 }
 
-// The kinds as the tool bar names them, by kind code (4 and 5 are reserved).
-constexpr const char* kKindNames[kAnnotation + 1] = {
-    "",           "光线",   "方形玻璃", "三角形玻璃", "",       "",    "理想凸透镜",
-    "理想凹透镜", "凸面镜", "凹面镜",   "镜子",       "普通线", "注释"};
-
 // The first field of a record that the reader could not give back as it is: a
 // number that is not finite (the reader refuses "INF" and "NAN"), or a line break
 // or a NUL in a single-line text (the reader splits the line there, or ends the file).
@@ -183,7 +179,7 @@ std::string UnsavableContent(const TForm1State& state) {
             UnreadableField field;
             VisitStoredFields(field, table.item[i]);
             if (field.problem().empty()) continue;
-            reason = kKindNames[kindCode];
+            reason = NameOf(kindCode);
             reason += ' ';
             reason += std::to_string(i + 1);
             reason += " 的";

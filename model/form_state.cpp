@@ -1,5 +1,7 @@
 #include "model/form_state.h"
 
+#include "model/kind_table.h"
+
 namespace quarnex {
 
 void TForm1State::ClearQj() {

@@ -10,15 +10,24 @@
 
 namespace quarnex {
 
+// Values of dragMode.
+inline constexpr int kDragNone = 0;
+inline constexpr int kDragMove = 1;    // the selected element follows the pointer
+inline constexpr int kDragHandle = 2;  // one handle of the selected element does
+
+// Values of activeTool besides the kind codes of an element being drawn.
+inline constexpr int kToolIdle = 0;
+inline constexpr int kToolPickOrigin = -1;
+
 struct TForm1State {
     int runState = 0;   // 0 running, 1 paused, -1 stop requested
     int slowSteps = 0;  // slow-run pace 0..1000
     std::string fileName;
     int anchorX = 0, anchorY = 0;
     int lastX = 0, lastY = 0;
-    int activeTool = 0;  // 0 idle, -1 origin picking, else the kind being drawn
-    int dragMode = 0;    // 0 none, 1 moving the selection, 2 moving one of its handles
-    int armedTool = 0;
+    int activeTool = kToolIdle;  // kToolIdle, kToolPickOrigin or the kind being drawn
+    int dragMode = kDragNone;
+    int armedTool = kNone;  // the kind of the creation tool chosen on the tool bar
     int selKind = 0;
     int clipKind = 0;
     int originX = 0, originY = 0;
@@ -48,21 +57,5 @@ struct TForm1State {
     // the mouse and tool fields keep their values.
     void ClearQj();
 };
-
-// Calls f(table, kindCode) for the ten stored tables in kind-code order, which is
-// also the order of the experiment file's count lines and record sections.
-template <class State, class F>
-void ForEachStoredTable(State& s, F&& f) {
-    f(s.allgx, kRay);
-    f(s.allfxbl, kRectGlass);
-    f(s.allsjbl, kTriGlass);
-    f(s.alllxt, kConvexLens);
-    f(s.alllxa, kConcaveLens);
-    f(s.alltmj, kConvexMirror);
-    f(s.allamj, kConcaveMirror);
-    f(s.alljz, kPlaneMirror);
-    f(s.allline, kPlainLine);
-    f(s.alltext, kAnnotation);
-}
 
 }  // namespace quarnex

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "model/kind_table.h"
 #include "player/player_form.h"
 
 namespace quarnex {
@@ -28,10 +29,9 @@ void AnswerModal(QJsonArray& shown) {
 }
 
 QJsonObject Summary(const TForm1State& s, bool loaded, const QJsonArray& shown) {
-    QJsonObject counts{{"gx", s.allgx.count},     {"fxbl", s.allfxbl.count}, {"sjbl", s.allsjbl.count},
-                       {"lxt", s.alllxt.count},   {"lxa", s.alllxa.count},   {"tmj", s.alltmj.count},
-                       {"amj", s.allamj.count},   {"jz", s.alljz.count},     {"line", s.allline.count},
-                       {"text", s.alltext.count}};
+    QJsonObject counts;
+    ForEachStoredTable(
+        s, [&](const auto& table, int kind) { counts.insert(ShortNameOf(kind), table.count); });
     return {{"loaded", loaded},
             {"modals", shown},
             {"counts", counts},

@@ -7,29 +7,11 @@
 #include <ostream>
 
 #include "model/experiment_file.h"
+#include "model/kind_table.h"
 #include "platform/text_codec.h"
 #include "tools/refusal.h"
 
 namespace quarnex {
-namespace {
-
-// JSON names of the ten stored tables, by kind code.
-const char* TableName(int kindCode) {
-    switch (kindCode) {
-        case kRay: return "gx";
-        case kRectGlass: return "fxbl";
-        case kTriGlass: return "sjbl";
-        case kConvexLens: return "lxt";
-        case kConcaveLens: return "lxa";
-        case kConvexMirror: return "tmj";
-        case kConcaveMirror: return "amj";
-        case kPlaneMirror: return "jz";
-        case kPlainLine: return "line";
-        default: return "text";
-    }
-}
-
-}  // namespace
 
 int RunCheck(const std::string& fileName, std::ostream& out, std::ostream& err) {
     auto state = std::make_unique<TForm1State>();
@@ -40,7 +22,7 @@ int RunCheck(const std::string& fileName, std::ostream& out, std::ostream& err) 
     }
     QJsonObject counts;
     ForEachStoredTable(*state, [&](const auto& table, int kindCode) {
-        counts.insert(TableName(kindCode), table.count);
+        counts.insert(ShortNameOf(kindCode), table.count);
     });
     QJsonObject report;
     report.insert("counts", counts);

@@ -22,6 +22,7 @@
 #include "dialogs/property_dialogs.h"
 #include "dialogs/property_form.h"
 #include "mainwindow/tform1.h"
+#include "model/kind_table.h"
 #include "platform/image_canvas.h"
 #include "platform/text_codec.h"
 #include "tests/support/modal_windows.h"
@@ -99,24 +100,7 @@ class DialogsWindowTest : public testing::Test {
     QColor Pixel(int x, int y) const { return form_->bitmap().pixelColor(x, y); }
     void Select(int kind, int index = 0) {
         state().selKind = kind;
-        VisitTable(kind, [&](auto& table) { table.sel = index; });
-    }
-    template <class F>
-    void VisitTable(int kind, F&& f) {
-        TForm1State& s = state();
-        switch (kind) {
-            case kRay:
-                f(s.allgx);
-                break;
-            case kAnnotation:
-                f(s.alltext);
-                break;
-            case kConvexMirror:
-                f(s.alltmj);
-                break;
-            default:
-                break;
-        }
+        VisitTable(state(), kind, [&](auto& table) { table.sel = index; });
     }
     // Runs the properties command with `action` done in the dialog it opens.
     void Properties(std::function<void(PropertyForm*)> action) {

@@ -13,6 +13,7 @@
 #include "platform/text_codec.h"
 #include "render/handles.h"
 #include "tests/editing/editing_scene.h"
+#include "tests/editing/random_experiments.h"
 
 namespace quarnex {
 namespace {
@@ -101,7 +102,7 @@ TEST_F(CreateTest, SphericalMirrorIsCentredOnTheAnchor) {
         s = NewScene();
         Draw(kind, 300, 300, 330, 340);
         ASSERT_EQ(Count(kind), 1);
-        const tmj& r = kind == kConvexMirror ? s->alltmj.item[0] : s->allamj.item[0];
+        const tmj& r = TableOf<tmj>(*s, kind)->item[0];
         EXPECT_EQ(r.cx, 300);
         EXPECT_EQ(r.cy, 300);
         EXPECT_EQ(r.r, 50);
@@ -150,30 +151,12 @@ TEST_F(CreateTest, RectangleIsStoredNormalised) {
 // What the dialog of the element in slot 0 of `kind` says to OK as it is.
 CheckResult DialogCheck(const TForm1State& s, int kind) {
     const UserFrame frame = FrameOf(s);
-    switch (kind) {
-        case kRay:
-            return CheckGx(Fill(s.allgx.item[0], frame).edits);
-        case kRectGlass:
-            return CheckFxbl(Fill(s.allfxbl.item[0], frame).edits);
-        case kTriGlass:
-            return CheckSjbl(Fill(s.allsjbl.item[0], frame).edits);
-        case kConvexLens:
-            return CheckTj(Fill(s.alllxt.item[0], frame).edits);
-        case kConcaveLens:
-            return CheckTj(Fill(s.alllxa.item[0], frame).edits);
-        case kConvexMirror:
-            return CheckQmj(Fill(s.alltmj.item[0], frame).edits);
-        case kConcaveMirror:
-            return CheckQmj(Fill(s.allamj.item[0], frame).edits);
-        case kPlaneMirror:
-            return CheckJz(Fill(s.alljz.item[0], frame).edits);
-        case kPlainLine:
-            return CheckJz(Fill(s.allline.item[0], frame).edits);
-        case kAnnotation:
-            return CheckText(Fill(s.alltext.item[0], frame).edits);
-        default:
-            return CheckFailure{0, "no dialog"};
-    }
+    CheckResult result = CheckFailure{0, "no dialog"};
+    VisitTable(s, kind, [&](const auto& table) {
+        const auto& r = table.item[0];
+        result = random_experiments::CheckOf(r)(Fill(r, frame).edits);
+    });
+    return result;
 }
 
 // Every new element passes its dialog's OK as it is: indices at least 1, focal

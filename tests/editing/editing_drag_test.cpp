@@ -133,7 +133,7 @@ TEST_F(DragTest, SphericalMirrorMovedByTen) {
     for (int kind : {kConvexMirror, kConcaveMirror}) {
         auto fresh = NewScene();
         s.swap(fresh);
-        Table<tmj>& mirrors = kind == kConvexMirror ? s->alltmj : s->allamj;
+        Table<tmj>& mirrors = *TableOf<tmj>(*s, kind);
         Add(mirrors, Mirror(300, 300, 80, 0.3f, 1.2f));
         const tmj before = mirrors.item[0];
         Drag(380, 300, {{385, 300}, {390, 300}});

@@ -143,8 +143,7 @@ TEST(HitTest, BoxBordersDoNotPick) {
 TEST(HitTest, MirrorRingIgnoresTheArcRange) {
     for (int kind : {kConvexMirror, kConcaveMirror}) {
         auto s = NewScene();
-        (kind == kConvexMirror ? s->alltmj : s->allamj).item[0] = Mirror(400, 300, 100, 0, 1.5f);
-        (kind == kConvexMirror ? s->alltmj : s->allamj).count = 1;
+        Add(*TableOf<tmj>(*s, kind), Mirror(400, 300, 100, 0, 1.5f));
         ExpectPicks(*s, kind,
                     {{"9 outside, missing side", 291, 300, true},
                      {"10 outside, missing side", 290, 300, false},

@@ -122,7 +122,7 @@ TEST(MouseDown, AnnotationsAndMirrorsNeverReshape) {
     }
     for (int kind : {kConvexMirror, kConcaveMirror}) {
         auto s = NewScene();
-        Table<tmj>& mirrors = kind == kConvexMirror ? s->alltmj : s->allamj;
+        Table<tmj>& mirrors = *TableOf<tmj>(*s, kind);
         Add(mirrors, Mirror(300, 300, 100, 0, 1));
         Select(*s, kind, 0);
         RecordingCanvas c;

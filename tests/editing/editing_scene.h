@@ -2,10 +2,10 @@
 // and helpers that append elements.
 #pragma once
 
-#include <cmath>
 #include <memory>
 
 #include "editing/element_access.h"
+#include "engine/arc_ends.h"
 #include "model/form_state.h"
 #include "platform/recording_canvas.h"
 #include "tests/support/scene_builder.h"
@@ -45,10 +45,7 @@ inline sjbl Prism(float x1, float y1, float x2, float y2, float x3, float y3) {
 // A mirror arc with its end points derived from the angles, as the dialogs store it.
 inline tmj Mirror(float cx, float cy, float r, float from, float to) {
     tmj m{"", cx, cy, r, from, to, 0, 0, 0, 0, r / 2, 255, 255, 0};
-    m.xs = static_cast<float>(cx + r * std::cos(from)),
-    m.ys = static_cast<float>(cy - r * std::sin(from));
-    m.xe = static_cast<float>(cx + r * std::cos(to)),
-    m.ye = static_cast<float>(cy - r * std::sin(to));
+    SetArcEnds<float>(m);
     return m;
 }
 

@@ -9,7 +9,7 @@
 
 #include "engine/run.h"
 #include "engine/user_frame.h"
-#include "model/form_state.h"
+#include "model/kind_table.h"
 #include "platform/recording_canvas.h"
 #include "tests/support/scene_builder.h"
 
@@ -58,13 +58,11 @@ public:
         scene_builder::AddTriangle(*state_, x1, y1, x2, y2, x3, y3, n);
     }
     void Lens(int kind, float x1, float y1, float x2, float y2, float f) {
-        scene_builder::AddLens(kind == kConvexLens ? state_->alllxt : state_->alllxa, x1, y1, x2,
-                               y2, f);
+        scene_builder::AddLens(*TableOf<lxt>(*state_, kind), x1, y1, x2, y2, f);
     }
     // A spherical mirror; angles in degrees.
     void Spherical(int kind, float cx, float cy, float r, double fromDeg, double toDeg) {
-        scene_builder::AddSpherical(kind == kConvexMirror ? state_->alltmj : state_->allamj, cx, cy,
-                                    r, fromDeg, toDeg);
+        scene_builder::AddSpherical(*TableOf<tmj>(*state_, kind), cx, cy, r, fromDeg, toDeg);
     }
 
     void Run(PaceHost& pace) {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "model/form_state.h"
+#include "model/kind_table.h"
 
 namespace quarnex {
 namespace {

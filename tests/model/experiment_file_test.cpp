@@ -11,6 +11,7 @@
 #include <memory>
 #include <random>
 
+#include "model/kind_table.h"
 #include "model/text_lines.h"
 #include "platform/files.h"
 #include "tests/support/scratch_files.h"

@@ -1,5 +1,3 @@
-#include "render/redraw.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,8 +6,11 @@
 #include <memory>
 #include <utility>
 
+#include "engine/arc_ends.h"
 #include "engine/geometry.h"
+#include "model/kind_table.h"
 #include "platform/recording_canvas.h"
+#include "render/redraw.h"
 
 namespace quarnex {
 namespace {
@@ -203,7 +204,7 @@ class LensSymbolTest : public testing::TestWithParam<LensCase> {};
 TEST_P(LensSymbolTest, DrawsFocalCirclesAndADashDotAxis) {
     const LensCase& p = GetParam();
     auto s = Scene();
-    Table<lxt>& table = p.kindCode == kConvexLens ? s->alllxt : s->alllxa;
+    Table<lxt>& table = *TableOf<lxt>(*s, p.kindCode);
     table.count = 1;
     table.item[0] = lxt{"", 300, 300, 500, 300, p.f, 0, 0, 200};
     RecordingCanvas c;
@@ -248,16 +249,15 @@ class MirrorSymbolTest : public testing::TestWithParam<MirrorCase> {};
 TEST_P(MirrorSymbolTest, DrawsArcHatchingFocusAndAxis) {
     const MirrorCase& p = GetParam();
     auto s = Scene();
-    Table<tmj>& table = p.kindCode == kConvexMirror ? s->alltmj : s->allamj;
+    Table<tmj>& table = *TableOf<tmj>(*s, p.kindCode);
     table.count = 1;
     tmj& m = table.item[0];
     m.cx = 400, m.cy = 300, m.r = 100, m.fromAngle = p.fromAngle, m.toAngle = p.toAngle;
     // The arc's end points lie symmetric about the upward direction.
     const double mid = 1.5707963267948966, half = 0.5;
-    m.xs = static_cast<float>(400 + 100 * std::cos(mid - half));
-    m.ys = static_cast<float>(300 - 100 * std::sin(mid - half));
-    m.xe = static_cast<float>(400 + 100 * std::cos(mid + half));
-    m.ye = static_cast<float>(300 - 100 * std::sin(mid + half));
+    const PointF start = ArcPoint(400.0, 300.0, 100.0, mid - half);
+    const PointF end = ArcPoint(400.0, 300.0, 100.0, mid + half);
+    m.xs = start.x, m.ys = start.y, m.xe = end.x, m.ye = end.y;
     m.red = 9;
     RecordingCanvas c;
     ReDraw(*s, c);

@@ -3,6 +3,7 @@
 // every rounding here; change none of them without recording the digests again.
 #pragma once
 
+#include "engine/arc_ends.h"
 #include "model/form_state.h"
 #include "numeric/portable_math.h"
 
@@ -64,10 +65,7 @@ inline void AddSpherical(Table<tmj>& table, float cx, float cy, float r, double 
     m.cx = cx, m.cy = cy, m.r = r;
     m.fromAngle = static_cast<float>(fromDeg * kDeg);
     m.toAngle = static_cast<float>(toDeg * kDeg);
-    m.xs = static_cast<float>(cx + r * math::Cos(m.fromAngle));
-    m.ys = static_cast<float>(cy - r * math::Sin(m.fromAngle));
-    m.xe = static_cast<float>(cx + r * math::Cos(m.toAngle));
-    m.ye = static_cast<float>(cy - r * math::Sin(m.toAngle));
+    SetArcEnds<float>(m);
 }
 
 }  // namespace quarnex::scene_builder

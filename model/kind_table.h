@@ -1,0 +1,149 @@
+// The kind table: for every element kind that has a table, its record type, its
+// table in the window state, its short name, its name and its shape family, in one
+// place. Code that needs a kind's table reaches it through ForEachStoredTable,
+// VisitTable or VisitSelected instead of switching on kind codes; the reserved thick
+// lenses 4 and 5 have no entry, so every loop and visit passes them by.
+#pragma once
+
+#include <type_traits>
+
+#include "model/form_state.h"
+
+namespace quarnex {
+
+// How the pointer treats a kind: segments are grabbed at their two ends,
+// rectangles at four corners, triangles at three vertices, mirrors show the two
+// ends of their arc.
+enum class Family { kSegment, kRectangle, kTriangle, kMirror };
+
+// One entry per kind code with a table:
+// - Record: the record type, which two kinds share for the lenses, the spherical
+//   mirrors and plane mirror and plain line;
+// - table: the table of the kind in TForm1State;
+// - shortName: the table's name without "all" (the concave lens "lxa"), which
+//   reports such as qvrtool's check use as the key of the kind;
+// - name: the kind as the tool bar names it (UTF-8);
+// - family: see Family.
+template <int Code>
+struct KindEntry;
+
+#define QUARNEX_KIND_ENTRY(CODE, RECORD, TABLE, SHORT_NAME, NAME, FAMILY) \
+    template <>                                                           \
+    struct KindEntry<CODE> {                                              \
+        using Record = RECORD;                                            \
+        static constexpr int code = CODE;                                 \
+        static constexpr auto table = &TForm1State::TABLE;                \
+        static constexpr const char* shortName = SHORT_NAME;              \
+        static constexpr const char* name = NAME;                         \
+        static constexpr Family family = Family::FAMILY;                  \
+    };
+
+QUARNEX_KIND_ENTRY(kRay, gx, allgx, "gx", "光线", kSegment)
+QUARNEX_KIND_ENTRY(kRectGlass, fxbl, allfxbl, "fxbl", "方形玻璃", kRectangle)
+QUARNEX_KIND_ENTRY(kTriGlass, sjbl, allsjbl, "sjbl", "三角形玻璃", kTriangle)
+QUARNEX_KIND_ENTRY(kConvexLens, lxt, alllxt, "lxt", "理想凸透镜", kSegment)
+QUARNEX_KIND_ENTRY(kConcaveLens, lxt, alllxa, "lxa", "理想凹透镜", kSegment)
+QUARNEX_KIND_ENTRY(kConvexMirror, tmj, alltmj, "tmj", "凸面镜", kMirror)
+QUARNEX_KIND_ENTRY(kConcaveMirror, amj, allamj, "amj", "凹面镜", kMirror)
+QUARNEX_KIND_ENTRY(kPlaneMirror, jz, alljz, "jz", "镜子", kSegment)
+QUARNEX_KIND_ENTRY(kPlainLine, line, allline, "line", "普通线", kSegment)
+QUARNEX_KIND_ENTRY(kAnnotation, text, alltext, "text", "注释", kRectangle)
+
+#undef QUARNEX_KIND_ENTRY
+
+template <int... Codes>
+struct KindList {};
+
+// The ten stored kinds in kind-code order, which is also the order of the
+// experiment file's count lines and record sections.
+using StoredKinds = KindList<kRay, kRectGlass, kTriGlass, kConvexLens, kConcaveLens, kConvexMirror,
+                             kConcaveMirror, kPlaneMirror, kPlainLine, kAnnotation>;
+
+namespace kind_table_detail {
+
+template <class State, class F, int... Codes>
+void ForEach(State& s, F& f, KindList<Codes...>) {
+    (f(s.*KindEntry<Codes>::table, Codes), ...);
+}
+
+template <class State, class F, int... Codes>
+bool Visit(State& s, int kind, F& f, KindList<Codes...>) {
+    return ((kind == Codes && (f(s.*KindEntry<Codes>::table), true)) || ...);
+}
+
+template <class Entry>
+struct EntryTag {
+    using Type = Entry;
+};
+
+template <class F, int... Codes>
+bool VisitEntry(int kind, F& f, KindList<Codes...>) {
+    return ((kind == Codes && (f(EntryTag<KindEntry<Codes>>{}), true)) || ...);
+}
+
+}  // namespace kind_table_detail
+
+// Calls f(table, kindCode) for the ten stored tables in kind-code order.
+template <class State, class F>
+void ForEachStoredTable(State& s, F&& f) {
+    kind_table_detail::ForEach(s, f, StoredKinds{});
+}
+
+// Calls f(table) with the table of `kind`; false for codes without a table (0, the
+// reserved thick lenses 4 and 5, unknown codes).
+template <class State, class F>
+bool VisitTable(State& s, int kind, F&& f) {
+    return kind_table_detail::Visit(s, kind, f, StoredKinds{});
+}
+
+// Calls f(record) with the selected element; false when nothing is selected or the
+// selected table's sel lies outside its slots.
+template <class State, class F>
+bool VisitSelected(State& s, F&& f) {
+    bool visited = false;
+    VisitTable(s, s.selKind, [&](auto& table) {
+        if (table.sel < 0 || table.sel >= kTableCapacity) return;
+        f(table.item[table.sel]);
+        visited = true;
+    });
+    return visited;
+}
+
+// The table of `kind`, whose records are known to be R's: the lens, mirror and
+// segment helpers that serve both kinds of one record type. Null when `kind` has
+// another record type or no table.
+template <class R, class State>
+auto* TableOf(State& s, int kind) {
+    using Result = std::conditional_t<std::is_const_v<State>, const Table<R>, Table<R>>;
+    Result* found = nullptr;
+    VisitTable(s, kind, [&](auto& table) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(table)>, Table<R>>)
+            found = &table;
+    });
+    return found;
+}
+
+// The table's short name and the kind's name; empty for codes without a table.
+inline const char* ShortNameOf(int kind) {
+    const char* result = "";
+    auto f = [&](auto tag) { result = decltype(tag)::Type::shortName; };
+    kind_table_detail::VisitEntry(kind, f, StoredKinds{});
+    return result;
+}
+
+inline const char* NameOf(int kind) {
+    const char* result = "";
+    auto f = [&](auto tag) { result = decltype(tag)::Type::name; };
+    kind_table_detail::VisitEntry(kind, f, StoredKinds{});
+    return result;
+}
+
+// The family of `kind`; nothing for codes without a table.
+inline bool HasFamily(int kind, Family family) {
+    bool result = false;
+    auto f = [&](auto tag) { result = decltype(tag)::Type::family == family; };
+    kind_table_detail::VisitEntry(kind, f, StoredKinds{});
+    return result;
+}
+
+}  // namespace quarnex
