@@ -114,7 +114,7 @@ std::optional<tmj> NewMirror(const Gesture& g) {
 
 // The box is measured exactly as the annotation dialog stores it, so that the
 // dialog, which opens at once, shows what its OK would keep.
-text NewNote(const TForm1State& s, Canvas& c, const Gesture& g) {
+text NewNote(const TForm1State& s, Canvas& c, LineAngleError& error, const Gesture& g) {
     text r;
     r.label = Utf8ToLocal(kNoteText);
     r.fontName = Utf8ToLocal(kNoteFont);
@@ -122,7 +122,7 @@ text NewNote(const TForm1State& s, Canvas& c, const Gesture& g) {
     r.x1 = g.ax, r.y1 = g.ay;
     r = Colored(r, kNoteColor);
     const UserFrame frame = FrameOf(s);
-    Store(Fill(r, frame), frame, c, r);
+    Store(Fill(r, frame, error), frame, c, r);
     return r;
 }
 
@@ -134,7 +134,7 @@ Added AddTo(TForm1State& s, int kind, Table<R>& table, const std::optional<R>& r
     return AppendSelected(s, kind, table, *record) ? Added::kAdded : Added::kTableFull;
 }
 
-Added Add(TForm1State& s, Canvas& c, const Gesture& g) {
+Added Add(TForm1State& s, Canvas& c, LineAngleError& error, const Gesture& g) {
     const int kind = s.activeTool;
     switch (kind) {
         case kRay:
@@ -157,7 +157,7 @@ Added Add(TForm1State& s, Canvas& c, const Gesture& g) {
             return AddTo(s, kind, s.allline, NewPlain(g, kLineColor));
         case kAnnotation:
             if (s.alltext.Full()) return Added::kTableFull;
-            return AddTo(s, kind, s.alltext, std::optional<text>(NewNote(s, c, g)));
+            return AddTo(s, kind, s.alltext, std::optional<text>(NewNote(s, c, error, g)));
         default:
             return Added::kNothing;  // the reserved thick lenses have no table to fill
     }
@@ -165,10 +165,11 @@ Added Add(TForm1State& s, Canvas& c, const Gesture& g) {
 
 }  // namespace
 
-void FinishCreation(TForm1State& s, Canvas& c, int x, int y, MouseOutcome& out) {
+void FinishCreation(TForm1State& s, Canvas& c, LineAngleError& error, int x, int y,
+                    MouseOutcome& out) {
     const Gesture g{static_cast<float>(s.anchorX), static_cast<float>(s.anchorY),
                     static_cast<float>(x), static_cast<float>(y)};
-    const Added added = Add(s, c, g);
+    const Added added = Add(s, c, error, g);
     if (added == Added::kAdded) {
         out.panels[3] = "";
         out.editNewAnnotation = s.activeTool == kAnnotation;
@@ -178,7 +179,7 @@ void FinishCreation(TForm1State& s, Canvas& c, int x, int y, MouseOutcome& out) 
     // The repaint shows the new element and wipes the outline; a gesture that ends
     // with nothing added and its outline back on the anchor has nothing to wipe.
     if (added == Added::kAdded || s.lastX != s.anchorX || s.lastY != s.anchorY) {
-        ReDraw(s, c);
+        ReDraw(s, c, error);
         out.repainted = true;
     }
 }

@@ -39,8 +39,8 @@ void GrabHandle(TForm1State& s, Canvas& c, int handle) {
 
 // The new selection's handles go straight onto the current picture; those of the
 // previous one stay until the release repaints.
-void SelectAndStartMove(TForm1State& s, Canvas& c, const Hit& hit, int x, int y,
-                        MouseOutcome& out) {
+void SelectAndStartMove(TForm1State& s, Canvas& c, LineAngleError& error, const Hit& hit, int x,
+                        int y, MouseOutcome& out) {
     SetSel(s, hit);
     c.SetPenColor(kBlue);
     c.SetBrushStyle(BrushStyle::kSolid);
@@ -50,7 +50,7 @@ void SelectAndStartMove(TForm1State& s, Canvas& c, const Hit& hit, int x, int y,
     if (IsSegmentKind(hit.kind)) {
         const HandlePoint& end1 = handles.points[0];
         const HandlePoint& end2 = handles.points[1];
-        out.panels[2] = AngleText(end1.x, end1.y, end2.x, end2.y);
+        out.panels[2] = AngleText(end1.x, end1.y, end2.x, end2.y, error);
     }
 
     c.SetPenColor(kRed);
@@ -72,7 +72,8 @@ void SelectAndStartMove(TForm1State& s, Canvas& c, const Hit& hit, int x, int y,
 
 }  // namespace
 
-MouseOutcome MouseDown(TForm1State& s, Canvas& c, MouseButton button, int x, int y) {
+MouseOutcome MouseDown(TForm1State& s, Canvas& c, WorkAreaLatches& latches, MouseButton button,
+                       int x, int y) {
     MouseOutcome out;
     s.mouseX = x;
     s.mouseY = y;
@@ -86,13 +87,13 @@ MouseOutcome MouseDown(TForm1State& s, Canvas& c, MouseButton button, int x, int
             GrabHandle(s, c, handle);
             return out;
         }
-        const Hit hit = HitTest(s, x, y);
+        const Hit hit = HitTest(s, x, y, latches.lineAngle);
         if (hit.kind != kNone) {
-            SelectAndStartMove(s, c, hit, x, y, out);
+            SelectAndStartMove(s, c, latches.lineAngle, hit, x, y, out);
             return out;
         }
         s.selKind = kNone;
-        ReDraw(s, c);
+        ReDraw(s, c, latches.lineAngle);
         out.repainted = true;
     }
 

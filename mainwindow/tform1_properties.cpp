@@ -26,7 +26,7 @@ void TForm1::PropertiesCommand() {
         if (table.sel < 0 || table.sel >= kTableCapacity) return;
         auto& r = table.item[table.sel];
         if (caption) form.setWindowTitle(caption);
-        form.Load(Fill(r, frame));
+        form.Load(Fill(r, frame, latches_.lineAngle));
         ReportLineAngleError();
         form.exec();
         if (!form.confirmed()) return;

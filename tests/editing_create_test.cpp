@@ -23,9 +23,9 @@ constexpr double kPi = 3.141592653589793;
 
 class CreateTest : public testing::Test {
   protected:
-    MouseOutcome Down(int x, int y) { return MouseDown(*s, c, MouseButton::kLeft, x, y); }
-    MouseOutcome Move(int x, int y) { return MouseMove(*s, c, x, y, false); }
-    MouseOutcome Up(int x, int y) { return MouseUp(*s, c, x, y); }
+    MouseOutcome Down(int x, int y) { return MouseDown(*s, c, latches, MouseButton::kLeft, x, y); }
+    MouseOutcome Move(int x, int y) { return MouseMove(*s, c, latches, x, y, false); }
+    MouseOutcome Up(int x, int y) { return MouseUp(*s, c, latches, x, y); }
     // Arms `kind`, presses at the anchor, moves to the release point and releases.
     MouseOutcome Draw(int kind, int ax, int ay, int rx, int ry) {
         s->armedTool = kind;
@@ -41,6 +41,7 @@ class CreateTest : public testing::Test {
 
     std::unique_ptr<TForm1State> s = NewScene();
     RecordingCanvas c;
+    WorkAreaLatches latches;
 };
 
 struct SegmentCase {
@@ -150,27 +151,28 @@ TEST_F(CreateTest, RectangleIsStoredNormalised) {
 // What the dialog of the element in slot 0 of `kind` says to OK as it is.
 CheckResult DialogCheck(const TForm1State& s, int kind) {
     const UserFrame frame = FrameOf(s);
+    LineAngleError error;
     switch (kind) {
         case kRay:
-            return CheckGx(Fill(s.allgx.item[0], frame).edits);
+            return CheckGx(Fill(s.allgx.item[0], frame, error).edits);
         case kRectGlass:
-            return CheckFxbl(Fill(s.allfxbl.item[0], frame).edits);
+            return CheckFxbl(Fill(s.allfxbl.item[0], frame, error).edits);
         case kTriGlass:
-            return CheckSjbl(Fill(s.allsjbl.item[0], frame).edits);
+            return CheckSjbl(Fill(s.allsjbl.item[0], frame, error).edits);
         case kConvexLens:
-            return CheckTj(Fill(s.alllxt.item[0], frame).edits);
+            return CheckTj(Fill(s.alllxt.item[0], frame, error).edits);
         case kConcaveLens:
-            return CheckTj(Fill(s.alllxa.item[0], frame).edits);
+            return CheckTj(Fill(s.alllxa.item[0], frame, error).edits);
         case kConvexMirror:
-            return CheckQmj(Fill(s.alltmj.item[0], frame).edits);
+            return CheckQmj(Fill(s.alltmj.item[0], frame, error).edits);
         case kConcaveMirror:
-            return CheckQmj(Fill(s.allamj.item[0], frame).edits);
+            return CheckQmj(Fill(s.allamj.item[0], frame, error).edits);
         case kPlaneMirror:
-            return CheckJz(Fill(s.alljz.item[0], frame).edits);
+            return CheckJz(Fill(s.alljz.item[0], frame, error).edits);
         case kPlainLine:
-            return CheckJz(Fill(s.allline.item[0], frame).edits);
+            return CheckJz(Fill(s.allline.item[0], frame, error).edits);
         case kAnnotation:
-            return CheckText(Fill(s.alltext.item[0], frame).edits);
+            return CheckText(Fill(s.alltext.item[0], frame, error).edits);
         default:
             return CheckFailure{0, "no dialog"};
     }
