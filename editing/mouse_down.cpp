@@ -12,9 +12,6 @@
 namespace quarnex {
 namespace {
 
-constexpr Color kRed = 0x0000FF;
-constexpr Color kBlue = 0xFF0000;
-
 // Exclusive-or, red pen, clear brush: what every drag and creation outline is
 // drawn with, so that drawing it again erases it.
 void PrepareDragPen(Canvas& c) {

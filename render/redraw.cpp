@@ -13,11 +13,6 @@
 namespace quarnex {
 namespace {
 
-constexpr Color kBlack = 0x000000;
-constexpr Color kWhite = 0xFFFFFF;
-constexpr Color kRed = 0x0000FF;
-constexpr Color kBlue = 0xFF0000;
-
 constexpr double kBarbConvex = 2.6179938779914944;   // 150 degrees
 constexpr double kBarbConcave = 0.5235987755982988;  // 30 degrees
 constexpr double kHatchPlane = 2.356194490192345;    // 135 degrees

@@ -348,7 +348,6 @@ TEST_F(CreateTest, SegmentOutlineShowsItsDirection) {
 // Each move erases the outline at the last drawn point and draws the new one, in
 // exclusive-or with a red pen; a move onto the last drawn point draws nothing.
 TEST_F(CreateTest, OutlinesFollowThePointer) {
-    constexpr Color kRed = 0x0000FF;
     s->armedTool = kRay;
     Down(100, 100);
     c.strokes.clear(), c.shapes.clear();

@@ -16,8 +16,6 @@ namespace {
 
 using namespace editing_test;
 
-constexpr Color kRed = 0x0000FF;
-
 class DragTest : public testing::Test {
   protected:
     MouseOutcome Down(int x, int y) { return MouseDown(*s, c, latches, MouseButton::kLeft, x, y); }

@@ -13,9 +13,6 @@ namespace {
 
 using namespace editing_test;
 
-constexpr Color kRed = 0x0000FF;
-constexpr Color kBlue = 0xFF0000;
-
 MouseOutcome Press(TForm1State& s, RecordingCanvas& c, int x, int y) {
     WorkAreaLatches latches;
     return MouseDown(s, c, latches, MouseButton::kLeft, x, y);

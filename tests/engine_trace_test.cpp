@@ -16,7 +16,6 @@ namespace {
 using testing_scene::Piece;
 using testing_scene::Scene;
 
-const Color kRed = PackColor(255, 0, 0);
 const Color kGrey = PackColor(100, 100, 100);
 
 Stroke Line(int x1, int y1, int x2, int y2, Color color, PenStyle style = PenStyle::kSolid) {

@@ -14,10 +14,6 @@
 namespace quarnex {
 namespace {
 
-constexpr Color kWhite = 0xFFFFFF;
-constexpr Color kRed = 0x0000FF;
-constexpr Color kBlue = 0xFF0000;
-
 std::unique_ptr<TForm1State> Scene(int originX = 400, int originY = 300, int scale = 1) {
     auto s = std::make_unique<TForm1State>();
     s->originX = originX, s->originY = originY, s->scale = scale;
