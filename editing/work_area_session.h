@@ -41,8 +41,8 @@ class SessionHost : public PaceHost {
 class WorkAreaSession {
   public:
     // All five outlive the session.
-    WorkAreaSession(TForm1State& state, RunTables& tables, Canvas& canvas,
-                    WorkAreaLatches& latches, SessionHost& host);
+    WorkAreaSession(TForm1State& state, RunTables& tables, Canvas& canvas, WorkAreaLatches& latches,
+                    SessionHost& host);
 
     WorkAreaSession(const WorkAreaSession&) = delete;
     WorkAreaSession& operator=(const WorkAreaSession&) = delete;

@@ -19,7 +19,9 @@ using namespace editing_test;
 class DragTest : public testing::Test {
   protected:
     MouseOutcome Down(int x, int y) { return MouseDown(*s, c, latches, MouseButton::kLeft, x, y); }
-    MouseOutcome Move(int x, int y, bool live = false) { return MouseMove(*s, c, latches, x, y, live); }
+    MouseOutcome Move(int x, int y, bool live = false) {
+        return MouseMove(*s, c, latches, x, y, live);
+    }
     MouseOutcome Up(int x, int y) { return MouseUp(*s, c, latches, x, y); }
     // Press, move in the given steps, release at the last point.
     void Drag(int x, int y, const std::vector<std::pair<int, int>>& path, bool live = false) {

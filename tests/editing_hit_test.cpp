@@ -108,8 +108,7 @@ struct PickCase {
 };
 
 void ExpectPicks(const TForm1State& s, int kind, const std::vector<PickCase>& cases) {
-    for (const PickCase& c : cases)
-        EXPECT_EQ(HitAt(s, c.x, c.y).kind == kind, c.picked) << c.what;
+    for (const PickCase& c : cases) EXPECT_EQ(HitAt(s, c.x, c.y).kind == kind, c.picked) << c.what;
 }
 
 // The pick zone of a segment is an ellipse with the end points as foci, its major

@@ -263,8 +263,7 @@ TEST_P(PointInTriangleTest, CountsCrossingsToTheRight) {
     for (const UserFrame frame :
          {UserFrame{0, 0, 1}, UserFrame{400, 300, 1}, UserFrame{50, 50, 3}}) {
         LineAngleError error;
-        EXPECT_EQ(PointInTriangle(100, 100, 300, 200, 100, 300, c.px, c.py, frame, error),
-                  c.inside)
+        EXPECT_EQ(PointInTriangle(100, 100, 300, 200, 100, 300, c.px, c.py, frame, error), c.inside)
             << frame.originX << " " << frame.scale;
     }
 }

@@ -292,7 +292,8 @@ class ExperimentBuilder {
         const int rx = still ? ax : PointerX(), ry = still ? ay : PointerY();
         MouseMove(s, canvas_, latches_, rx, ry, false);
         const MouseOutcome out = MouseUp(s, canvas_, latches_, rx, ry);
-        if (out.editNewAnnotation && !EditSelected(s)) DeleteSelection(s, canvas_, latches_.lineAngle);
+        if (out.editNewAnnotation && !EditSelected(s))
+            DeleteSelection(s, canvas_, latches_.lineAngle);
     }
 
     // A press on a handle or the reference point of an element in view, moves with
