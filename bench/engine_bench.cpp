@@ -51,9 +51,10 @@ void RunScene(benchmark::State& bench, std::unique_ptr<TForm1State> (*build)()) 
     CanvasType canvas;
     NoPace pace;
     PieceCounter counter;
-    SpeedButton8Click(*state, *tables, canvas, pace, &counter);
+    LineAngleError error;
+    SpeedButton8Click(*state, *tables, canvas, pace, error, &counter);
     for (auto _ : bench) {
-        SpeedButton8Click(*state, *tables, canvas, pace);
+        SpeedButton8Click(*state, *tables, canvas, pace, error);
         benchmark::DoNotOptimize(tables->allbeam.item[0]);
     }
     bench.counters["pieces"] = counter.pieces;

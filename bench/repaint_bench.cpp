@@ -26,10 +26,11 @@ void RepaintAndRun(benchmark::State& bench, std::unique_ptr<TForm1State> (*build
     ImageCanvas canvas(&image);
     NoPace pace;
     PieceCounter counter;
-    SpeedButton8Click(*state, *tables, canvas, pace, &counter);
+    LineAngleError error;
+    SpeedButton8Click(*state, *tables, canvas, pace, error, &counter);
     for (auto _ : bench) {
-        ReDraw(*state, canvas);
-        SpeedButton8Click(*state, *tables, canvas, pace);
+        ReDraw(*state, canvas, error);
+        SpeedButton8Click(*state, *tables, canvas, pace, error);
         benchmark::DoNotOptimize(image.constBits());
     }
     bench.counters["pieces"] = counter.pieces;
@@ -41,8 +42,9 @@ void BM_RepaintFullTables(benchmark::State& bench) {
     const auto state = FullScene();
     QImage image = NewCanvasImage(QSize(kWorkAreaWidth, kWorkAreaHeight));
     ImageCanvas canvas(&image);
+    LineAngleError error;
     for (auto _ : bench) {
-        ReDraw(*state, canvas);
+        ReDraw(*state, canvas, error);
         benchmark::DoNotOptimize(image.constBits());
     }
 }

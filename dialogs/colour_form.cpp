@@ -8,6 +8,7 @@
 #include <array>
 
 #include "dialogs/click_label.h"
+#include "platform/qt_color.h"
 
 namespace quarnex {
 namespace {
@@ -17,14 +18,6 @@ constexpr int kBarIndent = 16;      // the bars start after their "R:", "G:", "B
 constexpr int kBarHeight = 16;
 constexpr int kBarRow = 20;
 constexpr QSize kSwatch(28, 13);
-
-QColor ToQColor(Color c) {
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
-Color FromQColor(const QColor& c) {
-    return PackColor(c.red(), c.green(), c.blue());
-}
 
 QScrollBar* NewBar(QWidget* parent, const char* name) {
     auto* bar = new QScrollBar(Qt::Horizontal, parent);

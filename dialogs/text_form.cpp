@@ -4,6 +4,7 @@
 
 #include "dialogs/click_label.h"
 #include "dialogs/font_chooser.h"
+#include "platform/qt_color.h"
 
 namespace quarnex {
 namespace {
@@ -13,10 +14,6 @@ constexpr int kTextRow = layout::kKindRow;
 constexpr int kTextX = 40;
 constexpr int kTextWidth = 273;
 constexpr int kSampleHeight = 52;
-
-QColor ToQColor(Color c) {
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
 
 }  // namespace
 

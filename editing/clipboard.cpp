@@ -15,7 +15,7 @@ void CopySelection(TForm1State& s) {
     });
 }
 
-PasteResult PasteAtPointer(TForm1State& s, Canvas& c) {
+PasteResult PasteAtPointer(TForm1State& s, Canvas& c, LineAngleError& error) {
     if (s.clipKind < 1) return PasteResult::kNothing;
     PasteResult result = PasteResult::kNothing;
     VisitTable(s, s.clipKind, [&](auto& table) {
@@ -24,11 +24,11 @@ PasteResult PasteAtPointer(TForm1State& s, Canvas& c) {
     });
     if (result != PasteResult::kPasted) return result;
     ShiftSelectionTo(s, s.mouseX, s.mouseY);
-    ReDraw(s, c);
+    ReDraw(s, c, error);
     return result;
 }
 
-bool DeleteSelection(TForm1State& s, Canvas& c) {
+bool DeleteSelection(TForm1State& s, Canvas& c, LineAngleError& error) {
     if (s.selKind < 1) return false;
     VisitTable(s, s.selKind, [&](auto& table) {
         if (table.sel < 0 || table.sel >= table.count) return;
@@ -36,7 +36,7 @@ bool DeleteSelection(TForm1State& s, Canvas& c) {
         --table.count;
     });
     s.selKind = kNone;
-    ReDraw(s, c);
+    ReDraw(s, c, error);
     return true;
 }
 

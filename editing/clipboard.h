@@ -3,6 +3,7 @@
 // holds the copy. Nothing clears it, neither New, Open nor Delete.
 #pragma once
 
+#include "engine/line_angle_error.h"
 #include "model/form_state.h"
 #include "platform/canvas.h"
 
@@ -19,11 +20,11 @@ enum class PasteResult { kNothing, kPasted, kTableFull };
 // selected and placed with its reference point at the pointer (mouseX, mouseY),
 // its shape kept; then the scene is repainted. kNothing with an empty clipboard;
 // kTableFull, changing nothing, when the table already holds 30 elements.
-PasteResult PasteAtPointer(TForm1State& state, Canvas& canvas);
+PasteResult PasteAtPointer(TForm1State& state, Canvas& canvas, LineAngleError& error);
 
 // Delete (D2Click): the selected element leaves its table, the later ones move
 // down one slot in their order, nothing stays selected and the scene is
 // repainted. False, doing nothing, without a selection.
-bool DeleteSelection(TForm1State& state, Canvas& canvas);
+bool DeleteSelection(TForm1State& state, Canvas& canvas, LineAngleError& error);
 
 }  // namespace quarnex

@@ -114,7 +114,7 @@ std::optional<tmj> NewRecord(std::type_identity<tmj>, int, const Gesture& g) {
 
 // The box is measured exactly as the annotation dialog stores it, so that the
 // dialog, which opens at once, shows what its OK would keep.
-text NewNote(const TForm1State& s, Canvas& c, const Gesture& g) {
+text NewNote(const TForm1State& s, Canvas& c, LineAngleError& error, const Gesture& g) {
     text r;
     r.label = Utf8ToLocal(kNoteText);
     r.fontName = Utf8ToLocal(kNoteFont);
@@ -122,7 +122,7 @@ text NewNote(const TForm1State& s, Canvas& c, const Gesture& g) {
     r.x1 = g.ax, r.y1 = g.ay;
     r = Colored(r, kNoteColor);
     const UserFrame frame = FrameOf(s);
-    Store(Fill(r, frame), frame, c, r);
+    Store(Fill(r, frame, error), frame, c, r);
     return r;
 }
 
@@ -135,30 +135,32 @@ Added AddTo(TForm1State& s, int kind, Table<R>& table, const std::optional<R>& r
 }
 
 template <class R>
-Added AddNew(TForm1State& s, Canvas&, int kind, Table<R>& table, const Gesture& g) {
+Added AddNew(TForm1State& s, Canvas&, LineAngleError&, int kind, Table<R>& table, const Gesture& g) {
     return AddTo(s, kind, table, NewRecord(std::type_identity<R>{}, kind, g));
 }
 
 // A note is measured on the canvas; a full table spares that.
-Added AddNew(TForm1State& s, Canvas& c, int kind, Table<text>& table, const Gesture& g) {
+Added AddNew(TForm1State& s, Canvas& c, LineAngleError& error, int kind, Table<text>& table,
+             const Gesture& g) {
     if (table.Full()) return Added::kTableFull;
-    return AddTo(s, kind, table, std::optional<text>(NewNote(s, c, g)));
+    return AddTo(s, kind, table, std::optional<text>(NewNote(s, c, error, g)));
 }
 
 // The reserved thick lenses have no table to fill.
-Added Add(TForm1State& s, Canvas& c, const Gesture& g) {
+Added Add(TForm1State& s, Canvas& c, LineAngleError& error, const Gesture& g) {
     const int kind = s.activeTool;
     Added added = Added::kNothing;
-    VisitTable(s, kind, [&](auto& table) { added = AddNew(s, c, kind, table, g); });
+    VisitTable(s, kind, [&](auto& table) { added = AddNew(s, c, error, kind, table, g); });
     return added;
 }
 
 }  // namespace
 
-void FinishCreation(TForm1State& s, Canvas& c, int x, int y, MouseOutcome& out) {
+void FinishCreation(TForm1State& s, Canvas& c, LineAngleError& error, int x, int y,
+                    MouseOutcome& out) {
     const Gesture g{static_cast<float>(s.anchorX), static_cast<float>(s.anchorY),
                     static_cast<float>(x), static_cast<float>(y)};
-    const Added added = Add(s, c, g);
+    const Added added = Add(s, c, error, g);
     if (added == Added::kAdded) {
         out.panels[3] = "";
         out.editNewAnnotation = s.activeTool == kAnnotation;
@@ -168,7 +170,7 @@ void FinishCreation(TForm1State& s, Canvas& c, int x, int y, MouseOutcome& out) 
     // The repaint shows the new element and wipes the outline; a gesture that ends
     // with nothing added and its outline back on the anchor has nothing to wipe.
     if (added == Added::kAdded || s.lastX != s.anchorX || s.lastY != s.anchorY) {
-        ReDraw(s, c);
+        ReDraw(s, c, error);
         out.repainted = true;
     }
 }

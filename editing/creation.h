@@ -19,6 +19,7 @@ namespace quarnex {
 //   (out.editNewAnnotation).
 // A gesture that gives no length, no width or height, or no radius adds nothing;
 // a full table adds nothing and panel 3 tells so. The reserved kinds add nothing.
-void FinishCreation(TForm1State& state, Canvas& canvas, int x, int y, MouseOutcome& out);
+void FinishCreation(TForm1State& state, Canvas& canvas, LineAngleError& error, int x, int y,
+                    MouseOutcome& out);
 
 }  // namespace quarnex

@@ -54,9 +54,9 @@ void StoreEnds(const ElementFields& f, const UserFrame& frame, R& r) {
 
 // A segment's direction into the disabled Edit5.
 template <class R>
-ElementFields FillSegment(const R& r, const UserFrame& frame) {
+ElementFields FillSegment(const R& r, const UserFrame& frame, LineAngleError& error) {
     ElementFields f = FillEnds(r, frame);
-    f.edits[5] = DegreesText(LineAngle(r.x1, r.y1, r.x2, r.y2));
+    f.edits[5] = DegreesText(LineAngle(r.x1, r.y1, r.x2, r.y2, error));
     return f;
 }
 
@@ -82,19 +82,19 @@ void StoreArc(const EditTexts& e, tmj& r) {
 
 }  // namespace
 
-ElementFields Fill(const gx& r, const UserFrame& frame) {
-    ElementFields f = FillSegment(r, frame);
+ElementFields Fill(const gx& r, const UserFrame& frame, LineAngleError& error) {
+    ElementFields f = FillSegment(r, frame, error);
     f.edits[6] = FloatToStr(r.nFactor);
     return f;
 }
 
-ElementFields Fill(const fxbl& r, const UserFrame& frame) {
+ElementFields Fill(const fxbl& r, const UserFrame& frame, LineAngleError&) {
     ElementFields f = FillEnds(r, frame);
     f.edits[6] = FloatToStr(r.n);
     return f;
 }
 
-ElementFields Fill(const sjbl& r, const UserFrame& frame) {
+ElementFields Fill(const sjbl& r, const UserFrame& frame, LineAngleError&) {
     ElementFields f = FillEnds(r, frame);
     f.edits[5] = UserXText(r.x3, frame);
     f.edits[7] = UserYText(r.y3, frame);
@@ -102,13 +102,13 @@ ElementFields Fill(const sjbl& r, const UserFrame& frame) {
     return f;
 }
 
-ElementFields Fill(const lxt& r, const UserFrame& frame) {
-    ElementFields f = FillSegment(r, frame);
+ElementFields Fill(const lxt& r, const UserFrame& frame, LineAngleError& error) {
+    ElementFields f = FillSegment(r, frame, error);
     f.edits[6] = FloatToStr(r.f);
     return f;
 }
 
-ElementFields Fill(const tmj& r, const UserFrame&) {
+ElementFields Fill(const tmj& r, const UserFrame&, LineAngleError&) {
     ElementFields f;
     f.edits[1] = FloatToStr(r.cx);
     f.edits[2] = FloatToStr(r.cy);
@@ -120,11 +120,11 @@ ElementFields Fill(const tmj& r, const UserFrame&) {
     return f;
 }
 
-ElementFields Fill(const jz& r, const UserFrame& frame) {
-    return FillSegment(r, frame);
+ElementFields Fill(const jz& r, const UserFrame& frame, LineAngleError& error) {
+    return FillSegment(r, frame, error);
 }
 
-ElementFields Fill(const text& r, const UserFrame& frame) {
+ElementFields Fill(const text& r, const UserFrame& frame, LineAngleError&) {
     ElementFields f = FillEnds(r, frame);
     f.edits[5] = LocalToUtf8(r.label);
     f.fontName = LocalToUtf8(r.fontName);

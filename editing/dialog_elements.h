@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editing/dialog_checks.h"
+#include "engine/line_angle_error.h"
 #include "engine/user_frame.h"
 #include "model/records.h"
 #include "platform/canvas.h"
@@ -24,21 +25,23 @@ struct ElementFields {
     int fontSize = 0;
 };
 
+// The dialogs that show a segment's angle raise `error` for one whose ends coincide.
+//
 // Edit1..Edit4 X1, Y1, X2, Y2; Edit5 the angle; Edit6 the index factor.
-ElementFields Fill(const gx& r, const UserFrame& frame);
+ElementFields Fill(const gx& r, const UserFrame& frame, LineAngleError& error);
 // Edit1..Edit4 the two opposite corners; Edit6 the index.
-ElementFields Fill(const fxbl& r, const UserFrame& frame);
+ElementFields Fill(const fxbl& r, const UserFrame& frame, LineAngleError& error);
 // Edit1..Edit4 vertices 1 and 2; Edit5, Edit7 vertex 3; Edit6 the index.
-ElementFields Fill(const sjbl& r, const UserFrame& frame);
+ElementFields Fill(const sjbl& r, const UserFrame& frame, LineAngleError& error);
 // Edit1..Edit4 the lens ends; Edit5 the angle; Edit6 the focal length.
-ElementFields Fill(const lxt& r, const UserFrame& frame);
+ElementFields Fill(const lxt& r, const UserFrame& frame, LineAngleError& error);
 // Edit1, Edit2 the centre and Edit3 the radius in pixels; Edit4, Edit5 the start and
 // end angles; Edit6 the focal length.
-ElementFields Fill(const tmj& r, const UserFrame& frame);
+ElementFields Fill(const tmj& r, const UserFrame& frame, LineAngleError& error);
 // Plane mirrors and plain lines: Edit1..Edit4 the ends; Edit5 the angle.
-ElementFields Fill(const jz& r, const UserFrame& frame);
+ElementFields Fill(const jz& r, const UserFrame& frame, LineAngleError& error);
 // Edit1, Edit2 the top-left and Edit3, Edit4 the bottom-right corner; Edit5 the text.
-ElementFields Fill(const text& r, const UserFrame& frame);
+ElementFields Fill(const text& r, const UserFrame& frame, LineAngleError& error);
 
 // The OK checks of each dialog, in the dialog's order.
 CheckResult CheckGx(const EditTexts& edits);

@@ -1,22 +1,17 @@
 #include "editing/double_click.h"
 
+#include <utility>
+
 namespace quarnex {
-namespace {
 
-bool doubleClickGuard = false;
-
-}  // namespace
-
-bool DoubleClick(const TForm1State& s) {
+bool DoubleClick(const TForm1State& s, WorkAreaLatches& latches) {
     if (s.selKind <= 0) return false;
-    doubleClickGuard = true;
+    latches.doubleClickGuard = true;
     return true;
 }
 
-bool TakeDoubleClickGuard() {
-    const bool raised = doubleClickGuard;
-    doubleClickGuard = false;
-    return raised;
+bool TakeDoubleClickGuard(WorkAreaLatches& latches) {
+    return std::exchange(latches.doubleClickGuard, false);
 }
 
 }  // namespace quarnex

@@ -1,18 +1,18 @@
 // The double click on the work area and the guard it leaves for the next move.
 #pragma once
 
+#include "editing/work_area_latches.h"
 #include "model/form_state.h"
 
 namespace quarnex {
 
-// With an element selected, raises the guard and answers true: the caller then
-// runs the properties command. The guard is one flag for the whole process, as
-// there is one work area.
-bool DoubleClick(const TForm1State& state);
+// With an element selected, raises the work area's double-click guard and answers
+// true: the caller then runs the properties command.
+bool DoubleClick(const TForm1State& state, WorkAreaLatches& latches);
 
 // True once after a double click raised the guard; lowers it. The press that
 // follows a double click is released while its dialog is open, so the next move
 // must end that press's drag instead of continuing it.
-bool TakeDoubleClickGuard();
+bool TakeDoubleClickGuard(WorkAreaLatches& latches);
 
 }  // namespace quarnex

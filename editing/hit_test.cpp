@@ -14,6 +14,7 @@ struct Probe {
     int px, py;  // the press in whole pixels
     float x, y;  // the same as floats
     UserFrame frame;
+    LineAngleError& error;
 };
 
 // An ellipse with the end points as foci and a major axis one pixel longer than
@@ -34,7 +35,7 @@ bool Covers(const R& r, const Probe& p) {
 
 bool Covers(const sjbl& r, const Probe& p) {
     return PointInTriangle(Pixel(r.x1), Pixel(r.y1), Pixel(r.x2), Pixel(r.y2), Pixel(r.x3),
-                           Pixel(r.y3), p.px, p.py, p.frame);
+                           Pixel(r.y3), p.px, p.py, p.frame, p.error);
 }
 
 // A ring 10 pixels either side of the whole circle, the missing part of the arc
@@ -56,8 +57,8 @@ bool Search(const Table& table, int kind, const Probe& p, Hit& hit) {
 
 }  // namespace
 
-Hit HitTest(const TForm1State& s, int x, int y) {
-    const Probe p{x, y, static_cast<float>(x), static_cast<float>(y), FrameOf(s)};
+Hit HitTest(const TForm1State& s, int x, int y, LineAngleError& error) {
+    const Probe p{x, y, static_cast<float>(x), static_cast<float>(y), FrameOf(s), error};
     Hit hit;
     Search(s.allgx, kRay, p, hit) || Search(s.allline, kPlainLine, p, hit) ||
         Search(s.alltext, kAnnotation, p, hit) || Search(s.allfxbl, kRectGlass, p, hit) ||

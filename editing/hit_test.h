@@ -1,6 +1,7 @@
 // Which element lies under a press.
 #pragma once
 
+#include "engine/line_angle_error.h"
 #include "model/form_state.h"
 
 namespace quarnex {
@@ -13,6 +14,7 @@ struct Hit {
 // Searches light rays, plain lines, annotations, rectangular glass, triangular
 // glass, convex and concave lenses, convex and concave mirrors and plane mirrors,
 // in that order, each from index 0 upwards; the first element under (x, y) wins.
-Hit HitTest(const TForm1State& state, int x, int y);
+// A triangle with coincident vertices that the search reaches raises `error`.
+Hit HitTest(const TForm1State& state, int x, int y, LineAngleError& error);
 
 }  // namespace quarnex

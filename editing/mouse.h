@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "editing/work_area_latches.h"
 #include "model/form_state.h"
 #include "platform/canvas.h"
 
@@ -31,16 +32,19 @@ struct MouseOutcome {
 // element under the pointer and starts moving it, or clears the selection and
 // starts the armed creation. Leaves the canvas in exclusive-or mode with a red
 // pen and a clear brush for the drag feedback.
-MouseOutcome MouseDown(TForm1State& state, Canvas& canvas, MouseButton button, int x, int y);
+MouseOutcome MouseDown(TForm1State& state, Canvas& canvas, WorkAreaLatches& latches,
+                       MouseButton button, int x, int y);
 
 // A move to (x, y), with or without a button held: the status coordinates, the
 // origin crosshair, the drag or creation outline and, in live mode, the dragged element
-// updated, the scene repainted and a run asked for.
-MouseOutcome MouseMove(TForm1State& state, Canvas& canvas, int x, int y, bool liveMode);
+// updated, the scene repainted and a run asked for. The first move after a double
+// click takes its guard and only ends the drag.
+MouseOutcome MouseMove(TForm1State& state, Canvas& canvas, WorkAreaLatches& latches, int x, int y,
+                       bool liveMode);
 
 // A release at (x, y): picks the origin, or writes the moved element or handle
 // into its record, or adds the element being drawn, and repaints; always clears
 // the active and the armed tool.
-MouseOutcome MouseUp(TForm1State& state, Canvas& canvas, int x, int y);
+MouseOutcome MouseUp(TForm1State& state, Canvas& canvas, WorkAreaLatches& latches, int x, int y);
 
 }  // namespace quarnex

@@ -12,9 +12,6 @@
 namespace quarnex {
 namespace {
 
-constexpr Color kRed = 0x0000FF;
-constexpr Color kBlue = 0xFF0000;
-
 // Exclusive-or, red pen, clear brush: what every drag and creation outline is
 // drawn with, so that drawing it again erases it.
 void PrepareDragPen(Canvas& c) {
@@ -39,8 +36,8 @@ void GrabHandle(TForm1State& s, Canvas& c, int handle) {
 
 // The new selection's handles go straight onto the current picture; those of the
 // previous one stay until the release repaints.
-void SelectAndStartMove(TForm1State& s, Canvas& c, const Hit& hit, int x, int y,
-                        MouseOutcome& out) {
+void SelectAndStartMove(TForm1State& s, Canvas& c, LineAngleError& error, const Hit& hit, int x,
+                        int y, MouseOutcome& out) {
     SetSel(s, hit);
     c.SetPenColor(kBlue);
     c.SetBrushStyle(BrushStyle::kSolid);
@@ -50,7 +47,7 @@ void SelectAndStartMove(TForm1State& s, Canvas& c, const Hit& hit, int x, int y,
     if (IsSegmentKind(hit.kind)) {
         const HandlePoint& end1 = handles.points[0];
         const HandlePoint& end2 = handles.points[1];
-        out.panels[2] = AngleText(end1.x, end1.y, end2.x, end2.y);
+        out.panels[2] = AngleText(end1.x, end1.y, end2.x, end2.y, error);
     }
 
     c.SetPenColor(kRed);
@@ -72,18 +69,19 @@ void SelectAndStartMove(TForm1State& s, Canvas& c, const Hit& hit, int x, int y,
 
 // With no tool active: grabs a handle of the selection or selects and starts moving
 // the element under the pointer; false, with the selection cleared, on empty space.
-bool PressOnElement(TForm1State& s, Canvas& c, int x, int y, MouseOutcome& out) {
+bool PressOnElement(TForm1State& s, Canvas& c, LineAngleError& error, int x, int y,
+                    MouseOutcome& out) {
     if (const int handle = GrabbedHandle(s, x, y)) {
         GrabHandle(s, c, handle);
         return true;
     }
-    const Hit hit = HitTest(s, x, y);
+    const Hit hit = HitTest(s, x, y, error);
     if (hit.kind != kNone) {
-        SelectAndStartMove(s, c, hit, x, y, out);
+        SelectAndStartMove(s, c, error, hit, x, y, out);
         return true;
     }
     s.selKind = kNone;
-    ReDraw(s, c);
+    ReDraw(s, c, error);
     out.repainted = true;
     return false;
 }
@@ -99,7 +97,8 @@ void PressOnEmptySpace(TForm1State& s, Canvas& c, int x, int y) {
 
 }  // namespace
 
-MouseOutcome MouseDown(TForm1State& s, Canvas& c, MouseButton button, int x, int y) {
+MouseOutcome MouseDown(TForm1State& s, Canvas& c, WorkAreaLatches& latches, MouseButton button,
+                       int x, int y) {
     MouseOutcome out;
     s.mouseX = x;
     s.mouseY = y;
@@ -108,7 +107,7 @@ MouseOutcome MouseDown(TForm1State& s, Canvas& c, MouseButton button, int x, int
         return out;
     }
 
-    if (s.activeTool == kToolIdle && PressOnElement(s, c, x, y, out)) return out;
+    if (s.activeTool == kToolIdle && PressOnElement(s, c, latches.lineAngle, x, y, out)) return out;
     PressOnEmptySpace(s, c, x, y);
     return out;
 }

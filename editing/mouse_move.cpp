@@ -20,11 +20,11 @@ void FollowWithCrosshair(TForm1State& s, Canvas& c, int x, int y) {
 }
 
 // The angle the segment would have with the grabbed end at (x, y).
-std::string ReshapedAngleText(const TForm1State& s, int x, int y) {
+std::string ReshapedAngleText(const TForm1State& s, LineAngleError& error, int x, int y) {
     const HandleList ends = SelectionHandles(s);
     const float px = static_cast<float>(x), py = static_cast<float>(y);
-    if (s.grabHandle == 1) return AngleText(px, py, ends.points[1].x, ends.points[1].y);
-    return AngleText(ends.points[0].x, ends.points[0].y, px, py);
+    if (s.grabHandle == 1) return AngleText(px, py, ends.points[1].x, ends.points[1].y, error);
+    return AngleText(ends.points[0].x, ends.points[0].y, px, py, error);
 }
 
 // The outline of the moved element, from the last drawn point to (x, y).
@@ -37,25 +37,28 @@ void FollowMove(TForm1State& s, Canvas& c, int x, int y) {
 
 // The outline of the element reshaped by its grabbed handle; segments show their
 // new direction.
-void FollowHandle(TForm1State& s, Canvas& c, int x, int y, MouseOutcome& out) {
+void FollowHandle(TForm1State& s, Canvas& c, LineAngleError& error, int x, int y,
+                  MouseOutcome& out) {
     DrawHandleOutline(s, c, s.lastX, s.lastY);
     DrawHandleOutline(s, c, x, y);
-    if (IsSegmentKind(s.selKind)) out.panels[2] = ReshapedAngleText(s, x, y);
+    if (IsSegmentKind(s.selKind)) out.panels[2] = ReshapedAngleText(s, error, x, y);
     s.lastX = x;
     s.lastY = y;
 }
 
-void FollowDrag(TForm1State& s, Canvas& c, int x, int y, MouseOutcome& out) {
+void FollowDrag(TForm1State& s, Canvas& c, LineAngleError& error, int x, int y,
+                MouseOutcome& out) {
     if (s.dragMode == kDragMove)
         FollowMove(s, c, x, y);
     else if (s.dragMode == kDragHandle)
-        FollowHandle(s, c, x, y, out);
+        FollowHandle(s, c, error, x, y, out);
 }
 
 // The outline of the element being drawn, redrawn only when the pointer moved.
 // Segments show their direction; on the anchor itself they have none, and the
 // panel keeps its text.
-void FollowWithCreationOutline(TForm1State& s, Canvas& c, int x, int y, MouseOutcome& out) {
+void FollowWithCreationOutline(TForm1State& s, Canvas& c, LineAngleError& error, int x, int y,
+                               MouseOutcome& out) {
     if (x == s.lastX && y == s.lastY) return;
     DrawCreationOutline(c, s.activeTool, s.anchorX, s.anchorY, s.lastX, s.lastY);
     DrawCreationOutline(c, s.activeTool, s.anchorX, s.anchorY, x, y);
@@ -63,31 +66,32 @@ void FollowWithCreationOutline(TForm1State& s, Canvas& c, int x, int y, MouseOut
     s.lastY = y;
     if (IsSegmentKind(s.activeTool) && (x != s.anchorX || y != s.anchorY))
         out.panels[2] = AngleText(static_cast<float>(s.anchorX), static_cast<float>(s.anchorY),
-                                  static_cast<float>(x), static_cast<float>(y));
+                                  static_cast<float>(x), static_cast<float>(y), error);
 }
 
 // Live mode shows the drag as it will end: the record changes now, the scene is
 // repainted and the light is traced anew.
-void ApplyLive(TForm1State& s, Canvas& c, int x, int y, MouseOutcome& out) {
+void ApplyLive(TForm1State& s, Canvas& c, LineAngleError& error, int x, int y, MouseOutcome& out) {
     if (s.dragMode == kDragMove && FollowsLiveMove(s.selKind))
         PlaceSelection(s, MovedReference(x, s.grabDX), MovedReference(y, s.grabDY));
     else if (s.dragMode == kDragHandle && IsReshapeableKind(s.selKind))
         PlaceGrabbedHandle(s, x, y);
-    ReDraw(s, c);
+    ReDraw(s, c, error);
     out.repainted = true;
     out.run = true;
 }
 
 }  // namespace
 
-MouseOutcome MouseMove(TForm1State& s, Canvas& c, int x, int y, bool liveMode) {
+MouseOutcome MouseMove(TForm1State& s, Canvas& c, WorkAreaLatches& latches, int x, int y,
+                       bool liveMode) {
     MouseOutcome out;
     s.mouseX = x;
     s.mouseY = y;
     out.panels[0] = PointerXText(s, x);
     out.panels[1] = PointerYText(s, y);
 
-    if (TakeDoubleClickGuard()) {
+    if (TakeDoubleClickGuard(latches)) {
         s.activeTool = kToolIdle;
         s.dragMode = kDragNone;
         return out;
@@ -96,11 +100,11 @@ MouseOutcome MouseMove(TForm1State& s, Canvas& c, int x, int y, bool liveMode) {
     if (s.activeTool == kToolPickOrigin)
         FollowWithCrosshair(s, c, x, y);
     else if (s.activeTool == kToolIdle)
-        FollowDrag(s, c, x, y, out);
+        FollowDrag(s, c, latches.lineAngle, x, y, out);
     else
-        FollowWithCreationOutline(s, c, x, y, out);
+        FollowWithCreationOutline(s, c, latches.lineAngle, x, y, out);
 
-    if (liveMode) ApplyLive(s, c, x, y, out);
+    if (liveMode) ApplyLive(s, c, latches.lineAngle, x, y, out);
     return out;
 }
 

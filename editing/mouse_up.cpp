@@ -8,36 +8,36 @@ namespace {
 
 // The release of an origin pick: the origin goes under the pointer, one user unit
 // a pixel.
-void PickOrigin(TForm1State& s, Canvas& c, int x, int y, MouseOutcome& out) {
+void PickOrigin(TForm1State& s, Canvas& c, LineAngleError& error, int x, int y, MouseOutcome& out) {
     s.originX = x;
     s.originY = y;
     s.scale = 1;
-    ReDraw(s, c);
+    ReDraw(s, c, error);
     out.repainted = true;
 }
 
 // The release of a move or a reshape: the record takes the new position.
-void Drop(TForm1State& s, Canvas& c, int x, int y, MouseOutcome& out) {
+void Drop(TForm1State& s, Canvas& c, LineAngleError& error, int x, int y, MouseOutcome& out) {
     if (s.dragMode == kDragMove)
         PlaceSelection(s, MovedReference(x, s.grabDX), MovedReference(y, s.grabDY));
     else
         PlaceGrabbedHandle(s, x, y);
     s.dragMode = kDragNone;
-    ReDraw(s, c);
+    ReDraw(s, c, error);
     out.repainted = true;
 }
 
 }  // namespace
 
-MouseOutcome MouseUp(TForm1State& s, Canvas& c, int x, int y) {
+MouseOutcome MouseUp(TForm1State& s, Canvas& c, WorkAreaLatches& latches, int x, int y) {
     MouseOutcome out;
     c.SetPenMode(PenMode::kCopy);
     if (s.activeTool == kToolPickOrigin)
-        PickOrigin(s, c, x, y, out);
+        PickOrigin(s, c, latches.lineAngle, x, y, out);
     else if (s.activeTool == kToolIdle && (s.dragMode == kDragMove || s.dragMode == kDragHandle))
-        Drop(s, c, x, y, out);
+        Drop(s, c, latches.lineAngle, x, y, out);
     else if (s.activeTool > kToolIdle)
-        FinishCreation(s, c, x, y, out);
+        FinishCreation(s, c, latches.lineAngle, x, y, out);
     s.activeTool = kToolIdle;
     s.armedTool = kNone;
     return out;

@@ -26,8 +26,8 @@ std::string PointerYText(const TForm1State& s, int y) {
     return "Y:" + IntToStr(Wrapped(static_cast<std::int64_t>(s.originY) - y, s.scale));
 }
 
-std::string AngleText(float x1, float y1, float x2, float y2) {
-    return DegreesText(LineAngle(x1, y1, x2, y2));
+std::string AngleText(float x1, float y1, float x2, float y2, LineAngleError& error) {
+    return DegreesText(LineAngle(x1, y1, x2, y2, error));
 }
 
 }  // namespace quarnex

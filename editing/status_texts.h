@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/line_angle_error.h"
 #include "model/form_state.h"
 
 namespace quarnex {
@@ -15,8 +16,8 @@ std::string PointerYText(const TForm1State& state, int y);
 
 // Panel 2: the direction of (x1, y1) -> (x2, y2) in degrees, general format with
 // 15 significant digits. The angle is held in single precision first, so a ray
-// drawn straight up shows 90.0000025044782.
-std::string AngleText(float x1, float y1, float x2, float y2);
+// drawn straight up shows 90.0000025044782. Coincident points raise `error`.
+std::string AngleText(float x1, float y1, float x2, float y2, LineAngleError& error);
 
 // Panel 3 when a creation or a paste finds its table holding 30 elements already.
 inline constexpr char kTableFullNotice[] = "此类元件已满30个,不能再添加";

@@ -3,15 +3,14 @@
 #include <memory>
 #include <utility>
 
-#include "engine/geometry.h"
 #include "engine/run.h"
 #include "render/redraw.h"
 
 namespace quarnex {
 
 WorkAreaSession::WorkAreaSession(TForm1State& state, RunTables& tables, Canvas& canvas,
-                                 SessionHost& host)
-    : state_(state), tables_(tables), canvas_(canvas), host_(host) {}
+                                 WorkAreaLatches& latches, SessionHost& host)
+    : state_(state), tables_(tables), canvas_(canvas), latches_(latches), host_(host) {}
 
 void WorkAreaSession::ShowFirstTime() {
     PaintWorkAreaBlack();
@@ -28,13 +27,13 @@ void WorkAreaSession::PaintWorkAreaBlack() {
 }
 
 void WorkAreaSession::ReDraw() {
-    quarnex::ReDraw(state_, canvas_);
+    quarnex::ReDraw(state_, canvas_, latches_.lineAngle);
     host_.PictureChanged();
 }
 
 void WorkAreaSession::Run() {
     ++runDepth_;
-    SpeedButton8Click(state_, tables_, canvas_, host_);
+    SpeedButton8Click(state_, tables_, canvas_, host_, latches_.lineAngle);
     --runDepth_;
     // This run started inside the wait of one that a command stopped: its start
     // cleared the stop request, which the run below must still see.
@@ -75,7 +74,7 @@ void WorkAreaSession::ClearNotice() {
 }
 
 void WorkAreaSession::ReportLineAngleError() {
-    if (TakeLineAngleError()) host_.ShowMessage("error");
+    if (latches_.lineAngle.Take()) host_.ShowMessage("error");
 }
 
 void WorkAreaSession::ShowPanels(const MouseOutcome& out) {
@@ -90,7 +89,7 @@ void WorkAreaSession::ShowPanels(const MouseOutcome& out) {
 
 void WorkAreaSession::Press(MouseButton button, int x, int y) {
     ClearNotice();
-    const MouseOutcome out = MouseDown(state_, canvas_, button, x, y);
+    const MouseOutcome out = MouseDown(state_, canvas_, latches_, button, x, y);
     ShowPanels(out);
     host_.PictureChanged();
     ReportLineAngleError();
@@ -100,7 +99,7 @@ void WorkAreaSession::Press(MouseButton button, int x, int y) {
 }
 
 void WorkAreaSession::Move(int x, int y) {
-    const MouseOutcome out = MouseMove(state_, canvas_, x, y, host_.LiveModeOn());
+    const MouseOutcome out = MouseMove(state_, canvas_, latches_, x, y, host_.LiveModeOn());
     ShowPanels(out);
     host_.PictureChanged();
     ReportLineAngleError();
@@ -108,7 +107,7 @@ void WorkAreaSession::Move(int x, int y) {
 }
 
 void WorkAreaSession::Release(int x, int y) {
-    const MouseOutcome out = MouseUp(state_, canvas_, x, y);
+    const MouseOutcome out = MouseUp(state_, canvas_, latches_, x, y);
     // A release that repainted moved, reshaped or added an element, or placed
     // the origin.
     if (out.repainted) StopWaitingRun();

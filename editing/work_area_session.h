@@ -9,6 +9,7 @@
 #include <string>
 
 #include "editing/mouse.h"
+#include "editing/work_area_latches.h"
 #include "engine/run_control.h"
 #include "engine/run_tables.h"
 #include "model/experiment_file.h"
@@ -39,8 +40,9 @@ class SessionHost : public PaceHost {
 
 class WorkAreaSession {
   public:
-    // All four outlive the session.
-    WorkAreaSession(TForm1State& state, RunTables& tables, Canvas& canvas, SessionHost& host);
+    // All five outlive the session.
+    WorkAreaSession(TForm1State& state, RunTables& tables, Canvas& canvas, WorkAreaLatches& latches,
+                    SessionHost& host);
 
     WorkAreaSession(const WorkAreaSession&) = delete;
     WorkAreaSession& operator=(const WorkAreaSession&) = delete;
@@ -95,6 +97,7 @@ class WorkAreaSession {
     TForm1State& state_;
     RunTables& tables_;
     Canvas& canvas_;
+    WorkAreaLatches& latches_;
     SessionHost& host_;
     int runDepth_ = 0;
     // Runs up to this nesting depth were stopped by a command; 0 when none.

@@ -42,7 +42,7 @@ void EditorForm::C2Click() {
 }
 
 void EditorForm::P1Click() {
-    switch (PasteAtPointer(*st_, *canvas_)) {
+    switch (PasteAtPointer(*st_, *canvas_, latches_.lineAngle)) {
         case PasteResult::kPasted:
             StopWaitingRun();
             ClearNotice();
@@ -58,7 +58,7 @@ void EditorForm::P1Click() {
 }
 
 void EditorForm::D2Click() {
-    if (!DeleteSelection(*st_, *canvas_)) return;
+    if (!DeleteSelection(*st_, *canvas_, latches_.lineAngle)) return;
     StopWaitingRun();
     Image1->update();
     RunIfLive();

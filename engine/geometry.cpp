@@ -10,9 +10,6 @@
 namespace quarnex {
 namespace {
 
-// Raised by LineAngle, lowered by TakeLineAngleError (the programs have one thread).
-bool lineAngleError = false;
-
 // Direction of (dx, dy) with y up: exact single-precision values straight up and
 // down, otherwise atan2 lifted into [0, 2pi).
 float AngleOfVector(double dx, double dy) {
@@ -84,20 +81,14 @@ std::optional<PointF> ExitAlong(PointF from, double c, double s, const UserFrame
 
 }  // namespace
 
-float LineAngle(float x1, float y1, float x2, float y2) {
+float LineAngle(float x1, float y1, float x2, float y2, LineAngleError& error) {
     const double dx = static_cast<double>(x2) - x1;
     const double dy = static_cast<double>(y1) - y2;  // screen y grows downwards
     if (dx == 0 && dy == 0) {
-        lineAngleError = true;
+        error.Raise();
         return 0;
     }
     return AngleOfVector(dx, dy);
-}
-
-bool TakeLineAngleError() {
-    const bool raised = lineAngleError;
-    lineAngleError = false;
-    return raised;
 }
 
 float VectorAngle(float x1, float y1, float x2, float y2) {
@@ -222,7 +213,7 @@ std::optional<PointF> WorkAreaExit(const BeamProbe& probe, const UserFrame& fram
 }
 
 TriangleEdges EdgesOfTriangle(int x1, int y1, int x2, int y2, int x3, int y3,
-                              const UserFrame& frame) {
+                              const UserFrame& frame, LineAngleError& error) {
     const int xs[3] = {x1, x2, x3};
     const int ys[3] = {y1, y2, y3};
     TriangleEdges edges;
@@ -233,7 +224,7 @@ TriangleEdges EdgesOfTriangle(int x1, int y1, int x2, int y2, int x3, int y3,
         seg& edge = edges.edge[i];
         edge.x1 = from.x, edge.y1 = from.y, edge.x2 = to.x, edge.y2 = to.y;
         edge.angle = LineAngle(static_cast<float>(xs[i]), static_cast<float>(ys[i]),
-                               static_cast<float>(xs[j]), static_cast<float>(ys[j]));
+                               static_cast<float>(xs[j]), static_cast<float>(ys[j]), error);
         if (!IsVerticalAngle(edge.angle)) {
             const LineCoefficients coefficients = LineThrough(from.x, from.y, to.x, to.y);
             edge.slope = coefficients.slope, edge.intercept = coefficients.intercept;
@@ -244,8 +235,8 @@ TriangleEdges EdgesOfTriangle(int x1, int y1, int x2, int y2, int x3, int y3,
 }
 
 bool PointInTriangle(int x1, int y1, int x2, int y2, int x3, int y3, int px, int py,
-                     const UserFrame& frame) {
-    return PointInTriangle(EdgesOfTriangle(x1, y1, x2, y2, x3, y3, frame), px, py, frame);
+                     const UserFrame& frame, LineAngleError& error) {
+    return PointInTriangle(EdgesOfTriangle(x1, y1, x2, y2, x3, y3, frame, error), px, py, frame);
 }
 
 bool PointInTriangle(const TriangleEdges& edges, int px, int py, const UserFrame& frame) {

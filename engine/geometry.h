@@ -8,18 +8,15 @@
 #include <optional>
 
 #include "engine/geometry_records.h"
+#include "engine/line_angle_error.h"
 #include "engine/user_frame.h"
 
 namespace quarnex {
 
 // Direction of (x1, y1) -> (x2, y2) given in work-area pixels (y down), counter-
 // clockwise with y up. Coincident points have no direction: the result is 0 and
-// the line-angle error is raised.
-float LineAngle(float x1, float y1, float x2, float y2);
-
-// True once after LineAngle met coincident points; clears the error. The window
-// shows "error" once per user action when this reports it.
-bool TakeLineAngleError();
+// `error` is raised.
+float LineAngle(float x1, float y1, float x2, float y2, LineAngleError& error);
 
 // Direction of (x1, y1) -> (x2, y2) in the user frame (y up).
 float VectorAngle(float x1, float y1, float x2, float y2);
@@ -98,20 +95,19 @@ std::optional<PointF> WorkAreaExit(PointF from, float direction, const UserFrame
 std::optional<PointF> WorkAreaExit(const BeamProbe& probe, const UserFrame& frame);
 
 // The edges P1 -> P2, P2 -> P3, P3 -> P1 of a triangle with whole-pixel vertices,
-// in the user frame. Building them raises the line-angle error for coincident
-// vertices.
+// in the user frame. Building them raises `error` for coincident vertices.
 struct TriangleEdges {
     seg edge[3];
     LineDirection direction[3];
 };
 
 TriangleEdges EdgesOfTriangle(int x1, int y1, int x2, int y2, int x3, int y3,
-                              const UserFrame& frame);
+                              const UserFrame& frame, LineAngleError& error);
 
 // Whether the whole-pixel point (px, py) lies inside the triangle, by counting the
 // edges that a beam going right from it crosses.
 bool PointInTriangle(int x1, int y1, int x2, int y2, int x3, int y3, int px, int py,
-                     const UserFrame& frame);
+                     const UserFrame& frame, LineAngleError& error);
 bool PointInTriangle(const TriangleEdges& edges, int px, int py, const UserFrame& frame);
 
 }  // namespace quarnex

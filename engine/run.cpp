@@ -7,10 +7,10 @@
 
 namespace quarnex {
 void SpeedButton8Click(TForm1State& state, RunTables& tables, Canvas& canvas, PaceHost& pace,
-                       TraceListener* listener) {
+                       LineAngleError& error, TraceListener* listener) {
     ClearUpperVectorHalves();
-    BuildSegments(state, tables.allseg);
-    BuildRays(state, tables.allbeam);
+    BuildSegments(state, tables.allseg, error);
+    BuildRays(state, tables.allbeam, error);
     state.armedTool = kNone;
     state.runState = kRunning;
     // Light is drawn over the picture whatever pen the last drawing left.

@@ -2,6 +2,7 @@
 // over the current picture.
 #pragma once
 
+#include "engine/line_angle_error.h"
 #include "engine/run_control.h"
 #include "engine/run_tables.h"
 #include "engine/step_report.h"
@@ -13,8 +14,9 @@ namespace quarnex {
 // Builds the boundary and beam tables, disarms the creation tool, clears the run
 // state and traces beam after beam until each ends, is absorbed or reaches
 // kMaxPiecesPerBeam pieces. A stop in the slow-run wait ends the whole run.
+// Building the tables raises `error` where an element gives no direction.
 // `listener`, when given, hears of every piece.
 void SpeedButton8Click(TForm1State& state, RunTables& tables, Canvas& canvas, PaceHost& pace,
-                       TraceListener* listener = nullptr);
+                       LineAngleError& error, TraceListener* listener = nullptr);
 
 }  // namespace quarnex

@@ -14,10 +14,10 @@ static_assert(kSegCapacity == kTableCapacity * (1 + 4 + 3 + 1 + 1 + 1 + 1));
 
 // Appends the boundary (x1, y1) -> (x2, y2), given in work-area pixels, unless its
 // ends fall together in the user frame.
-void Append(SegTable& allseg, const UserFrame& frame, float x1, float y1, float x2, float y2,
-            int kind, int index) {
+void Append(SegTable& allseg, const UserFrame& frame, LineAngleError& error, float x1, float y1,
+            float x2, float y2, int kind, int index) {
     seg s;
-    s.angle = LineAngle(x1, y1, x2, y2);
+    s.angle = LineAngle(x1, y1, x2, y2, error);
     const PointF from = frame.ToUser(x1, y1);
     const PointF to = frame.ToUser(x2, y2);
     if (from == to) return;
@@ -32,20 +32,21 @@ void Append(SegTable& allseg, const UserFrame& frame, float x1, float y1, float 
     allseg.item[allseg.count++] = s;
 }
 
-void AppendLenses(SegTable& allseg, const UserFrame& frame, const Table<lxt>& lenses, int kind) {
+void AppendLenses(SegTable& allseg, const UserFrame& frame, LineAngleError& error,
+                  const Table<lxt>& lenses, int kind) {
     for (int i = 0; i < lenses.count; ++i) {
         const lxt& l = lenses.item[i];
         if (l.f == 0) continue;
-        Append(allseg, frame, l.x1, l.y1, l.x2, l.y2, kind, i);
+        Append(allseg, frame, error, l.x1, l.y1, l.x2, l.y2, kind, i);
     }
 }
 
-void AppendMirrorChords(SegTable& allseg, const UserFrame& frame, const Table<tmj>& mirrors,
-                        int kind) {
+void AppendMirrorChords(SegTable& allseg, const UserFrame& frame, LineAngleError& error,
+                        const Table<tmj>& mirrors, int kind) {
     for (int i = 0; i < mirrors.count; ++i) {
         const tmj& m = mirrors.item[i];
         if (static_cast<double>(m.r) * frame.scale == 0) continue;
-        Append(allseg, frame, m.xs, m.ys, m.xe, m.ye, kind, i);
+        Append(allseg, frame, error, m.xs, m.ys, m.xe, m.ye, kind, i);
     }
 }
 
@@ -112,14 +113,15 @@ bool InRectangle(const fxbl& block, PastHead h) {
 // coincident vertices is then raised just when a ray's test reaches it.
 class TriangleEdgeCache {
 public:
-    explicit TriangleEdgeCache(const TForm1State& state) : state_(state) {}
+    TriangleEdgeCache(const TForm1State& state, LineAngleError& error)
+        : state_(state), error_(error) {}
 
     const TriangleEdges& Of(int i) {
         if (!built_[i]) {
             const sjbl& t = state_.allsjbl.item[i];
             edges_[i] = EdgesOfTriangle(TruncToPixel(t.x1), TruncToPixel(t.y1), TruncToPixel(t.x2),
                                         TruncToPixel(t.y2), TruncToPixel(t.x3), TruncToPixel(t.y3),
-                                        FrameOf(state_));
+                                        FrameOf(state_), error_);
             built_[i] = true;
         }
         return edges_[i];
@@ -127,6 +129,7 @@ public:
 
 private:
     const TForm1State& state_;
+    LineAngleError& error_;
     std::array<bool, kTableCapacity> built_{};
     std::array<TriangleEdges, kTableCapacity> edges_;
 };
@@ -155,32 +158,32 @@ int StartMedium(const TForm1State& state, TriangleEdgeCache& triangles, const gx
 
 }  // namespace
 
-void BuildSegments(const TForm1State& state, SegTable& allseg) {
+void BuildSegments(const TForm1State& state, SegTable& allseg, LineAngleError& error) {
     const UserFrame frame = FrameOf(state);
     allseg.count = 0;
     for (int i = 0; i < state.alljz.count; ++i) {
         const jz& m = state.alljz.item[i];
-        Append(allseg, frame, m.x1, m.y1, m.x2, m.y2, kPlaneMirror, i);
+        Append(allseg, frame, error, m.x1, m.y1, m.x2, m.y2, kPlaneMirror, i);
     }
     for (int i = 0; i < state.allfxbl.count; ++i) {
         const fxbl& g = state.allfxbl.item[i];
-        Append(allseg, frame, g.x1, g.y1, g.x2, g.y1, kRectGlass, i);
-        Append(allseg, frame, g.x2, g.y2, g.x2, g.y1, kRectGlass, i);
-        Append(allseg, frame, g.x1, g.y2, g.x2, g.y2, kRectGlass, i);
-        Append(allseg, frame, g.x1, g.y2, g.x1, g.y1, kRectGlass, i);
+        Append(allseg, frame, error, g.x1, g.y1, g.x2, g.y1, kRectGlass, i);
+        Append(allseg, frame, error, g.x2, g.y2, g.x2, g.y1, kRectGlass, i);
+        Append(allseg, frame, error, g.x1, g.y2, g.x2, g.y2, kRectGlass, i);
+        Append(allseg, frame, error, g.x1, g.y2, g.x1, g.y1, kRectGlass, i);
     }
     for (int i = 0; i < state.allsjbl.count; ++i) {
         const sjbl& g = state.allsjbl.item[i];
-        Append(allseg, frame, g.x1, g.y1, g.x2, g.y2, kTriGlass, i);
-        Append(allseg, frame, g.x1, g.y1, g.x3, g.y3, kTriGlass, i);
-        Append(allseg, frame, g.x3, g.y3, g.x2, g.y2, kTriGlass, i);
+        Append(allseg, frame, error, g.x1, g.y1, g.x2, g.y2, kTriGlass, i);
+        Append(allseg, frame, error, g.x1, g.y1, g.x3, g.y3, kTriGlass, i);
+        Append(allseg, frame, error, g.x3, g.y3, g.x2, g.y2, kTriGlass, i);
     }
-    AppendLenses(allseg, frame, state.alllxt, kConvexLens);
-    AppendLenses(allseg, frame, state.alllxa, kConcaveLens);
+    AppendLenses(allseg, frame, error, state.alllxt, kConvexLens);
+    AppendLenses(allseg, frame, error, state.alllxa, kConcaveLens);
     allseg.straightCount = allseg.count;
     LayOutForSearch(allseg);
-    AppendMirrorChords(allseg, frame, state.alltmj, kConvexMirror);
-    AppendMirrorChords(allseg, frame, state.allamj, kConcaveMirror);
+    AppendMirrorChords(allseg, frame, error, state.alltmj, kConvexMirror);
+    AppendMirrorChords(allseg, frame, error, state.allamj, kConcaveMirror);
     RefreshArcs(state, allseg);
 }
 
@@ -199,16 +202,16 @@ void RefreshArcs(const TForm1State& state, SegTable& allseg) {
     }
 }
 
-void BuildRays(const TForm1State& state, BeamTable& allbeam) {
+void BuildRays(const TForm1State& state, BeamTable& allbeam, LineAngleError& error) {
     const UserFrame frame = FrameOf(state);
-    TriangleEdgeCache triangles(state);
+    TriangleEdgeCache triangles(state, error);
     allbeam.count = state.allgx.count;
     for (int i = 0; i < state.allgx.count; ++i) {
         const gx& ray = state.allgx.item[i];
         beam b;
         const PointF head = frame.ToUser(ray.x2, ray.y2);
         b.x = head.x, b.y = head.y;
-        b.angle = LineAngle(ray.x1, ray.y1, ray.x2, ray.y2);
+        b.angle = LineAngle(ray.x1, ray.y1, ray.x2, ray.y2, error);
         if (!IsVerticalAngle(b.angle)) {
             const LineCoefficients coefficients = LineAt(b.x, b.y, b.angle);
             b.slope = coefficients.slope, b.intercept = coefficients.intercept;

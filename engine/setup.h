@@ -2,6 +2,7 @@
 // boundaries in the user frame, the light rays become beams.
 #pragma once
 
+#include "engine/line_angle_error.h"
 #include "engine/run_tables.h"
 #include "model/form_state.h"
 
@@ -12,8 +13,9 @@ namespace quarnex {
 // side whose end points coincide in the user frame, a lens of focal length 0 and
 // a spherical mirror of radius 0 give no boundary: light passes them unaffected.
 // Also lays the straight boundaries out for the nearest-boundary search and
-// builds the arcs (RefreshArcs).
-void BuildSegments(const TForm1State& state, SegTable& allseg);
+// builds the arcs (RefreshArcs). A side whose ends coincide on the screen raises
+// `error`.
+void BuildSegments(const TForm1State& state, SegTable& allseg, LineAngleError& error);
 
 // The traced arcs of the spherical mirror chords, from the mirror records and the
 // frame as they are now: centre mapped to the user frame, the stored angles, the
@@ -22,7 +24,8 @@ void BuildSegments(const TForm1State& state, SegTable& allseg);
 void RefreshArcs(const TForm1State& state, SegTable& allseg);
 
 // One beam per light ray, leaving its head in the direction of its arrow, with the
-// medium it starts in.
-void BuildRays(const TForm1State& state, BeamTable& allbeam);
+// medium it starts in. A ray without a direction, and a triangle with coincident
+// vertices that a ray's start-medium test reaches, raise `error`.
+void BuildRays(const TForm1State& state, BeamTable& allbeam, LineAngleError& error);
 
 }  // namespace quarnex

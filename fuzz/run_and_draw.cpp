@@ -27,9 +27,9 @@ void ReDrawAndRun(const TForm1State& experiment, Canvas& canvas) {
     auto state = std::make_unique<TForm1State>(experiment);
     auto tables = std::make_unique<RunTables>();
     NoPace noPace;
-    ReDraw(*state, canvas);
-    SpeedButton8Click(*state, *tables, canvas, noPace);
-    TakeLineAngleError();  // the latch the window would show as "error"
+    LineAngleError error;  // what the window would show as "error"
+    ReDraw(*state, canvas, error);
+    SpeedButton8Click(*state, *tables, canvas, noPace, error);
 }
 
 }  // namespace

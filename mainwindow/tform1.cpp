@@ -27,7 +27,7 @@ TForm1::TForm1(QWidget* parent)
       tables_(std::make_unique<RunTables>()),
       bitmap_(NewCanvasImage(QSize(kWorkAreaWidth, kWorkAreaHeight))),
       canvas_(std::make_unique<ImageCanvas>(&bitmap_)),
-      session_(std::make_unique<WorkAreaSession>(*st_, *tables_, *canvas_,
+      session_(std::make_unique<WorkAreaSession>(*st_, *tables_, *canvas_, latches_,
                                                   static_cast<SessionHost&>(*this))) {
     ToolBar1 = new QToolBar(this);
     ToolBar1->setObjectName("ToolBar1");

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "editing/work_area_latches.h"
 #include "editing/work_area_session.h"
 #include "engine/run_tables.h"
 #include "model/form_state.h"
@@ -89,6 +90,8 @@ protected:
     std::unique_ptr<RunTables> tables_;
     QImage bitmap_;
     std::unique_ptr<ImageCanvas> canvas_;
+    // This window's own: no other window sees its line-angle error or double click.
+    WorkAreaLatches latches_;
     std::unique_ptr<WorkAreaSession> session_;
 
     QToolBar* ToolBar1;

@@ -37,11 +37,12 @@ void TForm1::Image1MouseUp(Qt::MouseButton, int x, int y) {
 // A new annotation asks for its text at once; cancelling takes it away again.
 void TForm1::EditNewAnnotation() {
     PropertiesCommand();
-    if (!dialogs_->TextForm->confirmed() && DeleteSelection(*st_, *canvas_)) Image1->update();
+    if (!dialogs_->TextForm->confirmed() && DeleteSelection(*st_, *canvas_, latches_.lineAngle))
+        Image1->update();
 }
 
 void TForm1::Image1DblClick() {
-    if (DoubleClickOpensProperties() && DoubleClick(*st_)) PropertiesCommand();
+    if (DoubleClickOpensProperties() && DoubleClick(*st_, latches_)) PropertiesCommand();
 }
 
 }  // namespace quarnex

@@ -56,7 +56,7 @@ void TForm1::PropertiesCommand() {
     // confirmed edit back.
     auto edit = [&](auto& r) {
         auto& form = DialogFor(*dialogs_, r, st_->selKind);
-        form.Load(Fill(r, frame));
+        form.Load(Fill(r, frame, latches_.lineAngle));
         ReportLineAngleError();
         form.exec();
         if (!form.confirmed()) return;

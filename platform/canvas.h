@@ -21,6 +21,12 @@ inline Color PackColor(int red, int green, int blue) {
            ((static_cast<Color>(blue) & 0xFF) << 16);
 }
 
+// The fixed colours of the work area: background, axes, outlines, handles.
+inline constexpr Color kBlack = 0x000000;
+inline constexpr Color kWhite = 0xFFFFFF;
+inline constexpr Color kRed = 0x0000FF;
+inline constexpr Color kBlue = 0xFF0000;
+
 enum class PenMode { kCopy, kXor };
 enum class PenStyle { kSolid, kDot, kDashDot };
 enum class BrushStyle { kSolid, kClear };

@@ -16,11 +16,6 @@ constexpr int kMaxFontPoints = kMaxFontPixels * 72 / kCanvasDpi;
 
 }  // namespace
 
-QColor ToQColor(Color color) {
-    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                  static_cast<int>((color >> 16) & 0xFF));
-}
-
 QString CanvasString(const std::string& text) {
     return QString::fromUtf8(LocalToUtf8(text));
 }

@@ -8,13 +8,12 @@
 #include <string>
 
 #include "platform/canvas.h"
+#include "platform/qt_color.h"
 
 namespace quarnex {
 
 // Font point sizes are meant for a screen of this resolution.
 inline constexpr int kCanvasDpi = 96;
-
-QColor ToQColor(Color color);
 
 // The experiment's 8-bit text as Unicode.
 QString CanvasString(const std::string& text);

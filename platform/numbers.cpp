@@ -51,8 +51,9 @@ bool IsDecimalNumber(std::string_view s) {
     return i == s.size();
 }
 
+// Made once and never changed or freed: every conversion of the process reads it.
 locale_t CLocale() {
-    static locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", nullptr);
     return cLocale;
 }
 

@@ -13,11 +13,6 @@
 namespace quarnex {
 namespace {
 
-constexpr Color kBlack = 0x000000;
-constexpr Color kWhite = 0xFFFFFF;
-constexpr Color kRed = 0x0000FF;
-constexpr Color kBlue = 0xFF0000;
-
 constexpr double kBarbConvex = 2.6179938779914944;   // 150 degrees
 constexpr double kBarbConcave = 0.5235987755982988;  // 30 degrees
 constexpr double kHatchPlane = 2.356194490192345;    // 135 degrees
@@ -92,18 +87,18 @@ void Barbs(Canvas& c, float x, float y, double angle, double spread) {
     Stroke(c, x, y, 10, HeadingOf(angle - spread));
 }
 
-void LightRay(Canvas& c, const gx& r) {
+void LightRay(Canvas& c, const gx& r, LineAngleError& error) {
     c.SetPenColor(RecordColor(r));
     Line(c, r.x1, r.y1, r.x2, r.y2);
-    Barbs(c, r.x2, r.y2, LineAngle(r.x1, r.y1, r.x2, r.y2), kBarbConvex);
+    Barbs(c, r.x2, r.y2, LineAngle(r.x1, r.y1, r.x2, r.y2, error), kBarbConvex);
 }
 
-void Lens(Canvas& c, const lxt& r, double spread) {
+void Lens(Canvas& c, const lxt& r, double spread, LineAngleError& error) {
     c.SetPenColor(RecordColor(r));
     Line(c, r.x1, r.y1, r.x2, r.y2);
-    const float theta = LineAngle(r.x1, r.y1, r.x2, r.y2);
+    const float theta = LineAngle(r.x1, r.y1, r.x2, r.y2, error);
     Barbs(c, r.x2, r.y2, theta, spread);
-    Barbs(c, r.x1, r.y1, LineAngle(r.x2, r.y2, r.x1, r.y1), spread);
+    Barbs(c, r.x1, r.y1, LineAngle(r.x2, r.y2, r.x1, r.y1, error), spread);
     const float cx = (r.x1 + r.x2) / 2, cy = (r.y1 + r.y2) / 2;
     const Heading axis = HeadingOf(static_cast<float>(theta + kHalfPi));
     const ScreenPoint f1 = Toward(cx, cy, r.f, axis);
@@ -117,7 +112,7 @@ void Lens(Canvas& c, const lxt& r, double spread) {
     c.SetPenStyle(PenStyle::kSolid);
 }
 
-void SphericalMirror(Canvas& c, const tmj& r, bool concave) {
+void SphericalMirror(Canvas& c, const tmj& r, bool concave, LineAngleError& error) {
     c.SetPenColor(RecordColor(r));
     c.Arc(Pixel(r.cx - r.r), Pixel(r.cy - r.r), Pixel(r.cx + r.r), Pixel(r.cy + r.r), Pixel(r.xs),
           Pixel(r.ys), Pixel(r.xe), Pixel(r.ye));
@@ -135,7 +130,7 @@ void SphericalMirror(Canvas& c, const tmj& r, bool concave) {
     }
     // Vertex on the circle in the direction of the chord's midpoint; focus halfway.
     const float mx = (r.xs + r.xe) / 2, my = (r.ys + r.ye) / 2;
-    const ScreenPoint v = Toward(r.cx, r.cy, r.r, LineAngle(r.cx, r.cy, mx, my));
+    const ScreenPoint v = Toward(r.cx, r.cy, r.r, LineAngle(r.cx, r.cy, mx, my, error));
     const float fx = (v.x + r.cx) / 2, fy = (v.y + r.cy) / 2;
     Circle(c, fx, fy, 3);
     Circle(c, r.cx, r.cy, 1);
@@ -145,11 +140,11 @@ void SphericalMirror(Canvas& c, const tmj& r, bool concave) {
     c.SetPenStyle(PenStyle::kSolid);
 }
 
-void PlaneMirror(Canvas& c, const jz& r) {
+void PlaneMirror(Canvas& c, const jz& r, LineAngleError& error) {
     c.SetPenColor(RecordColor(r));
     Line(c, r.x1, r.y1, r.x2, r.y2);
     const float length = Distance(r.x1, r.y1, r.x2, r.y2);
-    const float theta = LineAngle(r.x1, r.y1, r.x2, r.y2);
+    const float theta = LineAngle(r.x1, r.y1, r.x2, r.y2, error);
     const Heading along = HeadingOf(theta), hatch = HeadingOf(theta + kHatchPlane);
     for (int i = 0; i < 10; ++i) {
         const ScreenPoint base = Toward(r.x1, r.y1, i * length * 0.1, along);
@@ -159,7 +154,7 @@ void PlaneMirror(Canvas& c, const jz& r) {
 
 }  // namespace
 
-void ReDraw(const TForm1State& s, Canvas& c) {
+void ReDraw(const TForm1State& s, Canvas& c, LineAngleError& error) {
     ClearUpperVectorHalves();
     c.SetPenMode(PenMode::kCopy);
     c.SetPenStyle(PenStyle::kSolid);
@@ -180,7 +175,7 @@ void ReDraw(const TForm1State& s, Canvas& c) {
 
     c.SetBrushStyle(BrushStyle::kClear);
     c.SetPenColor(kRed);
-    for (int i = 0; i < s.allgx.count; ++i) LightRay(c, s.allgx.item[i]);
+    for (int i = 0; i < s.allgx.count; ++i) LightRay(c, s.allgx.item[i], error);
     for (int i = 0; i < s.allline.count; ++i) {
         const line& r = s.allline.item[i];
         c.SetPenColor(RecordColor(r));
@@ -191,16 +186,16 @@ void ReDraw(const TForm1State& s, Canvas& c) {
         c.SetFont(r.fontName, r.fontSize, RecordColor(r));
         c.TextOut(Pixel(r.x1), Pixel(r.y1), r.label);
     }
-    for (int i = 0; i < s.alllxt.count; ++i) Lens(c, s.alllxt.item[i], kBarbConvex);
-    for (int i = 0; i < s.alllxa.count; ++i) Lens(c, s.alllxa.item[i], kBarbConcave);
-    for (int i = 0; i < s.allamj.count; ++i) SphericalMirror(c, s.allamj.item[i], true);
-    for (int i = 0; i < s.alltmj.count; ++i) SphericalMirror(c, s.alltmj.item[i], false);
+    for (int i = 0; i < s.alllxt.count; ++i) Lens(c, s.alllxt.item[i], kBarbConvex, error);
+    for (int i = 0; i < s.alllxa.count; ++i) Lens(c, s.alllxa.item[i], kBarbConcave, error);
+    for (int i = 0; i < s.allamj.count; ++i) SphericalMirror(c, s.allamj.item[i], true, error);
+    for (int i = 0; i < s.alltmj.count; ++i) SphericalMirror(c, s.alltmj.item[i], false, error);
     for (int i = 0; i < s.allfxbl.count; ++i) {
         const fxbl& r = s.allfxbl.item[i];
         c.SetPenColor(RecordColor(r));
         c.Rectangle(Pixel(r.x1), Pixel(r.y1), Pixel(r.x2), Pixel(r.y2));
     }
-    for (int i = 0; i < s.alljz.count; ++i) PlaneMirror(c, s.alljz.item[i]);
+    for (int i = 0; i < s.alljz.count; ++i) PlaneMirror(c, s.alljz.item[i], error);
     for (int i = 0; i < s.allsjbl.count; ++i) {
         const sjbl& r = s.allsjbl.item[i];
         c.SetPenColor(RecordColor(r));

@@ -1,6 +1,7 @@
 // The full repaint of the work area from the element tables.
 #pragma once
 
+#include "engine/line_angle_error.h"
 #include "engine/user_frame.h"
 #include "model/form_state.h"
 #include "platform/canvas.h"
@@ -9,7 +10,8 @@ namespace quarnex {
 
 // Black background, axes with ticks and labels, every element with its symbol,
 // then the selection handles. Leaves the canvas with pen mode copy, solid red pen
-// and clear brush for whatever draws next.
-void ReDraw(const TForm1State& state, Canvas& canvas);
+// and clear brush for whatever draws next. An element symbol drawn along the
+// direction of two coincident points raises `error`.
+void ReDraw(const TForm1State& state, Canvas& canvas, LineAngleError& error);
 
 }  // namespace quarnex

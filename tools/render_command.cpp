@@ -5,7 +5,6 @@
 #include <memory>
 #include <ostream>
 
-#include "engine/geometry.h"
 #include "engine/run.h"
 #include "model/experiment_file.h"
 #include "platform/files.h"
@@ -23,12 +22,12 @@ bool EndsWith(const std::string& s, const std::string& suffix) {
                .compare(QString::fromStdString(suffix), Qt::CaseInsensitive) == 0;
 }
 
-void Draw(TForm1State& state, Canvas& canvas, bool run) {
-    ReDraw(state, canvas);
+void Draw(TForm1State& state, Canvas& canvas, bool run, LineAngleError& error) {
+    ReDraw(state, canvas, error);
     if (!run) return;
     auto tables = std::make_unique<RunTables>();
     NoPace noPace;
-    SpeedButton8Click(state, *tables, canvas, noPace);
+    SpeedButton8Click(state, *tables, canvas, noPace, error);
 }
 
 }  // namespace
@@ -52,11 +51,12 @@ int RunRender(const std::string& fileName, const std::string& outPath, bool run,
     QByteArray picture;
     QBuffer buffer(&picture);
     buffer.open(QIODevice::WriteOnly);
+    LineAngleError error;
     if (png) {
         QImage image = NewCanvasImage(size);
         {
             ImageCanvas canvas(&image);
-            Draw(*state, canvas, run);
+            Draw(*state, canvas, run, error);
         }
         image.save(&buffer, "PNG");
     } else {
@@ -65,7 +65,7 @@ int RunRender(const std::string& fileName, const std::string& outPath, bool run,
         generator.setOutputDevice(&buffer);
         generator.setTitle(QString::fromStdString(fileName));
         SvgCanvas canvas(&generator);
-        Draw(*state, canvas, run);
+        Draw(*state, canvas, run, error);
     }
     const FileResult written =
         ReplaceFile(outPath, std::string_view(picture.constData(), picture.size()));
@@ -73,7 +73,7 @@ int RunRender(const std::string& fileName, const std::string& outPath, bool run,
         err << "cannot write " << outPath << ": " << written.reason << '\n';
         return 1;
     }
-    if (TakeLineAngleError()) err << "error\n";
+    if (error.Take()) err << "error\n";
     return 0;
 }
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include <ostream>
 
-#include "engine/geometry.h"
 #include "model/experiment_file.h"
 #include "tools/refusal.h"
 #include "tools/trace_report.h"
@@ -18,8 +17,9 @@ int RunTrace(const std::string& fileName, std::ostream& out, std::ostream& err) 
         return 1;
     }
     auto tables = std::make_unique<RunTables>();
-    out << TraceAsJson(*state, *tables) << '\n';
-    if (TakeLineAngleError()) err << "error\n";
+    LineAngleError error;
+    out << TraceAsJson(*state, *tables, error) << '\n';
+    if (error.Take()) err << "error\n";
     return 0;
 }
 

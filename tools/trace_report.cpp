@@ -121,11 +121,11 @@ class PieceWriter {
 
 }  // namespace
 
-std::string TraceAsJson(TForm1State& state, RunTables& tables) {
+std::string TraceAsJson(TForm1State& state, RunTables& tables, LineAngleError& error) {
     NullCanvas canvas;
     NoPace pace;
     PieceCollector collector(state.allgx.count);
-    SpeedButton8Click(state, tables, canvas, pace, &collector);
+    SpeedButton8Click(state, tables, canvas, pace, error, &collector);
 
     std::string out = "{\"beams\":[";
     PieceWriter writer(FrameOf(state), out);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/line_angle_error.h"
 #include "engine/run_tables.h"
 #include "model/form_state.h"
 
@@ -15,7 +16,8 @@ namespace quarnex {
 // "frame":"user" beside "beams", when scale 0 leaves nothing to map back), the
 // element it met ("hit": kind, index and event, or null), and the beam's direction
 // "in" before and "out" after, in degrees. Numbers are the shortest text that reads
-// back as the engine's float; keys are in alphabetical order.
-std::string TraceAsJson(TForm1State& state, RunTables& tables);
+// back as the engine's float; keys are in alphabetical order. An element without
+// a direction raises `error`.
+std::string TraceAsJson(TForm1State& state, RunTables& tables, LineAngleError& error);
 
 }  // namespace quarnex

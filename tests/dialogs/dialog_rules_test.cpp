@@ -26,7 +26,8 @@ EditTexts Edits(std::vector<std::pair<int, std::string>> texts) {
 
 TEST(DialogFillTest, RayShowsUserCoordinatesAndItsAngle) {
     const gx ray{"", 100, 200, 200, 200, 1, 255, 0, 0};
-    const ElementFields f = Fill(ray, kFrame);
+    LineAngleError error;
+    const ElementFields f = Fill(ray, kFrame, error);
     EXPECT_EQ(f.edits[1], "-300");
     EXPECT_EQ(f.edits[2], "100");
     EXPECT_EQ(f.edits[3], "-200");
@@ -38,7 +39,8 @@ TEST(DialogFillTest, RayShowsUserCoordinatesAndItsAngle) {
 
 TEST(DialogFillTest, ScaleMultipliesTheShownCoordinates) {
     const jz mirror{"", 100.5f, 200, 420, 290, 0, 0, 0};
-    const ElementFields f = Fill(mirror, UserFrame{400, 300, 3});
+    LineAngleError error;
+    const ElementFields f = Fill(mirror, UserFrame{400, 300, 3}, error);
     EXPECT_EQ(f.edits[1], "-898.5");
     EXPECT_EQ(f.edits[2], "300");
     EXPECT_EQ(f.edits[3], "60");
@@ -60,7 +62,8 @@ class DialogAngleTest : public testing::TestWithParam<AngleCase> {};
 TEST_P(DialogAngleTest, SegmentAngleIsShownInDegrees) {
     const AngleCase& c = GetParam();
     const lxt lens{"", c.x1, c.y1, c.x2, c.y2, 50, 0, 0, 0};
-    EXPECT_EQ(Fill(lens, kFrame).edits[5], c.shown);
+    LineAngleError error;
+    EXPECT_EQ(Fill(lens, kFrame, error).edits[5], c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, DialogAngleTest,
@@ -73,7 +76,8 @@ TEST(DialogFillTest, SphericalMirrorShowsPixelsAndDegrees) {
     tmj mirror{};
     mirror.cx = 500, mirror.cy = 120, mirror.r = 80;
     mirror.fromAngle = -1, mirror.toAngle = 0.5f, mirror.f = 40;
-    const ElementFields f = Fill(mirror, kFrame);
+    LineAngleError error;
+    const ElementFields f = Fill(mirror, kFrame, error);
     EXPECT_EQ(f.edits[1], "500");
     EXPECT_EQ(f.edits[2], "120");
     EXPECT_EQ(f.edits[3], "80");
@@ -84,7 +88,8 @@ TEST(DialogFillTest, SphericalMirrorShowsPixelsAndDegrees) {
 
 TEST(DialogFillTest, AnnotationTextAndFontBecomeUtf8) {
     const text note{Utf8ToLocal("透镜"), 10, 20, 42, 36, 1, 2, 3, 12, Utf8ToLocal("宋体")};
-    const ElementFields f = Fill(note, kFrame);
+    LineAngleError error;
+    const ElementFields f = Fill(note, kFrame, error);
     EXPECT_EQ(f.edits[5], "透镜");
     EXPECT_EQ(f.fontName, "宋体");
     EXPECT_EQ(f.fontSize, 12);
@@ -207,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DialogStoreTest, RayTakesUserCoordinatesBackToPixels) {
     gx ray{"", 100, 200, 200, 200, 1, 255, 0, 0};
-    ElementFields f = Fill(ray, kFrame);
+    LineAngleError error;
+    ElementFields f = Fill(ray, kFrame, error);
     f.edits[3] = "-100";
     f.edits[6] = "1.25";
     f.color = PackColor(10, 20, 30);
@@ -256,7 +262,8 @@ TEST(DialogStoreTest, MirrorRecomputesItsArcEnds) {
 TEST(DialogStoreTest, DegreesRoundTripThroughTheMirrorDialog) {
     tmj mirror{};
     mirror.r = 10, mirror.fromAngle = 0.25f, mirror.toAngle = 1.5f;
-    const ElementFields f = Fill(mirror, kFrame);
+    LineAngleError error;
+    const ElementFields f = Fill(mirror, kFrame, error);
     tmj again{};
     Store(f, kFrame, again);
     EXPECT_EQ(again.fromAngle, mirror.fromAngle);

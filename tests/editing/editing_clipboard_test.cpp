@@ -26,11 +26,13 @@ class ClipboardTest : public testing::Test {
     }
     PasteResult PasteAt(int x, int y) {
         s->mouseX = x, s->mouseY = y;
-        return PasteAtPointer(*s, c);
+        return PasteAtPointer(*s, c, error);
     }
+    bool Delete() { return DeleteSelection(*s, c, error); }
 
     std::unique_ptr<TForm1State> s = NewScene();
     RecordingCanvas c;
+    LineAngleError error;
 };
 
 TEST_F(ClipboardTest, PastedRayLandsAtThePointerAndIsSelected) {
@@ -168,7 +170,7 @@ TEST_F(ClipboardTest, DeletingTheMiddleTriangleMovesTheLastDown) {
     Add(s->allsjbl, Prism(100, 0, 110, 10, 100, 10));
     Add(s->allsjbl, Prism(200, 0, 210, 10, 200, 10));
     Select(*s, kTriGlass, 1);
-    EXPECT_TRUE(DeleteSelection(*s, c));
+    EXPECT_TRUE(Delete());
     EXPECT_EQ(s->allsjbl.count, 2);
     EXPECT_EQ(s->allsjbl.item[0].x1, 0);
     EXPECT_EQ(s->allsjbl.item[1].x1, 200);
@@ -176,9 +178,9 @@ TEST_F(ClipboardTest, DeletingTheMiddleTriangleMovesTheLastDown) {
     EXPECT_TRUE(Repainted(c));
 
     Select(*s, kTriGlass, 1);  // the last one: nothing moves
-    DeleteSelection(*s, c);
+    Delete();
     Select(*s, kTriGlass, 0);  // the only one
-    DeleteSelection(*s, c);
+    Delete();
     EXPECT_EQ(s->allsjbl.count, 0);
 }
 
@@ -194,7 +196,7 @@ TEST_F(ClipboardTest, TheClipboardOutlivesNewAndDelete) {
     EXPECT_EQ(s->allline.item[0].x2, 400);
     EXPECT_EQ(s->selKind, kPlainLine);
 
-    DeleteSelection(*s, c);
+    Delete();
     EXPECT_EQ(s->allline.count, 0);
     EXPECT_EQ(PasteAt(10, 20), PasteResult::kPasted);
     EXPECT_EQ(s->allline.count, 1);
@@ -218,7 +220,7 @@ TEST_F(ClipboardTest, NothingToActOn) {
     CopySelection(*s);  // nothing selected
     EXPECT_EQ(s->clipKind, kNone);
     EXPECT_EQ(PasteAt(300, 300), PasteResult::kNothing);
-    EXPECT_FALSE(DeleteSelection(*s, c));
+    EXPECT_FALSE(Delete());
     EXPECT_EQ(s->allgx.count, 1);
     EXPECT_TRUE(c.strokes.empty() && c.shapes.empty());
 }
@@ -239,7 +241,7 @@ TEST_F(ClipboardTest, EditMenuStates) {
     look({"selected", true, false, true});
     CopySelection(*s);
     look({"copied", true, true, true});
-    DeleteSelection(*s, c);
+    Delete();
     look({"deleted", false, true, false});
     s->ClearQj();
     look({"after New", false, true, false});

@@ -24,9 +24,9 @@ constexpr double kPi = 3.141592653589793;
 
 class CreateTest : public testing::Test {
   protected:
-    MouseOutcome Down(int x, int y) { return MouseDown(*s, c, MouseButton::kLeft, x, y); }
-    MouseOutcome Move(int x, int y) { return MouseMove(*s, c, x, y, false); }
-    MouseOutcome Up(int x, int y) { return MouseUp(*s, c, x, y); }
+    MouseOutcome Down(int x, int y) { return MouseDown(*s, c, latches, MouseButton::kLeft, x, y); }
+    MouseOutcome Move(int x, int y) { return MouseMove(*s, c, latches, x, y, false); }
+    MouseOutcome Up(int x, int y) { return MouseUp(*s, c, latches, x, y); }
     // Arms `kind`, presses at the anchor, moves to the release point and releases.
     MouseOutcome Draw(int kind, int ax, int ay, int rx, int ry) {
         s->armedTool = kind;
@@ -42,6 +42,7 @@ class CreateTest : public testing::Test {
 
     std::unique_ptr<TForm1State> s = NewScene();
     RecordingCanvas c;
+    WorkAreaLatches latches;
 };
 
 struct SegmentCase {
@@ -151,10 +152,11 @@ TEST_F(CreateTest, RectangleIsStoredNormalised) {
 // What the dialog of the element in slot 0 of `kind` says to OK as it is.
 CheckResult DialogCheck(const TForm1State& s, int kind) {
     const UserFrame frame = FrameOf(s);
+    LineAngleError error;
     CheckResult result = CheckFailure{0, "no dialog"};
     VisitTable(s, kind, [&](const auto& table) {
         const auto& r = table.item[0];
-        result = random_experiments::CheckOf(r)(Fill(r, frame).edits);
+        result = random_experiments::CheckOf(r)(Fill(r, frame, error).edits);
     });
     return result;
 }
@@ -329,7 +331,6 @@ TEST_F(CreateTest, SegmentOutlineShowsItsDirection) {
 // Each move erases the outline at the last drawn point and draws the new one, in
 // exclusive-or with a red pen; a move onto the last drawn point draws nothing.
 TEST_F(CreateTest, OutlinesFollowThePointer) {
-    constexpr Color kRed = 0x0000FF;
     s->armedTool = kRay;
     Down(100, 100);
     c.strokes.clear(), c.shapes.clear();

@@ -16,16 +16,13 @@ namespace {
 
 using namespace editing_test;
 
-constexpr Color kRed = 0x0000FF;
-
 class DragTest : public testing::Test {
   protected:
-    void SetUp() override { TakeDoubleClickGuard(); }  // no guard left by another test
-    void TearDown() override { TakeDoubleClickGuard(); }
-
-    MouseOutcome Down(int x, int y) { return MouseDown(*s, c, MouseButton::kLeft, x, y); }
-    MouseOutcome Move(int x, int y, bool live = false) { return MouseMove(*s, c, x, y, live); }
-    MouseOutcome Up(int x, int y) { return MouseUp(*s, c, x, y); }
+    MouseOutcome Down(int x, int y) { return MouseDown(*s, c, latches, MouseButton::kLeft, x, y); }
+    MouseOutcome Move(int x, int y, bool live = false) {
+        return MouseMove(*s, c, latches, x, y, live);
+    }
+    MouseOutcome Up(int x, int y) { return MouseUp(*s, c, latches, x, y); }
     // Press, move in the given steps, release at the last point.
     void Drag(int x, int y, const std::vector<std::pair<int, int>>& path, bool live = false) {
         Down(x, y);
@@ -35,6 +32,7 @@ class DragTest : public testing::Test {
 
     std::unique_ptr<TForm1State> s = NewScene();
     RecordingCanvas c;
+    WorkAreaLatches latches;
 };
 
 void ExpectSegment(const gx& r, float x1, float y1, float x2, float y2) {
@@ -333,7 +331,7 @@ TEST_F(DragTest, DoubleClickGuardSwallowsTheNextMove) {
     Add(s->allgx, Ray(100, 100, 200, 100));
     Down(150, 100);
     Up(150, 100);
-    EXPECT_TRUE(DoubleClick(*s));
+    EXPECT_TRUE(DoubleClick(*s, latches));
     Down(150, 100);
     ASSERT_EQ(s->dragMode, 1);
     c.strokes.clear();
@@ -351,7 +349,7 @@ TEST_F(DragTest, DoubleClickGuardSwallowsTheNextMove) {
 }
 
 TEST_F(DragTest, DoubleClickOnEmptySpaceRaisesNoGuard) {
-    EXPECT_FALSE(DoubleClick(*s));
+    EXPECT_FALSE(DoubleClick(*s, latches));
     Add(s->allgx, Ray(100, 100, 200, 100));
     Down(150, 100);
     c.strokes.clear();

@@ -53,11 +53,17 @@ const std::vector<int> kSearchOrder = {kRay,           kPlainLine,  kAnnotation,
                                        kTriGlass,      kConvexLens, kConcaveLens, kConvexMirror,
                                        kConcaveMirror, kPlaneMirror};
 
+// The search with an error that no scene here raises.
+Hit HitAt(const TForm1State& s, int x, int y) {
+    LineAngleError error;
+    return HitTest(s, x, y, error);
+}
+
 TEST(HitTest, EveryKindIsPickedAlone) {
     for (int kind : kSearchOrder) {
         auto s = NewScene();
         AddCovering(*s, kind);
-        const Hit hit = HitTest(*s, kPx, kPy);
+        const Hit hit = HitAt(*s, kPx, kPy);
         EXPECT_EQ(hit.kind, kind);
         EXPECT_EQ(hit.index, 0);
     }
@@ -70,7 +76,7 @@ TEST(HitTest, EarlierTablesWinOverlaps) {
             auto s = NewScene();
             AddCovering(*s, kSearchOrder[later]);
             AddCovering(*s, kSearchOrder[first]);
-            EXPECT_EQ(HitTest(*s, kPx, kPy).kind, kSearchOrder[first])
+            EXPECT_EQ(HitAt(*s, kPx, kPy).kind, kSearchOrder[first])
                 << "kinds " << kSearchOrder[first] << " and " << kSearchOrder[later];
         }
     }
@@ -80,8 +86,8 @@ TEST(HitTest, RayInsideGlassIsPickedNearItsLineOnly) {
     auto s = NewScene();
     Add(s->allfxbl, Block(50, 150, 350, 250));
     Add(s->allgx, Ray(100, 200, 300, 200));
-    EXPECT_EQ(HitTest(*s, 200, 201).kind, kRay);
-    EXPECT_EQ(HitTest(*s, 200, 230).kind, kRectGlass);
+    EXPECT_EQ(HitAt(*s, 200, 201).kind, kRay);
+    EXPECT_EQ(HitAt(*s, 200, 230).kind, kRectGlass);
 }
 
 TEST(HitTest, LowestIndexWinsAndOnlyRecordsInUseCount) {
@@ -89,10 +95,10 @@ TEST(HitTest, LowestIndexWinsAndOnlyRecordsInUseCount) {
     Add(s->allgx, Ray(0, 0, 10, 10));
     Add(s->allgx, Ray(350, 300, 450, 300));
     Add(s->allgx, Ray(350, 300, 450, 300));
-    EXPECT_EQ(HitTest(*s, kPx, kPy).index, 1);
+    EXPECT_EQ(HitAt(*s, kPx, kPy).index, 1);
 
     s->allgx.count = 1;  // the slots beyond the count hold stale records
-    EXPECT_EQ(HitTest(*s, kPx, kPy).kind, kNone);
+    EXPECT_EQ(HitAt(*s, kPx, kPy).kind, kNone);
 }
 
 struct PickCase {
@@ -102,8 +108,7 @@ struct PickCase {
 };
 
 void ExpectPicks(const TForm1State& s, int kind, const std::vector<PickCase>& cases) {
-    for (const PickCase& c : cases)
-        EXPECT_EQ(HitTest(s, c.x, c.y).kind == kind, c.picked) << c.what;
+    for (const PickCase& c : cases) EXPECT_EQ(HitAt(s, c.x, c.y).kind == kind, c.picked) << c.what;
 }
 
 // The pick zone of a segment is an ellipse with the end points as foci, its major

@@ -13,11 +13,9 @@ namespace {
 
 using namespace editing_test;
 
-constexpr Color kRed = 0x0000FF;
-constexpr Color kBlue = 0xFF0000;
-
 MouseOutcome Press(TForm1State& s, RecordingCanvas& c, int x, int y) {
-    return MouseDown(s, c, MouseButton::kLeft, x, y);
+    WorkAreaLatches latches;
+    return MouseDown(s, c, latches, MouseButton::kLeft, x, y);
 }
 
 struct GrabCase {
@@ -255,7 +253,8 @@ TEST(MouseDown, OtherButtonsOnlyKeepThePointer) {
         auto s = NewScene();
         Add(s->allgx, Ray(100, 100, 200, 100));
         RecordingCanvas c;
-        const MouseOutcome out = MouseDown(*s, c, b, 150, 100);
+        WorkAreaLatches latches;
+        const MouseOutcome out = MouseDown(*s, c, latches, b, 150, 100);
         EXPECT_EQ(s->mouseX, 150);
         EXPECT_EQ(s->mouseY, 100);
         EXPECT_EQ(s->selKind, kNone);

@@ -261,11 +261,11 @@ class ExperimentBuilder {
             case kPaste:
                 // Mostly a fresh copy; otherwise whatever the clipboard still holds.
                 if (!OneIn(3) && SelectSome(s)) CopySelection(s);
-                MouseMove(s, canvas_, PointerX(), PointerY(), false);
-                PasteAtPointer(s, canvas_);
+                MouseMove(s, canvas_, latches_, PointerX(), PointerY(), false);
+                PasteAtPointer(s, canvas_, latches_.lineAngle);
                 return;
             case kDelete:
-                if (SelectSome(s)) DeleteSelection(s, canvas_);
+                if (SelectSome(s)) DeleteSelection(s, canvas_, latches_.lineAngle);
                 return;
             case kElementDialog:
                 if (SelectSome(s)) EditSelected(s);
@@ -274,8 +274,8 @@ class ExperimentBuilder {
                 return EditExperiment(s);
             case kPickOrigin:
                 s.activeTool = -1;
-                MouseDown(s, canvas_, MouseButton::kLeft, PointerX(), PointerY());
-                MouseUp(s, canvas_, PointerX(), PointerY());
+                MouseDown(s, canvas_, latches_, MouseButton::kLeft, PointerX(), PointerY());
+                MouseUp(s, canvas_, latches_, PointerX(), PointerY());
                 return;
             case kActionCount:
                 return;
@@ -287,12 +287,13 @@ class ExperimentBuilder {
     void Create(TForm1State& s) {
         s.armedTool = kCreatedKinds[Between(0, kCreatedKinds.size() - 1)];
         const int ax = PointerX(), ay = PointerY();
-        MouseDown(s, canvas_, MouseButton::kLeft, ax, ay);
+        MouseDown(s, canvas_, latches_, MouseButton::kLeft, ax, ay);
         const bool still = OneIn(8);
         const int rx = still ? ax : PointerX(), ry = still ? ay : PointerY();
-        MouseMove(s, canvas_, rx, ry, false);
-        const MouseOutcome out = MouseUp(s, canvas_, rx, ry);
-        if (out.editNewAnnotation && !EditSelected(s)) DeleteSelection(s, canvas_);
+        MouseMove(s, canvas_, latches_, rx, ry, false);
+        const MouseOutcome out = MouseUp(s, canvas_, latches_, rx, ry);
+        if (out.editNewAnnotation && !EditSelected(s))
+            DeleteSelection(s, canvas_, latches_.lineAngle);
     }
 
     // A press on a handle or the reference point of an element in view, moves with
@@ -315,11 +316,11 @@ class ExperimentBuilder {
             const int px = Pixel(p.x), py = Pixel(p.y);
             if (px >= -20 && px <= 1000 && py >= -20 && py <= 800) x = px, y = py;
         }
-        MouseDown(s, canvas_, MouseButton::kLeft, x, y);
+        MouseDown(s, canvas_, latches_, MouseButton::kLeft, x, y);
         const bool live = OneIn(2);
         for (int moves = Between(0, 3); moves > 0; --moves)
-            MouseMove(s, canvas_, PointerX(), PointerY(), live);
-        MouseUp(s, canvas_, PointerX(), PointerY());
+            MouseMove(s, canvas_, latches_, PointerX(), PointerY(), live);
+        MouseUp(s, canvas_, latches_, PointerX(), PointerY());
     }
 
     // The properties command on the selected element: fill, change some boxes, the
@@ -330,7 +331,7 @@ class ExperimentBuilder {
         VisitSelected(s, [&](auto& r) {
             using R = std::remove_cvref_t<decltype(r)>;
             const UserFrame frame = FrameOf(s);
-            ElementFields f = Fill(r, frame);
+            ElementFields f = Fill(r, frame, latches_.lineAngle);
             for (int n = 1; n < static_cast<int>(f.edits.size()); ++n) {
                 if (OneIn(2)) continue;
                 const bool whole = std::is_same_v<R, text> && (n == 1 || n == 2);
@@ -391,6 +392,8 @@ class ExperimentBuilder {
     // Draws nothing: only the records matter here, and the annotation dialog's
     // measured box is then the corner itself.
     NullCanvas canvas_;
+    // Raised by elements without a direction; nothing here shows it.
+    WorkAreaLatches latches_;
 };
 
 }  // namespace quarnex::random_experiments

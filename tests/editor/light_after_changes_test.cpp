@@ -76,11 +76,12 @@ public:
         QImage image = NewCanvasImage(QSize(kWorkAreaWidth, kWorkAreaHeight));
         ImageCanvas canvas(&image);
         auto copy = std::make_unique<TForm1State>(state());
-        ReDraw(*copy, canvas);
+        LineAngleError error;
+        ReDraw(*copy, canvas, error);
         if (run) {
             auto tables = std::make_unique<RunTables>();
             NoPace pace;
-            SpeedButton8Click(*copy, *tables, canvas, pace);
+            SpeedButton8Click(*copy, *tables, canvas, pace, error);
         }
         return image;
     }

@@ -45,22 +45,33 @@ TEST(LineAngleTest, ScreenDirectionsCountCounterClockwiseWithYUp) {
         {-10, 10, 3.926991f},  // down-left is 225 degrees
         {10, -10, 0.785398185f},
     };
+    LineAngleError error;
     for (const Case& c : cases) {
-        const float a = LineAngle(0, 0, c.x2, c.y2);
+        const float a = LineAngle(0, 0, c.x2, c.y2, error);
         EXPECT_NEAR(a, c.expected, 1e-6) << c.x2 << "," << c.y2;
         EXPECT_TRUE(a >= 0 && a < kTwoPi);
     }
-    EXPECT_EQ(LineAngle(0, 0, 0, -10), 1.5707964f);
-    EXPECT_EQ(LineAngle(5, 5, 5, 10), 4.712389f);
-    EXPECT_FALSE(TakeLineAngleError());
+    EXPECT_EQ(LineAngle(0, 0, 0, -10, error), 1.5707964f);
+    EXPECT_EQ(LineAngle(5, 5, 5, 10, error), 4.712389f);
+    EXPECT_FALSE(error.Take());
 }
 
 TEST(LineAngleTest, CoincidentPointsRaiseTheErrorOnceUntilTaken) {
-    EXPECT_FALSE(TakeLineAngleError());
-    EXPECT_EQ(LineAngle(3, 4, 3, 4), 0.0f);
-    LineAngle(7, 7, 7, 7);
-    EXPECT_TRUE(TakeLineAngleError());
-    EXPECT_FALSE(TakeLineAngleError());
+    LineAngleError error;
+    EXPECT_FALSE(error.Take());
+    EXPECT_EQ(LineAngle(3, 4, 3, 4, error), 0.0f);
+    LineAngle(7, 7, 7, 7, error);
+    LineAngle(0, 0, 1, 1, error);  // a direction does not lower it
+    EXPECT_TRUE(error.Take());
+    EXPECT_FALSE(error.Take());
+}
+
+TEST(LineAngleTest, EachErrorIsRaisedOnlyWhereItWasPassed) {
+    LineAngleError first, second;
+    LineAngle(3, 4, 3, 4, first);
+    LineAngle(0, 0, 1, 1, second);
+    EXPECT_FALSE(second.Take());
+    EXPECT_TRUE(first.Take());
 }
 
 TEST(VectorAngleTest, UserFrameHasYUp) {
@@ -251,7 +262,8 @@ TEST_P(PointInTriangleTest, CountsCrossingsToTheRight) {
     // The same answers whatever the user frame.
     for (const UserFrame frame :
          {UserFrame{0, 0, 1}, UserFrame{400, 300, 1}, UserFrame{50, 50, 3}}) {
-        EXPECT_EQ(PointInTriangle(100, 100, 300, 200, 100, 300, c.px, c.py, frame), c.inside)
+        LineAngleError error;
+        EXPECT_EQ(PointInTriangle(100, 100, 300, 200, 100, 300, c.px, c.py, frame, error), c.inside)
             << frame.originX << " " << frame.scale;
     }
 }

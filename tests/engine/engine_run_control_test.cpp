@@ -160,7 +160,8 @@ TEST(SlowRunTest, RunStartedDuringTheWaitRebuildsTheTables) {
         if (batch != 1) return -1;
         scene.state().allgx.count = 1;  // the second ray deleted meanwhile
         NoPace nested;
-        SpeedButton8Click(scene.state(), scene.tables(), scene.canvas(), nested, &scene);
+        SpeedButton8Click(scene.state(), scene.tables(), scene.canvas(), nested,
+                          scene.lineAngleError(), &scene);
         return -1;
     });
     scene.Run(host);

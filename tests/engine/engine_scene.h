@@ -39,6 +39,8 @@ public:
     TForm1State& state() { return *state_; }
     RunTables& tables() { return *tables_; }
     RecordingCanvas& canvas() { return canvas_; }
+    // What the runs raised and no one has taken yet.
+    LineAngleError& lineAngleError() { return lineAngleError_; }
 
     // A ray whose head is (x2, y2), pointing away from (x1, y1).
     int Ray(float x1, float y1, float x2, float y2, float nFactor = 1) {
@@ -67,7 +69,7 @@ public:
 
     void Run(PaceHost& pace) {
         pieces_.clear();
-        SpeedButton8Click(*state_, *tables_, canvas_, pace, this);
+        SpeedButton8Click(*state_, *tables_, canvas_, pace, lineAngleError_, this);
     }
     void Run() {
         NoPace pace;
@@ -93,6 +95,7 @@ private:
     std::unique_ptr<TForm1State> state_;
     std::unique_ptr<RunTables> tables_;
     RecordingCanvas canvas_;
+    LineAngleError lineAngleError_;
     std::vector<TracedPiece> pieces_;
 };
 

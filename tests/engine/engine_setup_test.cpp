@@ -22,7 +22,7 @@ TEST(BuildSegmentsTest, BoundaryOrderKindsAndIndices) {
     scene.Mirror(0, 0, 50, 50);
     scene.Mirror(60, 0, 90, 50);
     SegTable& allseg = scene.tables().allseg;
-    BuildSegments(scene.state(), allseg);
+    BuildSegments(scene.state(), allseg, scene.lineAngleError());
 
     const int kinds[] = {10, 10, 2, 2, 2, 2, 3, 3, 3, 6, 7, 8, 9};
     const int indices[] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -31,7 +31,7 @@ TEST(BuildSegmentsTest, BoundaryOrderKindsAndIndices) {
         EXPECT_EQ(allseg.item[k].kind, kinds[k]) << k;
         EXPECT_EQ(allseg.item[k].index, indices[k]) << k;
     }
-    EXPECT_FALSE(TakeLineAngleError());
+    EXPECT_FALSE(scene.lineAngleError().Take());
 }
 
 TEST(BuildSegmentsTest, RectangleEdgesTriangleEdgesAndMirrorChordsInTheUserFrame) {
@@ -40,7 +40,7 @@ TEST(BuildSegmentsTest, RectangleEdgesTriangleEdgesAndMirrorChordsInTheUserFrame
     scene.Triangle(0, 0, 10, 0, 0, 20, 1.5f);
     scene.Spherical(kConcaveMirror, 400, 300, 50, 0, 90);
     SegTable& allseg = scene.tables().allseg;
-    BuildSegments(scene.state(), allseg);
+    BuildSegments(scene.state(), allseg, scene.lineAngleError());
     ASSERT_EQ(allseg.count, 8);
 
     struct Expected {
@@ -86,7 +86,7 @@ TEST(BuildSegmentsTest, FullTablesFillTheBoundaryTable) {
         scene.Spherical(kConvexMirror, d, 100, 10, 0, 90);
         scene.Spherical(kConcaveMirror, d, 120, 10, 0, 90);
     }
-    BuildSegments(scene.state(), scene.tables().allseg);
+    BuildSegments(scene.state(), scene.tables().allseg, scene.lineAngleError());
     EXPECT_EQ(scene.tables().allseg.count, kSegCapacity);
 }
 
@@ -113,9 +113,9 @@ TEST(BuildSegmentsTest, DegenerateElementsGiveNoBoundary) {
     for (const Case& c : cases) {
         Scene scene(0, 0, c.scale);
         c.add(scene);
-        BuildSegments(scene.state(), scene.tables().allseg);
+        BuildSegments(scene.state(), scene.tables().allseg, scene.lineAngleError());
         EXPECT_EQ(scene.tables().allseg.count, c.boundaries) << c.name;
-        EXPECT_EQ(TakeLineAngleError(), c.error) << c.name;
+        EXPECT_EQ(scene.lineAngleError().Take(), c.error) << c.name;
     }
 }
 
@@ -127,7 +127,7 @@ TEST(BuildRaysTest, BeamLeavesTheHeadAlongTheArrow) {
     r.red = 1, r.green = 2, r.blue = 3;
     BeamTable& allbeam = scene.tables().allbeam;
     allbeam.count = 7;
-    BuildRays(scene.state(), allbeam);
+    BuildRays(scene.state(), allbeam, scene.lineAngleError());
 
     ASSERT_EQ(allbeam.count, 2);
     const beam& b = allbeam.item[0];
@@ -170,7 +170,7 @@ TEST(BuildRaysTest, StartMedium) {
             scene.Rect(100, 100, 200, 150, 1.5f);
         if (c.withTriangle) scene.Triangle(150, 120, 250, 120, 150, 170, 1.5f);
         scene.Ray(c.x1, c.y1, c.x2, c.y2);
-        BuildRays(scene.state(), scene.tables().allbeam);
+        BuildRays(scene.state(), scene.tables().allbeam, scene.lineAngleError());
         EXPECT_EQ(scene.tables().allbeam.item[0].medium, c.medium) << c.name;
     }
 }
@@ -179,10 +179,10 @@ TEST(BuildRaysTest, RayWithoutDirectionIsMarkedAndRaisesTheError) {
     Scene scene;
     scene.Ray(10, 10, 10, 10);
     scene.Ray(0, 0, 10, 10);
-    BuildRays(scene.state(), scene.tables().allbeam);
+    BuildRays(scene.state(), scene.tables().allbeam, scene.lineAngleError());
     EXPECT_FALSE(scene.tables().allbeam.hasDirection[0]);
     EXPECT_TRUE(scene.tables().allbeam.hasDirection[1]);
-    EXPECT_TRUE(TakeLineAngleError());
+    EXPECT_TRUE(scene.lineAngleError().Take());
 }
 
 }  // namespace

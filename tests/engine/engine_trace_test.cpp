@@ -16,7 +16,6 @@ namespace {
 using testing_scene::Piece;
 using testing_scene::Scene;
 
-const Color kRed = PackColor(255, 0, 0);
 const Color kGrey = PackColor(100, 100, 100);
 
 Stroke Line(int x1, int y1, int x2, int y2, Color color, PenStyle style = PenStyle::kSolid) {
@@ -239,8 +238,8 @@ TEST(TraceTest, RayWithoutDirectionIsNotTracedAndTheErrorIsRaisedOnce) {
     scene.Run();
     EXPECT_TRUE(scene.Pieces(0).empty());
     EXPECT_EQ(scene.Pieces(1).size(), 2u);
-    EXPECT_TRUE(TakeLineAngleError());
-    EXPECT_FALSE(TakeLineAngleError());
+    EXPECT_TRUE(scene.lineAngleError().Take());
+    EXPECT_FALSE(scene.lineAngleError().Take());
 }
 
 TEST(TraceTest, EmptyExperimentDrawsNothing) {
@@ -295,7 +294,7 @@ TEST(TraceTest, ScaleZeroDrawsEveryBeamAtTheOrigin) {
     for (const Stroke& s : scene.canvas().strokes) {
         EXPECT_EQ(s, Line(400, 300, 400, 300, kRed));
     }
-    EXPECT_FALSE(TakeLineAngleError());
+    EXPECT_FALSE(scene.lineAngleError().Take());
 }
 
 }  // namespace

@@ -37,8 +37,13 @@ public:
 class ScriptedPace final : public PaceHost {
 public:
     ScriptedPace(WaitScript& script, TForm1State& state, RunTables& tables, Canvas& canvas,
-                 TraceListener& listener)
-        : script_(script), state_(state), tables_(tables), canvas_(canvas), listener_(listener) {}
+                 LineAngleError& error, TraceListener& listener)
+        : script_(script),
+          state_(state),
+          tables_(tables),
+          canvas_(canvas),
+          error_(error),
+          listener_(listener) {}
 
     bool SlowRunOn() override { return true; }
     void RefreshImage() override {}
@@ -46,7 +51,7 @@ public:
     void ProcessEvents(int) override {
         if (!script_.During(state_, ++waits_)) return;
         NoPace nested;
-        SpeedButton8Click(state_, tables_, canvas_, nested, &listener_);
+        SpeedButton8Click(state_, tables_, canvas_, nested, error_, &listener_);
     }
 
 private:
@@ -54,23 +59,24 @@ private:
     TForm1State& state_;
     RunTables& tables_;
     Canvas& canvas_;
+    LineAngleError& error_;
     TraceListener& listener_;
     int waits_ = 0;
 };
 
 std::uint64_t Run(TForm1State& state, RunTables& tables, Canvas& canvas, WaitScript* script) {
     TraceHasher hasher;
-    TakeLineAngleError();
+    LineAngleError error;
     if (script) {
         state.slowSteps = 0;
-        ScriptedPace pace(*script, state, tables, canvas, hasher);
-        SpeedButton8Click(state, tables, canvas, pace, &hasher);
+        ScriptedPace pace(*script, state, tables, canvas, error, hasher);
+        SpeedButton8Click(state, tables, canvas, pace, error, &hasher);
     } else {
         NoPace pace;
-        SpeedButton8Click(state, tables, canvas, pace, &hasher);
+        SpeedButton8Click(state, tables, canvas, pace, error, &hasher);
     }
     Fnv1a& h = hasher.hash;
-    h.Add(TakeLineAngleError() ? 1 : 0);
+    h.Add(error.Take() ? 1 : 0);
     h.Add(static_cast<int>(state.firstSegment));
     const BeamTable& beams = tables.allbeam;
     h.Add(beams.count);

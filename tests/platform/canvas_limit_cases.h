@@ -21,7 +21,6 @@ struct LimitCase {
 
 inline constexpr int kMin = std::numeric_limits<int>::min();
 inline constexpr int kMax = std::numeric_limits<int>::max();
-inline constexpr Color kWhite = 0xFFFFFF;
 
 inline void ClearBrush(Canvas& c) {
     c.SetBrushStyle(BrushStyle::kClear);

@@ -19,7 +19,6 @@ namespace quarnex {
 namespace {
 
 using canvas_limits::Drawing;
-using canvas_limits::kWhite;
 
 const QSize kSize(64, 48);
 constexpr QRgb kWhiteRgb = 0xFFFFFFFF;

@@ -35,7 +35,6 @@ using canvas_limits::ClearBrush;
 using canvas_limits::Drawing;
 using canvas_limits::kMax;
 using canvas_limits::kMin;
-using canvas_limits::kWhite;
 
 struct Point {
     int x = 0, y = 0;

@@ -24,7 +24,6 @@ namespace quarnex {
 namespace {
 
 using canvas_limits::Drawing;
-using canvas_limits::kWhite;
 
 const QSize kSize(64, 48);
 

@@ -117,10 +117,11 @@ TEST_F(GeneratedProgramTest, ShowsItsExperimentFromAnyFolder) {
     {
         ImageCanvas canvas(&expected);
         auto scene = MirrorScene();
-        ReDraw(*scene, canvas);
+        LineAngleError error;
+        ReDraw(*scene, canvas, error);
         auto tables = std::make_unique<RunTables>();
         NoPace pace;
-        SpeedButton8Click(*scene, *tables, canvas, pace);
+        SpeedButton8Click(*scene, *tables, canvas, pace, error);
     }
     EXPECT_EQ(picture_.convertToFormat(QImage::Format_RGB32), expected);
 }

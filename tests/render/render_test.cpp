@@ -15,10 +15,6 @@
 namespace quarnex {
 namespace {
 
-constexpr Color kWhite = 0xFFFFFF;
-constexpr Color kRed = 0x0000FF;
-constexpr Color kBlue = 0xFF0000;
-
 std::unique_ptr<TForm1State> Scene(int originX = 400, int originY = 300, int scale = 1) {
     auto s = std::make_unique<TForm1State>();
     s->originX = originX, s->originY = originY, s->scale = scale;
@@ -56,7 +52,8 @@ std::string LabelAt(const RecordingCanvas& c, int x, int y) {
 TEST(ReDraw, EmptySceneIsBackgroundAxesAndTicks) {
     auto s = Scene();
     RecordingCanvas c;
-    ReDraw(*s, c);
+    LineAngleError error;
+    ReDraw(*s, c, error);
 
     ASSERT_FALSE(c.shapes.empty());
     const Shape& background = c.shapes.front();
@@ -91,7 +88,8 @@ TEST(ReDraw, EmptySceneIsBackgroundAxesAndTicks) {
 TEST(ReDraw, OriginAtTheLeftEdgeWalksRightOnly) {
     auto s = Scene(0, 300);
     RecordingCanvas c;
-    ReDraw(*s, c);
+    LineAngleError error;
+    ReDraw(*s, c, error);
     const std::vector<std::string> expected{"0",   "50",  "100", "150", "200", "250",
                                             "300", "350", "400", "450", "500", "550",
                                             "600", "650", "700", "750"};
@@ -101,7 +99,8 @@ TEST(ReDraw, OriginAtTheLeftEdgeWalksRightOnly) {
 TEST(ReDraw, OriginOutsideTheAreaKeepsItsTickGrid) {
     auto s = Scene(-120, 300);
     RecordingCanvas c;
-    ReDraw(*s, c);
+    LineAngleError error;
+    ReDraw(*s, c, error);
     EXPECT_EQ(LabelAt(c, -120, 303), "0");
     EXPECT_EQ(LabelAt(c, 30, 303), "150");
     EXPECT_EQ(LabelAt(c, 780, 303), "900");
@@ -111,7 +110,8 @@ TEST(ReDraw, OriginOutsideTheAreaKeepsItsTickGrid) {
 TEST(ReDraw, FarAwayOriginDrawsOnlyTicksThatCanShow) {
     auto s = Scene(-2000000000, 2000000000, 3);
     RecordingCanvas c;
-    ReDraw(*s, c);
+    LineAngleError error;
+    ReDraw(*s, c, error);
     // The rightward x walk reaches the area with the right numbers and stops at its edge.
     EXPECT_EQ(LabelAt(c, 0, 2000000003), std::to_string(2000000000LL * 3));
     EXPECT_LT(c.shapes.size(), 200u);
@@ -131,7 +131,8 @@ TEST(ReDraw, OriginAtTheEndsOfTheIntRangeShowsNoTicks) {
         SCOPED_TRACE(testing::Message() << "origin " << x << ", " << y);
         auto s = Scene(x, y, kMax);
         RecordingCanvas c;
-        ReDraw(*s, c);
+        LineAngleError error;
+        ReDraw(*s, c, error);
         for (const Stroke& k : c.strokes) {
             EXPECT_FALSE(MeetsTheWorkArea(k.x1, k.y1, k.x2, k.y2))
                 << "(" << k.x1 << ", " << k.y1 << ") to (" << k.x2 << ", " << k.y2 << ")";
@@ -146,7 +147,8 @@ TEST(ReDraw, OriginAtTheEndsOfTheIntRangeShowsNoTicks) {
 TEST(ReDraw, ScaleMultipliesTheTickNumbers) {
     auto s = Scene(400, 300, 2);
     RecordingCanvas c;
-    ReDraw(*s, c);
+    LineAngleError error;
+    ReDraw(*s, c, error);
     EXPECT_EQ(LabelAt(c, 450, 303), "100");
     EXPECT_EQ(LabelAt(c, 403, 250), "100");
     EXPECT_EQ(LabelAt(c, 403, 350), "-100");
@@ -157,7 +159,8 @@ TEST(ReDraw, CoordinatesAreTruncatedAndColoursUseTheLowBytes) {
     s->allline.count = 1;
     s->allline.item[0] = line{"", 10.9f, -0.5f, 100.99f, -10.9f, 300, 0, 0};
     RecordingCanvas c;
-    ReDraw(*s, c);
+    LineAngleError error;
+    ReDraw(*s, c, error);
     const auto strokes = StrokesIn(c, 44);
     ASSERT_EQ(strokes.size(), 1u);
     EXPECT_EQ(std::tie(strokes[0].x1, strokes[0].y1, strokes[0].x2, strokes[0].y2),
@@ -169,7 +172,8 @@ TEST(ReDraw, LightRayHasAnOpenArrowHeadAtItsHead) {
     s->allgx.count = 1;
     s->allgx.item[0] = gx{"", 100, 200, 200, 200, 1, 255, 0, 0};
     RecordingCanvas c;
-    ReDraw(*s, c);
+    LineAngleError error;
+    ReDraw(*s, c, error);
     const auto strokes = StrokesIn(c, kRed);
     ASSERT_EQ(strokes.size(), 3u);
     EXPECT_EQ(std::tie(strokes[0].x1, strokes[0].x2), std::make_tuple(100, 200));
@@ -178,7 +182,7 @@ TEST(ReDraw, LightRayHasAnOpenArrowHeadAtItsHead) {
               std::make_tuple(200, 200, 191, 195));
     EXPECT_EQ(std::tie(strokes[2].x1, strokes[2].y1, strokes[2].x2, strokes[2].y2),
               std::make_tuple(200, 200, 191, 205));
-    EXPECT_FALSE(TakeLineAngleError());
+    EXPECT_FALSE(error.Take());
 }
 
 TEST(ReDraw, RayWithCoincidentEndsDrawsItsHeadAndRaisesTheAngleError) {
@@ -186,9 +190,10 @@ TEST(ReDraw, RayWithCoincidentEndsDrawsItsHeadAndRaisesTheAngleError) {
     s->allgx.count = 1;
     s->allgx.item[0] = gx{"", 100, 100, 100, 100, 1, 0, 200, 0};
     RecordingCanvas c;
-    ReDraw(*s, c);
+    LineAngleError error;
+    ReDraw(*s, c, error);
     EXPECT_EQ(StrokesIn(c, PackColor(0, 200, 0)).size(), 3u);
-    EXPECT_TRUE(TakeLineAngleError());
+    EXPECT_TRUE(error.Take());
 }
 
 struct LensCase {
@@ -208,7 +213,8 @@ TEST_P(LensSymbolTest, DrawsFocalCirclesAndADashDotAxis) {
     table.count = 1;
     table.item[0] = lxt{"", 300, 300, 500, 300, p.f, 0, 0, 200};
     RecordingCanvas c;
-    ReDraw(*s, c);
+    LineAngleError error;
+    ReDraw(*s, c, error);
     const Color color = PackColor(0, 0, 200);
     const auto strokes = StrokesIn(c, color);
     // The lens line, two barbs at each end, the axis.
@@ -260,7 +266,8 @@ TEST_P(MirrorSymbolTest, DrawsArcHatchingFocusAndAxis) {
     m.xs = start.x, m.ys = start.y, m.xe = end.x, m.ye = end.y;
     m.red = 9;
     RecordingCanvas c;
-    ReDraw(*s, c);
+    LineAngleError error;
+    ReDraw(*s, c, error);
 
     const auto arcs = ShapesOf(c, ShapeKind::kArc);
     ASSERT_EQ(arcs.size(), 1u);
@@ -304,7 +311,8 @@ TEST(ReDraw, AbsurdMirrorAnglesStillFinish) {
     m.cx = 400, m.cy = 300, m.r = 50, m.fromAngle = -1e30f, m.toAngle = 1e30f;
     m.xs = 450, m.ys = 300, m.xe = 350, m.ye = 299;
     RecordingCanvas c;
-    ReDraw(*s, c);
+    LineAngleError error;
+    ReDraw(*s, c, error);
     EXPECT_LE(StrokesIn(c, 0).size(), 1001u);
 }
 
@@ -313,7 +321,8 @@ TEST(ReDraw, PlaneMirrorHasTenHatchStrokesOnItsLeft) {
     s->alljz.count = 1;
     s->alljz.item[0] = jz{"", 100, 300, 300, 300, 0, 9, 0};
     RecordingCanvas c;
-    ReDraw(*s, c);
+    LineAngleError error;
+    ReDraw(*s, c, error);
     const auto strokes = StrokesIn(c, PackColor(0, 9, 0));
     ASSERT_EQ(strokes.size(), 11u);
     for (int i = 0; i < 10; ++i) {
@@ -334,7 +343,8 @@ TEST(ReDraw, GlassBlocksAndAnnotations) {
     s->alltext.count = 1;
     s->alltext.item[0] = text{"hello", 30.7f, 40, 0, 0, 7, 8, 9, 12, "宋体"};
     RecordingCanvas c;
-    ReDraw(*s, c);
+    LineAngleError error;
+    ReDraw(*s, c, error);
     const auto rects = ShapesOf(c, ShapeKind::kRectangle);
     ASSERT_EQ(rects.size(), 2u);
     EXPECT_EQ(std::tie(rects[1].left, rects[1].top, rects[1].right, rects[1].bottom),
@@ -373,7 +383,8 @@ TEST(ReDraw, KindsAreDrawnInTheirFixedOrder) {
     s->allgx.count = 1;
     s->allgx.item[0] = gx{"", 0, 0, 50, 0, 1, 8, 0, 0};
     RecordingCanvas c;
-    ReDraw(*s, c);
+    LineAngleError error;
+    ReDraw(*s, c, error);
     std::vector<Color> order;
     for (const Stroke& st : c.strokes)
         if (st.pen.color < 16 && (order.empty() || order.back() != st.pen.color))
@@ -397,7 +408,8 @@ TEST_P(HandleTest, SelectedElementShowsItsHandles) {
     s->allgx.item[1] = gx{"", 10.5f, 20.9f, 30, 40, 1, 0, 0, 0};
     s->selKind = GetParam().kindCode;
     RecordingCanvas c;
-    ReDraw(*s, c);
+    LineAngleError error;
+    ReDraw(*s, c, error);
     std::vector<Shape> handles;
     for (const Shape& sh : ShapesOf(c, ShapeKind::kRectangle))
         if (sh.pen.color == kBlue) handles.push_back(sh);
@@ -426,7 +438,8 @@ TEST(ReDraw, LeavesARedSolidCopyPenAndAClearBrush) {
     s->allgx.count = 1;
     s->allgx.item[0] = gx{"", 0, 0, 50, 0, 1, 0, 0, 0};
     RecordingCanvas c;
-    ReDraw(*s, c);
+    LineAngleError error;
+    ReDraw(*s, c, error);
     EXPECT_EQ(c.pen(), (PenState{PenMode::kCopy, kRed, PenStyle::kSolid}));
     c.Rectangle(0, 0, 1, 1);
     EXPECT_EQ(c.shapes.back().brushStyle, BrushStyle::kClear);

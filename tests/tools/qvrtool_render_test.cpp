@@ -37,11 +37,12 @@ QImage Expected(bool run) {
     auto s = MirrorScene();
     QImage image = NewCanvasImage(QSize(kWorkAreaWidth, kWorkAreaHeight));
     ImageCanvas canvas(&image);
-    ReDraw(*s, canvas);
+    LineAngleError error;
+    ReDraw(*s, canvas, error);
     if (run) {
         auto tables = std::make_unique<RunTables>();
         NoPace pace;
-        SpeedButton8Click(*s, *tables, canvas, pace);
+        SpeedButton8Click(*s, *tables, canvas, pace, error);
     }
     return image;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/work_area_latches.h"
 #include "editing/work_area_session.h"
 #include "engine/user_frame.h"
 #include "platform/raster/raster_canvas.h"
@@ -25,7 +26,7 @@ struct PageCore {
           pixels{words.data(), kWorkAreaWidth, kWorkAreaHeight, kWorkAreaWidth},
           text(pixels),
           canvas(pixels, text),
-          session(state, tables, canvas, host) {
+          session(state, tables, canvas, latches, host) {
         host.Attach(&session);
     }
 
@@ -35,6 +36,7 @@ struct PageCore {
     PixelBuffer pixels;
     BrowserTextDrawer text;
     RasterCanvas canvas;
+    WorkAreaLatches latches;
     BrowserHost host;
     WorkAreaSession session;
     std::vector<std::uint8_t> rgba;

@@ -113,8 +113,9 @@ EMSCRIPTEN_KEEPALIVE const char* qx_test_trace(const char* bytes, int length) {
         return reply.c_str();
     }
     auto tables = std::make_unique<RunTables>();
-    reply = "0\n" + TraceAsJson(*state, *tables) + '\n';
-    if (TakeLineAngleError()) reply += "error\n";
+    LineAngleError error;
+    reply = "0\n" + TraceAsJson(*state, *tables, error) + '\n';
+    if (error.Take()) reply += "error\n";
     return reply.c_str();
 }
 
@@ -132,13 +133,13 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* qx_test_render(const char* bytes, int l
     BrowserTextDrawer text(pixels);
     RasterCanvas raster(pixels, text);
     TextBoxCanvas canvas(raster);
-    ReDraw(*state, canvas);
+    LineAngleError error;  // qvrtool render's "error" goes to standard error, not in the picture
+    ReDraw(*state, canvas, error);
     if (run) {
         auto tables = std::make_unique<RunTables>();
         NoPace noPace;
-        SpeedButton8Click(*state, *tables, canvas, noPace);
+        SpeedButton8Click(*state, *tables, canvas, noPace, error);
     }
-    TakeLineAngleError();
     reply = canvas.Boxes();
     return RgbaOf(pixels, rgba);
 }

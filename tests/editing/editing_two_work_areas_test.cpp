@@ -1,0 +1,77 @@
+// Two work areas, as two windows hold them: what one of them raises (the
+// line-angle error, the double-click guard) stays with it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editing/double_click.h"
+#include "editing/work_area_session.h"
+#include "tests/editing/editing_scene.h"
+
+namespace quarnex {
+namespace {
+
+using namespace editing_test;
+
+class MessageHost final : public SessionHost {
+  public:
+    std::vector<std::string> messages;
+
+    bool SlowRunOn() override { return false; }
+    void RefreshImage() override {}
+    std::int64_t NowMs() override { return 0; }
+    void ProcessEvents(int) override {}
+    bool LiveModeOn() const override { return false; }
+    void ShowPanel(int, const std::string&) override {}
+    void PictureChanged() override {}
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+};
+
+// One window's work area: its state, tables, picture, latches and session.
+struct OwnWorkArea {
+    std::unique_ptr<TForm1State> state = NewScene();
+    std::unique_ptr<RunTables> tables = std::make_unique<RunTables>();
+    RecordingCanvas canvas;
+    WorkAreaLatches latches;
+    MessageHost host;
+    WorkAreaSession session{*state, *tables, canvas, latches, host};
+};
+
+// A repaint raises the error without showing it; a right press (which draws
+// nothing) shows what its own work area raised, and only that.
+TEST(TwoWorkAreasTest, EachShowsOnlyItsOwnLineAngleError) {
+    OwnWorkArea first, second;
+    Add(first.state->allgx, Ray(100, 100, 100, 100));  // no direction
+    first.session.ReDraw();
+    ASSERT_TRUE(first.host.messages.empty());
+
+    second.session.Press(MouseButton::kRight, 700, 500);
+    EXPECT_TRUE(second.host.messages.empty());
+
+    first.session.Press(MouseButton::kRight, 700, 500);
+    EXPECT_EQ(first.host.messages, std::vector<std::string>{"error"});
+    first.session.Press(MouseButton::kRight, 700, 500);
+    EXPECT_EQ(first.host.messages.size(), 1u) << "taken once";
+}
+
+// The guard of a double click in one work area ends the drag there and leaves
+// the other's drag going.
+TEST(TwoWorkAreasTest, DoubleClickGuardStaysInItsWorkArea) {
+    OwnWorkArea first, second;
+    for (OwnWorkArea* area : {&first, &second}) {
+        Add(area->state->allgx, Ray(100, 100, 200, 100));
+        area->session.Press(MouseButton::kLeft, 150, 100);
+        ASSERT_EQ(area->state->dragMode, 1);
+    }
+    ASSERT_TRUE(DoubleClick(*first.state, first.latches));
+
+    second.session.Move(160, 110);
+    EXPECT_EQ(second.state->dragMode, 1);
+    first.session.Move(160, 110);
+    EXPECT_EQ(first.state->dragMode, 0);
+}
+
+}  // namespace
+}  // namespace quarnex
