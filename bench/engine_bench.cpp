@@ -16,7 +16,7 @@ namespace {
 
 // Receives the drawing calls of a run and forgets them.
 class DiscardingCanvas final : public Canvas {
-public:
+  public:
     void SetPenMode(PenMode) override {}
     void SetPenColor(Color c) override { benchmark::DoNotOptimize(c); }
     void SetPenStyle(PenStyle) override {}
@@ -31,7 +31,7 @@ public:
     void TextOut(int, int, const std::string&) override {}
     TextSize TextExtent(const std::string&) override { return {}; }
 
-private:
+  private:
     static void Keep(int x, int y) {
         benchmark::DoNotOptimize(x);
         benchmark::DoNotOptimize(y);
@@ -39,7 +39,7 @@ private:
 };
 
 class PieceCounter final : public TraceListener {
-public:
+  public:
     int pieces = 0;
     void PieceTraced(const TracedPiece&) override { ++pieces; }
 };

@@ -14,7 +14,7 @@ namespace quarnex {
 namespace {
 
 class PieceCounter final : public TraceListener {
-public:
+  public:
     int pieces = 0;
     void PieceTraced(const TracedPiece&) override { ++pieces; }
 };

@@ -135,7 +135,8 @@ Added AddTo(TForm1State& s, int kind, Table<R>& table, const std::optional<R>& r
 }
 
 template <class R>
-Added AddNew(TForm1State& s, Canvas&, LineAngleError&, int kind, Table<R>& table, const Gesture& g) {
+Added AddNew(TForm1State& s, Canvas&, LineAngleError&, int kind, Table<R>& table,
+             const Gesture& g) {
     return AddTo(s, kind, table, NewRecord(std::type_identity<R>{}, kind, g));
 }
 

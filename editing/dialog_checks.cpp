@@ -9,16 +9,11 @@ namespace {
 // The message of a failed check, or an empty text when it passed.
 std::string Failure(const std::string& text, Rule rule) {
     switch (rule) {
-        case Rule::kNumber:
-            return IsNumber(text) ? "" : kBadInputMessage;
-        case Rule::kAtLeastOne:
-            return NumberOf(text) >= 1 ? "" : kBadInputMessage;
-        case Rule::kPositive:
-            return NumberOf(text) > 0 ? "" : kBadInputMessage;
-        case Rule::kNotEmpty:
-            return SingleLineText(text).empty() ? kBadInputMessage : "";
-        case Rule::kWholeNumber:
-            return StrToInt(text).error;
+        case Rule::kNumber: return IsNumber(text) ? "" : kBadInputMessage;
+        case Rule::kAtLeastOne: return NumberOf(text) >= 1 ? "" : kBadInputMessage;
+        case Rule::kPositive: return NumberOf(text) > 0 ? "" : kBadInputMessage;
+        case Rule::kNotEmpty: return SingleLineText(text).empty() ? kBadInputMessage : "";
+        case Rule::kWholeNumber: return StrToInt(text).error;
     }
     return "";
 }

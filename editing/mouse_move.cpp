@@ -46,8 +46,7 @@ void FollowHandle(TForm1State& s, Canvas& c, LineAngleError& error, int x, int y
     s.lastY = y;
 }
 
-void FollowDrag(TForm1State& s, Canvas& c, LineAngleError& error, int x, int y,
-                MouseOutcome& out) {
+void FollowDrag(TForm1State& s, Canvas& c, LineAngleError& error, int x, int y, MouseOutcome& out) {
     if (s.dragMode == kDragMove)
         FollowMove(s, c, x, y);
     else if (s.dragMode == kDragHandle)

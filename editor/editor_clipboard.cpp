@@ -49,11 +49,8 @@ void EditorForm::P1Click() {
             Image1->update();
             RunIfLive();
             break;
-        case PasteResult::kTableFull:
-            ShowNotice(kTableFullNotice);
-            break;
-        case PasteResult::kNothing:
-            break;
+        case PasteResult::kTableFull: ShowNotice(kTableFullNotice); break;
+        case PasteResult::kNothing: break;
     }
 }
 

@@ -51,12 +51,9 @@ bool MayWrite(DialogHost& dialogs, const std::string& path) {
 bool EditorForm::SaveQuestionAllows(bool worthSaving) {
     if (!worthSaving) return true;
     switch (dialogs_->Ask(kSaveQuestion, QuestionButtons::kYesNoCancel)) {
-        case Answer::kYes:
-            return Save();
-        case Answer::kNo:
-            return true;
-        default:
-            return false;
+        case Answer::kYes: return Save();
+        case Answer::kNo: return true;
+        default: return false;
     }
 }
 

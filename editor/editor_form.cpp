@@ -73,7 +73,8 @@ void EditorForm::CreateToolBar1() {
     SpeedButton4 = NewSpeedButton(this, "SpeedButton4", ToolPicture::kCopy, "复制", false);
     SpeedButton3 = NewSpeedButton(this, "SpeedButton3", ToolPicture::kPaste, "粘贴", false);
     SpeedButton2 = NewSpeedButton(this, "SpeedButton2", ToolPicture::kDelete, "删除", false);
-    SpeedButton9 = NewSpeedButton(this, "SpeedButton9", ToolPicture::kHomePage, "访问软件主页", false);
+    SpeedButton9 =
+        NewSpeedButton(this, "SpeedButton9", ToolPicture::kHomePage, "访问软件主页", false);
     SpeedButton27 = NewSpeedButton(this, "SpeedButton27", ToolPicture::kMail, "写信给作者", false);
     SpeedButton28 = NewSpeedButton(this, "SpeedButton28", ToolPicture::kHelp, "帮助", false);
     SpeedButton10 = NewSpeedButton(this, "SpeedButton10", ToolPicture::kHelp, "", false);
@@ -150,7 +151,9 @@ void EditorForm::FormActivate() {
     Image1->update();
 }
 
-void EditorForm::N14Click() { PropertiesCommand(); }
+void EditorForm::N14Click() {
+    PropertiesCommand();
+}
 
 void EditorForm::OpenPopupMenu() {
     PopupMenu1->Prepare(*st_);
@@ -164,9 +167,13 @@ void EditorForm::N1Click() {
     menu_->D1->setEnabled(states.remove);
 }
 
-void EditorForm::G1Click() { ToolBar1->setVisible(menu_->G1->isChecked()); }
+void EditorForm::G1Click() {
+    ToolBar1->setVisible(menu_->G1->isChecked());
+}
 
-void EditorForm::N15Click() { ToolBar2->setVisible(menu_->N15->isChecked()); }
+void EditorForm::N15Click() {
+    ToolBar2->setVisible(menu_->N15->isChecked());
+}
 
 // The menu has already moved the check mark when these run: it tells the new state.
 void EditorForm::N20Click() {
@@ -183,14 +190,18 @@ void EditorForm::Z3Click() {
     ShowRunModes();
 }
 
-void EditorForm::RunModesChanged() { ShowRunModes(); }
+void EditorForm::RunModesChanged() {
+    ShowRunModes();
+}
 
 void EditorForm::ShowRunModes() {
     menu_->N20->setChecked(SpeedButton30->isChecked());
     menu_->Z3->setChecked(SpeedButton16->isChecked());
 }
 
-void EditorForm::N8Click() { AboutForm->exec(); }
+void EditorForm::N8Click() {
+    AboutForm->exec();
+}
 
 // The page is looked for at every command: the file dialogs may have changed the
 // working directory since.
@@ -206,14 +217,20 @@ void EditorForm::SpeedButton28Click() {
     HelpForm->ShowPage(page);
 }
 
-void EditorForm::SpeedButton9Click() { OpenLink(*dialogs_, product::kHomePage); }
+void EditorForm::SpeedButton9Click() {
+    OpenLink(*dialogs_, product::kHomePage);
+}
 
-void EditorForm::N10Click() { OpenLink(*dialogs_, product::kUpdatePage); }
+void EditorForm::N10Click() {
+    OpenLink(*dialogs_, product::kUpdatePage);
+}
 
 void EditorForm::SpeedButton27Click() {
     OpenLink(*dialogs_, std::string("mailto:") + product::kDevelopersMail);
 }
 
-void EditorForm::GetEnglishVersion1Click() { OpenLink(*dialogs_, product::kEnglishPage); }
+void EditorForm::GetEnglishVersion1Click() {
+    OpenLink(*dialogs_, product::kEnglishPage);
+}
 
 }  // namespace quarnex

@@ -20,7 +20,7 @@ struct MainMenu;
 
 class EditorForm : public TForm1 {
     Q_OBJECT
-public:
+  public:
     explicit EditorForm(QWidget* parent = nullptr);
     ~EditorForm() override;
 
@@ -67,7 +67,7 @@ public:
     void SpeedButton27Click();  // mail to the author
     void GetEnglishVersion1Click();
 
-protected:
+  protected:
     void FormShow() override;
     // The window became the active one: the product picture the first time.
     void FormActivate();
@@ -98,7 +98,7 @@ protected:
     QAction* P1Action;  // Ctrl+V
     QAction* D2Action;  // Ctrl+Del and Del
 
-private:
+  private:
     void CreateToolBar1();
     // The tool box below the tool bar; its clicks arm a creation tool.
     void CreateToolBox();

@@ -195,7 +195,7 @@ void FindCircles(const SegTable& allseg, const BeamLanes& b, Met& met) {
 
 // Walks the set bits of a MetBits in ascending order.
 class MetCursor {
-public:
+  public:
     MetCursor(const MetBits& bits, int count) : bits_(bits), words_((count + 63) / 64) {
         word_ = words_ > 0 ? bits_[0] : 0;
     }
@@ -210,7 +210,7 @@ public:
         return i;
     }
 
-private:
+  private:
     const MetBits& bits_;
     int words_;
     int w_ = 0;
@@ -222,7 +222,7 @@ constexpr int kFewBoundaries = 12;
 
 // Keeps the nearest of the boundaries offered in table order.
 class Nearest {
-public:
+  public:
     Nearest(const beam& b, int previousSeg, int straightCount)
         : b_(b), previousSeg_(previousSeg), straightCount_(straightCount) {}
 
@@ -235,7 +235,7 @@ public:
     }
     const Hit& best() const { return best_; }
 
-private:
+  private:
     const beam& b_;
     int previousSeg_, straightCount_;
     Hit best_;

@@ -20,7 +20,7 @@ inline Color BeamColor(const beam& b) {
 bool DrawsSomething(const Canvas& canvas);
 
 class PathPainter {
-public:
+  public:
     PathPainter(Canvas& canvas, const UserFrame& frame, bool drawing)
         : canvas_(canvas), frame_(frame), drawing_(drawing) {}
 
@@ -49,7 +49,7 @@ public:
     // to `direction`.
     void ArrowHead(PointF from, PointF to, float direction);
 
-private:
+  private:
     // Along with the cosine c and sine s of the direction.
     PointF Along(PointF from, double c, double s, double pixels) const;
 

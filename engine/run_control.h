@@ -18,7 +18,7 @@ inline constexpr int kUntilNextEvent = -1;
 
 // What a run needs from the window it draws in.
 class PaceHost {
-public:
+  public:
     virtual ~PaceHost() = default;
     // The slow-run button is down; asked after every piece.
     virtual bool SlowRunOn() = 0;
@@ -34,7 +34,7 @@ public:
 
 // For runs without a window: never slow.
 class NoPace final : public PaceHost {
-public:
+  public:
     bool SlowRunOn() override { return false; }
     void RefreshImage() override {}
     std::int64_t NowMs() override { return 0; }

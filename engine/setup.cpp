@@ -112,7 +112,7 @@ bool InRectangle(const fxbl& block, PastHead h) {
 // is tested against its triangle: the line-angle error of a triangle with
 // coincident vertices is then raised just when a ray's test reaches it.
 class TriangleEdgeCache {
-public:
+  public:
     TriangleEdgeCache(const TForm1State& state, LineAngleError& error)
         : state_(state), error_(error) {}
 
@@ -127,7 +127,7 @@ public:
         return edges_[i];
     }
 
-private:
+  private:
     const TForm1State& state_;
     LineAngleError& error_;
     std::array<bool, kTableCapacity> built_{};

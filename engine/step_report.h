@@ -29,7 +29,7 @@ struct TracedPiece {
 };
 
 class TraceListener {
-public:
+  public:
     virtual ~TraceListener() = default;
     // After the piece is drawn and its rule applied.
     virtual void PieceTraced(const TracedPiece& piece) = 0;

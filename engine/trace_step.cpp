@@ -24,11 +24,9 @@ bool IsSphericalMirror(int kind) {
 StepEvent ApplyRule(const TForm1State& state, PathPainter& painter, beam& b, int bestSeg,
                     const seg& s, PointF p, float psi) {
     switch (s.kind) {
-        case kPlaneMirror:
-            return ReflectAtPlaneMirror(painter, b, p, s.angle);
+        case kPlaneMirror: return ReflectAtPlaneMirror(painter, b, p, s.angle);
         case kConvexMirror:
-        case kConcaveMirror:
-            return ReflectAtSphericalMirror(painter, b, p, psi, s.kind);
+        case kConcaveMirror: return ReflectAtSphericalMirror(painter, b, p, psi, s.kind);
         case kRectGlass:
             return RefractAtGlass(painter, b, bestSeg, p, s.angle, psi,
                                   state.allfxbl.item[s.index].n);

@@ -86,17 +86,14 @@ class SceneBuilder {
   private:
     float NextFloat() {
         switch (in_.ConsumeIntegralInRange(0, 3)) {
-            case 0:
-                return in_.PickValueInArray(kExtremeFloats);
-            case 1:
-                return in_.ConsumeFloatingPointInRange(-100.0f, 900.0f);
+            case 0: return in_.PickValueInArray(kExtremeFloats);
+            case 1: return in_.ConsumeFloatingPointInRange(-100.0f, 900.0f);
             case 2: {
                 // Any finite single, denormals included.
                 const float any = std::bit_cast<float>(in_.ConsumeIntegral<std::uint32_t>());
                 return std::isfinite(any) ? any : 0.0f;
             }
-            default:
-                return static_cast<float>(in_.ConsumeIntegralInRange(-2, 2));
+            default: return static_cast<float>(in_.ConsumeIntegralInRange(-2, 2));
         }
     }
 

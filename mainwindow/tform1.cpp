@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QStatusBar>
-#include <QToolBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "engine/geometry.h"
@@ -28,7 +28,7 @@ TForm1::TForm1(QWidget* parent)
       bitmap_(NewCanvasImage(QSize(kWorkAreaWidth, kWorkAreaHeight))),
       canvas_(std::make_unique<ImageCanvas>(&bitmap_)),
       session_(std::make_unique<WorkAreaSession>(*st_, *tables_, *canvas_, latches_,
-                                                  static_cast<SessionHost&>(*this))) {
+                                                 static_cast<SessionHost&>(*this))) {
     ToolBar1 = new QToolBar(this);
     ToolBar1->setObjectName("ToolBar1");
     ToolBar1->setMovable(false);
@@ -92,11 +92,17 @@ void TForm1::showEvent(QShowEvent* event) {
     FormShow();
 }
 
-void TForm1::FormShow() { session_->ShowFirstTime(); }
+void TForm1::FormShow() {
+    session_->ShowFirstTime();
+}
 
-void TForm1::ReDraw() { session_->ReDraw(); }
+void TForm1::ReDraw() {
+    session_->ReDraw();
+}
 
-void TForm1::SpeedButton8Click() { session_->Run(); }
+void TForm1::SpeedButton8Click() {
+    session_->Run();
+}
 
 void TForm1::RunEnded() {
     ShowArmedTool();
@@ -104,9 +110,13 @@ void TForm1::RunEnded() {
     if (!RunInProgress() && closeAfterRun_) close();
 }
 
-void TForm1::SpeedButton20Click() { session_->Stop(); }
+void TForm1::SpeedButton20Click() {
+    session_->Stop();
+}
 
-void TForm1::SpeedButton29Click() { session_->SetPaused(SpeedButton29->isChecked()); }
+void TForm1::SpeedButton29Click() {
+    session_->SetPaused(SpeedButton29->isChecked());
+}
 
 void TForm1::SpeedButton16Click() {
     if (SpeedButton16->isChecked()) SpeedButton30->setChecked(false);
@@ -121,11 +131,17 @@ void TForm1::SpeedButton30Click() {
     RunModesChanged();
 }
 
-bool TForm1::SlowRunOn() { return SpeedButton16->isChecked(); }
+bool TForm1::SlowRunOn() {
+    return SpeedButton16->isChecked();
+}
 
-bool TForm1::LiveModeOn() const { return SpeedButton30->isChecked(); }
+bool TForm1::LiveModeOn() const {
+    return SpeedButton30->isChecked();
+}
 
-std::int64_t TForm1::NowMs() { return clock_.elapsed(); }
+std::int64_t TForm1::NowMs() {
+    return clock_.elapsed();
+}
 
 void TForm1::ProcessEvents(int maxWaitMs) {
     if (maxWaitMs == 0) {
@@ -139,15 +155,21 @@ void TForm1::ProcessEvents(int maxWaitMs) {
     paceWakeUp_->stop();
 }
 
-void TForm1::RefreshImage() { Image1->Refresh(); }
+void TForm1::RefreshImage() {
+    Image1->Refresh();
+}
 
 void TForm1::ShowPanel(int panel, const std::string& text) {
     StatusPanels[panel]->setText(QString::fromStdString(text));
 }
 
-void TForm1::PictureChanged() { Image1->update(); }
+void TForm1::PictureChanged() {
+    Image1->update();
+}
 
-void TForm1::ShowMessage(const std::string& text) { quarnex::ShowMessage(this, text); }
+void TForm1::ShowMessage(const std::string& text) {
+    quarnex::ShowMessage(this, text);
+}
 
 void TForm1::closeEvent(QCloseEvent* event) {
     if (RunInProgress()) {

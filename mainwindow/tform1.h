@@ -26,7 +26,7 @@ class WorkArea;
 
 class TForm1 : public QMainWindow, private SessionHost {
     Q_OBJECT
-public:
+  public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -51,7 +51,7 @@ public:
     bool LiveModeOn() const override;
     bool RunInProgress() const { return session_->RunInProgress(); }
 
-protected:
+  protected:
     // The first showing: a black work area, scale 1, pace 100.
     virtual void FormShow();
     // After the slow-run or live-mode button changed, by a click or by code.
@@ -105,7 +105,7 @@ protected:
     WorkArea* Image1;
     QLabel* StatusPanels[4];
 
-private:
+  private:
     // The element and experiment dialogs, created once with the window.
     void CreatePropertyDialogs();
     void RefreshImage() override;

@@ -12,12 +12,9 @@ namespace {
 
 MouseButton ButtonOf(Qt::MouseButton button) {
     switch (button) {
-        case Qt::LeftButton:
-            return MouseButton::kLeft;
-        case Qt::RightButton:
-            return MouseButton::kRight;
-        default:
-            return MouseButton::kMiddle;
+        case Qt::LeftButton: return MouseButton::kLeft;
+        case Qt::RightButton: return MouseButton::kRight;
+        default: return MouseButton::kMiddle;
     }
 }
 
@@ -27,7 +24,9 @@ void TForm1::Image1MouseDown(Qt::MouseButton button, int x, int y) {
     session_->Press(ButtonOf(button), x, y);
 }
 
-void TForm1::Image1MouseMove(int x, int y) { session_->Move(x, y); }
+void TForm1::Image1MouseMove(int x, int y) {
+    session_->Move(x, y);
+}
 
 void TForm1::Image1MouseUp(Qt::MouseButton, int x, int y) {
     session_->Release(x, y);

@@ -115,8 +115,8 @@ void DrawOpen(QPainter& p) {
     p.drawPolygon(QPolygonF({QPointF(2.5, 4.5), QPointF(7.5, 4.5), QPointF(9.5, 6.5),
                              QPointF(15.5, 6.5), QPointF(15.5, 16.5), QPointF(2.5, 16.5)}));
     p.setBrush(QColor(250, 215, 110));
-    p.drawPolygon(QPolygonF({QPointF(5.5, 9.5), QPointF(18.5, 9.5), QPointF(15.5, 16.5),
-                             QPointF(2.5, 16.5)}));
+    p.drawPolygon(QPolygonF(
+        {QPointF(5.5, 9.5), QPointF(18.5, 9.5), QPointF(15.5, 16.5), QPointF(2.5, 16.5)}));
 }
 
 void DrawSave(QPainter& p) {

@@ -10,8 +10,24 @@ class QWidget;
 
 namespace quarnex {
 
-enum class ToolPicture { kRun, kStop, kPause, kSlow, kLive, kProperties, kHomePage, kMail, kExit,
-                         kNew, kOpen, kSave, kCopy, kPaste, kDelete, kHelp };
+enum class ToolPicture {
+    kRun,
+    kStop,
+    kPause,
+    kSlow,
+    kLive,
+    kProperties,
+    kHomePage,
+    kMail,
+    kExit,
+    kNew,
+    kOpen,
+    kSave,
+    kCopy,
+    kPaste,
+    kDelete,
+    kHelp
+};
 
 QIcon ToolIcon(ToolPicture picture);
 

@@ -6,8 +6,12 @@
 namespace quarnex {
 namespace {
 
-int PixelX(const QMouseEvent* e) { return qFloor(e->position().x()); }
-int PixelY(const QMouseEvent* e) { return qFloor(e->position().y()); }
+int PixelX(const QMouseEvent* e) {
+    return qFloor(e->position().x());
+}
+int PixelY(const QMouseEvent* e) {
+    return qFloor(e->position().y());
+}
 
 }  // namespace
 
@@ -17,7 +21,9 @@ WorkArea::WorkArea(QImage* bitmap, QWidget* parent) : QWidget(parent), bitmap_(b
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void WorkArea::Refresh() { repaint(); }
+void WorkArea::Refresh() {
+    repaint();
+}
 
 void WorkArea::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -28,7 +34,9 @@ void WorkArea::mousePressEvent(QMouseEvent* e) {
     emit pressed(e->button(), PixelX(e), PixelY(e));
 }
 
-void WorkArea::mouseMoveEvent(QMouseEvent* e) { emit moved(PixelX(e), PixelY(e)); }
+void WorkArea::mouseMoveEvent(QMouseEvent* e) {
+    emit moved(PixelX(e), PixelY(e));
+}
 
 void WorkArea::mouseReleaseEvent(QMouseEvent* e) {
     emit released(e->button(), PixelX(e), PixelY(e));

@@ -9,26 +9,26 @@ namespace quarnex {
 
 class WorkArea : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit WorkArea(QImage* bitmap, QWidget* parent = nullptr);
 
     // Shows the bitmap's current content at once (not at the next event-loop pass).
     void Refresh();
 
-signals:
+  signals:
     void pressed(Qt::MouseButton button, int x, int y);
     void moved(int x, int y);
     void released(Qt::MouseButton button, int x, int y);
     void doubleClicked();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QImage* bitmap_;
 };
 

@@ -20,7 +20,7 @@ constexpr char kLineEnd[] = "\r\n";
 constexpr int kFirstRecordLine = 16;
 
 class LineWriter {
-public:
+  public:
     void Float(float value, const char*) { Add(FloatToStr(value)); }
     void Int(int value) { Add(IntToStr(value)); }
     void WholeFloat(int value) { Add(FloatToStr(value)); }
@@ -32,7 +32,7 @@ public:
     }
     std::string Take() { return std::move(text_); }
 
-private:
+  private:
     std::string text_;
 };
 
@@ -60,21 +60,25 @@ std::string Expected(const std::vector<std::string>& lines, size_t index,
 // Reads consecutive lines as fields; after the first failure it reads nothing more
 // and keeps that failure's message and where it happened.
 class LineReader {
-public:
+  public:
     LineReader(const std::vector<std::string>& lines, size_t cursor)
         : lines_(lines), cursor_(cursor) {}
 
     void Float(float& out, const char*) {
         if (failed()) return;
         const std::string& s = Next();
-        if (Conversion<float> c = StrToSingle(s)) out = *c;
-        else Fail(c.error, AtLastLine(kFloatExpected));
+        if (Conversion<float> c = StrToSingle(s))
+            out = *c;
+        else
+            Fail(c.error, AtLastLine(kFloatExpected));
     }
     void Int(int& out) {
         if (failed()) return;
         const std::string& s = Next();
-        if (Conversion<int> c = StrToInt(s)) out = *c;
-        else Fail(c.error, AtLastLine(kIntExpected));
+        if (Conversion<int> c = StrToInt(s))
+            out = *c;
+        else
+            Fail(c.error, AtLastLine(kIntExpected));
     }
     // An integer read as a float and truncated toward zero.
     void WholeFloat(int& out) {
@@ -96,7 +100,7 @@ public:
     LoadOutcome Refusal() const { return {LoadStatus::kBadNumber, error_, detail_}; }
     size_t cursor() const { return cursor_; }
 
-private:
+  private:
     const std::string& Next() {
         static const std::string kMissing;
         const size_t i = cursor_++;
@@ -135,7 +139,7 @@ LoadOutcome CountOutOfRange(int kindCode, int count) {
 // number that is not finite (the reader refuses "INF" and "NAN"), or a line break
 // or a NUL in a single-line text (the reader splits the line there, or ends the file).
 class UnreadableField {
-public:
+  public:
     void Float(float value, const char* name) {
         if (!problem_.empty() || std::isfinite(value)) return;
         problem_ = std::string(" ") + name + " 不是有限数 (" + FloatToStr(value) + ")";
@@ -153,7 +157,7 @@ public:
     // What follows "<kind> <number> 的"; empty while every field is readable.
     const std::string& problem() const { return problem_; }
 
-private:
+  private:
     std::string problem_;
 };
 
@@ -224,8 +228,10 @@ LoadOutcome ParseExperiment(TForm1State& state, std::string_view bytes) {
             continue;
         }
         int& count = counts[kindCode];
-        if (kindCode == kPlainLine || kindCode == kAnnotation) header.WholeFloat(count);
-        else header.Int(count);
+        if (kindCode == kPlainLine || kindCode == kAnnotation)
+            header.WholeFloat(count);
+        else
+            header.Int(count);
         if (header.failed()) return header.Refusal();
         if (count < 0 || count > kTableCapacity) return CountOutOfRange(kindCode, count);
     }

@@ -16,8 +16,10 @@ void VisitStoredFields(V& v, R& r) {
     using T = std::remove_const_t<R>;
     if constexpr (std::is_same_v<T, gx> || std::is_same_v<T, fxbl>) {
         v.Float(r.x1, "x1"), v.Float(r.y1, "y1"), v.Float(r.x2, "x2"), v.Float(r.y2, "y2");
-        if constexpr (std::is_same_v<T, gx>) v.Float(r.nFactor, "nFactor");
-        else v.Float(r.n, "n");
+        if constexpr (std::is_same_v<T, gx>)
+            v.Float(r.nFactor, "nFactor");
+        else
+            v.Float(r.n, "n");
     } else if constexpr (std::is_same_v<T, sjbl>) {
         v.Float(r.x1, "x1"), v.Float(r.y1, "y1"), v.Float(r.x2, "x2"), v.Float(r.y2, "y2");
         v.Float(r.x3, "x3"), v.Float(r.y3, "y3"), v.Float(r.n, "n");

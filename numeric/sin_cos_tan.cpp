@@ -124,14 +124,10 @@ double Sin(double x) {
     if (magnitude >= kInfinityHighWord) return x - x;  // NaN
     const HalfPiRemainder r = ReduceByHalfPi(x);
     switch (r.quadrant) {
-        case 0:
-            return SinKernel(r.hi, r.lo);
-        case 1:
-            return CosKernel(r.hi, r.lo);
-        case 2:
-            return -SinKernel(r.hi, r.lo);
-        default:
-            return -CosKernel(r.hi, r.lo);
+        case 0: return SinKernel(r.hi, r.lo);
+        case 1: return CosKernel(r.hi, r.lo);
+        case 2: return -SinKernel(r.hi, r.lo);
+        default: return -CosKernel(r.hi, r.lo);
     }
 }
 
@@ -144,14 +140,10 @@ double Cos(double x) {
     if (magnitude >= kInfinityHighWord) return x - x;
     const HalfPiRemainder r = ReduceByHalfPi(x);
     switch (r.quadrant) {
-        case 0:
-            return CosKernel(r.hi, r.lo);
-        case 1:
-            return -SinKernel(r.hi, r.lo);
-        case 2:
-            return -CosKernel(r.hi, r.lo);
-        default:
-            return SinKernel(r.hi, r.lo);
+        case 0: return CosKernel(r.hi, r.lo);
+        case 1: return -SinKernel(r.hi, r.lo);
+        case 2: return -CosKernel(r.hi, r.lo);
+        default: return SinKernel(r.hi, r.lo);
     }
 }
 

@@ -37,7 +37,7 @@ struct TextSize {
 };
 
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
 
     virtual void SetPenMode(PenMode mode) = 0;

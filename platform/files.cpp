@@ -19,7 +19,9 @@
 namespace quarnex {
 namespace {
 
-FileResult Failure(int err) { return {false, std::strerror(err)}; }
+FileResult Failure(int err) {
+    return {false, std::strerror(err)};
+}
 
 std::string FolderOf(const std::string& path) {
     const size_t slash = path.rfind('/');
@@ -207,7 +209,9 @@ FileResult SyncFolder(const std::string& folder) {
 
 FileSave::FileSave(std::string path, SavedKind kind) : path_(std::move(path)), kind_(kind) {}
 
-FileSave::~FileSave() { Discard(); }
+FileSave::~FileSave() {
+    Discard();
+}
 
 FileResult FileSave::Open() {
     if (FileResult followed = FollowLinks(path_, target_); !followed.ok) return followed;
@@ -333,6 +337,8 @@ FileResult ReplaceFile(const std::string& path, std::string_view bytes) {
     return result;
 }
 
-void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+void IgnoreFileSizeSignal() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 }  // namespace quarnex

@@ -65,7 +65,7 @@ enum class SavedKind { kDocument, kProgram };
 // Each step returns the first failure; after one, the save is over and the
 // destructor leaves the target as it was.
 class FileSave {
-public:
+  public:
     explicit FileSave(std::string path, SavedKind kind = SavedKind::kDocument);
     // Without a successful Commit the temporary file is removed; the target stays.
     ~FileSave();
@@ -79,7 +79,7 @@ public:
     // Puts the content in place and flushes it.
     FileResult Commit();
 
-private:
+  private:
     FileResult BeginInPlace();
     FileResult CommitTemporary();
     FileResult CommitInPlace();

@@ -73,14 +73,10 @@ Answer AskQuestion(QWidget* parent, const std::string& text, QuestionButtons but
         if (QAbstractButton* b = box.button(button)) b->setText(QString::fromUtf8(caption));
     MakeRoomForCaption(box);
     switch (box.exec()) {
-        case QMessageBox::Yes:
-            return Answer::kYes;
-        case QMessageBox::No:
-            return Answer::kNo;
-        case QMessageBox::Ok:
-            return Answer::kOk;
-        default:
-            return Answer::kCancel;
+        case QMessageBox::Yes: return Answer::kYes;
+        case QMessageBox::No: return Answer::kNo;
+        case QMessageBox::Ok: return Answer::kOk;
+        default: return Answer::kCancel;
     }
 }
 

@@ -6,7 +6,7 @@
 namespace quarnex {
 
 class NullCanvas final : public Canvas {
-public:
+  public:
     void SetPenMode(PenMode) override {}
     void SetPenColor(Color) override {}
     void SetPenStyle(PenStyle) override {}

@@ -43,7 +43,7 @@ struct Shape {
 };
 
 class RecordingCanvas final : public Canvas {
-public:
+  public:
     // Text is measured as if every byte were this many pixels wide, one line high.
     static constexpr int kCharWidth = 8;
     static constexpr int kLineHeight = 16;
@@ -68,7 +68,7 @@ public:
     void TextOut(int x, int y, const std::string& text) override;
     TextSize TextExtent(const std::string& text) override;
 
-private:
+  private:
     Shape NewShape(ShapeKind kind, int left, int top, int right, int bottom) const;
 
     PenState pen_;

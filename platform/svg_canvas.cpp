@@ -20,12 +20,9 @@ namespace {
 // Dash and gap lengths in pixels, alternately; empty for a solid pen.
 QList<qreal> DashPattern(PenStyle style) {
     switch (style) {
-        case PenStyle::kDot:
-            return {3, 3};
-        case PenStyle::kDashDot:
-            return {9, 6, 3, 6};
-        case PenStyle::kSolid:
-            break;
+        case PenStyle::kDot: return {3, 3};
+        case PenStyle::kDashDot: return {9, 6, 3, 6};
+        case PenStyle::kSolid: break;
     }
     return {};
 }

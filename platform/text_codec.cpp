@@ -47,6 +47,8 @@ std::string LocalToUtf8(std::string_view local) {
     return Convert(local, kLocalEncoding, kUtf8, "\xEF\xBF\xBD");
 }
 
-std::string Utf8ToLocal(std::string_view utf8) { return Convert(utf8, kUtf8, kLocalEncoding, "?"); }
+std::string Utf8ToLocal(std::string_view utf8) {
+    return Convert(utf8, kUtf8, kLocalEncoding, "?");
+}
 
 }  // namespace quarnex

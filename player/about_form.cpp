@@ -49,8 +49,12 @@ TForm11::TForm11(QWidget* parent) : QDialog(parent) {
     connect(Button2, &QPushButton::clicked, this, &TForm11::Button2Click);
 }
 
-void TForm11::Button1Click() { accept(); }
+void TForm11::Button1Click() {
+    accept();
+}
 
-void TForm11::Button2Click() { emit linkClicked(QUrl(QString::fromUtf8(product::kDownloadPage))); }
+void TForm11::Button2Click() {
+    emit linkClicked(QUrl(QString::fromUtf8(product::kDownloadPage)));
+}
 
 }  // namespace quarnex

@@ -11,17 +11,17 @@ namespace quarnex {
 
 class TForm11 : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TForm11(QWidget* parent = nullptr);
 
     void Button1Click();  // close
     void Button2Click();  // open the download page
 
-signals:
+  signals:
     // The main window opens the address, and says so when it cannot.
     void linkClicked(const QUrl& address);
 
-private:
+  private:
     QTextEdit* Memo1;
     QPushButton* Button1;
     QPushButton* Button2;

@@ -12,9 +12,9 @@ struct OwnSizeSlot {
 
 // Read through a volatile reference: the stamp changes the bytes in the file, so
 // the compiler must not fold the initial zeros into the code.
-[[gnu::used]] volatile const OwnSizeSlot slot = {
-    {'Q', 'V', 'R', '-', 'P', 'L', 'A', 'Y', 'E', 'R', '-', 'O', 'W', 'N', '-', 'S', 'I', 'Z', 'E', ':'},
-    {0, 0, 0, 0, 0, 0, 0, 0}};
+[[gnu::used]] volatile const OwnSizeSlot slot = {{'Q', 'V', 'R', '-', 'P', 'L', 'A', 'Y', 'E', 'R',
+                                                  '-', 'O', 'W', 'N', '-', 'S', 'I', 'Z', 'E', ':'},
+                                                 {0, 0, 0, 0, 0, 0, 0, 0}};
 
 }  // namespace
 

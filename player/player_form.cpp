@@ -61,17 +61,25 @@ PlayerForm::PlayerForm(QWidget* parent)
 
 PlayerForm::~PlayerForm() = default;
 
-void PlayerForm::SpeedButton1Click() { PropertiesCommand(); }
+void PlayerForm::SpeedButton1Click() {
+    PropertiesCommand();
+}
 
-void PlayerForm::SpeedButton9Click() { OpenLink(*dialogs_, product::kHomePage); }
+void PlayerForm::SpeedButton9Click() {
+    OpenLink(*dialogs_, product::kHomePage);
+}
 
 void PlayerForm::SpeedButton27Click() {
     OpenLink(*dialogs_, std::string("mailto:") + product::kDevelopersMail);
 }
 
-void PlayerForm::SpeedButton10Click() { close(); }
+void PlayerForm::SpeedButton10Click() {
+    close();
+}
 
-void PlayerForm::LiveModeSwitchingOn() { Form11->exec(); }
+void PlayerForm::LiveModeSwitchingOn() {
+    Form11->exec();
+}
 
 void PlayerForm::FormShow() {
     TForm1::FormShow();

@@ -15,7 +15,7 @@ class TForm11;
 
 class PlayerForm : public TForm1 {
     Q_OBJECT
-public:
+  public:
     explicit PlayerForm(QWidget* parent = nullptr);
     ~PlayerForm() override;
 
@@ -28,15 +28,15 @@ public:
     void SpeedButton27Click();  // a mail to the developers
     void SpeedButton10Click();  // leave the experiment
 
-signals:
+  signals:
     // The start-up has ended: the experiment is shown, or the reader's message was.
     void startUpFinished(bool loaded);
 
-protected:
+  protected:
     void FormShow() override;
     void LiveModeSwitchingOn() override;
 
-private:
+  private:
     void StartUp();
 
     QToolButton* SpeedButton9;

@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
         std::cerr << "stamp_own_size: cannot open " << argv[1] << '\n';
         return 1;
     }
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string bytes((std::istreambuf_iterator<char>(file)),
+                            std::istreambuf_iterator<char>());
     const std::string marker(quarnex::kOwnSizeMarker, quarnex::kOwnSizeMarkerLength);
     const size_t at = bytes.find(marker);
     if (at == std::string::npos || bytes.find(marker, at + 1) != std::string::npos) {

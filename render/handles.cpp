@@ -6,7 +6,9 @@
 namespace quarnex {
 namespace {
 
-HandleList Two(float x1, float y1, float x2, float y2) { return {2, {{{x1, y1}, {x2, y2}}}}; }
+HandleList Two(float x1, float y1, float x2, float y2) {
+    return {2, {{{x1, y1}, {x2, y2}}}};
+}
 
 HandleList Corners(float x1, float y1, float x2, float y2) {
     return {4, {{{x1, y1}, {x1, y2}, {x2, y1}, {x2, y2}}}};

@@ -34,7 +34,9 @@ struct ScreenPoint {
 struct Heading {
     double cos, sin;
 };
-inline Heading HeadingOf(double angle) { return {math::Cos(angle), math::Sin(angle)}; }
+inline Heading HeadingOf(double angle) {
+    return {math::Cos(angle), math::Sin(angle)};
+}
 
 // The point at distance d from (x, y) in a direction (counter-clockwise, y up).
 inline ScreenPoint Toward(float x, float y, double d, Heading h) {

@@ -40,7 +40,9 @@ void Circle(Canvas& c, float x, float y, float radius) {
     c.Ellipse(Pixel(x - radius), Pixel(y - radius), Pixel(x + radius), Pixel(y + radius));
 }
 
-Color RecordColor(const auto& r) { return PackColor(r.red, r.green, r.blue); }
+Color RecordColor(const auto& r) {
+    return PackColor(r.red, r.green, r.blue);
+}
 
 // First tick at or beyond `from` in the walk from `origin` in steps of `step`.
 std::int64_t FirstTick(std::int64_t origin, std::int64_t from, std::int64_t step) {
@@ -62,8 +64,8 @@ void Tick(Canvas& c, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int
 void Ticks(const TForm1State& s, Canvas& c) {
     const std::int64_t ox = s.originX, oy = s.originY, scale = s.scale;
     // Along the x axis: rightwards from the origin, then leftwards.
-    for (std::int64_t x = FirstTick(ox, -kTickMargin, kTickSpacing);
-         x < kWorkAreaWidth; x += kTickSpacing) {
+    for (std::int64_t x = FirstTick(ox, -kTickMargin, kTickSpacing); x < kWorkAreaWidth;
+         x += kTickSpacing) {
         Tick(c, x, oy - kTickLength, x, oy, x, oy + kTickLength, (x - ox) * scale);
     }
     for (std::int64_t x = FirstTick(ox, kWorkAreaWidth + kTickMargin, -kTickSpacing); x > 0;
@@ -71,8 +73,8 @@ void Ticks(const TForm1State& s, Canvas& c) {
         Tick(c, x, oy - kTickLength, x, oy, x, oy + kTickLength, (x - ox) * scale);
     }
     // Along the y axis: downwards, then upwards; numbers count upwards.
-    for (std::int64_t y = FirstTick(oy, -kTickMargin, kTickSpacing);
-         y < kWorkAreaHeight; y += kTickSpacing) {
+    for (std::int64_t y = FirstTick(oy, -kTickMargin, kTickSpacing); y < kWorkAreaHeight;
+         y += kTickSpacing) {
         Tick(c, ox - kTickLength, y, ox, y, ox + kTickLength, y, (oy - y) * scale);
     }
     for (std::int64_t y = FirstTick(oy, kWorkAreaHeight + kTickMargin, -kTickSpacing); y > 0;
@@ -135,8 +137,10 @@ void SphericalMirror(Canvas& c, const tmj& r, bool concave, LineAngleError& erro
     Circle(c, fx, fy, 3);
     Circle(c, r.cx, r.cy, 1);
     c.SetPenStyle(PenStyle::kDashDot);
-    if (concave) Line(c, r.cx, r.cy, v.x, v.y);
-    else Line(c, r.cx, r.cy, 2 * v.x - fx, 2 * v.y - fy);
+    if (concave)
+        Line(c, r.cx, r.cy, v.x, v.y);
+    else
+        Line(c, r.cx, r.cy, 2 * v.x - fx, 2 * v.y - fy);
     c.SetPenStyle(PenStyle::kSolid);
 }
 

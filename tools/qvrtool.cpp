@@ -37,10 +37,14 @@ int Render(int argc, char** argv) {
     bool run = true;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--no-run") run = false;
-        else if (arg == "-o" && i + 1 < argc) out = argv[++i];
-        else if (file.empty()) file = arg;
-        else return -1;
+        if (arg == "--no-run")
+            run = false;
+        else if (arg == "-o" && i + 1 < argc)
+            out = argv[++i];
+        else if (file.empty())
+            file = arg;
+        else
+            return -1;
     }
     if (file.empty() || out.empty()) return -1;
     // Drawing text needs a GUI application; it never needs a display.
@@ -55,10 +59,14 @@ int Page(int argc, char** argv) {
     std::optional<std::string> pageTemplate;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "-o" && i + 1 < argc) out = argv[++i];
-        else if (arg == "--template" && i + 1 < argc) pageTemplate = argv[++i];
-        else if (file.empty()) file = arg;
-        else return -1;
+        if (arg == "-o" && i + 1 < argc)
+            out = argv[++i];
+        else if (arg == "--template" && i + 1 < argc)
+            pageTemplate = argv[++i];
+        else if (file.empty())
+            file = arg;
+        else
+            return -1;
     }
     if (file.empty() || out.empty()) return -1;
     if (!pageTemplate) {

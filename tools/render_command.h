@@ -9,7 +9,6 @@ namespace quarnex {
 // the work area shows it and, unless `run` is false, runs it over the picture.
 // The output format follows the extension; the PNG is the 800 by 600 bitmap
 // itself. Needs a QGuiApplication. Returns 0, or 1 with the reason on `err`.
-int RunRender(const std::string& fileName, const std::string& outPath, bool run,
-              std::ostream& err);
+int RunRender(const std::string& fileName, const std::string& outPath, bool run, std::ostream& err);
 
 }  // namespace quarnex

@@ -34,18 +34,12 @@ void AppendNumber(std::string& out, int v) {
 
 const char* EventName(StepEvent event) {
     switch (event) {
-        case StepEvent::kReflect:
-            return "reflect";
-        case StepEvent::kAbsorbed:
-            return "absorbed";
-        case StepEvent::kRefract:
-            return "refract";
-        case StepEvent::kTotalReflection:
-            return "tir";
-        case StepEvent::kLens:
-            return "lens";
-        case StepEvent::kNone:
-            break;
+        case StepEvent::kReflect: return "reflect";
+        case StepEvent::kAbsorbed: return "absorbed";
+        case StepEvent::kRefract: return "refract";
+        case StepEvent::kTotalReflection: return "tir";
+        case StepEvent::kLens: return "lens";
+        case StepEvent::kNone: break;
     }
     return nullptr;
 }
@@ -54,12 +48,9 @@ const char* EventName(StepEvent event) {
 const char* EndName(const std::vector<TracedPiece>& pieces) {
     if (pieces.empty()) return "untraced";  // a ray without direction
     switch (pieces.back().event) {
-        case StepEvent::kNone:
-            return "left";
-        case StepEvent::kAbsorbed:
-            return "absorbed";
-        default:
-            return "limit";
+        case StepEvent::kNone: return "left";
+        case StepEvent::kAbsorbed: return "absorbed";
+        default: return "limit";
     }
 }
 

@@ -20,12 +20,9 @@ struct Dashes {
 
 inline Dashes DashesOf(PenStyle style) {
     switch (style) {
-        case PenStyle::kDot:
-            return {0b000111, 6};
-        case PenStyle::kDashDot:
-            return {0b000000'111'000000'111111111, 24};
-        case PenStyle::kSolid:
-            break;
+        case PenStyle::kDot: return {0b000111, 6};
+        case PenStyle::kDashDot: return {0b000000'111'000000'111111111, 24};
+        case PenStyle::kSolid: break;
     }
     return {};
 }

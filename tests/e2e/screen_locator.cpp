@@ -21,7 +21,9 @@ namespace {
 
 constexpr int kWorkWidth = 800, kWorkHeight = 600;
 
-bool IsBlack(const QImage& image, int x, int y) { return (image.pixel(x, y) & 0xffffff) == 0; }
+bool IsBlack(const QImage& image, int x, int y) {
+    return (image.pixel(x, y) & 0xffffff) == 0;
+}
 
 // The top-left corner of a black block of the work area's size whose left and top
 // neighbours are not black: nothing else on the screen is that large and that black.
@@ -30,13 +32,15 @@ std::optional<QPoint> FindWorkArea(const QImage& shot) {
     // blackRun[y][x]: how many black pixels start at (x, y) going right.
     std::vector<std::vector<int>> blackRun(h, std::vector<int>(w + 1, 0));
     for (int y = 0; y < h; ++y)
-        for (int x = w - 1; x >= 0; --x) blackRun[y][x] = IsBlack(shot, x, y) ? blackRun[y][x + 1] + 1 : 0;
+        for (int x = w - 1; x >= 0; --x)
+            blackRun[y][x] = IsBlack(shot, x, y) ? blackRun[y][x + 1] + 1 : 0;
     for (int y = 0; y + kWorkHeight <= h; ++y)
         for (int x = 0; x + kWorkWidth <= w; ++x) {
             if (blackRun[y][x] < kWorkWidth) continue;
             if ((x > 0 && IsBlack(shot, x - 1, y)) || (y > 0 && IsBlack(shot, x, y - 1))) continue;
             bool whole = true;
-            for (int row = y; row < y + kWorkHeight && whole; ++row) whole = blackRun[row][x] >= kWorkWidth;
+            for (int row = y; row < y + kWorkHeight && whole; ++row)
+                whole = blackRun[row][x] >= kWorkWidth;
             if (whole) return QPoint(x, y);
         }
     return std::nullopt;
@@ -54,7 +58,8 @@ std::optional<QPoint> FindPicture(const QImage& shot, const QImage& picture) {
         for (int x = 0; x + picture.width() <= shot.width(); ++x) {
             bool match = true;
             for (const QPoint& p : opaque)
-                if ((shot.pixel(x + p.x(), y + p.y()) & 0xffffff) != (picture.pixel(p) & 0xffffff)) {
+                if ((shot.pixel(x + p.x(), y + p.y()) & 0xffffff) !=
+                    (picture.pixel(p) & 0xffffff)) {
                     match = false;
                     break;
                 }
@@ -64,9 +69,10 @@ std::optional<QPoint> FindPicture(const QImage& shot, const QImage& picture) {
 }
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: screen_locator work-area SHOT.png | tool KIND SHOT.png | run-button SHOT.png |\n"
-                 "       find PART.png SHOT.png\n");
+    std::fprintf(
+        stderr,
+        "usage: screen_locator work-area SHOT.png | tool KIND SHOT.png | run-button SHOT.png |\n"
+        "       find PART.png SHOT.png\n");
     return 2;
 }
 

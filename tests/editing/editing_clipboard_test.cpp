@@ -100,7 +100,8 @@ TEST_P(PasteShapeTest, PasteKeepsTheShapeOfEveryKind) {
     ASSERT_EQ(count, 2);
     ASSERT_EQ(pasted.floats.size(), paste.pasted.size());
     for (size_t i = 0; i < paste.pasted.size(); ++i)
-        EXPECT_NEAR(pasted.floats[i], paste.pasted[i].value, paste.pasted[i].within) << "number " << i;
+        EXPECT_NEAR(pasted.floats[i], paste.pasted[i].value, paste.pasted[i].within)
+            << "number " << i;
     EXPECT_EQ(pasted.texts, paste.texts);
     EXPECT_EQ(s->selKind, paste.kind);
     EXPECT_EQ(sel, 1);
@@ -109,23 +110,29 @@ TEST_P(PasteShapeTest, PasteKeepsTheShapeOfEveryKind) {
 INSTANTIATE_TEST_SUITE_P(
     EveryKind, PasteShapeTest,
     testing::Values(
-        PasteCase{"Prism", kTriGlass,
+        PasteCase{"Prism",
+                  kTriGlass,
                   [](TForm1State& st) { Add(st.allsjbl, Prism(10, 10, 30.5f, 40, -10.25f, 40)); },
                   {{200}, {300}, {220.5f}, {330}, {179.75f}, {330}, {1.5f}}},
-        PasteCase{"Block", kRectGlass,
+        PasteCase{"Block",
+                  kRectGlass,
                   [](TForm1State& st) { Add(st.allfxbl, Block(10, 10, 60.75f, 30.5f)); },
                   {{200}, {300}, {250.75f}, {320.5f}, {1.5f}}},
-        PasteCase{"Note", kAnnotation,
+        PasteCase{"Note",
+                  kAnnotation,
                   [](TForm1State& st) { Add(st.alltext, Note(10, 10, 42, 26)); },
                   {{200}, {300}, {232}, {316}},
                   {"note", "宋体"}},
-        PasteCase{"Lens", kConvexLens,
+        PasteCase{"Lens",
+                  kConvexLens,
                   [](TForm1State& st) { Add(st.alllxt, Lens(10, 10, 10, 90)); },
                   {{200}, {300}, {200}, {380}, {50}}},
-        PasteCase{"ConcaveMirror", kConcaveMirror,
+        PasteCase{"ConcaveMirror",
+                  kConcaveMirror,
                   [](TForm1State& st) {
                       tmj mirror = Mirror(10, 10, 50, 0.5f, 2.5f);
-                      mirror.xs = mirror.ys = mirror.xe = mirror.ye = 0;  // stale ends are not shifted
+                      mirror.xs = mirror.ys = mirror.xe = mirror.ye =
+                          0;  // stale ends are not shifted
                       Add(st.allamj, mirror);
                   },
                   {{200},

@@ -16,36 +16,16 @@ constexpr int kPx = 400, kPy = 300;
 // An element of `kind` whose pick zone contains (kPx, kPy).
 void AddCovering(TForm1State& s, int kind) {
     switch (kind) {
-        case kRay:
-            Add(s.allgx, Ray(350, 300, 450, 300));
-            break;
-        case kPlainLine:
-            Add(s.allline, Segment(350, 300, 450, 300));
-            break;
-        case kAnnotation:
-            Add(s.alltext, Note(380, 280, 420, 320));
-            break;
-        case kRectGlass:
-            Add(s.allfxbl, Block(380, 280, 420, 320));
-            break;
-        case kTriGlass:
-            Add(s.allsjbl, Prism(350, 350, 450, 350, 400, 250));
-            break;
-        case kConvexLens:
-            Add(s.alllxt, Lens(400, 250, 400, 350));
-            break;
-        case kConcaveLens:
-            Add(s.alllxa, Lens(400, 250, 400, 350));
-            break;
-        case kConvexMirror:
-            Add(s.alltmj, Mirror(400, 400, 100, 0.5f, 1.0f));
-            break;
-        case kConcaveMirror:
-            Add(s.allamj, Mirror(400, 400, 100, 0.5f, 1.0f));
-            break;
-        case kPlaneMirror:
-            Add(s.alljz, Segment(400, 250, 400, 350));
-            break;
+        case kRay: Add(s.allgx, Ray(350, 300, 450, 300)); break;
+        case kPlainLine: Add(s.allline, Segment(350, 300, 450, 300)); break;
+        case kAnnotation: Add(s.alltext, Note(380, 280, 420, 320)); break;
+        case kRectGlass: Add(s.allfxbl, Block(380, 280, 420, 320)); break;
+        case kTriGlass: Add(s.allsjbl, Prism(350, 350, 450, 350, 400, 250)); break;
+        case kConvexLens: Add(s.alllxt, Lens(400, 250, 400, 350)); break;
+        case kConcaveLens: Add(s.alllxa, Lens(400, 250, 400, 350)); break;
+        case kConvexMirror: Add(s.alltmj, Mirror(400, 400, 100, 0.5f, 1.0f)); break;
+        case kConcaveMirror: Add(s.allamj, Mirror(400, 400, 100, 0.5f, 1.0f)); break;
+        case kPlaneMirror: Add(s.alljz, Segment(400, 250, 400, 350)); break;
     }
 }
 

@@ -211,22 +211,16 @@ class ExperimentBuilder {
     }
     std::string NumberEntry(const std::string& shown) {
         switch (Between(0, 2)) {
-            case 0:
-                return shown;
-            case 1:
-                return Pick(OneIn(2) ? kHugeNumbers : kEdgeNumbers);
-            default:
-                return RandomNumber();
+            case 0: return shown;
+            case 1: return Pick(OneIn(2) ? kHugeNumbers : kEdgeNumbers);
+            default: return RandomNumber();
         }
     }
     std::string WholeNumberEntry(const std::string& shown) {
         switch (Between(0, 2)) {
-            case 0:
-                return shown;
-            case 1:
-                return Pick(kEdgeWholeNumbers);
-            default:
-                return IntToStr(static_cast<int>(random_()));
+            case 0: return shown;
+            case 1: return Pick(kEdgeWholeNumbers);
+            default: return IntToStr(static_cast<int>(random_()));
         }
     }
     std::string TextEntry() {
@@ -254,10 +248,8 @@ class ExperimentBuilder {
     void Act(TForm1State& s, Action action) {
         ++tally.actions[action];
         switch (action) {
-            case kCreate:
-                return Create(s);
-            case kDrag:
-                return Drag(s);
+            case kCreate: return Create(s);
+            case kDrag: return Drag(s);
             case kPaste:
                 // Mostly a fresh copy; otherwise whatever the clipboard still holds.
                 if (!OneIn(3) && SelectSome(s)) CopySelection(s);
@@ -270,15 +262,13 @@ class ExperimentBuilder {
             case kElementDialog:
                 if (SelectSome(s)) EditSelected(s);
                 return;
-            case kExperimentDialog:
-                return EditExperiment(s);
+            case kExperimentDialog: return EditExperiment(s);
             case kPickOrigin:
                 s.activeTool = -1;
                 MouseDown(s, canvas_, latches_, MouseButton::kLeft, PointerX(), PointerY());
                 MouseUp(s, canvas_, latches_, PointerX(), PointerY());
                 return;
-            case kActionCount:
-                return;
+            case kActionCount: return;
         }
     }
 

@@ -17,7 +17,8 @@ namespace {
 
 // A page with a red picture, links inside and out, and a section far below.
 std::string PageHtml(const std::string& title) {
-    std::string html = "<html><head><title>" + title + "</title></head><body>"
+    std::string html = "<html><head><title>" + title +
+                       "</title></head><body>"
                        "<p><img src=\"picture.png\"></p>"
                        "<p><a href=\"#far\">下面一节</a> <a href=\"https://example.org/more\">"
                        "网页链接</a> <a href=\"mailto:teacher@example.org\">写信链接</a></p>";

@@ -31,8 +31,7 @@ class UrlCatcher : public QObject {
             QDesktopServices::setUrlHandler(scheme, this, "Catch");
     }
     ~UrlCatcher() override {
-        for (const char* scheme : {"https", "mailto"})
-            QDesktopServices::unsetUrlHandler(scheme);
+        for (const char* scheme : {"https", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);
     }
     std::vector<QUrl> urls;
 
@@ -50,7 +49,8 @@ class EditorMenuTest : public EditorWindowTest {
         for (QAction* a : form_->findChild<QMenu*>(menu)->actions()) {
             std::string row = a->objectName().toStdString() + " ";
             row += a->isSeparator() ? "-" : a->text().toStdString();
-            if (!a->shortcut().isEmpty()) row.append(" ").append(a->shortcut().toString().toStdString());
+            if (!a->shortcut().isEmpty())
+                row.append(" ").append(a->shortcut().toString().toStdString());
             if (a->isCheckable()) row += a->isChecked() ? " [x]" : " [ ]";
             out.push_back(row);
         }
@@ -301,6 +301,5 @@ TEST_F(EditorMenuTest, CaptionNamesTheProductAndItsVersion) {
 
 }  // namespace
 }  // namespace quarnex
-
 
 #include "editor_menu_test.moc"

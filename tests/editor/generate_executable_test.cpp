@@ -24,9 +24,12 @@ using testing_files::ScratchDir;
 constexpr char kOldProgram[] = "an older program that is replaced";
 
 class GenerateExecutableTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        std::ofstream(player_, std::ios::binary) << std::string("\x7f" "ELF player bytes\0\1\2", 20);
+        std::ofstream(player_, std::ios::binary) << std::string(
+            "\x7f"
+            "ELF player bytes\0\1\2",
+            20);
         fs::permissions(player_, fs::perms(0644));
         auto s = std::make_unique<TForm1State>();
         s->allgx.count = 1;
@@ -158,8 +161,8 @@ TEST_F(GenerateExecutableTest, FailureAtAnyStepLeavesTheOldTargetOrNone) {
 TEST_F(GenerateExecutableTest, TargetThatIsOneOfTheSourcesIsRefusedAndKept) {
     fs::create_symlink(experiment_, dir_ / "link.exe");
     const std::string player = Contents(player_), experiment = Contents(experiment_);
-    for (const std::string& target : {player_, experiment_, (dir_ / "link.exe").string(),
-                                      (dir_ / "." / "one.qvr").string()}) {
+    for (const std::string& target :
+         {player_, experiment_, (dir_ / "link.exe").string(), (dir_ / "." / "one.qvr").string()}) {
         SCOPED_TRACE(target);
         EXPECT_EQ(GenerateExecutable(player_, experiment_, target), "failed");
         EXPECT_EQ(Contents(player_), player);

@@ -26,7 +26,7 @@ const QColor kRed(255, 0, 0);
 
 // The commands below drive the window through the fixture.
 class LightAfterChangesTest : public EditorWindowTest {
-public:
+  public:
     using EditorWindowTest::form_;
     using EditorWindowTest::host_;
     using EditorWindowTest::Path;
@@ -63,8 +63,9 @@ public:
     }
     // The properties command with the dialog confirmed at once.
     void ConfirmedProperties() {
-        WhenShown<PropertyForm>(
-            [](PropertyForm* d) { QTest::mouseClick(d->findChild<QWidget*>("Button1"), Qt::LeftButton); });
+        WhenShown<PropertyForm>([](PropertyForm* d) {
+            QTest::mouseClick(d->findChild<QWidget*>("Button1"), Qt::LeftButton);
+        });
         form_->PropertiesCommand();
     }
     void LiveModeOn() {
@@ -97,7 +98,9 @@ struct Command {
     std::function<void(LightAfterChangesTest&)> run;
 };
 
-void PrintTo(const Command& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Command& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::string NameOf(const testing::TestParamInfo<Command>& info) {
     std::string n = info.param.name;
@@ -177,7 +180,8 @@ TEST_F(LightAfterChangesTest, PressOnEmptySpaceInLiveModeKeepsTheLight) {
 // The run is slow and waits after its first piece, which meets the mirror; the
 // command comes in that wait. The old run must not draw its reflected piece
 // afterwards, nor anything else.
-class NoGhostLightTest : public LightAfterChangesTest, public testing::WithParamInterface<Command> {};
+class NoGhostLightTest : public LightAfterChangesTest,
+                         public testing::WithParamInterface<Command> {};
 
 TEST_P(NoGhostLightTest, TheWaitingRunStopsBeforeTheCommand) {
     ASSERT_TRUE(form_->SlowRunOn());

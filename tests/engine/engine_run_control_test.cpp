@@ -17,7 +17,7 @@ using testing_scene::Scene;
 // change the run state and takes the time the script says (by default the whole
 // wait it was allowed). Records every wait asked for.
 class ScriptedHost final : public PaceHost {
-public:
+  public:
     // Returns how many milliseconds the batch took; -1: the whole wait allowed.
     using Script = std::function<int(int batch)>;
     explicit ScriptedHost(Script script = [](int) { return -1; }) : script_(std::move(script)) {}
@@ -38,7 +38,7 @@ public:
         now += took >= 0 ? took : (maxWaitMs == kUntilNextEvent ? 5000 : maxWaitMs);
     }
 
-private:
+  private:
     Script script_;
 };
 
@@ -72,25 +72,30 @@ constexpr int kNext = kUntilNextEvent;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PaceTest,
-    testing::Values(PaceCase{"default pace", 100, 0, 0, 0, 0, 0, PaceResult::kGoOn, {100}},
-                    PaceCase{"slowest", 1000, 0, 0, 0, 0, 0, PaceResult::kGoOn, {1000}},
-                    // Even without a wait the pending events are handled once.
-                    PaceCase{"no wait", 0, 0, 0, 0, 0, 0, PaceResult::kGoOn, {0}},
-                    PaceCase{"stop without a wait", 0, 0, 0, 1, 0, 0, PaceResult::kStop, {0}},
-                    // An event that wakes the sleep early: the rest is waited for.
-                    PaceCase{"woken early", 100, 0, 0, 0, 1, 30, PaceResult::kGoOn, {100, 70}},
-                    PaceCase{"woken at once", 100, 0, 0, 0, 1, 0, PaceResult::kGoOn, {100, 100}},
-                    PaceCase{"stop", 100, 0, 0, 1, 1, 10, PaceResult::kStop, {100}},
-                    // Paused after 40 ms: the pause holds until the next event and
-                    // does not count; the remaining 60 ms follow the release.
-                    PaceCase{"pause and release", 100, 1, 2, 0, 1, 40, PaceResult::kGoOn,
-                             {100, kNext, 60}},
-                    PaceCase{"pause held over several events", 100, 1, 4, 0, 1, 40,
-                             PaceResult::kGoOn, {100, kNext, kNext, kNext, 60}},
-                    PaceCase{"stop while paused", 100, 1, 0, 3, 1, 40, PaceResult::kStop,
-                             {100, kNext, kNext}},
-                    PaceCase{"pause without a wait", 0, 1, 2, 0, 0, 0, PaceResult::kGoOn,
-                             {0, kNext}}),
+    testing::Values(
+        PaceCase{"default pace", 100, 0, 0, 0, 0, 0, PaceResult::kGoOn, {100}},
+        PaceCase{"slowest", 1000, 0, 0, 0, 0, 0, PaceResult::kGoOn, {1000}},
+        // Even without a wait the pending events are handled once.
+        PaceCase{"no wait", 0, 0, 0, 0, 0, 0, PaceResult::kGoOn, {0}},
+        PaceCase{"stop without a wait", 0, 0, 0, 1, 0, 0, PaceResult::kStop, {0}},
+        // An event that wakes the sleep early: the rest is waited for.
+        PaceCase{"woken early", 100, 0, 0, 0, 1, 30, PaceResult::kGoOn, {100, 70}},
+        PaceCase{"woken at once", 100, 0, 0, 0, 1, 0, PaceResult::kGoOn, {100, 100}},
+        PaceCase{"stop", 100, 0, 0, 1, 1, 10, PaceResult::kStop, {100}},
+        // Paused after 40 ms: the pause holds until the next event and
+        // does not count; the remaining 60 ms follow the release.
+        PaceCase{"pause and release", 100, 1, 2, 0, 1, 40, PaceResult::kGoOn, {100, kNext, 60}},
+        PaceCase{"pause held over several events",
+                 100,
+                 1,
+                 4,
+                 0,
+                 1,
+                 40,
+                 PaceResult::kGoOn,
+                 {100, kNext, kNext, kNext, 60}},
+        PaceCase{"stop while paused", 100, 1, 0, 3, 1, 40, PaceResult::kStop, {100, kNext, kNext}},
+        PaceCase{"pause without a wait", 0, 1, 2, 0, 0, 0, PaceResult::kGoOn, {0, kNext}}),
     [](const auto& test) {
         std::string n = test.param.name;
         for (char& ch : n)

@@ -27,7 +27,7 @@ struct Piece {
 };
 
 class Scene : public TraceListener {
-public:
+  public:
     explicit Scene(int originX = 400, int originY = 300, int scale = 1)
         : state_(std::make_unique<TForm1State>()), tables_(std::make_unique<RunTables>()) {
         state_->originX = originX;
@@ -91,7 +91,7 @@ public:
 
     void PieceTraced(const TracedPiece& piece) override { pieces_.push_back(piece); }
 
-private:
+  private:
     std::unique_ptr<TForm1State> state_;
     std::unique_ptr<RunTables> tables_;
     RecordingCanvas canvas_;

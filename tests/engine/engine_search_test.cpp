@@ -79,7 +79,7 @@ TEST(IntersectArcLimitTest, PointsNoNearerThanTheLimitCountAsMissed) {
 // dialog could. The beam, reflected by the plane mirror before the wait, then
 // meets the mirror where it is now.
 class MovingHost final : public PaceHost {
-public:
+  public:
     explicit MovingHost(TForm1State& state) : state_(state) {}
     bool SlowRunOn() override { return true; }
     void RefreshImage() override {}
@@ -90,7 +90,7 @@ public:
         m.cx += 40, m.xs += 40, m.xe += 40;
     }
 
-private:
+  private:
     TForm1State& state_;
     int waits_ = 0;
 };

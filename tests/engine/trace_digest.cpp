@@ -15,7 +15,7 @@ void AddPoint(Fnv1a& h, PointF p) {
 }
 
 class TraceHasher final : public TraceListener {
-public:
+  public:
     Fnv1a hash;
 
     void PieceTraced(const TracedPiece& piece) override {
@@ -35,7 +35,7 @@ public:
 // Slow: each piece waits once (no pace, a clock that stands still), and the
 // script acts in that wait.
 class ScriptedPace final : public PaceHost {
-public:
+  public:
     ScriptedPace(WaitScript& script, TForm1State& state, RunTables& tables, Canvas& canvas,
                  LineAngleError& error, TraceListener& listener)
         : script_(script),
@@ -54,7 +54,7 @@ public:
         SpeedButton8Click(state_, tables_, canvas_, nested, error_, &listener_);
     }
 
-private:
+  private:
     WaitScript& script_;
     TForm1State& state_;
     RunTables& tables_;

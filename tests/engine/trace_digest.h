@@ -12,13 +12,13 @@ namespace quarnex::trace_identity {
 
 // 64-bit FNV-1a over the bytes of the values fed in.
 class Fnv1a {
-public:
+  public:
     void Add(std::uint32_t v);
     void Add(int v) { Add(static_cast<std::uint32_t>(v)); }
     void Add(float v);
     std::uint64_t value() const { return hash_; }
 
-private:
+  private:
     std::uint64_t hash_ = 0xcbf29ce484222325ull;
 };
 
@@ -33,7 +33,7 @@ struct RunDigests {
 // What the commands handled in a slow run's waits do; `wait` counts the waits of
 // the run from 1.
 class WaitScript {
-public:
+  public:
     virtual ~WaitScript() = default;
     // Changes the experiment as a command would; true: the run command itself
     // comes next, nested in the wait.

@@ -32,7 +32,7 @@ constexpr std::uint64_t kSeed = 0x51ce'2024'0f15'0001ull;
 // from the first), so draws meant for one call are taken beforehand, in the order
 // the scenes were first made in (GCC's).
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed) : bits_(seed) {}
 
     std::uint64_t Next() { return bits_.Next(); }
@@ -43,7 +43,7 @@ public:
     int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
     bool Chance(double p) { return Real(0, 1) < p; }
 
-private:
+  private:
     SplitMix64 bits_;
 };
 
@@ -60,20 +60,13 @@ constexpr int kKindCount = static_cast<int>(std::size(kKinds));
 
 const char* KindName(int kind) {
     switch (kind) {
-        case kPlaneMirror:
-            return "plane-mirror";
-        case kRectGlass:
-            return "rect-glass";
-        case kTriGlass:
-            return "tri-glass";
-        case kConvexLens:
-            return "convex-lens";
-        case kConcaveLens:
-            return "concave-lens";
-        case kConvexMirror:
-            return "convex-mirror";
-        default:
-            return "concave-mirror";
+        case kPlaneMirror: return "plane-mirror";
+        case kRectGlass: return "rect-glass";
+        case kTriGlass: return "tri-glass";
+        case kConvexLens: return "convex-lens";
+        case kConcaveLens: return "concave-lens";
+        case kConvexMirror: return "convex-mirror";
+        default: return "concave-mirror";
     }
 }
 
@@ -160,17 +153,12 @@ void AnySpherical(Scene& s, Random& r, int kind) {
 
 void AnyElement(Scene& s, Random& r, int kind) {
     switch (kind) {
-        case kPlaneMirror:
-            return AnyMirror(s, r);
-        case kRectGlass:
-            return AnyRect(s, r);
-        case kTriGlass:
-            return AnyTriangle(s, r);
+        case kPlaneMirror: return AnyMirror(s, r);
+        case kRectGlass: return AnyRect(s, r);
+        case kTriGlass: return AnyTriangle(s, r);
         case kConvexLens:
-        case kConcaveLens:
-            return AnyLens(s, r, kind);
-        default:
-            return AnySpherical(s, r, kind);
+        case kConcaveLens: return AnyLens(s, r, kind);
+        default: return AnySpherical(s, r, kind);
     }
 }
 
@@ -317,16 +305,10 @@ void SteepScene(Scene& s, Random& r, int kind, bool steepElements) {
             switch (kind) {
                 case kRectGlass:
                 case kTriGlass:
-                case kPlaneMirror:
-                    s.Mirror(x, y, x2, y2);
-                    break;
+                case kPlaneMirror: s.Mirror(x, y, x2, y2); break;
                 case kConvexLens:
-                case kConcaveLens:
-                    s.Lens(kind, x, y, x2, y2, r.Float(20, 200));
-                    break;
-                default:
-                    s.Spherical(kind, x + 100, y, 100, 150, 210);
-                    break;
+                case kConcaveLens: s.Lens(kind, x, y, x2, y2, r.Float(20, 200)); break;
+                default: s.Spherical(kind, x + 100, y, 100, 150, 210); break;
             }
         }
     }
@@ -356,16 +338,12 @@ void SteepScene(Scene& s, Random& r, int kind, bool steepElements) {
 void DegenerateScene(Scene& s, Random& r, int which) {
     TForm1State& st = s.state();
     switch (which) {
-        case 0:
-            s.Mirror(300, 300, 300, 300);
-            break;
+        case 0: s.Mirror(300, 300, 300, 300); break;
         case 1:
             s.Lens(kConvexLens, 300, 100, 300, 500, 0);
             s.Lens(kConcaveLens, 500, 100, 500, 500, 0);
             break;
-        case 2:
-            s.Lens(kConvexLens, 300, 300, 300, 300, 50);
-            break;
+        case 2: s.Lens(kConvexLens, 300, 300, 300, 300, 50); break;
         case 3:
             s.Spherical(kConvexMirror, 300, 300, 0, 0, 180);
             s.Spherical(kConcaveMirror, 500, 300, 0, 0, 360);
@@ -382,17 +360,13 @@ void DegenerateScene(Scene& s, Random& r, int which) {
             s.Rect(500, 400, 300, 200, 1.5f);
             s.Ray(390, 290, 400, 300);
             break;
-        case 7:
-            s.Triangle(300, 200, 300, 200, 500, 400, 1.5f);
-            break;
+        case 7: s.Triangle(300, 200, 300, 200, 500, 400, 1.5f); break;
         case 8:
             // Vertices apart as floats but on one pixel.
             s.Triangle(300.2f, 200.2f, 300.7f, 200.9f, 500, 400, 1.5f);
             s.Ray(250, 250, 300.5f, 200.5f);
             break;
-        case 9:
-            s.Triangle(200, 200, 300, 300, 400, 400, 1.5f);
-            break;
+        case 9: s.Triangle(200, 200, 300, 300, 400, 400, 1.5f); break;
         case 10:
             st.scale = 0;
             for (const int kind : kKinds) AnyElement(s, r, kind);
@@ -412,15 +386,9 @@ void DegenerateScene(Scene& s, Random& r, int which) {
             s.Lens(kConvexLens, 300, kNaN, 300, 500, 80);
             s.Spherical(kConcaveMirror, 400, 300, kNaN, 0, 90);
             break;
-        case 14:
-            s.Spherical(kConcaveMirror, 400, 300, 150, 270, 90);
-            break;
-        case 15:
-            s.Spherical(kConcaveMirror, 400, 300, 150, -60, 60);
-            break;
-        case 16:
-            s.Spherical(kConvexMirror, 400, 300, 150, 300, 420);
-            break;
+        case 14: s.Spherical(kConcaveMirror, 400, 300, 150, 270, 90); break;
+        case 15: s.Spherical(kConcaveMirror, 400, 300, 150, -60, 60); break;
+        case 16: s.Spherical(kConvexMirror, 400, 300, 150, 300, 420); break;
         case 17:
             s.Lens(kConvexLens, 300, 100, 300, 500, -80);
             s.Lens(kConcaveLens, 500, 100, 500, 500, -80);
@@ -432,9 +400,7 @@ void DegenerateScene(Scene& s, Random& r, int which) {
             s.Ray(0, 310, 100, 300, 0);
             s.Ray(0, 290, 100, 300, -1);
             break;
-        case 19:
-            s.Spherical(kConcaveMirror, 400, 300, -150, 0, 180);
-            break;
+        case 19: s.Spherical(kConcaveMirror, 400, 300, -150, 0, 180); break;
         case 20:
             s.Mirror(400, 300, 400, 300);
             s.Rect(400, 300, 400, 300, 1.5f);
@@ -443,9 +409,7 @@ void DegenerateScene(Scene& s, Random& r, int which) {
             s.Spherical(kConvexMirror, 400, 300, 0, 0, 90);
             s.Ray(300, 300, 400, 300);
             break;
-        case 21:
-            st.scale = 0;
-            break;
+        case 21: st.scale = 0; break;
         case 22:
             // Exactly along the axes, through every kind.
             s.Mirror(700, 100, 700, 500);
@@ -666,7 +630,7 @@ void FullTablesScene(Scene& s, Random& r) {
 
 // Commands in the waits of a slow run, as a window could handle them there.
 class EditInWaits final : public WaitScript {
-public:
+  public:
     explicit EditInWaits(int which) : which_(which) {}
 
     bool During(TForm1State& st, int wait) override {
@@ -677,32 +641,24 @@ public:
                     for (int i = 0; i < t->count; ++i) t->item[i].cx += 15, t->item[i].r *= 1.1f;
                 }
                 return false;
-            case 1:
-                st.originX += 33, st.originY -= 21;
-                return false;
-            case 2:
-                st.scale = st.scale == 1 ? 2 : 1;
-                return false;
+            case 1: st.originX += 33, st.originY -= 21; return false;
+            case 2: st.scale = st.scale == 1 ? 2 : 1; return false;
             case 3:
                 for (int i = 0; i < st.alllxt.count; ++i) st.alllxt.item[i].f *= 0.5f;
                 for (int i = 0; i < st.allfxbl.count; ++i) st.allfxbl.item[i].n = 2.2f;
                 return false;
-            case 4:
-                st.allgx.count = std::max(st.allgx.count - 2, 0);
-                return false;
+            case 4: st.allgx.count = std::max(st.allgx.count - 2, 0); return false;
             case 5:  // elements moved, then the run command again
                 for (int i = 0; i < st.alljz.count; ++i) st.alljz.item[i].x1 += 40;
                 return true;
             case 6:  // mirrors deleted, their records left behind
                 st.alltmj.count = 0, st.allamj.count = 0;
                 return false;
-            default:
-                st.allgx.count = 0;
-                return true;
+            default: st.allgx.count = 0; return true;
         }
     }
 
-private:
+  private:
     int which_;
 };
 

@@ -28,7 +28,7 @@ void BuildScene(TForm1State& s) {
 }
 
 class RunControlTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         form_ = std::make_unique<TForm1>();
         form_->show();

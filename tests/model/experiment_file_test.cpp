@@ -99,10 +99,11 @@ TEST(SaveExperiment, WritesEveryKindInFileOrderWithMirrorFieldsReordered) {
     s->scale = 2;
 
     const std::vector<std::string> expected = Concat(
-        Concat(Header({"0", "0", "1", "0", "0", "0", "0", "0", "1", "0", "0", "1"}, "0", "0", "2"),
-               {"1", "2", "3", "4", "5", "6", "1.5", "7", "8", "9",                      // prism
-                "10", "11", "13", "14", "15", "16", "0.5", "1.5", "12", "1", "2", "3",  // mirror
-                "20", "30", "60", "45", "注释", "12", "宋体", "255", "255", "0"}),      // text
+        Concat(
+            Header({"0", "0", "1", "0", "0", "0", "0", "0", "1", "0", "0", "1"}, "0", "0", "2"),
+            {"1",  "2",  "3",  "4",  "5",    "6",  "1.5",  "7",   "8",   "9",            // prism
+             "10", "11", "13", "14", "15",   "16", "0.5",  "1.5", "12",  "1", "2", "3",  // mirror
+             "20", "30", "60", "45", "注释", "12", "宋体", "255", "255", "0"}),          // text
         {""});
     EXPECT_EQ(SplitLines(FormatExperiment(*s)), expected);
 }
@@ -119,7 +120,8 @@ void FillEveryField(TForm1State& s, Gen&& next) {
         f(r.x1), f(r.y1), f(r.x2), f(r.y2), f(r.n);
         sjbl& t = s.allsjbl.item[i];
         f(t.x1), f(t.y1), f(t.x2), f(t.y2), f(t.x3), f(t.y3), f(t.n);
-        for (lxt* l : {&s.alllxt.item[i], &s.alllxa.item[i]}) f(l->x1), f(l->y1), f(l->x2), f(l->y2), f(l->f);
+        for (lxt* l : {&s.alllxt.item[i], &s.alllxa.item[i]})
+            f(l->x1), f(l->y1), f(l->x2), f(l->y2), f(l->f);
         for (tmj* m : {&s.alltmj.item[i], &s.allamj.item[i]}) {
             f(m->cx), f(m->cy), f(m->r), f(m->fromAngle), f(m->toAngle);
             f(m->xs), f(m->ys), f(m->xe), f(m->ye);
@@ -146,8 +148,8 @@ TEST(ExperimentFile, WriteThenReadRestoresEveryFloatBit) {
     };
     auto original = NewState();
     FillEveryField(*original, randomFinite);
-    original->allgx.item[0].x1 = 1.4e-45f;     // smallest subnormal
-    original->allgx.item[0].y1 = -3.4e38f;     // near the largest magnitude
+    original->allgx.item[0].x1 = 1.4e-45f;  // smallest subnormal
+    original->allgx.item[0].y1 = -3.4e38f;  // near the largest magnitude
     original->allgx.item[0].x2 = -0.0f;
     original->originX = -5, original->originY = 123456, original->scale = 3;
     original->description = "line one\r\nline two";
@@ -187,9 +189,9 @@ TEST(LoadExperiment, FieldsTheFileDoesNotCarryKeepTheSlotValues) {
     auto s = NewState();
     s->allgx.item[0].label = "slot label";
     s->alltmj.item[0].f = 42;
-    const auto lines = Concat(Header({"1", "0", "0", "0", "0", "0", "0", "1"}),
-                              Concat(kRayRecord, {"1", "2", "3", "4", "5", "6", "0", "1", "9",
-                                                  "0", "0", "0"}));
+    const auto lines =
+        Concat(Header({"1", "0", "0", "0", "0", "0", "0", "1"}),
+               Concat(kRayRecord, {"1", "2", "3", "4", "5", "6", "0", "1", "9", "0", "0", "0"}));
     ASSERT_TRUE(ParseExperiment(*s, JoinCrLf(lines)).accepted());
     EXPECT_EQ(s->allgx.item[0].label, "slot label");
     EXPECT_EQ(s->alltmj.item[0].f, 42);
@@ -219,13 +221,14 @@ TEST_P(DescriptionTest, IsWrittenAsTheLastLinesAndReadBackUnchanged) {
     EXPECT_EQ(back->description, c.held);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DescriptionTest,
-    testing::Values(DescriptionCase{"Empty", "", {""}},
-                    DescriptionCase{"TwoLines", "a\r\nb", {"a", "b"}},
-                    DescriptionCase{"TrailingBreak", "a\r\n", {"a", ""}},
-                    DescriptionCase{"Chinese", "光的反射\r\n入射角等于反射角", {"光的反射", "入射角等于反射角"}}),
-    [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, DescriptionTest,
+                         testing::Values(DescriptionCase{"Empty", "", {""}},
+                                         DescriptionCase{"TwoLines", "a\r\nb", {"a", "b"}},
+                                         DescriptionCase{"TrailingBreak", "a\r\n", {"a", ""}},
+                                         DescriptionCase{"Chinese",
+                                                         "光的反射\r\n入射角等于反射角",
+                                                         {"光的反射", "入射角等于反射角"}}),
+                         [](const auto& test) { return test.param.name; });
 
 TEST(LoadExperiment, LinesAddedAfterTheRecordsBecomeTheDescription) {
     auto s = NewState();
@@ -254,7 +257,8 @@ TEST(LoadExperiment, PlainLineAndAnnotationCountsAreReadAsFloatsAndTruncated) {
     auto lines = Header({});
     lines[11] = "2.9";
     lines[12] = "0.7";
-    ASSERT_TRUE(ParseExperiment(*s, JoinCrLf(Concat(Concat(lines, kLineRecord), kLineRecord))).accepted());
+    ASSERT_TRUE(
+        ParseExperiment(*s, JoinCrLf(Concat(Concat(lines, kLineRecord), kLineRecord))).accepted());
     EXPECT_EQ(s->allline.count, 2);
     EXPECT_EQ(s->alltext.count, 0);
     EXPECT_EQ(s->allline.item[1].blue, 7);
@@ -272,7 +276,8 @@ TEST(LoadExperiment, FractionalCountOfRaysIsAnIntegerError) {
 
 TEST(LoadExperiment, ScaleAndFontSizeAreReadAsFloatsAndTruncated) {
     auto s = NewState();
-    auto lines = Header({"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1"}, "1", "2", "2.75");
+    auto lines =
+        Header({"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1"}, "1", "2", "2.75");
     lines = Concat(lines, {"1", "2", "3", "4", "hello", "12.9", "宋体", "0", "0", "0"});
     ASSERT_TRUE(ParseExperiment(*s, JoinCrLf(lines)).accepted());
     EXPECT_EQ(s->scale, 2);
@@ -389,17 +394,14 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"EndsAfterTheFirstLine", FirstLines(kOneRayFile, 1),
                    "'' is not a valid integer value", "第 2 行: 文件提前结束, 应为整数"},
         BrokenCase{"EndsBeforeTheScale", FirstLines(kOneRayFile, 15),
-                   "'' is not a valid floating point value",
-                   "第 16 行: 文件提前结束, 应为浮点数"},
+                   "'' is not a valid floating point value", "第 16 行: 文件提前结束, 应为浮点数"},
         BrokenCase{"EndsBeforeTheColours", FirstLines(kOneRayFile, 21),
                    "'' is not a valid integer value", "第 22 行: 文件提前结束, 应为整数"},
         BrokenCase{"EndsInsideTheSecondRay",
                    JoinCrLf(Concat(Concat(Header({"2"}), kRayRecord), {"100"})),
-                   "'' is not a valid floating point value",
-                   "第 26 行: 文件提前结束, 应为浮点数"},
+                   "'' is not a valid floating point value", "第 26 行: 文件提前结束, 应为浮点数"},
         BrokenCase{"NulEndsItInTheRecords", FirstLines(kOneRayFile, 18) + "\0"s + "200\r\n",
-                   "'' is not a valid floating point value",
-                   "第 19 行: 文件提前结束, 应为浮点数"}),
+                   "'' is not a valid floating point value", "第 19 行: 文件提前结束, 应为浮点数"}),
     [](const auto& test) { return test.param.name; });
 
 TEST(LoadExperiment, ThirtyOfAKindIsAccepted) {
@@ -513,9 +515,9 @@ TEST(LoadExperiment, NulEndsTheText) {
 TEST(LoadExperiment, TextIsHeldAsTheFileBytes) {
     auto s = NewState();
     const std::string gbText = "\xB9\xE2\xCF\xDF";  // 光线 in GB2312
-    auto lines = Concat(Header({"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1"}),
-                        {"1", "2", "3", "4", gbText, "9", "\xCB\xCE\xCC\xE5", "0", "0", "0",
-                         gbText});
+    auto lines =
+        Concat(Header({"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1"}),
+               {"1", "2", "3", "4", gbText, "9", "\xCB\xCE\xCC\xE5", "0", "0", "0", gbText});
     const std::string file = JoinCrLf(lines);
     ASSERT_TRUE(ParseExperiment(*s, file).accepted());
     EXPECT_EQ(s->alltext.item[0].label, gbText);
@@ -624,7 +626,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<UnsavableCase>& test) { return test.param.name; });
 
 class ExperimentFileOnDisk : public testing::Test {
-protected:
+  protected:
     testing_files::ScratchDir dir_{"qvr-test"};
 };
 

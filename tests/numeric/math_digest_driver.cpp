@@ -28,7 +28,7 @@ To BitCast(From from) {
 constexpr long kCount = 500'000;
 
 class Digest {
-public:
+  public:
     void Add(std::uint64_t v) {
         for (int i = 0; i < 8; ++i) {
             hash_ ^= (v >> (8 * i)) & 0xff;
@@ -42,7 +42,7 @@ public:
         std::printf("%s %ld 0x%016" PRIx64 "\n", name, count_, hash_);
     }
 
-private:
+  private:
     std::uint64_t hash_ = 0xcbf29ce484222325ull;
     long count_ = 0;
 };

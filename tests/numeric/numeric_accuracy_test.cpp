@@ -53,7 +53,9 @@ bool Agree(double ours, double library) {
 }
 
 // A float of the work area or its neighbourhood, as the engine's coordinates are.
-double Coordinate(SplitMix64& random) { return static_cast<float>(random.Uniform(-3000, 3000)); }
+double Coordinate(SplitMix64& random) {
+    return static_cast<float>(random.Uniform(-3000, 3000));
+}
 
 struct Tally {
     long arguments = 0, differing = 0, beyondOneUlp = 0;

@@ -61,7 +61,9 @@ ChildEnd InChild(Work work) {
 }
 
 // "ok" or the reason of the failure.
-std::string Said(const FileResult& result) { return result.ok ? "ok" : result.reason; }
+std::string Said(const FileResult& result) {
+    return result.ok ? "ok" : result.reason;
+}
 
 // Replaces `path` as the user nobody, in `group`; "ok" or the reason of the failure.
 std::string SaveAsOtherUser(const fs::path& path, const std::string& bytes,
@@ -75,7 +77,7 @@ std::string SaveAsOtherUser(const fs::path& path, const std::string& bytes,
 }
 
 class ReplaceFileTest : public testing::Test {
-protected:
+  protected:
     std::set<std::string> Entries(const fs::path& folder) const {
         std::set<std::string> names;
         for (const fs::directory_entry& e : fs::directory_iterator(folder))
@@ -138,7 +140,7 @@ TEST_F(ReplaceFileTest, ReadWholeFileReadsBinaryBytes) {
 }
 
 class ReadWholeFileTest : public testing::Test {
-protected:
+  protected:
     std::string FileOf(const std::string& name, const std::string& bytes) {
         const fs::path p = dir_ / name;
         std::ofstream(p, std::ios::binary) << bytes;

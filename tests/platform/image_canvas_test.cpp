@@ -12,8 +12,8 @@
 
 #include "platform/canvas_qt_text.h"
 #include "platform/text_codec.h"
-#include "tests/platform/image_differences.h"
 #include "tests/platform/canvas_limit_cases.h"
+#include "tests/platform/image_differences.h"
 
 namespace quarnex {
 namespace {

@@ -44,7 +44,7 @@ struct MessageCase {
 };
 
 class MessageBoxTest : public testing::TestWithParam<MessageCase> {
-protected:
+  protected:
     void SetUp() override { QApplication::setApplicationName("Quarnex Optics Lab"); }
 };
 

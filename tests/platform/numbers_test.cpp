@@ -31,8 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FloatText{static_cast<float>(M_PI / 3), "1.04719758033752"},
                     FloatText{1e-5, "1E-5"}, FloatText{2.5e20, "2.5E20"},
                     FloatText{0.0001, "0.0001"}, FloatText{-0.00012345, "-0.00012345"},
-                    FloatText{123456789012345.0, "123456789012345"},
-                    FloatText{1e15, "1E15"}, FloatText{-1.5e-7, "-1.5E-7"},
+                    FloatText{123456789012345.0, "123456789012345"}, FloatText{1e15, "1E15"},
+                    FloatText{-1.5e-7, "-1.5E-7"},
                     // Rounding to 15 digits carries into a new leading digit.
                     FloatText{999999999999999.9, "1E15"}, FloatText{0.99999999999999999, "1"},
                     FloatText{1.4e-45f, "1.40129846432482E-45"}));
@@ -80,15 +80,16 @@ TEST_P(ShortestTextTest, WritesWhatToCharsWrites) {
 // Both notations and where they change, whole numbers past the float's digits,
 // powers of two (whose upper neighbour lies farther away than the lower), the
 // extremes and the values that are not finite.
-INSTANTIATE_TEST_SUITE_P(
-    Examples, ShortestTextTest,
-    testing::Values(0.0f, -0.0f, 1.0f, 400.0f, 0.1f, -0.1f, 0.3f, 1e9f, 1e10f, 123456789012.0f,
-                    1e20f, 1.5e21f, 1e-5f, 1.0017912e-05f, 0.001f, 0.0001f, 8.0f, 0.125f,
-                    std::ldexp(1.0f, -30), std::ldexp(1.0f, 60), std::ldexp(1.0f, 90),
-                    std::ldexp(1.0f, -149), std::numeric_limits<float>::max(),
-                    std::numeric_limits<float>::min(), std::numeric_limits<float>::infinity(),
-                    -std::numeric_limits<float>::infinity(),
-                    std::numeric_limits<float>::quiet_NaN()));
+INSTANTIATE_TEST_SUITE_P(Examples, ShortestTextTest,
+                         testing::Values(0.0f, -0.0f, 1.0f, 400.0f, 0.1f, -0.1f, 0.3f, 1e9f, 1e10f,
+                                         123456789012.0f, 1e20f, 1.5e21f, 1e-5f, 1.0017912e-05f,
+                                         0.001f, 0.0001f, 8.0f, 0.125f, std::ldexp(1.0f, -30),
+                                         std::ldexp(1.0f, 60), std::ldexp(1.0f, 90),
+                                         std::ldexp(1.0f, -149), std::numeric_limits<float>::max(),
+                                         std::numeric_limits<float>::min(),
+                                         std::numeric_limits<float>::infinity(),
+                                         -std::numeric_limits<float>::infinity(),
+                                         std::numeric_limits<float>::quiet_NaN()));
 
 TEST(ShortestText, WritesWhatToCharsWritesForAnyBits) {
     std::mt19937 random(20240616);
@@ -123,8 +124,11 @@ TEST_P(StrToIntTest, ConvertsOrNamesTheText) {
     const IntCase& c = GetParam();
     const Conversion<int> result = StrToInt(c.text);
     ASSERT_EQ(static_cast<bool>(result), c.ok) << c.text;
-    if (c.ok) EXPECT_EQ(*result, c.value);
-    else EXPECT_EQ(result.error, std::string("'").append(c.text).append("' is not a valid integer value"));
+    if (c.ok)
+        EXPECT_EQ(*result, c.value);
+    else
+        EXPECT_EQ(result.error,
+                  std::string("'").append(c.text).append("' is not a valid integer value"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,8 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                     IntCase{"-2147483648", true, std::numeric_limits<int>::min()},
                     IntCase{"2147483648", false, 0}, IntCase{"99999999999999999999", false, 0},
                     IntCase{"", false, 0}, IntCase{"-", false, 0}, IntCase{"2.9", false, 0},
-                    IntCase{"12 ", false, 0}, IntCase{"1e3", false, 0},
-                    IntCase{"abc", false, 0}));
+                    IntCase{"12 ", false, 0}, IntCase{"1e3", false, 0}, IntCase{"abc", false, 0}));
 
 struct FloatCase {
     const char* text;
@@ -150,22 +153,24 @@ TEST_P(StrToFloatTest, ConvertsOrNamesTheText) {
     const FloatCase& c = GetParam();
     const Conversion<double> result = StrToFloat(c.text);
     ASSERT_EQ(static_cast<bool>(result), c.ok) << c.text;
-    if (c.ok) EXPECT_EQ(*result, c.value);
-    else EXPECT_EQ(result.error,
-                   std::string("'").append(c.text).append("' is not a valid floating point value"));
+    if (c.ok)
+        EXPECT_EQ(*result, c.value);
+    else
+        EXPECT_EQ(result.error,
+                  std::string("'").append(c.text).append("' is not a valid floating point value"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StrToFloatTest,
-    testing::Values(FloatCase{"2.9", true, 2.9}, FloatCase{"-0.5", true, -0.5},
-                    FloatCase{"1E-5", true, 1e-5}, FloatCase{"2.5e20", true, 2.5e20},
-                    FloatCase{".5", true, 0.5}, FloatCase{"5.", true, 5.0},
-                    FloatCase{" 3 ", true, 3.0}, FloatCase{"+1", true, 1.0},
-                    FloatCase{"", false, 0}, FloatCase{"0,5", false, 0},
-                    FloatCase{"1e", false, 0}, FloatCase{"e5", false, 0},
-                    FloatCase{"0x10", false, 0}, FloatCase{"inf", false, 0},
-                    FloatCase{"NAN", false, 0}, FloatCase{"1e400", false, 0},
-                    FloatCase{"1.2.3", false, 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, StrToFloatTest,
+                         testing::Values(FloatCase{"2.9", true, 2.9}, FloatCase{"-0.5", true, -0.5},
+                                         FloatCase{"1E-5", true, 1e-5},
+                                         FloatCase{"2.5e20", true, 2.5e20},
+                                         FloatCase{".5", true, 0.5}, FloatCase{"5.", true, 5.0},
+                                         FloatCase{" 3 ", true, 3.0}, FloatCase{"+1", true, 1.0},
+                                         FloatCase{"", false, 0}, FloatCase{"0,5", false, 0},
+                                         FloatCase{"1e", false, 0}, FloatCase{"e5", false, 0},
+                                         FloatCase{"0x10", false, 0}, FloatCase{"inf", false, 0},
+                                         FloatCase{"NAN", false, 0}, FloatCase{"1e400", false, 0},
+                                         FloatCase{"1.2.3", false, 0}));
 
 TEST(StrToSingle, RefusesValuesBeyondSinglePrecision) {
     EXPECT_TRUE(StrToSingle("3.4e38"));

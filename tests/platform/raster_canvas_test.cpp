@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <cmath>
 #include <compare>
 #include <cstdint>
@@ -13,6 +12,7 @@
 #include <numbers>
 #include <ostream>
 #include <queue>
+#include <random>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -287,9 +287,9 @@ TEST(RasterLine, LongAndClippedLinesGiveTheDefinedPixels) {
                 expected.push_back(p);
         }
         for (const bool xorMode : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "from (" << from.x << ", " << from.y << ") to ("
-                                            << to.x << ", " << to.y << ")"
-                                            << (dotted ? " dotted" : "") << (xorMode ? " xor" : ""));
+            SCOPED_TRACE(testing::Message()
+                         << "from (" << from.x << ", " << from.y << ") to (" << to.x << ", " << to.y
+                         << ")" << (dotted ? " dotted" : "") << (xorMode ? " xor" : ""));
             const Image image = Draw([&](Canvas& canvas) {
                 if (xorMode) canvas.SetPenMode(PenMode::kXor);
                 canvas.SetPenStyle(dotted ? PenStyle::kDot : PenStyle::kSolid);
@@ -461,10 +461,8 @@ INSTANTIATE_TEST_SUITE_P(
                               [](Canvas& c, int left, int top, int right, int bottom) {
                                   c.Rectangle(left, top, right, bottom);
                               }},
-                    ShapeCase{"Ellipse",
-                              [](Canvas& c, int left, int top, int right, int bottom) {
-                                  c.Ellipse(left, top, right, bottom);
-                              }}),
+                    ShapeCase{"Ellipse", [](Canvas& c, int left, int top, int right,
+                                            int bottom) { c.Ellipse(left, top, right, bottom); }}),
     [](const testing::TestParamInfo<ShapeCase>& test) { return std::string(test.param.name); });
 
 // The dashes run clockwise round the outline from the second pixel of the top edge,

@@ -17,8 +17,8 @@
 
 #include "platform/image_canvas.h"
 #include "platform/text_codec.h"
-#include "tests/platform/image_differences.h"
 #include "tests/platform/canvas_limit_cases.h"
+#include "tests/platform/image_differences.h"
 
 namespace quarnex {
 namespace {

@@ -28,7 +28,7 @@ std::string OneRayExperiment() {
 }
 
 class AppendedExperimentTest : public testing::Test {
-protected:
+  protected:
     // The player is started in the scratch folder, so that a file it made in its
     // working folder would show there.
     void SetUp() override {
@@ -136,7 +136,8 @@ TEST(PlayerBinary, CarriesItsOwnSize) {
     const size_t at = bytes.find(marker);
     ASSERT_NE(at, std::string::npos);
     std::uint64_t size = 0;
-    for (int i = 7; i >= 0; --i) size = (size << 8) | static_cast<unsigned char>(bytes[at + marker.size() + i]);
+    for (int i = 7; i >= 0; --i)
+        size = (size << 8) | static_cast<unsigned char>(bytes[at + marker.size() + i]);
     EXPECT_EQ(size, bytes.size());
 }
 

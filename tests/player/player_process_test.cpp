@@ -40,7 +40,7 @@ std::unique_ptr<TForm1State> MirrorScene() {
 }
 
 class GeneratedProgramTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         workDir_ = dir_ / "somewhere else";
         fs::create_directories(workDir_);
@@ -90,7 +90,8 @@ protected:
     static QJsonArray ModalTexts(const QJsonObject& report) {
         QJsonArray out;
         for (const QJsonValue& m : report["modals"].toArray())
-            out.append(m.toObject().contains("text") ? m.toObject()["text"] : m.toObject()["window"]);
+            out.append(m.toObject().contains("text") ? m.toObject()["text"]
+                                                     : m.toObject()["window"]);
         return out;
     }
 

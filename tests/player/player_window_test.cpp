@@ -22,7 +22,7 @@ namespace quarnex {
 namespace {
 
 class PlayerWindowTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { form_ = std::make_unique<PlayerForm>(); }
     QToolButton* Button(const char* name) { return form_->findChild<QToolButton*>(name); }
     // Answers the about window each time it opens; counts the openings.
@@ -43,14 +43,27 @@ protected:
 TEST_F(PlayerWindowTest, ToolBarHoldsThePlayersButtonsInOrder) {
     std::vector<QString> order;
     for (QAction* action : form_->findChild<QToolBar*>("ToolBar1")->actions()) {
-        if (action->isSeparator()) order.push_back("|");
+        if (action->isSeparator())
+            order.push_back("|");
         else if (auto* w = form_->findChild<QToolBar*>("ToolBar1")->widgetForAction(action))
             order.push_back(w->objectName());
     }
-    const std::vector<QString> expected{
-        "|", "SpeedButton1", "|", "SpeedButton30", "|", "SpeedButton8", "SpeedButton20",
-        "SpeedButton29", "SpeedButton16", "|", "SpeedButton9", "SpeedButton27", "|", "|", "|",
-        "SpeedButton10"};
+    const std::vector<QString> expected{"|",
+                                        "SpeedButton1",
+                                        "|",
+                                        "SpeedButton30",
+                                        "|",
+                                        "SpeedButton8",
+                                        "SpeedButton20",
+                                        "SpeedButton29",
+                                        "SpeedButton16",
+                                        "|",
+                                        "SpeedButton9",
+                                        "SpeedButton27",
+                                        "|",
+                                        "|",
+                                        "|",
+                                        "SpeedButton10"};
     EXPECT_EQ(order, expected);
     EXPECT_EQ(Button("SpeedButton16")->toolTip(), "慢速运行");
     EXPECT_EQ(Button("SpeedButton10")->toolTip(), "退出本实验");
@@ -90,9 +103,9 @@ TEST_F(PlayerWindowTest, LinksOpenTheProductAddressesOrSayTheyCannot) {
     ScriptedDialogs host;
     form_->SetDialogHost(&host);
     auto* download = form_->findChild<TForm11*>()->findChild<QPushButton*>("Button2");
-    const std::vector<std::string> addresses{
-        product::kHomePage, std::string("mailto:") + product::kDevelopersMail,
-        product::kDownloadPage};
+    const std::vector<std::string> addresses{product::kHomePage,
+                                             std::string("mailto:") + product::kDevelopersMail,
+                                             product::kDownloadPage};
     for (const bool fails : {false, true}) {
         SCOPED_TRACE(fails ? "the opener fails" : "the opener works");
         host.openerFails = fails;

@@ -82,7 +82,8 @@ TEST(ReDraw, EmptySceneIsBackgroundAxesAndTicks) {
     EXPECT_EQ(LabelAt(c, 50, 303), "-350");
     EXPECT_EQ(LabelAt(c, 403, 250), "50");
     EXPECT_EQ(LabelAt(c, 403, 550), "-250");
-    EXPECT_EQ(c.strokes[2], (Stroke{400, 297, 400, 300, {PenMode::kCopy, kWhite, PenStyle::kSolid}}));
+    EXPECT_EQ(c.strokes[2],
+              (Stroke{400, 297, 400, 300, {PenMode::kCopy, kWhite, PenStyle::kSolid}}));
 }
 
 TEST(ReDraw, OriginAtTheLeftEdgeWalksRightOnly) {
@@ -90,9 +91,8 @@ TEST(ReDraw, OriginAtTheLeftEdgeWalksRightOnly) {
     RecordingCanvas c;
     LineAngleError error;
     ReDraw(*s, c, error);
-    const std::vector<std::string> expected{"0",   "50",  "100", "150", "200", "250",
-                                            "300", "350", "400", "450", "500", "550",
-                                            "600", "650", "700", "750"};
+    const std::vector<std::string> expected{"0",   "50",  "100", "150", "200", "250", "300", "350",
+                                            "400", "450", "500", "550", "600", "650", "700", "750"};
     EXPECT_EQ(LabelsAtY(c, 303), expected);
 }
 
@@ -232,8 +232,10 @@ TEST_P(LensSymbolTest, DrawsFocalCirclesAndADashDotAxis) {
     // Barbs at the head end (500, 300): pointing outwards for convex, inwards for concave.
     for (const Stroke* barb : {&strokes[1], &strokes[2]}) {
         EXPECT_EQ(std::tie(barb->x1, barb->y1), std::make_tuple(500, 300));
-        if (p.kindCode == kConvexLens) EXPECT_LT(barb->x2, 500);
-        else EXPECT_GT(barb->x2, 500);
+        if (p.kindCode == kConvexLens)
+            EXPECT_LT(barb->x2, 500);
+        else
+            EXPECT_GT(barb->x2, 500);
     }
 }
 
@@ -286,7 +288,8 @@ TEST_P(MirrorSymbolTest, DrawsArcHatchingFocusAndAxis) {
     }
     const Stroke& axis = strokes.back();
     EXPECT_EQ(axis.pen.style, PenStyle::kDashDot);
-    EXPECT_EQ(std::tie(axis.x1, axis.y1, axis.x2, axis.y2), std::make_tuple(400, 300, 400, p.axisEndY));
+    EXPECT_EQ(std::tie(axis.x1, axis.y1, axis.x2, axis.y2),
+              std::make_tuple(400, 300, 400, p.axisEndY));
 
     // Focus circle halfway to the vertex (400, 200), and a dot at the centre.
     const auto circles = ShapesOf(c, ShapeKind::kEllipse);

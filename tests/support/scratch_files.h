@@ -24,7 +24,7 @@ inline std::string Contents(const fs::path& p) {
 
 // A fresh, empty folder for one test, removed with all it holds afterwards.
 class ScratchDir {
-public:
+  public:
     explicit ScratchDir(const std::string& tag)
         : path_(fs::temp_directory_path() / (tag + "-" + std::to_string(::getpid()))) {
         fs::remove_all(path_);
@@ -40,7 +40,7 @@ public:
     const fs::path& path() const { return path_; }
     fs::path operator/(const std::string& name) const { return path_ / name; }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -48,7 +48,7 @@ private:
 // beyond fails part-way ("File too large"), as on a full disk, instead of ending
 // the process.
 class FileSizeLimit {
-public:
+  public:
     explicit FileSizeLimit(rlim_t bytes) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
         getrlimit(RLIMIT_FSIZE, &saved_);
         struct rlimit small = saved_;
@@ -62,7 +62,7 @@ public:
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
-private:
+  private:
     struct rlimit saved_ {};
     void (*oldHandler_)(int);
 };

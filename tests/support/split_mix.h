@@ -10,7 +10,7 @@
 namespace quarnex {
 
 class SplitMix64 {
-public:
+  public:
     explicit SplitMix64(std::uint64_t seed) : state_(seed) {}
 
     std::uint64_t Next() {
@@ -32,7 +32,7 @@ public:
         }
     }
 
-private:
+  private:
     std::uint64_t state_;
 };
 

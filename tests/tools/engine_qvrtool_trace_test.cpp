@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "engine/angles.h"
-#include "tests/engine/engine_scene.h"
 #include "model/experiment_file.h"
+#include "tests/engine/engine_scene.h"
 #include "tools/trace_command.h"
 
 namespace quarnex {

@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class CheckCommandTest : public testing::Test {
-protected:
+  protected:
     std::string Write(const std::string& name, const std::string& bytes) {
         const fs::path p = dir_ / name;
         std::ofstream(p, std::ios::binary) << bytes;
@@ -42,7 +42,8 @@ TEST_F(CheckCommandTest, AcceptedFilePrintsCountsOriginScaleAndDescription) {
 
     ASSERT_EQ(Run(path), 0) << err_.str();
     EXPECT_EQ(err_.str(), "");
-    const QJsonObject report = QJsonDocument::fromJson(QByteArray::fromStdString(out_.str())).object();
+    const QJsonObject report =
+        QJsonDocument::fromJson(QByteArray::fromStdString(out_.str())).object();
     const QJsonObject counts = report["counts"].toObject();
     EXPECT_EQ(counts.size(), 10);
     EXPECT_EQ(counts["gx"].toInt(), 1);

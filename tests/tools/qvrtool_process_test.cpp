@@ -21,7 +21,7 @@ struct Command {
 };
 
 class RefusedFileOutputTest : public testing::TestWithParam<Command> {
-protected:
+  protected:
     // Runs qvrtool with FILE = `path`; keeps standard output and error.
     int Run(const std::string& path) {
         QProcess process;
@@ -95,8 +95,7 @@ TEST(QvrtoolUnderAFileSizeLimit, SaysItCannotWriteThePicture) {
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 1);
     const std::string err = process.readAllStandardError().toStdString();
-    EXPECT_NE(err.find("cannot write " + picture + ": File too large\n"), std::string::npos)
-        << err;
+    EXPECT_NE(err.find("cannot write " + picture + ": File too large\n"), std::string::npos) << err;
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 

@@ -29,7 +29,8 @@ std::unique_ptr<TForm1State> MirrorScene() {
     s->alljz.count = 1;
     s->alljz.item[0] = jz{"", 400, 200, 450, 400, 255, 255, 0};
     s->alltext.count = 1;
-    s->alltext.item[0] = text{"\xB7\xB4\xC9\xE4", 20, 20, 0, 0, 255, 255, 255, 12, "\xCB\xCE\xCC\xE5"};
+    s->alltext.item[0] =
+        text{"\xB7\xB4\xC9\xE4", 20, 20, 0, 0, 255, 255, 255, 12, "\xCB\xCE\xCC\xE5"};
     return s;
 }
 
@@ -48,7 +49,7 @@ QImage Expected(bool run) {
 }
 
 class RenderCommandTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         file_ = (dir_ / "mirror.qvr").string();
         std::ofstream(file_, std::ios::binary) << FormatExperiment(*MirrorScene());

@@ -44,21 +44,11 @@ void BrowserHost::Handle(const Event& event) {
         case EventKind::kPress:
             session_->Press(static_cast<MouseButton>(event.a), event.b, event.c);
             break;
-        case EventKind::kMove:
-            session_->Move(event.a, event.b);
-            break;
-        case EventKind::kRelease:
-            session_->Release(event.b, event.c);
-            break;
-        case EventKind::kRun:
-            session_->Run();
-            break;
-        case EventKind::kStop:
-            session_->Stop();
-            break;
-        case EventKind::kPause:
-            session_->SetPaused(event.a != 0);
-            break;
+        case EventKind::kMove: session_->Move(event.a, event.b); break;
+        case EventKind::kRelease: session_->Release(event.b, event.c); break;
+        case EventKind::kRun: session_->Run(); break;
+        case EventKind::kStop: session_->Stop(); break;
+        case EventKind::kPause: session_->SetPaused(event.a != 0); break;
         case EventKind::kModes:
             slowRun_ = event.a != 0;
             liveMode_ = event.b != 0;
