@@ -10,12 +10,18 @@ namespace quarnex {
 
 WorkAreaSession::WorkAreaSession(TForm1State& state, RunTables& tables, Canvas& canvas,
                                  WorkAreaLatches& latches, SessionHost& host)
-    : state_(state), tables_(tables), canvas_(canvas), latches_(latches), host_(host) {}
+    : state_(state),
+      tables_(tables),
+      canvas_(canvas),
+      latches_(latches),
+      host_(host),
+      history_(state) {}
 
 void WorkAreaSession::ShowFirstTime() {
     PaintWorkAreaBlack();
     state_.scale = 1;
     state_.slowSteps = 100;
+    StartNewHistory();
 }
 
 void WorkAreaSession::PaintWorkAreaBlack() {
@@ -90,6 +96,7 @@ void WorkAreaSession::ShowPanels(const MouseOutcome& out) {
 void WorkAreaSession::Press(MouseButton button, int x, int y) {
     ClearNotice();
     const MouseOutcome out = MouseDown(state_, canvas_, latches_, button, x, y);
+    history_.NoteSelection(state_);
     ShowPanels(out);
     host_.PictureChanged();
     ReportLineAngleError();
@@ -115,6 +122,8 @@ void WorkAreaSession::Release(int x, int y) {
     host_.PictureChanged();
     ReportLineAngleError();
     if (out.editNewAnnotation) host_.EditNewAnnotation();
+    // A release ends every drag, reshape, creation and origin pick, in live mode too.
+    ChangeCompleted();
     if (out.repainted) RunIfLive();
 }
 
@@ -126,9 +135,42 @@ LoadOutcome WorkAreaSession::Open(const std::function<LoadOutcome(TForm1State&)>
     state_ = std::move(*read);
     // After taking the copy, whose run state is the one the wait started with.
     StopWaitingRun();
+    StartNewHistory();
     ReDraw();
     RunIfLive();
     return outcome;
+}
+
+void WorkAreaSession::ChangeCompleted(const std::string& mergeKey) {
+    if (history_.Commit(state_, mergeKey)) host_.HistoryChanged();
+}
+
+void WorkAreaSession::StartNewHistory() {
+    history_.Reset(state_);
+    host_.HistoryChanged();
+}
+
+void WorkAreaSession::Undo() {
+    if (!history_.CanUndo()) return;
+    StopWaitingRun();
+    history_.Undo(state_);
+    ShowHistoryStep();
+}
+
+void WorkAreaSession::Redo() {
+    if (!history_.CanRedo()) return;
+    StopWaitingRun();
+    history_.Redo(state_);
+    ShowHistoryStep();
+}
+
+void WorkAreaSession::ShowHistoryStep() {
+    state_.activeTool = kToolIdle;
+    state_.dragMode = kDragNone;
+    ClearNotice();
+    ReDraw();
+    host_.HistoryChanged();
+    RunIfLive();
 }
 
 }  // namespace quarnex

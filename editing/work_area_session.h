@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "editing/history.h"
 #include "editing/mouse.h"
 #include "editing/work_area_latches.h"
 #include "engine/run_control.h"
@@ -36,6 +37,8 @@ class SessionHost : public PaceHost {
     virtual void OpenPopupMenu() {}
     // A release placed a new annotation: the editor asks for its text.
     virtual void EditNewAnnotation() {}
+    // What can be undone or redone may have changed: the editor's items follow.
+    virtual void HistoryChanged() {}
 };
 
 class WorkAreaSession {
@@ -90,9 +93,26 @@ class WorkAreaSession {
     // repainted (and run in live mode). A refused one leaves everything as it was.
     LoadOutcome Open(const std::function<LoadOutcome(TForm1State&)>& load);
 
+    // Every command that changes the experiment calls this once the change is
+    // complete (see History::Commit); a release of the pointer and Open do so here.
+    // Consecutive changes with the same non-empty `mergeKey` undo as one step.
+    void ChangeCompleted(const std::string& mergeKey = {});
+    // New: the experiment just emptied starts a history of its own.
+    void StartNewHistory();
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
+    // Undo and redo: a waiting run stops, a drag or creation in progress ends, the
+    // experiment and the selection of the step before (after) come back, and the
+    // scene is repainted (and run in live mode). Nothing happens when there is no
+    // such step.
+    void Undo();
+    void Redo();
+
   private:
     // Carries a pointer rule's new status texts to the panels.
     void ShowPanels(const MouseOutcome& out);
+    // Repaints after Undo or Redo moved the history.
+    void ShowHistoryStep();
 
     TForm1State& state_;
     RunTables& tables_;
@@ -103,6 +123,7 @@ class WorkAreaSession {
     // Runs up to this nesting depth were stopped by a command; 0 when none.
     int stoppedDepth_ = 0;
     bool noticeShown_ = false;
+    History history_;
 };
 
 }  // namespace quarnex

@@ -72,6 +72,7 @@ void EditorForm::SpeedButton7Click() {
     Image1->update();
     st_->fileName.clear();
     st_->ClearQj();
+    session_->StartNewHistory();
     SpeedButton30->setChecked(false);
     ShowRunModes();
 }

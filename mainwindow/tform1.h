@@ -80,6 +80,7 @@ class TForm1 : public QMainWindow, private SessionHost {
     void ShowNotice(const std::string& text) { session_->ShowNotice(text); }
     void ClearNotice() { session_->ClearNotice(); }
     void ReportLineAngleError() { session_->ReportLineAngleError(); }
+    void ChangeCompleted(const std::string& mergeKey = {}) { session_->ChangeCompleted(mergeKey); }
     // Live, separator, run, stop, pause, slow: the run group of both tool bars.
     void AddRunButtons(QToolBar* toolBar);
 

@@ -68,6 +68,7 @@ void TForm1::PropertiesCommand() {
             Store(form.Fields(), frame, r);
         }
         ReDraw();
+        ChangeCompleted();
         RunIfLive();
     };
 
@@ -79,6 +80,7 @@ void TForm1::PropertiesCommand() {
             StopWaitingRun();
             Store(d.SyForm->Fields(), *st_);
             ReDraw();
+            ChangeCompleted();
             RunIfLive();
         }
     } else {

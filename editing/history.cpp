@@ -1,0 +1,108 @@
+#include "editing/history.h"
+
+#include <utility>
+
+#include "model/experiment_file.h"
+#include "model/kind_table.h"
+
+namespace quarnex {
+
+namespace {
+
+// Copies the stored tables' records, counts and selected slots; the clipboard
+// records stay.
+template <int... Codes>
+void CopyTables(const TForm1State& from, TForm1State& to, KindList<Codes...>) {
+    auto copy = [](const auto& source, auto& target) {
+        target.count = source.count;
+        target.sel = source.sel;
+        target.item = source.item;
+    };
+    (copy(from.*KindEntry<Codes>::table, to.*KindEntry<Codes>::table), ...);
+}
+
+template <int... Codes>
+void CopySelection(const TForm1State& from, TForm1State& to, KindList<Codes...>) {
+    auto copy = [](const auto& source, auto& target) { target.sel = source.sel; };
+    (copy(from.*KindEntry<Codes>::table, to.*KindEntry<Codes>::table), ...);
+    to.selKind = from.selKind;
+}
+
+}  // namespace
+
+// A copy of the window state, of which only the experiment proper and the
+// selection are given back. `file` is the experiment's file text, which tells
+// whether two experiments differ.
+struct History::Snapshot {
+    TForm1State held;
+    std::string file;
+
+    explicit Snapshot(const TForm1State& s) : held(s), file(FormatExperiment(s)) {}
+
+    void TakeSelection(const TForm1State& s) { CopySelection(s, held, StoredKinds{}); }
+
+    void RestoreInto(TForm1State& s) const {
+        CopyTables(held, s, StoredKinds{});
+        s.originX = held.originX;
+        s.originY = held.originY;
+        s.scale = held.scale;
+        s.description = held.description;
+        s.selKind = held.selKind;
+    }
+};
+
+History::History(const TForm1State& state) : present_(std::make_unique<Snapshot>(state)) {}
+
+History::~History() = default;
+
+void History::Reset(const TForm1State& state) {
+    present_ = std::make_unique<Snapshot>(state);
+    undo_.clear();
+    redo_.clear();
+    lastMergeKey_.clear();
+}
+
+bool History::Commit(const TForm1State& state, const std::string& mergeKey) {
+    auto now = std::make_unique<Snapshot>(state);
+    if (now->file == present_->file) {
+        // Nothing changed, but the selection may have.
+        present_->TakeSelection(state);
+        return false;
+    }
+    const bool merge = !mergeKey.empty() && mergeKey == lastMergeKey_ && !undo_.empty();
+    if (!merge) {
+        undo_.push_back(std::move(present_));
+        if (undo_.size() > static_cast<std::size_t>(kDepth)) undo_.pop_front();
+    }
+    present_ = std::move(now);
+    redo_.clear();
+    lastMergeKey_ = mergeKey;
+    return true;
+}
+
+void History::NoteSelection(const TForm1State& state) {
+    present_->TakeSelection(state);
+    lastMergeKey_.clear();
+}
+
+bool History::Undo(TForm1State& state) {
+    if (undo_.empty()) return false;
+    redo_.push_back(std::move(present_));
+    present_ = std::move(undo_.back());
+    undo_.pop_back();
+    present_->RestoreInto(state);
+    lastMergeKey_.clear();
+    return true;
+}
+
+bool History::Redo(TForm1State& state) {
+    if (redo_.empty()) return false;
+    undo_.push_back(std::move(present_));
+    present_ = std::move(redo_.back());
+    redo_.pop_back();
+    present_->RestoreInto(state);
+    lastMergeKey_.clear();
+    return true;
+}
+
+}  // namespace quarnex

@@ -1,0 +1,63 @@
+// The undo history of one work area: snapshots of the experiment proper (what the
+// experiment file holds: the element tables, origin, scale and description) with
+// the selection, one per completed change.
+//
+// Every command that changes the experiment calls Commit once it has finished (a
+// release of the pointer, a dialog's OK, paste, delete, a rotation, a nudge); the
+// history compares the experiment with the one it holds and records a step only
+// when they differ, so a command that changed nothing leaves no step. Consecutive
+// commits with the same merge key (a run of arrow-key nudges) make one step.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/form_state.h"
+
+namespace quarnex {
+
+class History {
+  public:
+    // The oldest steps are forgotten beyond this many.
+    static constexpr int kDepth = 200;
+
+    // Starts a history whose present is `state`, with nothing to undo or redo.
+    explicit History(const TForm1State& state);
+    ~History();
+    History(const History&) = delete;
+    History& operator=(const History&) = delete;
+
+    // New and Open: the same as a fresh history of `state`.
+    void Reset(const TForm1State& state);
+
+    // A change of `state` is complete. Records one step when its experiment differs
+    // from the present one (and forgets whatever could be redone); true then. A
+    // non-empty `mergeKey` equal to that of the step just recorded, with nothing
+    // undone, redone or pressed since, folds this change into that step instead.
+    bool Commit(const TForm1State& state, const std::string& mergeKey = {});
+
+    // The selection of `state` becomes the present one's, the one an undo back to
+    // it restores; a merging run of commits ends. Called by a press on the work area.
+    void NoteSelection(const TForm1State& state);
+
+    bool CanUndo() const { return !undo_.empty(); }
+    bool CanRedo() const { return !redo_.empty(); }
+
+    // Gives `state` the experiment and the selection of the step before (after) the
+    // present one; false, changing nothing, when there is none. Everything else in
+    // `state` (clipboard, run state, pace, file name, tools) keeps its value.
+    bool Undo(TForm1State& state);
+    bool Redo(TForm1State& state);
+
+  private:
+    struct Snapshot;
+
+    std::unique_ptr<Snapshot> present_;
+    std::deque<std::unique_ptr<Snapshot>> undo_;   // oldest first
+    std::vector<std::unique_ptr<Snapshot>> redo_;  // the next redo last
+    std::string lastMergeKey_;
+};
+
+}  // namespace quarnex
