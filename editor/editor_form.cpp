@@ -62,6 +62,7 @@ EditorForm::EditorForm(QWidget* parent)
     connect(HelpForm, &THelpForm::linkClicked, this,
             [this](const QUrl& address) { OpenLink(*dialogs_, address.toString().toStdString()); });
     BindMenu();
+    HistoryChanged();
 }
 
 EditorForm::~EditorForm() = default;
@@ -73,6 +74,8 @@ void EditorForm::CreateToolBar1() {
     SpeedButton4 = NewSpeedButton(this, "SpeedButton4", ToolPicture::kCopy, "复制", false);
     SpeedButton3 = NewSpeedButton(this, "SpeedButton3", ToolPicture::kPaste, "粘贴", false);
     SpeedButton2 = NewSpeedButton(this, "SpeedButton2", ToolPicture::kDelete, "删除", false);
+    SpeedButton31 = NewSpeedButton(this, "SpeedButton31", ToolPicture::kUndo, "撤销", false);
+    SpeedButton32 = NewSpeedButton(this, "SpeedButton32", ToolPicture::kRedo, "重做", false);
     SpeedButton9 =
         NewSpeedButton(this, "SpeedButton9", ToolPicture::kHomePage, "访问软件主页", false);
     SpeedButton27 = NewSpeedButton(this, "SpeedButton27", ToolPicture::kMail, "写信给作者", false);
@@ -80,6 +83,8 @@ void EditorForm::CreateToolBar1() {
     SpeedButton10 = NewSpeedButton(this, "SpeedButton10", ToolPicture::kHelp, "", false);
 
     for (QToolButton* b : {SpeedButton7, SpeedButton6, SpeedButton5}) ToolBar1->addWidget(b);
+    ToolBar1->addSeparator();
+    for (QToolButton* b : {SpeedButton31, SpeedButton32}) ToolBar1->addWidget(b);
     ToolBar1->addSeparator();
     for (QToolButton* b : {SpeedButton4, SpeedButton3, SpeedButton2, SpeedButton1})
         ToolBar1->addWidget(b);
@@ -92,6 +97,8 @@ void EditorForm::CreateToolBar1() {
     connect(SpeedButton7, &QToolButton::clicked, this, &EditorForm::SpeedButton7Click);
     connect(SpeedButton6, &QToolButton::clicked, this, &EditorForm::O2Click);
     connect(SpeedButton5, &QToolButton::clicked, this, &EditorForm::S1Click);
+    connect(SpeedButton31, &QToolButton::clicked, this, &EditorForm::U1Click);
+    connect(SpeedButton32, &QToolButton::clicked, this, &EditorForm::R2Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &EditorForm::N14Click);
     connect(SpeedButton9, &QToolButton::clicked, this, &EditorForm::SpeedButton9Click);
     connect(SpeedButton27, &QToolButton::clicked, this, &EditorForm::SpeedButton27Click);
@@ -110,6 +117,8 @@ void EditorForm::BindMenu() {
     bind(m.N22, &EditorForm::N22Click);
     bind(m.N24, &EditorForm::N24Click);
     bind(m.N18, &EditorForm::N18Click);
+    bind(m.U1, &EditorForm::U1Click);
+    bind(m.R2, &EditorForm::R2Click);
     connect(m.N1, &QMenu::aboutToShow, this, &EditorForm::N1Click);
     bind(m.C1, &EditorForm::C2Click);
     bind(m.N2, &EditorForm::P1Click);
@@ -165,6 +174,22 @@ void EditorForm::N1Click() {
     menu_->C1->setEnabled(states.copy);
     menu_->N2->setEnabled(states.paste);
     menu_->D1->setEnabled(states.remove);
+}
+
+void EditorForm::U1Click() {
+    session_->Undo();
+}
+
+void EditorForm::R2Click() {
+    session_->Redo();
+}
+
+void EditorForm::HistoryChanged() {
+    const bool undo = session_->CanUndo(), redo = session_->CanRedo();
+    menu_->U1->setEnabled(undo);
+    menu_->R2->setEnabled(redo);
+    SpeedButton31->setEnabled(undo);
+    SpeedButton32->setEnabled(redo);
 }
 
 void EditorForm::G1Click() {

@@ -50,6 +50,9 @@ class EditorForm : public TForm1 {
     void C2Click();  // copy the selected element
     void P1Click();  // paste at the last pointer position over the work area
     void D2Click();  // delete the selected element
+    // Undo and redo, from the Edit menu, their keys and the tool bar.
+    void U1Click();
+    void R2Click();
     // The Edit menu opens: copy and delete with a selection, paste with a filled
     // clipboard.
     void N1Click();
@@ -78,6 +81,8 @@ class EditorForm : public TForm1 {
     // The armed tool's button down, the pointer tool's once the tool is used up.
     void ShowArmedTool() override;
     void changeEvent(QEvent* event) override;
+    // Undo and redo enabled only while there is a step to undo or redo.
+    void HistoryChanged() override;
 
     std::unique_ptr<MainMenu> menu_;
     WorkAreaMenu* PopupMenu1;
@@ -89,6 +94,8 @@ class EditorForm : public TForm1 {
     QToolButton* SpeedButton4;
     QToolButton* SpeedButton3;
     QToolButton* SpeedButton2;
+    QToolButton* SpeedButton31;  // undo
+    QToolButton* SpeedButton32;  // redo
     QToolButton* SpeedButton9;
     QToolButton* SpeedButton27;
     QToolButton* SpeedButton28;

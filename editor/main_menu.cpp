@@ -32,6 +32,14 @@ MainMenu::MainMenu(QMenuBar* bar) {
     N18 = NewItem(F1, "N18", "退出(&Q)");
 
     N1 = NewMenu(bar, "N1", "编辑(&E)");
+    // Enabled only while there is a step to undo or redo, which also keeps their
+    // keys from acting when there is none.
+    U1 = NewItem(N1, "U1", "撤销(&U)");
+    U1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    R2 = NewItem(N1, "R2", "重做(&R)");
+    R2->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    N25 = NewSeparator(N1, "N25");
     // The window's own actions hold the keys of copy, paste and delete; the items
     // only show them.
     C1 = NewItem(N1, "C1", "复制(&C)\tCtrl+C");

@@ -23,6 +23,9 @@ struct MainMenu {
     QAction* N18;  // exit
 
     QMenu* N1;    // "编辑(&E)"
+    QAction* U1;  // undo, Ctrl+Z
+    QAction* R2;  // redo, Ctrl+Y and Ctrl+Shift+Z
+    QAction* N25;
     QAction* C1;  // copy
     QAction* N2;  // paste
     QAction* N3;

@@ -158,6 +158,21 @@ void DrawDelete(QPainter& p) {
     p.drawLine(15, 5, 5, 15);
 }
 
+// A curved arrow from right to left (undo) or its mirror image (redo): the head at
+// the start of the way back.
+void DrawTurnArrow(QPainter& p, bool back) {
+    if (!back) p.setTransform(QTransform(-1, 0, 0, 1, kSize, 0));
+    QPainterPath arc;
+    arc.moveTo(16, 15);
+    arc.cubicTo(QPointF(17, 6), QPointF(9, 3), QPointF(5, 8));
+    p.setPen(QPen(QColor(30, 110, 60), 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(arc);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 110, 60));
+    p.drawPolygon(QPolygonF({QPointF(2, 4), QPointF(9, 11), QPointF(2, 12)}));
+}
+
 void DrawHelp(QPainter& p) {
     // A question mark in a blue disc.
     p.setPen(QPen(QColor(20, 50, 130), 1));
@@ -194,6 +209,8 @@ QIcon ToolIcon(ToolPicture picture) {
         case ToolPicture::kCopy: DrawCopy(p); break;
         case ToolPicture::kPaste: DrawPaste(p); break;
         case ToolPicture::kDelete: DrawDelete(p); break;
+        case ToolPicture::kUndo: DrawTurnArrow(p, true); break;
+        case ToolPicture::kRedo: DrawTurnArrow(p, false); break;
         case ToolPicture::kHelp: DrawHelp(p); break;
     }
     return QIcon(pixmap);

@@ -26,6 +26,8 @@ enum class ToolPicture {
     kCopy,
     kPaste,
     kDelete,
+    kUndo,
+    kRedo,
     kHelp
 };
 

@@ -78,7 +78,8 @@ TEST_F(EditorMenuTest, MainMenuHoldsEveryItemInOrder) {
     EXPECT_EQ(Items("N7"),
               (Rows{"Z2 访问软件主页(&Z)", "N10 软件最新更新(&N)", "N11 -", "O1 写信给作者(&E)",
                     "N19 -", "GetEnglishVersion1 Get English Version"}));
-    EXPECT_EQ(Items("N1"), (Rows{"C1 复制(&C)\tCtrl+C", "N2 粘贴(&P)\tCtrl+V", "N3 -",
+    EXPECT_EQ(Items("N1"), (Rows{"U1 撤销(&U) Ctrl+Z", "R2 重做(&R) Ctrl+Y", "N25 -",
+                                 "C1 复制(&C)\tCtrl+C", "N2 粘贴(&P)\tCtrl+V", "N3 -",
                                  "D1 删除(&D)\tCtrl+Del", "N4 -", "N5 属性(&S) Ctrl+S"}));
 }
 
@@ -129,6 +130,9 @@ TEST_F(EditorMenuTest, ToolBarButtonsAndSeparatorsInOrder) {
     EXPECT_EQ(row, (std::vector<std::string>{"SpeedButton7:新建",
                                              "SpeedButton6:打开",
                                              "SpeedButton5:保存",
+                                             "|",
+                                             "SpeedButton31:撤销",
+                                             "SpeedButton32:重做",
                                              "|",
                                              "SpeedButton4:复制",
                                              "SpeedButton3:粘贴",

@@ -1,0 +1,148 @@
+// Undo and redo in the editor's window: the items and buttons enabled only when
+// there is a step, the keys, the steps of the window's own commands, New, and a
+// slow run stopped before the experiment goes back.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include "dialogs/sy_form.h"
+#include "tests/editor/editor_window_fixture.h"
+#include "tests/support/modal_windows.h"
+
+namespace quarnex {
+namespace {
+
+class EditorUndoTest : public EditorWindowTest {
+  protected:
+    QAction* Item(const char* name) { return form_->findChild<QAction*>(name); }
+    QToolButton* Button(const char* name) { return form_->findChild<QToolButton*>(name); }
+    std::string File() { return FormatExperiment(state()); }
+    // Undo and redo as the menu, the tool bar and the keys offer them.
+    void ExpectOffered(bool undo, bool redo) {
+        EXPECT_EQ(Item("U1")->isEnabled(), undo);
+        EXPECT_EQ(Button("SpeedButton31")->isEnabled(), undo);
+        EXPECT_EQ(Item("R2")->isEnabled(), redo);
+        EXPECT_EQ(Button("SpeedButton32")->isEnabled(), redo);
+    }
+    // The scene built in the state, saved and opened as the user opens a file: the
+    // history starts from it.
+    void Reopen() {
+        const std::string file = Path("scene.qvr");
+        ASSERT_TRUE(SaveExperiment(state(), file).ok);
+        form_->OpenFile(file);
+    }
+    // A click on the work area, as the user selects.
+    void ClickAt(int x, int y) {
+        QWidget* area = form_->findChild<QWidget*>("Image1");
+        QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    }
+};
+
+TEST_F(EditorUndoTest, ItemsFollowTheHistoryAndTheKeysUndoAndRedo) {
+    AddRay(100);
+    AddRay(300);
+    Reopen();
+    ExpectOffered(false, false);
+    const std::string two = File();
+
+    ClickAt(150, 200);
+    ASSERT_EQ(state().selKind, kRay);
+    form_->D2Click();
+    const std::string one = File();
+    ASSERT_NE(one, two);
+    ExpectOffered(true, false);
+
+    QTest::keyClick(form_.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(File(), two);
+    EXPECT_EQ(state().selKind, kRay) << "the deleted ray comes back selected";
+    ExpectOffered(false, true);
+    // The ray is drawn again.
+    EXPECT_EQ(form_->bitmap().pixelColor(150, 200), QColor(255, 0, 0));
+
+    QTest::keyClick(form_.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(File(), one);
+    ExpectOffered(true, false);
+    Button("SpeedButton31")->click();
+    EXPECT_EQ(File(), two);
+    QTest::keyClick(form_.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(File(), one);
+    Item("U1")->trigger();
+    Item("R2")->trigger();
+    EXPECT_EQ(File(), one);
+    // Nothing left to redo: the key does nothing.
+    QTest::keyClick(form_.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(File(), one);
+}
+
+// Paste and the experiment dialog's OK are steps of their own; an OK that kept
+// everything is none.
+TEST_F(EditorUndoTest, PasteAndTheExperimentDialogAreSteps) {
+    AddRay(100);
+    Reopen();
+    const std::string start = File();
+    ClickAt(150, 200);
+    form_->C2Click();
+    state().mouseX = 400, state().mouseY = 400;
+    form_->P1Click();
+    const std::string pasted = File();
+    ASSERT_EQ(state().allgx.count, 2);
+
+    state().selKind = kNone;
+    WhenShown<TSyForm>([](TSyForm* d) {
+        d->findChild<QPlainTextEdit*>("Memo1")->setPlainText("lenses");
+        QTest::mouseClick(d->findChild<QWidget*>("Button1"), Qt::LeftButton);
+    });
+    form_->PropertiesCommand();
+    ASSERT_EQ(state().description, "lenses");
+    WhenShown<TSyForm>(
+        [](TSyForm* d) { QTest::mouseClick(d->findChild<QWidget*>("Button1"), Qt::LeftButton); });
+    form_->PropertiesCommand();
+
+    Item("U1")->trigger();
+    EXPECT_EQ(File(), pasted);
+    Item("U1")->trigger();
+    EXPECT_EQ(File(), start);
+    ExpectOffered(false, true);
+}
+
+TEST_F(EditorUndoTest, NewStartsAnEmptyHistory) {
+    AddRay(100);
+    Reopen();
+    ClickAt(150, 200);
+    form_->D2Click();
+    ASSERT_TRUE(Item("U1")->isEnabled());
+    host_.answers.push_back(Answer::kNo);  // the save question
+    form_->SpeedButton7Click();
+    ExpectOffered(false, false);
+}
+
+// Undo during the wait of a slow run stops it first: no more light of the
+// experiment it traced is drawn over the one that came back.
+TEST_F(EditorUndoTest, UndoStopsASlowRunFirst) {
+    // The ray meets a 45-degree mirror at (300, 200) and would turn downwards; a
+    // plain line lies out of its way.
+    TForm1State& s = state();
+    s.originX = 700, s.originY = 500;
+    s.slowSteps = 3;
+    AddRay(100);
+    s.alljz.count = 1;
+    s.alljz.item[0] = jz{"", 250, 150, 350, 250, 255, 255, 0};
+    s.allline.count = 1;
+    s.allline.item[0] = jz{"", 500, 500, 600, 500, 0, 255, 0};
+    Reopen();
+    s.selKind = kPlainLine;
+    s.allline.sel = 0;
+    form_->D2Click();
+    ASSERT_TRUE(Button("SpeedButton16")->isChecked());
+    QTimer::singleShot(0, form_.get(), [&] { Item("U1")->trigger(); });
+    form_->SpeedButton8Click();
+    EXPECT_FALSE(form_->RunInProgress());
+    EXPECT_EQ(s.allline.count, 1);
+    EXPECT_NE(form_->bitmap().pixelColor(300, 400), QColor(255, 0, 0));
+}
+
+}  // namespace
+}  // namespace quarnex
