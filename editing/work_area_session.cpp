@@ -39,7 +39,7 @@ void WorkAreaSession::ReDraw() {
 
 void WorkAreaSession::Run() {
     ++runDepth_;
-    SpeedButton8Click(state_, tables_, canvas_, host_, latches_.lineAngle);
+    SpeedButton8Click(state_, tables_, canvas_, host_, latches_.lineAngle, nullptr, runOptions_);
     --runDepth_;
     // This run started inside the wait of one that a command stopped: its start
     // cleared the stop request, which the run below must still see.

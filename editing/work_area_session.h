@@ -11,6 +11,7 @@
 #include "editing/history.h"
 #include "editing/mouse.h"
 #include "editing/work_area_latches.h"
+#include "engine/run.h"
 #include "engine/run_control.h"
 #include "engine/run_tables.h"
 #include "model/experiment_file.h"
@@ -65,6 +66,8 @@ class WorkAreaSession {
     // The pause button went down (true) or up.
     void SetPaused(bool paused);
     bool RunInProgress() const { return runDepth_ > 0; }
+    // Runs from now on label every hit with its angles from the normal, or not.
+    void SetAngleLabels(bool on) { runOptions_.angleLabels = on; }
 
     // A command is about to change or replace the experiment: every run waiting
     // below it in a slow-run wait stops, as the stop button stops it, so that no
@@ -119,6 +122,7 @@ class WorkAreaSession {
     Canvas& canvas_;
     WorkAreaLatches& latches_;
     SessionHost& host_;
+    RunOptions runOptions_;
     int runDepth_ = 0;
     // Runs up to this nesting depth were stopped by a command; 0 when none.
     int stoppedDepth_ = 0;

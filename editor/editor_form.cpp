@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -30,6 +31,8 @@
 
 namespace quarnex {
 namespace {
+
+constexpr char kShowAnglesKey[] = "view/showAngles";
 
 // The message when no help page is found, before the page's file name.
 constexpr char kNoHelpPage[] = "找不到帮助文件 ";
@@ -63,6 +66,9 @@ EditorForm::EditorForm(QWidget* parent)
             [this](const QUrl& address) { OpenLink(*dialogs_, address.toString().toStdString()); });
     BindMenu();
     HistoryChanged();
+    const QSettings settings(product::kSettingsOrganization, product::kSettingsApplication);
+    menu_->ShowAngles1->setChecked(settings.value(kShowAnglesKey, false).toBool());
+    SetAngleLabels(menu_->ShowAngles1->isChecked());
 }
 
 EditorForm::~EditorForm() = default;
@@ -126,6 +132,7 @@ void EditorForm::BindMenu() {
     // "属性(&S)" only holds its shortcut, so that Ctrl+S is not Save.
     bind(m.G1, &EditorForm::G1Click);
     bind(m.N15, &EditorForm::N15Click);
+    bind(m.ShowAngles1, &EditorForm::ShowAngles1Click);
     bind(m.N20, &EditorForm::N20Click);
     bind(m.S2, &EditorForm::SpeedButton8Click);
     bind(m.T1, &EditorForm::SpeedButton20Click);
@@ -198,6 +205,19 @@ void EditorForm::G1Click() {
 
 void EditorForm::N15Click() {
     ToolBar2->setVisible(menu_->N15->isChecked());
+}
+
+// The choice holds from the next run on; in live mode the light is traced again
+// at once.
+void EditorForm::ShowAngles1Click() {
+    const bool on = menu_->ShowAngles1->isChecked();
+    SetAngleLabels(on);
+    QSettings settings(product::kSettingsOrganization, product::kSettingsApplication);
+    settings.setValue(kShowAnglesKey, on);
+    if (LiveModeOn() && !RunInProgress()) {
+        ReDraw();
+        RunIfLive();
+    }
 }
 
 // The menu has already moved the check mark when these run: it tells the new state.

@@ -59,6 +59,8 @@ class EditorForm : public TForm1 {
     // View menu: show or hide the tool bar and the tool box.
     void G1Click();
     void N15Click();
+    // View menu: runs label every hit with its angles; the choice is kept.
+    void ShowAngles1Click();
     // Run menu items that switch run modes.
     void N20Click();  // live mode
     void Z3Click();   // slow run

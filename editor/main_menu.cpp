@@ -53,6 +53,7 @@ MainMenu::MainMenu(QMenuBar* bar) {
     N6 = NewMenu(bar, "N6", "视图(&V)");
     G1 = NewCheckItem(N6, "G1", "工具栏(&G)", true);
     N15 = NewCheckItem(N6, "N15", "器件箱(&Q)", true);
+    ShowAngles1 = NewCheckItem(N6, "ShowAngles1", "显示角度", false);
 
     R1 = NewMenu(bar, "R1", "运行(&R)");
     N20 = NewCheckItem(R1, "N20", "动态运行(&D)", false);

@@ -33,9 +33,10 @@ struct MainMenu {
     QAction* N4;
     QAction* N5;  // "属性(&S)", Ctrl+S: no action
 
-    QMenu* N6;     // "视图(&V)"
-    QAction* G1;   // tool bar shown
-    QAction* N15;  // tool box shown
+    QMenu* N6;             // "视图(&V)"
+    QAction* G1;           // tool bar shown
+    QAction* N15;          // tool box shown
+    QAction* ShowAngles1;  // runs label their hits with the angles, kept in the settings
 
     QMenu* R1;     // "运行(&R)"
     QAction* N20;  // live mode, its mark mirrors the live button

@@ -7,7 +7,7 @@
 
 namespace quarnex {
 void SpeedButton8Click(TForm1State& state, RunTables& tables, Canvas& canvas, PaceHost& pace,
-                       LineAngleError& error, TraceListener* listener) {
+                       LineAngleError& error, TraceListener* listener, RunOptions options) {
     ClearUpperVectorHalves();
     BuildSegments(state, tables.allseg, error);
     BuildRays(state, tables.allbeam, error);
@@ -17,7 +17,8 @@ void SpeedButton8Click(TForm1State& state, RunTables& tables, Canvas& canvas, Pa
     canvas.SetPenMode(PenMode::kCopy);
     canvas.SetPenStyle(PenStyle::kSolid);
 
-    RunContext run{state, tables, canvas, pace, listener, DrawsSomething(canvas)};
+    const bool drawing = DrawsSomething(canvas);
+    RunContext run{state, tables, canvas, pace, listener, drawing, drawing && options.angleLabels};
     // The count is read afresh: a run started during a slow-run wait rebuilds it.
     for (int i = 0; i < tables.allbeam.count; ++i) {
         if (!tables.allbeam.hasDirection[i]) continue;

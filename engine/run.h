@@ -11,12 +11,18 @@
 
 namespace quarnex {
 
+struct RunOptions {
+    // Labels every hit with the beam's angles from the normal (DrawAngleLabel).
+    bool angleLabels = false;
+};
+
 // Builds the boundary and beam tables, disarms the creation tool, clears the run
 // state and traces beam after beam until each ends, is absorbed or reaches
 // kMaxPiecesPerBeam pieces. A stop in the slow-run wait ends the whole run.
 // Building the tables raises `error` where an element gives no direction.
 // `listener`, when given, hears of every piece.
 void SpeedButton8Click(TForm1State& state, RunTables& tables, Canvas& canvas, PaceHost& pace,
-                       LineAngleError& error, TraceListener* listener = nullptr);
+                       LineAngleError& error, TraceListener* listener = nullptr,
+                       RunOptions options = {});
 
 }  // namespace quarnex

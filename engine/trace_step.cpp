@@ -1,5 +1,6 @@
 #include "engine/trace_step.h"
 
+#include "engine/angle_labels.h"
 #include "engine/angles.h"
 #include "engine/boundary_search.h"
 #include "engine/geometry.h"
@@ -81,6 +82,10 @@ int TraceStep(RunContext& run, int i, int previousSeg) {
         psi = VectorAngle(arc.cx, arc.cy, p.x, p.y);
     }
     painter.CentredLine(p, psi, kNormalHalfLength, kNormalColor);
+    // Before the wait, so that a slow run shows it with its piece.
+    if (run.angleLabels)
+        DrawAngleLabel(run.canvas, frame, p, static_cast<float>(theta + kPi), psi, BeamColor(b),
+                       DegreesLabel(DegreesFromNormal(theta, psi)));
 
     if (run.pace.SlowRunOn()) {
         if (Pace(state, run.pace) == PaceResult::kStop) return kRunStopped;
@@ -91,6 +96,12 @@ int TraceStep(RunContext& run, int i, int previousSeg) {
     const StepEvent event = ApplyRule(state, painter, b, hit.seg, s, p, psi);
     run.tables.allbeam.item[i] = b;
     const bool absorbed = event == StepEvent::kAbsorbed;
+    if (run.angleLabels && !absorbed) {
+        const std::string label = event == StepEvent::kTotalReflection
+                                      ? std::string(kTotalReflectionLabel)
+                                      : DegreesLabel(DegreesFromNormal(b.angle, psi));
+        DrawAngleLabel(run.canvas, frame, p, b.angle, psi, BeamColor(b), label);
+    }
     if (run.listener) {
         TracedPiece piece{i, start, p, hit.seg, s.kind, s.index, event, theta, {}};
         if (!absorbed) piece.out = b.angle;

@@ -18,6 +18,9 @@ struct RunContext {
     PaceHost& pace;
     TraceListener* listener = nullptr;
     bool drawing = true;  // DrawsSomething(canvas)
+    // Every hit is labelled with the beam's angles from the normal (only when
+    // drawing): the incidence with the piece, the outgoing angle after the rule.
+    bool angleLabels = false;
 };
 
 // Results of TraceStep besides the boundary index.

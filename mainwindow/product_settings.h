@@ -15,4 +15,8 @@ inline constexpr char kEnglishPage[] = "https://zorvath-optics.example.org/en/";
 inline constexpr char kDownloadPage[] = "https://zorvath-optics.example.org/download.html";
 inline constexpr char kDevelopersMail[] = "developers@zorvath-optics.example.org";
 
+// Where QSettings keeps the editor's choices (on Linux ~/.config/Zorvath/raybench.conf).
+inline constexpr char kSettingsOrganization[] = "Zorvath";
+inline constexpr char kSettingsApplication[] = "raybench";
+
 }  // namespace quarnex::product

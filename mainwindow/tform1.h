@@ -77,6 +77,7 @@ class TForm1 : public QMainWindow, private SessionHost {
     void PaintWorkAreaBlack() { session_->PaintWorkAreaBlack(); }
     void StopWaitingRun() { session_->StopWaitingRun(); }
     void RunIfLive() { session_->RunIfLive(); }
+    void SetAngleLabels(bool on) { session_->SetAngleLabels(on); }
     void ShowNotice(const std::string& text) { session_->ShowNotice(text); }
     void ClearNotice() { session_->ClearNotice(); }
     void ReportLineAngleError() { session_->ReportLineAngleError(); }

@@ -18,27 +18,31 @@ namespace {
 constexpr char kUsage[] =
     "usage: qvrtool check FILE.qvr\n"
     "       qvrtool trace FILE.qvr\n"
-    "       qvrtool render FILE.qvr -o OUT.png|OUT.svg [--no-run]\n"
+    "       qvrtool render FILE.qvr -o OUT.png|OUT.svg [--no-run] [--angles]\n"
     "       qvrtool page FILE.qvr -o OUT.html [--template PATH]\n"
     "  check   read an experiment file; print its counts, origin, scale and\n"
     "          description as JSON (exit 0)\n"
     "  trace   run the experiment; print every light ray's path as JSON (exit 0)\n"
     "  render  draw the work area as the editor shows it after pressing the run\n"
-    "          button (without the run: --no-run) into an 800x600 PNG or an SVG\n"
+    "          button (without the run: --no-run) into an 800x600 PNG or an SVG;\n"
+    "          --angles labels every hit with its angles, as 显示角度 does\n"
     "  page    write the experiment's web page, as the editor's 生成网页 writes it,\n"
     "          from the template quarnex-page.html in the current folder, beside\n"
     "          qvrtool or in ../share/quarnex (another one: --template)\n"
     "A refused file: the reader's message on the first line of standard error,\n"
     "the line of the file and what it should hold on the second (exit 1).\n";
 
-// Parses "render FILE -o OUT [--no-run]" in any order after FILE.
+// Parses "render FILE -o OUT [--no-run] [--angles]" in any order after FILE.
 int Render(int argc, char** argv) {
     std::string file, out;
     bool run = true;
+    quarnex::RunOptions options;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--no-run")
             run = false;
+        else if (arg == "--angles")
+            options.angleLabels = true;
         else if (arg == "-o" && i + 1 < argc)
             out = argv[++i];
         else if (file.empty())
@@ -50,7 +54,7 @@ int Render(int argc, char** argv) {
     // Drawing text needs a GUI application; it never needs a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    return quarnex::RunRender(file, out, run, std::cerr);
+    return quarnex::RunRender(file, out, run, std::cerr, options);
 }
 
 // Parses "page FILE -o OUT [--template PATH]" in any order after FILE.

@@ -22,18 +22,18 @@ bool EndsWith(const std::string& s, const std::string& suffix) {
                .compare(QString::fromStdString(suffix), Qt::CaseInsensitive) == 0;
 }
 
-void Draw(TForm1State& state, Canvas& canvas, bool run, LineAngleError& error) {
+void Draw(TForm1State& state, Canvas& canvas, bool run, RunOptions options, LineAngleError& error) {
     ReDraw(state, canvas, error);
     if (!run) return;
     auto tables = std::make_unique<RunTables>();
     NoPace noPace;
-    SpeedButton8Click(state, *tables, canvas, noPace, error);
+    SpeedButton8Click(state, *tables, canvas, noPace, error, nullptr, options);
 }
 
 }  // namespace
 
-int RunRender(const std::string& fileName, const std::string& outPath, bool run,
-              std::ostream& err) {
+int RunRender(const std::string& fileName, const std::string& outPath, bool run, std::ostream& err,
+              RunOptions options) {
     const bool png = EndsWith(outPath, ".png");
     if (!png && !EndsWith(outPath, ".svg")) {
         err << "the output must end in .png or .svg: " << outPath << '\n';
@@ -56,7 +56,7 @@ int RunRender(const std::string& fileName, const std::string& outPath, bool run,
         QImage image = NewCanvasImage(size);
         {
             ImageCanvas canvas(&image);
-            Draw(*state, canvas, run, error);
+            Draw(*state, canvas, run, options, error);
         }
         image.save(&buffer, "PNG");
     } else {
@@ -65,7 +65,7 @@ int RunRender(const std::string& fileName, const std::string& outPath, bool run,
         generator.setOutputDevice(&buffer);
         generator.setTitle(QString::fromStdString(fileName));
         SvgCanvas canvas(&generator);
-        Draw(*state, canvas, run, error);
+        Draw(*state, canvas, run, options, error);
     }
     const FileResult written =
         ReplaceFile(outPath, std::string_view(picture.constData(), picture.size()));

@@ -71,7 +71,8 @@ TEST_F(EditorMenuTest, MainMenuHoldsEveryItemInOrder) {
     EXPECT_EQ(Items("F1"),
               (Rows{"N16 新建(&N)", "O2 打开(&O)", "S1 保存(&S)", "A1 另存为(&A)", "N23 -",
                     "N22 生成可执行文件(&E)", "N24 生成网页(&W)...", "N17 -", "N18 退出(&Q)"}));
-    EXPECT_EQ(Items("N6"), (Rows{"G1 工具栏(&G) [x]", "N15 器件箱(&Q) [x]"}));
+    EXPECT_EQ(Items("N6"),
+              (Rows{"G1 工具栏(&G) [x]", "N15 器件箱(&Q) [x]", "ShowAngles1 显示角度 [ ]"}));
     EXPECT_EQ(Items("R1"), (Rows{"N20 动态运行(&D) [ ]", "N21 -", "S2 开始(&K)", "T1 停止(&T)",
                                  "P2 暂停(&P)", "Z3 慢速(&Z) [x]"}));
     EXPECT_EQ(Items("H1"), (Rows{"N8 关于光学实验室(&A)", "N9 -", "H2 帮助(&H) F1"}));
@@ -212,6 +213,60 @@ TEST_F(EditorMenuTest, ViewItemsHideAndShowTheToolBars) {
     EXPECT_TRUE(toolBar->isVisible());
     Item("N15")->trigger();
     EXPECT_TRUE(toolBox->isVisible());
+}
+
+// A ray meeting a mirror at 45 degrees, repainted and run; the picture.
+QImage RunMirrorScene(EditorForm& form) {
+    TForm1State& s = form.state();
+    s.originX = 400, s.originY = 300, s.scale = 1;
+    s.allgx.count = 1;
+    s.allgx.item[0] = gx{"", 100, 200, 150, 200, 1, 0, 255, 0};
+    s.alljz.count = 1;
+    s.alljz.item[0] = jz{"", 350, 150, 250, 250, 255, 255, 0};
+    form.ReDraw();
+    form.SpeedButton8Click();
+    return form.bitmap().copy();
+}
+
+// Pixels of the picture in the ray's green.
+int GreenPixels(const QImage& picture) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            count += picture.pixelColor(x, y) == QColor(0, 255, 0);
+    return count;
+}
+
+TEST_F(EditorMenuTest, ShowAnglesLabelsTheRunsAndIsKept) {
+    Button("SpeedButton16")->setChecked(false);  // no slow-run waits
+    const QImage plain = RunMirrorScene(*form_);
+    Item("ShowAngles1")->trigger();
+    ASSERT_TRUE(Item("ShowAngles1")->isChecked());
+    const QImage labelled = RunMirrorScene(*form_);
+    // The two "45.0°" beside the mirror's normal, in the beam's green.
+    EXPECT_GT(GreenPixels(labelled), GreenPixels(plain) + 20);
+
+    // The next editor starts with the choice; switched off, the picture is the
+    // plain one again.
+    form_.reset();
+    form_ = std::make_unique<EditorForm>();
+    form_->SetDialogHost(&host_);
+    ASSERT_TRUE(Item("ShowAngles1")->isChecked());
+    Button("SpeedButton16")->setChecked(false);
+    EXPECT_EQ(RunMirrorScene(*form_), labelled);
+    Item("ShowAngles1")->trigger();
+    EXPECT_EQ(RunMirrorScene(*form_), plain);
+    form_.reset();
+    form_ = std::make_unique<EditorForm>();
+    EXPECT_FALSE(Item("ShowAngles1")->isChecked());
+}
+
+TEST_F(EditorMenuTest, ShowAnglesInLiveModeTracesAgainAtOnce) {
+    Button("SpeedButton30")->click();  // live mode
+    ASSERT_TRUE(form_->LiveModeOn());
+    const QImage plain = RunMirrorScene(*form_);
+    Item("ShowAngles1")->trigger();
+    EXPECT_GT(GreenPixels(form_->bitmap()), GreenPixels(plain) + 20);
 }
 
 TEST_F(EditorMenuTest, AboutWindowShowsThePictureAndClosesWithItsButton) {

@@ -1,11 +1,16 @@
 // The main of the tests that need a Qt application: widgets and fonts, on the
-// offscreen platform, so no display is needed.
+// offscreen platform, so no display is needed. The settings the windows keep go
+// to a folder of the test's own, which starts empty.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QTemporaryDir settings;
+    if (!settings.isValid()) return 1;
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

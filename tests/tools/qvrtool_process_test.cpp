@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 
 #include "model/experiment_file.h"
@@ -97,6 +99,43 @@ TEST(QvrtoolUnderAFileSizeLimit, SaysItCannotWriteThePicture) {
     const std::string err = process.readAllStandardError().toStdString();
     EXPECT_NE(err.find("cannot write " + picture + ": File too large\n"), std::string::npos) << err;
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+// `--angles`, anywhere after FILE, labels the hits of the run in the picture.
+TEST(QvrtoolRenderAngles, FlagLabelsTheHits) {
+    testing_files::ScratchDir dir("qvrtool-angles");
+    auto scene = std::make_unique<TForm1State>();
+    scene->originX = 400, scene->originY = 300, scene->scale = 1;
+    scene->allgx.item[scene->allgx.count++] = gx{"", 100, 300, 150, 300, 1, 255, 0, 0};
+    // Facing the ray, its normal 30 degrees from it.
+    scene->alljz.item[scene->alljz.count++] = jz{"",
+                                                 400 + 100 * 0.5f,
+                                                 300 - 100 * 0.8660254f,
+                                                 400 - 100 * 0.5f,
+                                                 300 + 100 * 0.8660254f,
+                                                 255,
+                                                 255,
+                                                 0};
+    const std::string experiment = (dir / "mirror.qvr").string();
+    ASSERT_TRUE(SaveExperiment(*scene, experiment).ok);
+    auto render = [&](const QStringList& flags) {
+        const std::string picture = (dir / "picture.svg").string();
+        QProcess process;
+        process.start(QVRTOOL_PATH, QStringList{"render", QString::fromStdString(experiment)} +
+                                        flags + QStringList{"-o", QString::fromStdString(picture)});
+        EXPECT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitCode(), 0);
+        std::ifstream in(picture, std::ios::binary);
+        const std::string svg((std::istreambuf_iterator<char>(in)), {});
+        int labels = 0;
+        for (std::size_t at = svg.find(">30.0°<"); at != std::string::npos;
+             at = svg.find(">30.0°<", at + 1))
+            ++labels;
+        return labels;
+    };
+    EXPECT_EQ(render({"--angles"}), 2) << "the incidence and the reflection";
+    EXPECT_EQ(render({}), 0);
+    EXPECT_EQ(render({"--angles", "--no-run"}), 0) << "no run, no hits";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "engine/run.h"
 #include "model/experiment_file.h"
@@ -34,7 +35,7 @@ std::unique_ptr<TForm1State> MirrorScene() {
     return s;
 }
 
-QImage Expected(bool run) {
+QImage Expected(bool run, RunOptions options = {}) {
     auto s = MirrorScene();
     QImage image = NewCanvasImage(QSize(kWorkAreaWidth, kWorkAreaHeight));
     ImageCanvas canvas(&image);
@@ -43,7 +44,7 @@ QImage Expected(bool run) {
     if (run) {
         auto tables = std::make_unique<RunTables>();
         NoPace pace;
-        SpeedButton8Click(*s, *tables, canvas, pace, error);
+        SpeedButton8Click(*s, *tables, canvas, pace, error, nullptr, options);
     }
     return image;
 }
@@ -87,6 +88,33 @@ TEST_F(RenderCommandTest, SvgHoldsTheStrokesAndTheText) {
     const QDomNodeList texts = svg.elementsByTagName("text");
     for (int i = 0; i < texts.size(); ++i) noteFound |= texts.at(i).toElement().text() == "反射";
     EXPECT_TRUE(noteFound);
+}
+
+// The texts of an SVG picture, in document order.
+std::vector<QString> SvgTexts(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    QDomDocument svg;
+    if (!file.open(QIODevice::ReadOnly) || !svg.setContent(&file)) return {};
+    std::vector<QString> out;
+    const QDomNodeList texts = svg.elementsByTagName("text");
+    for (int i = 0; i < texts.size(); ++i) out.push_back(texts.at(i).toElement().text());
+    return out;
+}
+
+TEST_F(RenderCommandTest, AnglesLabelTheHitsOfTheRun) {
+    const RunOptions angles{true};
+    ASSERT_EQ(RunRender(file_, Out("angles.png"), true, err_, angles), 0) << err_.str();
+    const QImage labelled(QString::fromStdString(Out("angles.png")));
+    EXPECT_EQ(labelled.convertToFormat(QImage::Format_RGB32), Expected(true, angles));
+    EXPECT_NE(labelled.convertToFormat(QImage::Format_RGB32), Expected(true));
+
+    // The mirror turns 75.96 degrees from the axis, so its normal 14.04 degrees from
+    // the ray: the incidence and the reflection, drawn after the scene's texts.
+    ASSERT_EQ(RunRender(file_, Out("angles.svg"), true, err_, angles), 0) << err_.str();
+    ASSERT_EQ(RunRender(file_, Out("plain.svg"), true, err_), 0) << err_.str();
+    std::vector<QString> expected = SvgTexts(Out("plain.svg"));
+    expected.insert(expected.end(), {"14.0°", "14.0°"});
+    EXPECT_EQ(SvgTexts(Out("angles.svg")), expected);
 }
 
 TEST_F(RenderCommandTest, RefusesOtherFormatsAndBadFiles) {

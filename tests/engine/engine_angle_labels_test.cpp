@@ -1,0 +1,198 @@
+// The angles written at every hit when a run labels them: which angles, where,
+// in what colour, and when a slow run shows them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/angle_labels.h"
+#include "engine_scene.h"
+
+namespace quarnex {
+namespace {
+
+using testing_scene::kDeg;
+using testing_scene::Scene;
+
+const std::string kTotal = kTotalReflectionLabel;
+
+std::string Degrees(const char* digits) {
+    return std::string(digits) + "\xA1\xE3";
+}
+
+std::vector<Shape> Labels(const RecordingCanvas& canvas) {
+    std::vector<Shape> out;
+    for (const Shape& s : canvas.shapes)
+        if (s.kind == ShapeKind::kText) out.push_back(s);
+    return out;
+}
+
+std::vector<std::string> Texts(const RecordingCanvas& canvas) {
+    std::vector<std::string> out;
+    for (const Shape& s : Labels(canvas)) out.push_back(s.text);
+    return out;
+}
+
+void RunWithLabels(Scene& scene, PaceHost& pace, bool labels = true) {
+    SpeedButton8Click(scene.state(), scene.tables(), scene.canvas(), pace, scene.lineAngleError(),
+                      nullptr, {labels});
+}
+
+void RunWithLabels(Scene& scene, bool labels = true) {
+    NoPace pace;
+    RunWithLabels(scene, pace, labels);
+}
+
+// A ray aimed at (400, 300) from above at `degrees` from the vertical, from the left.
+void RayDownTo400x300(Scene& scene, double degrees, double fromY = 200) {
+    scene.RayAt(400 - (300 - fromY) * std::tan(degrees * kDeg), fromY, 270 + degrees);
+}
+
+struct LabelCase {
+    const char* name;
+    void (*build)(Scene&);
+    std::vector<std::string> texts;  // every label of the run, in drawing order
+};
+
+class AngleLabelTest : public testing::TestWithParam<LabelCase> {};
+
+TEST_P(AngleLabelTest, LabelsEveryHitWithItsAnglesFromTheNormal) {
+    const LabelCase& c = GetParam();
+    Scene scene;
+    c.build(scene);
+    RunWithLabels(scene);
+    EXPECT_EQ(Texts(scene.canvas()), c.texts);
+    for (const Shape& label : Labels(scene.canvas())) {
+        EXPECT_EQ(label.fontColor, PackColor(255, 0, 0)) << "the beam's colour";
+        EXPECT_EQ(label.brushStyle, BrushStyle::kClear);
+        EXPECT_LE(label.fontSize, 9) << "small";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hits, AngleLabelTest,
+    testing::Values(
+        // A mirror facing up: the incidence and the reflection.
+        LabelCase{"PlaneMirror",
+                  [](Scene& s) {
+                      s.Mirror(500, 300, 300, 300);
+                      RayDownTo400x300(s, 30);
+                  },
+                  {Degrees("30.0"), Degrees("30.0")}},
+        // Into glass of index 1.5 and out through the far face: sin 30 / 1.5 =
+        // sin 19.47.
+        LabelCase{"GlassInAndOut",
+                  [](Scene& s) {
+                      s.Rect(100, 300, 700, 500, 1.5f);
+                      RayDownTo400x300(s, 30);
+                  },
+                  {Degrees("30.0"), Degrees("19.5"), Degrees("19.5"), Degrees("30.0")}},
+        // Inside glass at 60 degrees, beyond the critical 41.8: total reflection at
+        // the top face, then out through the right one at 30 degrees, to
+        // asin(1.5 sin 30) = 48.59 degrees.
+        LabelCase{"TotalReflection",
+                  [](Scene& s) {
+                      s.Rect(100, 300, 700, 500, 1.5f);
+                      s.RayAt(400 - 100 * std::tan(60 * kDeg), 400, 90 - 60);
+                  },
+                  {Degrees("60.0"), kTotal, Degrees("30.0"), Degrees("48.6")}},
+        // Parallel to the axis, 50 pixels off it: out towards the focus 100 pixels
+        // behind, atan(50 / 100) = 26.57 degrees from the axis.
+        LabelCase{"ConvexLens",
+                  [](Scene& s) {
+                      s.Lens(kConvexLens, 400, 200, 400, 400, 100);
+                      s.RayAt(300, 250, 0);
+                  },
+                  {Degrees("0.0"), Degrees("26.6")}},
+        // Along y = 250 inside a concave mirror of radius 200: the radius at the hit
+        // is asin(50 / 200) = 14.48 degrees from the beam.
+        LabelCase{"ConcaveMirror",
+                  [](Scene& s) {
+                      s.Spherical(kConcaveMirror, 400, 300, 200, -30, 30);
+                      s.RayAt(300, 250, 0);
+                  },
+                  {Degrees("14.5"), Degrees("14.5")}},
+        // The back of a mirror absorbs: only the incidence.
+        LabelCase{"MirrorBack",
+                  [](Scene& s) {
+                      s.Mirror(300, 300, 500, 300);
+                      RayDownTo400x300(s, 20);
+                  },
+                  {Degrees("20.0")}},
+        LabelCase{"NothingMet", [](Scene& s) { s.RayAt(300, 250, 0); }, {}}),
+    [](const testing::TestParamInfo<LabelCase>& param) { return param.param.name; });
+
+// The centre of a label's text as the recording canvas measures it.
+struct Centre {
+    double x, y;
+};
+Centre CentreOf(const Shape& label) {
+    return {label.left + label.text.size() * RecordingCanvas::kCharWidth / 2.0,
+            label.top + RecordingCanvas::kLineHeight / 2.0};
+}
+
+TEST(AngleLabelPlaceTest, IncidenceOnTheIncomingSideReflectionOnTheOutgoingSide) {
+    Scene scene;
+    scene.Mirror(500, 300, 300, 300);
+    RayDownTo400x300(scene, 30);
+    RunWithLabels(scene);
+    const std::vector<Shape> labels = Labels(scene.canvas());
+    ASSERT_EQ(labels.size(), 2u);
+    // The light comes from the upper left and leaves to the upper right; each label
+    // lies between its half of the beam and the normal, at 60 degrees from the mirror.
+    const Centre in = CentreOf(labels[0]), out = CentreOf(labels[1]);
+    for (const Centre& c : {in, out}) {
+        EXPECT_NEAR(std::hypot(c.x - 400, c.y - 300), 36, 1.5);
+        EXPECT_NEAR(std::atan2(300 - c.y, std::fabs(c.x - 400)) / kDeg, 75, 3);
+    }
+    EXPECT_LT(in.x, 400);
+    EXPECT_GT(out.x, 400);
+}
+
+TEST(AngleLabelPlaceTest, LabelsOnlyAddTextToThePicture) {
+    Scene plain, labelled;
+    for (Scene* s : {&plain, &labelled}) {
+        s->Rect(100, 300, 700, 500, 1.5f);
+        s->Mirror(650, 100, 750, 200);
+        RayDownTo400x300(*s, 30);
+    }
+    RunWithLabels(plain, false);
+    RunWithLabels(labelled);
+    EXPECT_TRUE(plain.canvas().shapes.empty());
+    EXPECT_FALSE(labelled.canvas().shapes.empty());
+    EXPECT_EQ(labelled.canvas().strokes, plain.canvas().strokes);
+}
+
+// Counts the labels drawn when each slow-run wait shows the picture.
+class LabelCountingHost final : public PaceHost {
+  public:
+    explicit LabelCountingHost(const RecordingCanvas& canvas) : canvas_(canvas) {}
+    std::vector<std::size_t> shown;
+
+    bool SlowRunOn() override { return true; }
+    void RefreshImage() override { shown.push_back(Labels(canvas_).size()); }
+    std::int64_t NowMs() override { return now_; }
+    void ProcessEvents(int maxWaitMs) override { now_ += maxWaitMs > 0 ? maxWaitMs : 1; }
+
+  private:
+    const RecordingCanvas& canvas_;
+    std::int64_t now_ = 0;
+};
+
+TEST(AngleLabelSlowRunTest, EachLabelAppearsWithItsPiece) {
+    Scene scene;
+    scene.Rect(100, 300, 700, 500, 1.5f);
+    RayDownTo400x300(scene, 30);
+    LabelCountingHost host(scene.canvas());
+    RunWithLabels(scene, host);
+    // The first wait shows the piece into the glass with its incidence; the second
+    // the piece inside with the refraction at the entry and the incidence at the exit.
+    ASSERT_GE(host.shown.size(), 2u);
+    EXPECT_EQ(host.shown[0], 1u);
+    EXPECT_EQ(host.shown[1], 3u);
+    EXPECT_EQ(Labels(scene.canvas()).size(), 4u);
+}
+
+}  // namespace
+}  // namespace quarnex
