@@ -62,6 +62,9 @@ class WorkAreaSession {
     // The pause button went down (true) or up.
     void SetPaused(bool paused);
     bool RunInProgress() const { return runDepth_ > 0; }
+    // Esc: stops a run in progress like the stop button, else cancels the creation
+    // under way or the armed tool.
+    void Escape();
 
     // A command is about to change or replace the experiment: every run waiting
     // below it in a slow-run wait stops, as the stop button stops it, so that no

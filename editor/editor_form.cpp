@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -114,7 +115,6 @@ void EditorForm::BindMenu() {
     bind(m.C1, &EditorForm::C2Click);
     bind(m.N2, &EditorForm::P1Click);
     bind(m.D1, &EditorForm::D2Click);
-    // "属性(&S)" only holds its shortcut, so that Ctrl+S is not Save.
     bind(m.G1, &EditorForm::G1Click);
     bind(m.N15, &EditorForm::N15Click);
     bind(m.N20, &EditorForm::N20Click);
@@ -128,6 +128,17 @@ void EditorForm::BindMenu() {
     bind(m.N10, &EditorForm::N10Click);
     bind(m.O1, &EditorForm::SpeedButton27Click);
     bind(m.GetEnglishVersion1, &EditorForm::GetEnglishVersion1Click);
+
+    EscapeAction = new QAction(this);
+    EscapeAction->setObjectName("EscapeAction");
+    EscapeAction->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(EscapeAction, &QAction::triggered, this, &EditorForm::EscapeClick);
+    addAction(EscapeAction);
+}
+
+void EditorForm::EscapeClick() {
+    session_->Escape();
+    ShowArmedTool();
 }
 
 void EditorForm::FormShow() {

@@ -94,9 +94,10 @@ class EditorForm : public TForm1 {
     QToolButton* SpeedButton28;
     QToolButton* SpeedButton10;
     ToolBox* ToolBar2;
-    QAction* C2Action;  // Ctrl+C
-    QAction* P1Action;  // Ctrl+V
-    QAction* D2Action;  // Ctrl+Del and Del
+    QAction* C2Action;      // Ctrl+C
+    QAction* P1Action;      // Ctrl+V
+    QAction* D2Action;      // Ctrl+Del and Del
+    QAction* EscapeAction;  // Esc: stops a run or cancels a creation
 
   private:
     void CreateToolBar1();
@@ -106,6 +107,9 @@ class EditorForm : public TForm1 {
     // Copy, paste and delete bound to their buttons, menu entries and keys.
     void BindClipboard();
     void BindMenu();
+    // Esc: stops the run in progress, else cancels the creation under way or the
+    // armed tool.
+    void EscapeClick();
     // The save question when `worthSaving`: true when the command may go on (No,
     // or Yes and the experiment was saved).
     bool SaveQuestionAllows(bool worthSaving);

@@ -28,7 +28,7 @@ struct MainMenu {
     QAction* N3;
     QAction* D1;  // delete
     QAction* N4;
-    QAction* N5;  // "属性(&S)", Ctrl+S: no action
+    QAction* N5;  // "属性(&S)": no action
 
     QMenu* N6;     // "视图(&V)"
     QAction* G1;   // tool bar shown
@@ -37,8 +37,8 @@ struct MainMenu {
     QMenu* R1;     // "运行(&R)"
     QAction* N20;  // live mode, its mark mirrors the live button
     QAction* N21;
-    QAction* S2;  // run
-    QAction* T1;  // stop
+    QAction* S2;  // run, F5
+    QAction* T1;  // stop, shows the window's Esc
     QAction* P2;  // pause from the pause button's state
     QAction* Z3;  // slow run, its mark mirrors the slow button
 
