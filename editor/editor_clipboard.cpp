@@ -47,6 +47,7 @@ void EditorForm::P1Click() {
             StopWaitingRun();
             ClearNotice();
             Image1->update();
+            ShowTitle();
             RunIfLive();
             break;
         case PasteResult::kTableFull: ShowNotice(kTableFullNotice); break;
@@ -58,6 +59,7 @@ void EditorForm::D2Click() {
     if (!DeleteSelection(*st_, *canvas_, latches_.lineAngle)) return;
     StopWaitingRun();
     Image1->update();
+    ShowTitle();
     RunIfLive();
 }
 

@@ -72,6 +72,7 @@ void EditorForm::SpeedButton7Click() {
     Image1->update();
     st_->fileName.clear();
     st_->ClearQj();
+    KeepAsSaved();
     SpeedButton30->setChecked(false);
     ShowRunModes();
 }
@@ -88,7 +89,11 @@ void EditorForm::OpenFile(const std::string& fileName) {
         if (loaded.accepted()) read.fileName = fileName;
         return loaded;
     });
-    if (!outcome.accepted()) dialogs_->Message(outcome.message, outcome.detail);
+    if (!outcome.accepted()) {
+        dialogs_->Message(outcome.message, outcome.detail);
+        return;
+    }
+    KeepAsSaved();
 }
 
 void EditorForm::S1Click() {
@@ -111,6 +116,7 @@ bool EditorForm::SaveAs() {
     if (!MayWrite(*dialogs_, st_->fileName)) {
         // Declined: the experiment counts as never saved.
         st_->fileName.clear();
+        ShowTitle();
         return false;
     }
     return WriteFile();
@@ -118,8 +124,13 @@ bool EditorForm::SaveAs() {
 
 bool EditorForm::WriteFile() {
     const SaveOutcome outcome = SaveExperiment(*st_, st_->fileName);
-    if (!outcome.ok) dialogs_->Message(outcome.message);
-    return outcome.ok;
+    if (!outcome.ok) {
+        dialogs_->Message(outcome.message);
+        ShowTitle();
+        return false;
+    }
+    KeepAsSaved();
+    return true;
 }
 
 void EditorForm::N18Click() {

@@ -21,10 +21,12 @@
 #include "editor/popup_menu.h"
 #include "editor/product_picture.h"
 #include "editor/tool_box.h"
+#include "editor/window_title.h"
 #include "editor/worth_saving.h"
 #include "mainwindow/product_settings.h"
 #include "mainwindow/tool_icons.h"
 #include "mainwindow/work_area.h"
+#include "model/experiment_file.h"
 #include "platform/dialog_host.h"
 #include "platform/open_link.h"
 #include "render/redraw.h"
@@ -35,11 +37,6 @@ namespace {
 // The message when no help page is found, before the page's file name.
 constexpr char kNoHelpPage[] = "找不到帮助文件 ";
 
-QString WindowCaption() {
-    return QString("%1 %2").arg(QString::fromUtf8(product::kProductName),
-                                QString::fromUtf8(product::kVersion));
-}
-
 }  // namespace
 
 EditorForm::EditorForm(QWidget* parent)
@@ -47,7 +44,7 @@ EditorForm::EditorForm(QWidget* parent)
       menu_(std::make_unique<MainMenu>(menuBar())),
       widgetDialogs_(std::make_unique<WidgetDialogHost>(this)),
       dialogs_(widgetDialogs_.get()) {
-    setWindowTitle(WindowCaption());
+    KeepAsSaved();
     CreateToolBar1();
     CreateToolBox();
     // Slow runs are on and live mode is off when the editor starts.
@@ -143,6 +140,8 @@ void EditorForm::EscapeClick() {
 
 void EditorForm::FormShow() {
     TForm1::FormShow();
+    // The first showing sets the scale and the pace: no change of the user's.
+    KeepAsSaved();
     startDir = QFile::encodeName(QDir::currentPath()).toStdString();
 }
 
@@ -160,6 +159,21 @@ void EditorForm::FormActivate() {
     if (WorthSavingBeforeReplacing(*st_)) return;
     canvas_->DrawPicture(kWorkAreaWidth / 2 - 240, 100, ProductPicture());
     Image1->update();
+}
+
+void EditorForm::KeepAsSaved() {
+    savedText_ = FormatExperiment(*st_);
+    ShowTitle();
+}
+
+void EditorForm::ShowTitle() {
+    setWindowTitle(QFile::decodeName(EditorWindowTitle(st_->fileName).c_str()));
+    setWindowModified(FormatExperiment(*st_) != savedText_);
+}
+
+// A run draws many times without changing the experiment.
+void EditorForm::PictureRedrawn() {
+    if (!RunInProgress()) ShowTitle();
 }
 
 void EditorForm::N14Click() {

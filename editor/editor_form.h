@@ -77,6 +77,7 @@ class EditorForm : public TForm1 {
     bool DoubleClickOpensProperties() const override { return true; }
     // The armed tool's button down, the pointer tool's once the tool is used up.
     void ShowArmedTool() override;
+    void PictureRedrawn() override;
     void changeEvent(QEvent* event) override;
 
     std::unique_ptr<MainMenu> menu_;
@@ -119,10 +120,17 @@ class EditorForm : public TForm1 {
     bool WriteFile();
     // The check marks of "动态运行(&D)" and "慢速(&Z)" follow the two buttons.
     void ShowRunModes();
+    // The caption names the file and marks an experiment that differs from the
+    // one last saved or opened (or the empty one after New).
+    void ShowTitle();
+    // The experiment as it is now counts as saved.
+    void KeepAsSaved();
 
     std::unique_ptr<DialogHost> widgetDialogs_;
     DialogHost* dialogs_;
     std::string startDir;
+    // The file text of the experiment last saved, opened or started.
+    std::string savedText_;
     bool activated_ = false;
 };
 

@@ -295,8 +295,7 @@ TEST_F(EditorMenuTest, PlatformHostHandsAddressesToTheDesktopsOpener) {
 }
 
 TEST_F(EditorMenuTest, CaptionNamesTheProductAndItsVersion) {
-    EXPECT_TRUE(form_->windowTitle().startsWith("Zorvath光学实验室"));
-    EXPECT_TRUE(form_->windowTitle().endsWith("1.0"));
+    EXPECT_TRUE(form_->windowTitle().endsWith(" - Zorvath光学实验室 1.0"));
 }
 
 }  // namespace
