@@ -94,6 +94,7 @@ void EditorForm::OpenFile(const std::string& fileName) {
         return;
     }
     KeepAsSaved();
+    RememberFile(fileName);
 }
 
 void EditorForm::S1Click() {
@@ -130,6 +131,7 @@ bool EditorForm::WriteFile() {
         return false;
     }
     KeepAsSaved();
+    RememberFile(st_->fileName);
     return true;
 }
 

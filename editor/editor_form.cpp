@@ -60,6 +60,7 @@ EditorForm::EditorForm(QWidget* parent)
     connect(HelpForm, &THelpForm::linkClicked, this,
             [this](const QUrl& address) { OpenLink(*dialogs_, address.toString().toStdString()); });
     BindMenu();
+    ShowRecentFiles();
 }
 
 EditorForm::~EditorForm() = default;

@@ -125,6 +125,11 @@ class EditorForm : public TForm1 {
     void ShowTitle();
     // The experiment as it is now counts as saved.
     void KeepAsSaved();
+    // "最近的文件": the submenu from the settings, adding a file opened or saved,
+    // and opening one of them as Open does, or saying that it is gone.
+    void ShowRecentFiles();
+    void RememberFile(const std::string& path);
+    void OpenRecent(const std::string& path);
 
     std::unique_ptr<DialogHost> widgetDialogs_;
     DialogHost* dialogs_;

@@ -29,6 +29,9 @@ MainMenu::MainMenu(QMenuBar* bar) {
     S1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     A1 = NewItem(F1, "A1", "另存为(&A)");
     A1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    RecentFiles = F1->addMenu(QString::fromUtf8("最近的文件(&R)"));
+    RecentFiles->setObjectName("RecentFiles");
+    RecentFiles->menuAction()->setObjectName("RecentFiles");
     N23 = NewSeparator(F1, "N23");
     N22 = NewItem(F1, "N22", "生成可执行文件(&E)");
     N24 = NewItem(F1, "N24", "生成网页(&W)...");

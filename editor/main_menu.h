@@ -11,11 +11,12 @@ namespace quarnex {
 struct MainMenu {
     explicit MainMenu(QMenuBar* bar);
 
-    QMenu* F1;     // "文件(&F)"
-    QAction* N16;  // new
-    QAction* O2;   // open
-    QAction* S1;   // save
-    QAction* A1;   // save as
+    QMenu* F1;           // "文件(&F)"
+    QAction* N16;        // new
+    QAction* O2;         // open
+    QAction* S1;         // save
+    QAction* A1;         // save as
+    QMenu* RecentFiles;  // "最近的文件(&R)", filled by the window
     QAction* N23;
     QAction* N22;  // generate an executable
     QAction* N24;  // generate a web page

@@ -69,8 +69,9 @@ TEST_F(EditorMenuTest, MainMenuHoldsEveryItemInOrder) {
                                                 "帮助(&H)", "网络(&N)"}));
     using Rows = std::vector<std::string>;
     EXPECT_EQ(Items("F1"), (Rows{"N16 新建(&N) Ctrl+N", "O2 打开(&O) Ctrl+O", "S1 保存(&S) Ctrl+S",
-                                 "A1 另存为(&A) Ctrl+Shift+S", "N23 -", "N22 生成可执行文件(&E)",
-                                 "N24 生成网页(&W)...", "N17 -", "N18 退出(&Q) Ctrl+Q"}));
+                                 "A1 另存为(&A) Ctrl+Shift+S", "RecentFiles 最近的文件(&R)",
+                                 "N23 -", "N22 生成可执行文件(&E)", "N24 生成网页(&W)...", "N17 -",
+                                 "N18 退出(&Q) Ctrl+Q"}));
     EXPECT_EQ(Items("N6"), (Rows{"G1 工具栏(&G) [x]", "N15 器件箱(&Q) [x]"}));
     EXPECT_EQ(Items("R1"), (Rows{"N20 动态运行(&D) [ ]", "N21 -", "S2 开始(&K) F5",
                                  "T1 停止(&T)\tEsc", "P2 暂停(&P)", "Z3 慢速(&Z) [x]"}));
