@@ -82,6 +82,11 @@ void EditorForm::O2Click() {
     if (const auto chosen = dialogs_->OpenFile(kOpenDialog1)) OpenFile(*chosen);
 }
 
+void EditorForm::OpenAfterSaveQuestion(const std::string& path) {
+    if (!SaveQuestionAllows(WorthSavingBeforeReplacing(*st_))) return;
+    OpenFile(path);
+}
+
 void EditorForm::OpenFile(const std::string& fileName) {
     // A file that is refused leaves the experiment as it was.
     const LoadOutcome outcome = session_->Open([&fileName](TForm1State& read) {

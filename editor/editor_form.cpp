@@ -61,6 +61,7 @@ EditorForm::EditorForm(QWidget* parent)
             [this](const QUrl& address) { OpenLink(*dialogs_, address.toString().toStdString()); });
     BindMenu();
     ShowRecentFiles();
+    setAcceptDrops(true);
 }
 
 EditorForm::~EditorForm() = default;

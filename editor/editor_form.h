@@ -79,6 +79,9 @@ class EditorForm : public TForm1 {
     void ShowArmedTool() override;
     void PictureRedrawn() override;
     void changeEvent(QEvent* event) override;
+    // A .qvr file dropped on the window opens as Open opens it.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
     std::unique_ptr<MainMenu> menu_;
     WorkAreaMenu* PopupMenu1;
@@ -130,6 +133,9 @@ class EditorForm : public TForm1 {
     void ShowRecentFiles();
     void RememberFile(const std::string& path);
     void OpenRecent(const std::string& path);
+    // Open without its dialog, for a file chosen elsewhere: the save question
+    // first, as Open asks it.
+    void OpenAfterSaveQuestion(const std::string& path);
 
     std::unique_ptr<DialogHost> widgetDialogs_;
     DialogHost* dialogs_;

@@ -8,7 +8,6 @@
 #include "editor/editor_form.h"
 #include "editor/main_menu.h"
 #include "editor/recent_files.h"
-#include "editor/worth_saving.h"
 #include "platform/dialog_host.h"
 
 namespace quarnex {
@@ -57,8 +56,7 @@ void EditorForm::OpenRecent(const std::string& path) {
         dialogs_->Message(kFileGone + path, kFileGoneDetail);
         return;
     }
-    if (!SaveQuestionAllows(WorthSavingBeforeReplacing(*st_))) return;
-    OpenFile(path);
+    OpenAfterSaveQuestion(path);
 }
 
 }  // namespace quarnex
