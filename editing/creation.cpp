@@ -176,4 +176,17 @@ void FinishCreation(TForm1State& s, Canvas& c, LineAngleError& error, int x, int
     }
 }
 
+bool CancelCreation(TForm1State& s, Canvas& c, LineAngleError& error, MouseOutcome& out) {
+    const bool drawing = s.activeTool > kToolIdle;
+    if (!drawing && s.armedTool <= kNone) return false;
+    if (drawing) {
+        c.SetPenMode(PenMode::kCopy);
+        ReDraw(s, c, error);
+        out.repainted = true;
+    }
+    s.activeTool = kToolIdle;
+    s.armedTool = kNone;
+    return true;
+}
+
 }  // namespace quarnex

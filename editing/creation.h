@@ -22,4 +22,9 @@ namespace quarnex {
 void FinishCreation(TForm1State& state, Canvas& canvas, LineAngleError& error, int x, int y,
                     MouseOutcome& out);
 
+// Esc: a creation under way (button held) ends without an element and its outline
+// goes by a repaint, as a release's would; an armed tool not yet used is disarmed.
+// The release that follows does nothing. False when no tool was armed or active.
+bool CancelCreation(TForm1State& state, Canvas& canvas, LineAngleError& error, MouseOutcome& out);
+
 }  // namespace quarnex

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "editing/creation.h"
 #include "engine/run.h"
 #include "render/redraw.h"
 
@@ -52,6 +53,19 @@ void WorkAreaSession::Run() {
 
 void WorkAreaSession::Stop() {
     state_.runState = kStopRequested;
+}
+
+void WorkAreaSession::Escape() {
+    if (RunInProgress()) {
+        Stop();
+        return;
+    }
+    MouseOutcome out;
+    if (!CancelCreation(state_, canvas_, latches_.lineAngle, out)) return;
+    if (out.repainted) {
+        host_.PictureChanged();
+        RunIfLive();
+    }
 }
 
 void WorkAreaSession::SetPaused(bool paused) {

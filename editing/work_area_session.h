@@ -68,6 +68,9 @@ class WorkAreaSession {
     bool RunInProgress() const { return runDepth_ > 0; }
     // Runs from now on label every hit with its angles from the normal, or not.
     void SetAngleLabels(bool on) { runOptions_.angleLabels = on; }
+    // Esc: stops a run in progress like the stop button, else cancels the creation
+    // under way or the armed tool.
+    void Escape();
 
     // A command is about to change or replace the experiment: every run waiting
     // below it in a slow-run wait stops, as the stop button stops it, so that no

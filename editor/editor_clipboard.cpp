@@ -48,6 +48,7 @@ void EditorForm::P1Click() {
             ClearNotice();
             Image1->update();
             ChangeCompleted();
+            ShowTitle();
             RunIfLive();
             break;
         case PasteResult::kTableFull: ShowNotice(kTableFullNotice); break;
@@ -60,6 +61,7 @@ void EditorForm::D2Click() {
     StopWaitingRun();
     Image1->update();
     ChangeCompleted();
+    ShowTitle();
     RunIfLive();
 }
 

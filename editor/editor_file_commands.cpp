@@ -73,6 +73,7 @@ void EditorForm::SpeedButton7Click() {
     st_->fileName.clear();
     st_->ClearQj();
     session_->StartNewHistory();
+    KeepAsSaved();
     SpeedButton30->setChecked(false);
     ShowRunModes();
 }
@@ -82,6 +83,11 @@ void EditorForm::O2Click() {
     if (const auto chosen = dialogs_->OpenFile(kOpenDialog1)) OpenFile(*chosen);
 }
 
+void EditorForm::OpenAfterSaveQuestion(const std::string& path) {
+    if (!SaveQuestionAllows(WorthSavingBeforeReplacing(*st_))) return;
+    OpenFile(path);
+}
+
 void EditorForm::OpenFile(const std::string& fileName) {
     // A file that is refused leaves the experiment as it was.
     const LoadOutcome outcome = session_->Open([&fileName](TForm1State& read) {
@@ -89,7 +95,12 @@ void EditorForm::OpenFile(const std::string& fileName) {
         if (loaded.accepted()) read.fileName = fileName;
         return loaded;
     });
-    if (!outcome.accepted()) dialogs_->Message(outcome.message, outcome.detail);
+    if (!outcome.accepted()) {
+        dialogs_->Message(outcome.message, outcome.detail);
+        return;
+    }
+    KeepAsSaved();
+    RememberFile(fileName);
 }
 
 void EditorForm::S1Click() {
@@ -112,6 +123,7 @@ bool EditorForm::SaveAs() {
     if (!MayWrite(*dialogs_, st_->fileName)) {
         // Declined: the experiment counts as never saved.
         st_->fileName.clear();
+        ShowTitle();
         return false;
     }
     return WriteFile();
@@ -119,8 +131,14 @@ bool EditorForm::SaveAs() {
 
 bool EditorForm::WriteFile() {
     const SaveOutcome outcome = SaveExperiment(*st_, st_->fileName);
-    if (!outcome.ok) dialogs_->Message(outcome.message);
-    return outcome.ok;
+    if (!outcome.ok) {
+        dialogs_->Message(outcome.message);
+        ShowTitle();
+        return false;
+    }
+    KeepAsSaved();
+    RememberFile(st_->fileName);
+    return true;
 }
 
 void EditorForm::N18Click() {

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -21,10 +22,12 @@
 #include "editor/popup_menu.h"
 #include "editor/product_picture.h"
 #include "editor/tool_box.h"
+#include "editor/window_title.h"
 #include "editor/worth_saving.h"
 #include "mainwindow/product_settings.h"
 #include "mainwindow/tool_icons.h"
 #include "mainwindow/work_area.h"
+#include "model/experiment_file.h"
 #include "platform/dialog_host.h"
 #include "platform/open_link.h"
 #include "render/redraw.h"
@@ -37,11 +40,6 @@ constexpr char kShowAnglesKey[] = "view/showAngles";
 // The message when no help page is found, before the page's file name.
 constexpr char kNoHelpPage[] = "找不到帮助文件 ";
 
-QString WindowCaption() {
-    return QString("%1 %2").arg(QString::fromUtf8(product::kProductName),
-                                QString::fromUtf8(product::kVersion));
-}
-
 }  // namespace
 
 EditorForm::EditorForm(QWidget* parent)
@@ -49,7 +47,7 @@ EditorForm::EditorForm(QWidget* parent)
       menu_(std::make_unique<MainMenu>(menuBar())),
       widgetDialogs_(std::make_unique<WidgetDialogHost>(this)),
       dialogs_(widgetDialogs_.get()) {
-    setWindowTitle(WindowCaption());
+    KeepAsSaved();
     CreateToolBar1();
     CreateToolBox();
     // Slow runs are on and live mode is off when the editor starts.
@@ -69,6 +67,8 @@ EditorForm::EditorForm(QWidget* parent)
     const QSettings settings(product::kSettingsOrganization, product::kSettingsApplication);
     menu_->ShowAngles1->setChecked(settings.value(kShowAnglesKey, false).toBool());
     SetAngleLabels(menu_->ShowAngles1->isChecked());
+    ShowRecentFiles();
+    setAcceptDrops(true);
 }
 
 EditorForm::~EditorForm() = default;
@@ -129,7 +129,6 @@ void EditorForm::BindMenu() {
     bind(m.C1, &EditorForm::C2Click);
     bind(m.N2, &EditorForm::P1Click);
     bind(m.D1, &EditorForm::D2Click);
-    // "属性(&S)" only holds its shortcut, so that Ctrl+S is not Save.
     bind(m.G1, &EditorForm::G1Click);
     bind(m.N15, &EditorForm::N15Click);
     bind(m.ShowAngles1, &EditorForm::ShowAngles1Click);
@@ -144,10 +143,23 @@ void EditorForm::BindMenu() {
     bind(m.N10, &EditorForm::N10Click);
     bind(m.O1, &EditorForm::SpeedButton27Click);
     bind(m.GetEnglishVersion1, &EditorForm::GetEnglishVersion1Click);
+
+    EscapeAction = new QAction(this);
+    EscapeAction->setObjectName("EscapeAction");
+    EscapeAction->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(EscapeAction, &QAction::triggered, this, &EditorForm::EscapeClick);
+    addAction(EscapeAction);
+}
+
+void EditorForm::EscapeClick() {
+    session_->Escape();
+    ShowArmedTool();
 }
 
 void EditorForm::FormShow() {
     TForm1::FormShow();
+    // The first showing sets the scale and the pace: no change of the user's.
+    KeepAsSaved();
     startDir = QFile::encodeName(QDir::currentPath()).toStdString();
 }
 
@@ -165,6 +177,21 @@ void EditorForm::FormActivate() {
     if (WorthSavingBeforeReplacing(*st_)) return;
     canvas_->DrawPicture(kWorkAreaWidth / 2 - 240, 100, ProductPicture());
     Image1->update();
+}
+
+void EditorForm::KeepAsSaved() {
+    savedText_ = FormatExperiment(*st_);
+    ShowTitle();
+}
+
+void EditorForm::ShowTitle() {
+    setWindowTitle(QFile::decodeName(EditorWindowTitle(st_->fileName).c_str()));
+    setWindowModified(FormatExperiment(*st_) != savedText_);
+}
+
+// A run draws many times without changing the experiment.
+void EditorForm::PictureRedrawn() {
+    if (!RunInProgress()) ShowTitle();
 }
 
 void EditorForm::N14Click() {

@@ -82,9 +82,13 @@ class EditorForm : public TForm1 {
     bool DoubleClickOpensProperties() const override { return true; }
     // The armed tool's button down, the pointer tool's once the tool is used up.
     void ShowArmedTool() override;
+    void PictureRedrawn() override;
     void changeEvent(QEvent* event) override;
     // Undo and redo enabled only while there is a step to undo or redo.
     void HistoryChanged() override;
+    // A .qvr file dropped on the window opens as Open opens it.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
     std::unique_ptr<MainMenu> menu_;
     WorkAreaMenu* PopupMenu1;
@@ -103,9 +107,10 @@ class EditorForm : public TForm1 {
     QToolButton* SpeedButton28;
     QToolButton* SpeedButton10;
     ToolBox* ToolBar2;
-    QAction* C2Action;  // Ctrl+C
-    QAction* P1Action;  // Ctrl+V
-    QAction* D2Action;  // Ctrl+Del and Del
+    QAction* C2Action;      // Ctrl+C
+    QAction* P1Action;      // Ctrl+V
+    QAction* D2Action;      // Ctrl+Del and Del
+    QAction* EscapeAction;  // Esc: stops a run or cancels a creation
 
   private:
     void CreateToolBar1();
@@ -115,6 +120,9 @@ class EditorForm : public TForm1 {
     // Copy, paste and delete bound to their buttons, menu entries and keys.
     void BindClipboard();
     void BindMenu();
+    // Esc: stops the run in progress, else cancels the creation under way or the
+    // armed tool.
+    void EscapeClick();
     // The save question when `worthSaving`: true when the command may go on (No,
     // or Yes and the experiment was saved).
     bool SaveQuestionAllows(bool worthSaving);
@@ -124,10 +132,25 @@ class EditorForm : public TForm1 {
     bool WriteFile();
     // The check marks of "动态运行(&D)" and "慢速(&Z)" follow the two buttons.
     void ShowRunModes();
+    // The caption names the file and marks an experiment that differs from the
+    // one last saved or opened (or the empty one after New).
+    void ShowTitle();
+    // The experiment as it is now counts as saved.
+    void KeepAsSaved();
+    // "最近的文件": the submenu from the settings, adding a file opened or saved,
+    // and opening one of them as Open does, or saying that it is gone.
+    void ShowRecentFiles();
+    void RememberFile(const std::string& path);
+    void OpenRecent(const std::string& path);
+    // Open without its dialog, for a file chosen elsewhere: the save question
+    // first, as Open asks it.
+    void OpenAfterSaveQuestion(const std::string& path);
 
     std::unique_ptr<DialogHost> widgetDialogs_;
     DialogHost* dialogs_;
     std::string startDir;
+    // The file text of the experiment last saved, opened or started.
+    std::string savedText_;
     bool activated_ = false;
 };
 

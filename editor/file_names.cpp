@@ -1,5 +1,6 @@
 #include "editor/file_names.h"
 
+#include <cctype>
 #include <filesystem>
 #include <initializer_list>
 
@@ -26,6 +27,13 @@ std::string FirstExisting(std::initializer_list<fs::path> candidates) {
 std::string WithExperimentSuffix(const std::string& name) {
     if (name.size() >= 3 && name.compare(name.size() - 3, 3, "qvr") == 0) return name;
     return name + ".qvr";
+}
+
+bool IsExperimentFileName(const std::string& name) {
+    if (name.size() < 4) return false;
+    std::string suffix = name.substr(name.size() - 4);
+    for (char& ch : suffix) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return suffix == ".qvr";
 }
 
 std::string PlayerFilePath(const std::string& startDir, const std::string& programDir) {

@@ -18,6 +18,10 @@ inline constexpr char kHelpFileName[] = "index.htm";
 // (the character before is not looked at), else with ".qvr" appended.
 std::string WithExperimentSuffix(const std::string& name);
 
+// Whether a file dropped on the window is taken as an experiment: its name ends in
+// ".qvr" in any case.
+bool IsExperimentFileName(const std::string& name);
+
 // The player file: in `startDir` when it is there, else beside the editor's
 // executable in `programDir` when it is there, else the `startDir` path (whose copy
 // then fails).

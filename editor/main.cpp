@@ -2,8 +2,8 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "editor/application_identity.h"
 #include "editor/editor_form.h"
-#include "mainwindow/product_settings.h"
 #include "platform/chinese_dialogs.h"
 #include "platform/files.h"
 
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     // has none, so Qt is given only the program name.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    QApplication::setApplicationName(quarnex::product::kApplicationTitle);
+    quarnex::NameEditorApplication();
     quarnex::InstallChineseQtTranslations(app);
     quarnex::EditorForm window;
     // Without a window manager "maximized" means nothing: take the screen's space.

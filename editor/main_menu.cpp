@@ -22,14 +22,22 @@ MainMenu::MainMenu(QMenuBar* bar) {
     bar->setObjectName("MainMenu1");
     F1 = NewMenu(bar, "F1", "文件(&F)");
     N16 = NewItem(F1, "N16", "新建(&N)");
+    N16->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     O2 = NewItem(F1, "O2", "打开(&O)");
+    O2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     S1 = NewItem(F1, "S1", "保存(&S)");
+    S1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     A1 = NewItem(F1, "A1", "另存为(&A)");
+    A1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    RecentFiles = F1->addMenu(QString::fromUtf8("最近的文件(&R)"));
+    RecentFiles->setObjectName("RecentFiles");
+    RecentFiles->menuAction()->setObjectName("RecentFiles");
     N23 = NewSeparator(F1, "N23");
     N22 = NewItem(F1, "N22", "生成可执行文件(&E)");
     N24 = NewItem(F1, "N24", "生成网页(&W)...");
     N17 = NewSeparator(F1, "N17");
     N18 = NewItem(F1, "N18", "退出(&Q)");
+    N18->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     N1 = NewMenu(bar, "N1", "编辑(&E)");
     // Enabled only while there is a step to undo or redo, which also keeps their
@@ -47,8 +55,8 @@ MainMenu::MainMenu(QMenuBar* bar) {
     N3 = NewSeparator(N1, "N3");
     D1 = NewItem(N1, "D1", "删除(&D)\tCtrl+Del");
     N4 = NewSeparator(N1, "N4");
+    // Without a shortcut: Ctrl+S is Save.
     N5 = NewItem(N1, "N5", "属性(&S)");
-    N5->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
 
     N6 = NewMenu(bar, "N6", "视图(&V)");
     G1 = NewCheckItem(N6, "G1", "工具栏(&G)", true);
@@ -59,7 +67,10 @@ MainMenu::MainMenu(QMenuBar* bar) {
     N20 = NewCheckItem(R1, "N20", "动态运行(&D)", false);
     N21 = NewSeparator(R1, "N21");
     S2 = NewItem(R1, "S2", "开始(&K)");
-    T1 = NewItem(R1, "T1", "停止(&T)");
+    S2->setShortcut(QKeySequence(Qt::Key_F5));
+    // Esc belongs to the window, which also cancels a creation with it; the item
+    // only shows the key.
+    T1 = NewItem(R1, "T1", "停止(&T)\tEsc");
     P2 = NewItem(R1, "P2", "暂停(&P)");
     Z3 = NewCheckItem(R1, "Z3", "慢速(&Z)", true);
 

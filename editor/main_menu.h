@@ -11,11 +11,12 @@ namespace quarnex {
 struct MainMenu {
     explicit MainMenu(QMenuBar* bar);
 
-    QMenu* F1;     // "文件(&F)"
-    QAction* N16;  // new
-    QAction* O2;   // open
-    QAction* S1;   // save
-    QAction* A1;   // save as
+    QMenu* F1;           // "文件(&F)"
+    QAction* N16;        // new
+    QAction* O2;         // open
+    QAction* S1;         // save
+    QAction* A1;         // save as
+    QMenu* RecentFiles;  // "最近的文件(&R)", filled by the window
     QAction* N23;
     QAction* N22;  // generate an executable
     QAction* N24;  // generate a web page
@@ -31,7 +32,7 @@ struct MainMenu {
     QAction* N3;
     QAction* D1;  // delete
     QAction* N4;
-    QAction* N5;  // "属性(&S)", Ctrl+S: no action
+    QAction* N5;  // "属性(&S)": no action
 
     QMenu* N6;             // "视图(&V)"
     QAction* G1;           // tool bar shown
@@ -41,8 +42,8 @@ struct MainMenu {
     QMenu* R1;     // "运行(&R)"
     QAction* N20;  // live mode, its mark mirrors the live button
     QAction* N21;
-    QAction* S2;  // run
-    QAction* T1;  // stop
+    QAction* S2;  // run, F5
+    QAction* T1;  // stop, shows the window's Esc
     QAction* P2;  // pause from the pause button's state
     QAction* Z3;  // slow run, its mark mirrors the slow button
 

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "engine/geometry.h"
+#include "mainwindow/program_icon.h"
 #include "mainwindow/tool_icons.h"
 #include "mainwindow/work_area.h"
 #include "platform/message_box.h"
@@ -29,6 +30,7 @@ TForm1::TForm1(QWidget* parent)
       canvas_(std::make_unique<ImageCanvas>(&bitmap_)),
       session_(std::make_unique<WorkAreaSession>(*st_, *tables_, *canvas_, latches_,
                                                  static_cast<SessionHost&>(*this))) {
+    setWindowIcon(ProgramIcon());
     ToolBar1 = new QToolBar(this);
     ToolBar1->setObjectName("ToolBar1");
     ToolBar1->setMovable(false);
@@ -165,6 +167,7 @@ void TForm1::ShowPanel(int panel, const std::string& text) {
 
 void TForm1::PictureChanged() {
     Image1->update();
+    PictureRedrawn();
 }
 
 void TForm1::ShowMessage(const std::string& text) {

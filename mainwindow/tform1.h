@@ -72,6 +72,8 @@ class TForm1 : public QMainWindow, private SessionHost {
     // A release or a run may have cleared armedTool: the editor's tool box shows
     // the tool that is armed now.
     virtual void ShowArmedTool() {}
+    // The picture was drawn on, so the experiment may have changed as well.
+    virtual void PictureRedrawn() {}
 
     // The session's rules, for the programs' own commands (see WorkAreaSession).
     void PaintWorkAreaBlack() { session_->PaintWorkAreaBlack(); }

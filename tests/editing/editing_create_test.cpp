@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "editing/creation.h"
 #include "editing/dialog_elements.h"
 #include "editing/mouse.h"
 #include "editing/status_texts.h"
@@ -378,6 +379,46 @@ TEST_F(CreateTest, OutlinesFollowThePointer) {
     EXPECT_EQ(boxes, expected);
     EXPECT_EQ(c.shapes.back().kind, ShapeKind::kEllipse);
     EXPECT_EQ(c.shapes.back().brushStyle, BrushStyle::kClear);
+}
+
+// Esc during a gesture: the outline goes with a repaint in copy mode, the release
+// adds nothing and the tool is disarmed; Esc with a tool armed but not pressed
+// only disarms it, and without a tool does nothing.
+TEST_F(CreateTest, EscCancelsTheCreationUnderWayOrTheArmedTool) {
+    struct Case {
+        const char* what;
+        int kind;
+        bool pressed;
+    };
+    for (const Case k :
+         {Case{"ray drawn", kRay, true}, Case{"glass drawn", kRectGlass, true},
+          Case{"mirror drawn", kConcaveMirror, true}, Case{"lens armed", kConvexLens, false}}) {
+        SCOPED_TRACE(k.what);
+        s = NewScene();
+        s->armedTool = k.kind;
+        if (k.pressed) {
+            Down(100, 100);
+            Move(180, 150);
+        }
+        c.strokes.clear(), c.shapes.clear();
+        MouseOutcome out;
+        EXPECT_TRUE(CancelCreation(*s, c, latches.lineAngle, out));
+        EXPECT_EQ(out.repainted, k.pressed);
+        for (const Stroke& line : c.strokes) EXPECT_EQ(line.pen.mode, PenMode::kCopy);
+        for (const Shape& shape : c.shapes) EXPECT_EQ(shape.pen.mode, PenMode::kCopy);
+        EXPECT_EQ(s->armedTool, kNone);
+        EXPECT_EQ(s->activeTool, kToolIdle);
+        const MouseOutcome released = Up(180, 150);
+        EXPECT_FALSE(released.repainted);
+        // A press on empty space now draws nothing new either.
+        Down(300, 300);
+        Move(350, 350);
+        Up(350, 350);
+        EXPECT_EQ(Count(k.kind), 0);
+    }
+    MouseOutcome out;
+    EXPECT_FALSE(CancelCreation(*s, c, latches.lineAngle, out));
+    EXPECT_FALSE(out.repainted);
 }
 
 }  // namespace

@@ -324,14 +324,6 @@ TEST_F(EditorWindowTest, SaveRefusesAValueTheFileCouldNotGiveBackAndKeepsTheFile
     EXPECT_EQ(Contents(Path("kept.qvr")), kept);
 }
 
-TEST_F(EditorWindowTest, CtrlSIsNotSave) {
-    AddRay();
-    state().fileName = Path("named.qvr");
-    QTest::keyClick(form_.get(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_FALSE(fs::exists(Path("named.qvr")));
-    EXPECT_TRUE(host_.dialogs.empty());
-}
-
 TEST_F(EditorWindowTest, ExitWithAnElementAsksAndNoCloses) {
     AddRay();
     host_.answers.push_back(Answer::kNo);

@@ -72,5 +72,16 @@ TEST(ExperimentSuffixTest, OnlyAnExactQvrEndingIsKept) {
     EXPECT_EQ(WithExperimentSuffix("x.qvR"), "x.qvR.qvr");
 }
 
+TEST(DroppedFileTest, OnlyNamesEndingInDotQvrAreExperiments) {
+    struct Case {
+        const char* name;
+        bool experiment;
+    };
+    for (const Case c : {Case{"/tmp/a.qvr", true}, Case{"B.QVR", true}, Case{"光路.Qvr", true},
+                         Case{".qvr", true}, Case{"aqvr", false}, Case{"a.qvr.txt", false},
+                         Case{"a.png", false}, Case{"qvr", false}, Case{"", false}})
+        EXPECT_EQ(IsExperimentFileName(c.name), c.experiment) << c.name;
+}
+
 }  // namespace
 }  // namespace quarnex

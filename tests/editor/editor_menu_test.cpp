@@ -68,20 +68,21 @@ TEST_F(EditorMenuTest, MainMenuHoldsEveryItemInOrder) {
     EXPECT_EQ(titles, (std::vector<std::string>{"文件(&F)", "编辑(&E)", "视图(&V)", "运行(&R)",
                                                 "帮助(&H)", "网络(&N)"}));
     using Rows = std::vector<std::string>;
-    EXPECT_EQ(Items("F1"),
-              (Rows{"N16 新建(&N)", "O2 打开(&O)", "S1 保存(&S)", "A1 另存为(&A)", "N23 -",
-                    "N22 生成可执行文件(&E)", "N24 生成网页(&W)...", "N17 -", "N18 退出(&Q)"}));
+    EXPECT_EQ(Items("F1"), (Rows{"N16 新建(&N) Ctrl+N", "O2 打开(&O) Ctrl+O", "S1 保存(&S) Ctrl+S",
+                                 "A1 另存为(&A) Ctrl+Shift+S", "RecentFiles 最近的文件(&R)",
+                                 "N23 -", "N22 生成可执行文件(&E)", "N24 生成网页(&W)...", "N17 -",
+                                 "N18 退出(&Q) Ctrl+Q"}));
     EXPECT_EQ(Items("N6"),
               (Rows{"G1 工具栏(&G) [x]", "N15 器件箱(&Q) [x]", "ShowAngles1 显示角度 [ ]"}));
-    EXPECT_EQ(Items("R1"), (Rows{"N20 动态运行(&D) [ ]", "N21 -", "S2 开始(&K)", "T1 停止(&T)",
-                                 "P2 暂停(&P)", "Z3 慢速(&Z) [x]"}));
+    EXPECT_EQ(Items("R1"), (Rows{"N20 动态运行(&D) [ ]", "N21 -", "S2 开始(&K) F5",
+                                 "T1 停止(&T)\tEsc", "P2 暂停(&P)", "Z3 慢速(&Z) [x]"}));
     EXPECT_EQ(Items("H1"), (Rows{"N8 关于光学实验室(&A)", "N9 -", "H2 帮助(&H) F1"}));
     EXPECT_EQ(Items("N7"),
               (Rows{"Z2 访问软件主页(&Z)", "N10 软件最新更新(&N)", "N11 -", "O1 写信给作者(&E)",
                     "N19 -", "GetEnglishVersion1 Get English Version"}));
     EXPECT_EQ(Items("N1"), (Rows{"U1 撤销(&U) Ctrl+Z", "R2 重做(&R) Ctrl+Y", "N25 -",
                                  "C1 复制(&C)\tCtrl+C", "N2 粘贴(&P)\tCtrl+V", "N3 -",
-                                 "D1 删除(&D)\tCtrl+Del", "N4 -", "N5 属性(&S) Ctrl+S"}));
+                                 "D1 删除(&D)\tCtrl+Del", "N4 -", "N5 属性(&S)"}));
 }
 
 TEST_F(EditorMenuTest, EditMenuEnablesByTheSelectionAndTheClipboardAsItOpens) {
@@ -354,8 +355,7 @@ TEST_F(EditorMenuTest, PlatformHostHandsAddressesToTheDesktopsOpener) {
 }
 
 TEST_F(EditorMenuTest, CaptionNamesTheProductAndItsVersion) {
-    EXPECT_TRUE(form_->windowTitle().startsWith("Zorvath光学实验室"));
-    EXPECT_TRUE(form_->windowTitle().endsWith("1.0"));
+    EXPECT_TRUE(form_->windowTitle().endsWith(" - Zorvath光学实验室 1.0"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "mainwindow/product_settings.h"
+#include "mainwindow/program_icon.h"
 #include "player/about_form.h"
 #include "player/player_form.h"
 #include "tests/support/scripted_dialogs.h"
@@ -71,6 +72,16 @@ TEST_F(PlayerWindowTest, ToolBarHoldsThePlayersButtonsInOrder) {
     EXPECT_FALSE(Button("SpeedButton16")->isChecked());
     EXPECT_TRUE(form_->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(form_->windowTitle(), "Zorvath光学实验室 编译程序");
+}
+
+// The player's window shows the programs' icon, as the editor's does.
+TEST_F(PlayerWindowTest, WindowShowsTheProgramIcon) {
+    const QImage icon = form_->windowIcon().pixmap(QSize(64, 64)).toImage();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon, ProgramIcon().pixmap(QSize(64, 64)).toImage());
+    // The dark rounded square of the picture, not an empty pixmap.
+    EXPECT_EQ(icon.pixelColor(32, 60).alpha(), 255);
+    EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0);
 }
 
 TEST_F(PlayerWindowTest, StatusBarCarriesTheCredit) {

@@ -1,9 +1,11 @@
 // The main of the tests that need a Qt application: widgets and fonts, on the
 // offscreen platform, so no display is needed. The settings the windows keep go
-// to a folder of the test's own, which starts empty.
+// to a folder of the test's own, which starts empty, never the user's: both the
+// native format (XDG_CONFIG_HOME) and the INI format go there.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
 #include <QTemporaryDir>
 
 int main(int argc, char** argv) {
@@ -12,6 +14,8 @@ int main(int argc, char** argv) {
     if (!settings.isValid()) return 1;
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     QApplication app(argc, argv);
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,14 @@
+#include "editor/application_identity.h"
+
+#include <QGuiApplication>
+
+#include "mainwindow/product_settings.h"
+
+namespace quarnex {
+
+void NameEditorApplication() {
+    QGuiApplication::setApplicationName(QString::fromUtf8(product::kApplicationTitle));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(kEditorDesktopEntry));
+}
+
+}  // namespace quarnex

@@ -1,0 +1,62 @@
+// "最近的文件": the experiments last opened or saved, kept in the user's settings.
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QSettings>
+#include <QStringList>
+
+#include "editor/editor_form.h"
+#include "editor/main_menu.h"
+#include "editor/recent_files.h"
+#include "platform/dialog_host.h"
+
+namespace quarnex {
+namespace {
+
+constexpr char kRecentFilesKey[] = "recentFiles";
+constexpr char kFileGone[] = "找不到文件 ";
+constexpr char kFileGoneDetail[] = "已从最近的文件中删除。";
+
+std::vector<std::string> StoredRecentFiles() {
+    std::vector<std::string> list;
+    for (const QString& name : QSettings().value(kRecentFilesKey).toStringList())
+        list.push_back(QFile::encodeName(name).toStdString());
+    return list;
+}
+
+void StoreRecentFiles(const std::vector<std::string>& list) {
+    QStringList names;
+    for (const std::string& path : list) names.append(QFile::decodeName(path.c_str()));
+    QSettings().setValue(kRecentFilesKey, names);
+}
+
+}  // namespace
+
+void EditorForm::ShowRecentFiles() {
+    QMenu* menu = menu_->RecentFiles;
+    menu->clear();
+    const std::vector<std::string> list = StoredRecentFiles();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const QString name = QFile::decodeName(list[i].c_str());
+        QAction* item = menu->addAction(QString("&%1 %2").arg(i + 1).arg(name));
+        connect(item, &QAction::triggered, this, [this, path = list[i]] { OpenRecent(path); });
+    }
+    menu->setEnabled(!list.empty());
+}
+
+void EditorForm::RememberFile(const std::string& path) {
+    StoreRecentFiles(WithRecentFile(StoredRecentFiles(), path));
+    ShowRecentFiles();
+}
+
+void EditorForm::OpenRecent(const std::string& path) {
+    if (!QFile::exists(QFile::decodeName(path.c_str()))) {
+        StoreRecentFiles(WithoutRecentFile(StoredRecentFiles(), path));
+        ShowRecentFiles();
+        dialogs_->Message(kFileGone + path, kFileGoneDetail);
+        return;
+    }
+    OpenAfterSaveQuestion(path);
+}
+
+}  // namespace quarnex

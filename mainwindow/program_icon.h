@@ -1,0 +1,12 @@
+// The programs' icon, the one the desktop entry names, for the editor's and the
+// player's windows.
+#pragma once
+
+#include <QIcon>
+
+namespace quarnex {
+
+// The icon drawn from its SVG at the usual sizes of title bars, task bars and docks.
+QIcon ProgramIcon();
+
+}  // namespace quarnex

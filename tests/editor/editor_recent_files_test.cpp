@@ -1,0 +1,82 @@
+// "最近的文件" in the file menu: filled by opening and saving, kept in the
+// settings (a scratch folder in the tests), a gone file reported and dropped.
+#include <QAction>
+#include <QMenu>
+#include <QSettings>
+#include <filesystem>
+
+#include "editor_window_fixture.h"
+
+namespace quarnex {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each test starts with an empty list, before the window reads it.
+struct EmptyRecentList {
+    EmptyRecentList() { QSettings().remove("recentFiles"); }
+};
+
+class EditorRecentFilesTest : private EmptyRecentList, public EditorWindowTest {
+  protected:
+    static std::vector<std::string> Shown(EditorForm& form) {
+        std::vector<std::string> out;
+        for (QAction* a : form.findChild<QMenu*>("RecentFiles")->actions())
+            out.push_back(a->text().toStdString());
+        return out;
+    }
+    std::vector<std::string> Shown() { return Shown(*form_); }
+    QAction* Entry(int i) { return form_->findChild<QMenu*>("RecentFiles")->actions().at(i); }
+    void SaveAs(const std::string& name) {
+        host_.files.push_back(Path(name));
+        form_->A1Click();
+    }
+};
+
+TEST_F(EditorRecentFilesTest, OpenedAndSavedFilesNewestFirstAndOpenedFromTheMenu) {
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_FALSE(form_->findChild<QMenu*>("RecentFiles")->isEnabled());
+    SaveFileWithRays(Path("two.qvr"), 2);
+    form_->OpenFile(Path("two.qvr"));
+    AddRay();
+    SaveAs("mine");
+    EXPECT_EQ(Shown(),
+              (std::vector<std::string>{"&1 " + Path("mine.qvr"), "&2 " + Path("two.qvr")}));
+    EXPECT_TRUE(form_->findChild<QMenu*>("RecentFiles")->isEnabled());
+
+    // The experiment is named: the save question first, as Open asks it.
+    host_.answers.push_back(Answer::kNo);
+    Entry(1)->trigger();
+    EXPECT_EQ(host_.questions, std::vector<std::string>{kSaveQuestionText});
+    EXPECT_EQ(state().fileName, Path("two.qvr"));
+    EXPECT_EQ(state().allgx.count, 2);
+    EXPECT_EQ(Shown(),
+              (std::vector<std::string>{"&1 " + Path("two.qvr"), "&2 " + Path("mine.qvr")}));
+}
+
+TEST_F(EditorRecentFilesTest, GoneFileSaysSoAndLeavesTheList) {
+    SaveFileWithRays(Path("gone.qvr"), 1);
+    SaveFileWithRays(Path("kept.qvr"), 1);
+    form_->OpenFile(Path("gone.qvr"));
+    form_->OpenFile(Path("kept.qvr"));
+    fs::remove(Path("gone.qvr"));
+    Entry(1)->trigger();
+    EXPECT_EQ(host_.messages, std::vector<std::string>{"找不到文件 " + Path("gone.qvr")});
+    EXPECT_TRUE(host_.questions.empty());
+    EXPECT_EQ(state().fileName, Path("kept.qvr"));
+    EXPECT_EQ(Shown(), std::vector<std::string>{"&1 " + Path("kept.qvr")});
+}
+
+TEST_F(EditorRecentFilesTest, EightAtMostAndKeptForTheNextWindow) {
+    AddRay();
+    for (char name = '1'; name <= '9'; ++name) SaveAs(std::string(1, name));
+    const std::vector<std::string> shown = Shown();
+    ASSERT_EQ(shown.size(), 8u);
+    EXPECT_EQ(shown.front(), "&1 " + Path("9.qvr"));
+    EXPECT_EQ(shown.back(), "&8 " + Path("2.qvr"));
+    EditorForm next;
+    EXPECT_EQ(Shown(next), shown);
+}
+
+}  // namespace
+}  // namespace quarnex
