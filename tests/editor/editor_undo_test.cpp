@@ -108,6 +108,23 @@ TEST_F(EditorUndoTest, PasteAndTheExperimentDialogAreSteps) {
     ExpectOffered(false, true);
 }
 
+// The caption's modified mark follows undo back to the opened file and redo away
+// from it again.
+TEST_F(EditorUndoTest, UndoBackToTheSavedStateClearsTheModifiedMark) {
+    AddRay(100);
+    Reopen();
+    ASSERT_FALSE(form_->isWindowModified());
+    ClickAt(150, 200);
+    form_->C2Click();
+    state().mouseX = 400, state().mouseY = 400;
+    form_->P1Click();
+    ASSERT_TRUE(form_->isWindowModified());
+    Item("U1")->trigger();
+    EXPECT_FALSE(form_->isWindowModified());
+    Item("R2")->trigger();
+    EXPECT_TRUE(form_->isWindowModified());
+}
+
 TEST_F(EditorUndoTest, NewStartsAnEmptyHistory) {
     AddRay(100);
     Reopen();
