@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "editing/nudge.h"
 #include "engine/run.h"
 #include "render/redraw.h"
 
@@ -116,6 +117,15 @@ void WorkAreaSession::Release(int x, int y) {
     ReportLineAngleError();
     if (out.editNewAnnotation) host_.EditNewAnnotation();
     if (out.repainted) RunIfLive();
+}
+
+bool WorkAreaSession::Nudge(int dx, int dy) {
+    if (!NudgeSelection(state_, dx, dy)) return false;
+    StopWaitingRun();
+    // Each nudge is complete here: one key, one change of the experiment.
+    ReDraw();
+    RunIfLive();
+    return true;
 }
 
 LoadOutcome WorkAreaSession::Open(const std::function<LoadOutcome(TForm1State&)>& load) {

@@ -85,6 +85,10 @@ class WorkAreaSession {
     void Move(int x, int y);
     void Release(int x, int y);
 
+    // An arrow key: the selection moves by (dx, dy) pixels and is repainted (and
+    // run in live mode). False when there was nothing to move (see NudgeSelection).
+    bool Nudge(int dx, int dy);
+
     // Open: `load` reads an experiment into a copy of the state (starting as the
     // state is); only an accepted one replaces the experiment, which is then
     // repainted (and run in live mode). A refused one leaves everything as it was.

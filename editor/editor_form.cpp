@@ -56,6 +56,7 @@ EditorForm::EditorForm(QWidget* parent)
 
     PopupMenu1 = new WorkAreaMenu(this);
     BindClipboard();
+    BindNudgeKeys();
     connect(PopupMenu1->N14, &QAction::triggered, this, &EditorForm::PropertiesCommand);
     AboutForm = new TAboutForm(this);
     HelpForm = new THelpForm(this);

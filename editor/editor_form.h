@@ -105,6 +105,8 @@ class EditorForm : public TForm1 {
     void ToolBoxClick(int kind);
     // Copy, paste and delete bound to their buttons, menu entries and keys.
     void BindClipboard();
+    // The arrow keys, with and without Shift (see NudgeSelection).
+    void BindNudgeKeys();
     void BindMenu();
     // The save question when `worthSaving`: true when the command may go on (No,
     // or Yes and the experiment was saved).
