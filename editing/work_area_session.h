@@ -85,6 +85,16 @@ class WorkAreaSession {
     void Move(int x, int y);
     void Release(int x, int y);
 
+    // The creation tools. A click arms `kind` for one element, as the tool bar's
+    // choice; a double click keeps it armed after each element and each run until
+    // the pointer tool (kind 0) is chosen or the tool is dropped (Esc). Clicking
+    // the kept tool again leaves it kept.
+    void ChooseTool(int kind);
+    void KeepToolArmed(int kind);
+    void DropTool();
+    // The tool kept armed; kNone when none is.
+    int KeptTool() const { return keptTool_; }
+
     // An arrow key: the selection moves by (dx, dy) pixels and is repainted (and
     // run in live mode). False when there was nothing to move (see NudgeSelection).
     bool Nudge(int dx, int dy);
@@ -107,6 +117,7 @@ class WorkAreaSession {
     // Runs up to this nesting depth were stopped by a command; 0 when none.
     int stoppedDepth_ = 0;
     bool noticeShown_ = false;
+    int keptTool_ = kNone;
 };
 
 }  // namespace quarnex

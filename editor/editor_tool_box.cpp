@@ -1,4 +1,7 @@
-// The editor's tool box: choosing a creation tool, and showing which one is armed.
+// The editor's tool box: choosing a creation tool or keeping one armed, dropping
+// it with Esc, and showing which one is armed.
+#include <QAction>
+#include <QKeySequence>
 #include <QToolButton>
 
 #include "editor/editor_form.h"
@@ -11,10 +14,23 @@ void EditorForm::CreateToolBox() {
     addToolBarBreak();
     addToolBar(ToolBar2);
     connect(ToolBar2, &ToolBox::toolClicked, this, &EditorForm::ToolBoxClick);
+    // The double click's own clicks arm the tool first and leave it kept.
+    connect(ToolBar2, &ToolBox::toolDoubleClicked, this, [this](int kind) {
+        session_->KeepToolArmed(kind);
+        ShowArmedTool();
+    });
+    auto* drop = new QAction(this);
+    drop->setObjectName("DropToolAction");
+    drop->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(drop, &QAction::triggered, this, [this] {
+        session_->DropTool();
+        ShowArmedTool();
+    });
+    addAction(drop);
 }
 
 void EditorForm::ToolBoxClick(int kind) {
-    st_->armedTool = kind;
+    session_->ChooseTool(kind);
     // Live mode runs on every move, and a run disarms the tool; the hidden tools and
     // the pointer tool leave it alone.
     const bool creates = kind != kNone && kind != kThickConvex && kind != kThickConcave;

@@ -342,5 +342,25 @@ TEST_F(CreateWindowTest, ArrowKeysMoveTheSelection) {
     EXPECT_EQ(Pixel(120, 100), QColor(0, 0, 0));
 }
 
+// A double click on a tool keeps it armed for element after element, with its
+// button down, until Esc; then the pointer tool is down again.
+TEST_F(CreateWindowTest, DoubleClickedToolStaysArmedUntilEsc) {
+    QTest::mouseDClick(Button("SpeedButton19"), Qt::LeftButton);
+    for (int y : {100, 200, 300}) {
+        Drag(100, y, 200, y + 20);
+        EXPECT_TRUE(Button("SpeedButton19")->isChecked()) << y;
+    }
+    EXPECT_EQ(Count(kRay), 3);
+    QTest::keyClick(form_.get(), Qt::Key_Escape);
+    EXPECT_TRUE(Button("SpeedButton13")->isChecked());
+    Drag(100, 400, 200, 420);
+    EXPECT_EQ(Count(kRay), 3);
+    // A single click arms for one element, as before.
+    ClickButton("SpeedButton24");
+    Drag(400, 100, 500, 100);
+    Drag(400, 200, 500, 200);
+    EXPECT_EQ(Count(kPlaneMirror), 1);
+}
+
 }  // namespace
 }  // namespace quarnex
