@@ -187,8 +187,14 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"AnnotationOnlyNul", CheckText, With(kEnds, {{5, std::string(2, '\0')}}), 5},
         CheckCase{"AnnotationOnlyALineBreak", CheckText, With(kEnds, {{5, "\r\n"}}), 0},
         CheckCase{"AnnotationAccepted", CheckText, With(kEnds, {{5, "a"}}), 0},
-        CheckCase{"OriginZero", CheckSy, Edits({{1, "0"}, {2, "0"}}), 0},
-        CheckCase{"OriginNotANumber", CheckSy, Edits({{1, "0"}, {2, "y"}}), 2}),
+        CheckCase{"OriginZero", CheckSy, Edits({{1, "0"}, {2, "0"}, {3, "1"}}), 0},
+        CheckCase{"OriginNotANumber", CheckSy, Edits({{1, "0"}, {2, "y"}, {3, "1"}}), 2},
+        CheckCase{"ScaleLargest", CheckSy, Edits({{1, "0"}, {2, "0"}, {3, "1000"}}), 0},
+        CheckCase{"ScaleZero", CheckSy, Edits({{1, "0"}, {2, "0"}, {3, "0"}}), 3},
+        CheckCase{"ScaleTooLarge", CheckSy, Edits({{1, "0"}, {2, "0"}, {3, "1001"}}), 3},
+        CheckCase{"ScaleNegative", CheckSy, Edits({{1, "0"}, {2, "0"}, {3, "-5"}}), 3},
+        CheckCase{"ScaleEmpty", CheckSy, Edits({{1, "0"}, {2, "0"}, {3, ""}}), 3},
+        CheckCase{"ScaleAfterTheOrigin", CheckSy, Edits({{1, "x"}, {2, "0"}, {3, "0"}}), 1}),
     [](const testing::TestParamInfo<CheckCase>& test) { return test.param.name; });
 
 struct WholeNumberCase {
@@ -220,9 +226,12 @@ INSTANTIATE_TEST_SUITE_P(
                                     "'12.5' is not a valid integer value"},
                     WholeNumberCase{CheckText, With(kEnds, {{2, "1e3"}, {5, "a"}}), 2,
                                     "'1e3' is not a valid integer value"},
-                    WholeNumberCase{CheckSy, Edits({{1, "10"}, {2, "12.5"}}), 2,
+                    WholeNumberCase{CheckSy, Edits({{1, "10"}, {2, "12.5"}, {3, "1"}}), 2,
                                     "'12.5' is not a valid integer value"},
-                    WholeNumberCase{CheckSy, Edits({{1, "x"}, {2, "12.5"}}), 1, kBadInputMessage}));
+                    WholeNumberCase{CheckSy, Edits({{1, "10"}, {2, "12"}, {3, "2.5"}}), 3,
+                                    "'2.5' is not a valid integer value"},
+                    WholeNumberCase{CheckSy, Edits({{1, "x"}, {2, "12.5"}, {3, "1"}}), 1,
+                                    kBadInputMessage}));
 
 TEST(DialogStoreTest, RayTakesUserCoordinatesBackToPixels) {
     gx ray{"", 100, 200, 200, 200, 1, 255, 0, 0};
@@ -426,44 +435,46 @@ INSTANTIATE_TEST_SUITE_P(Breaks, SingleLineTextTest,
                                          SingleLineCase{std::string("a\0b\0", 4), "ab"},
                                          SingleLineCase{"tab\tstays", "tab\tstays"}));
 
-TEST(DialogExperimentTest, FillShowsTheOriginInPixelsAndThePace) {
+TEST(DialogExperimentTest, FillShowsTheOriginInPixelsTheScaleAndThePace) {
     TForm1State s;
-    s.originX = 400, s.originY = -3, s.slowSteps = 100;
+    s.originX = 400, s.originY = -3, s.scale = 25, s.slowSteps = 100;
     const ExperimentFields f = Fill(s);
     EXPECT_EQ(f.edits[1], "400");
     EXPECT_EQ(f.edits[2], "-3");
+    EXPECT_EQ(f.edits[3], "25");
     EXPECT_EQ(f.slowSteps, 100);
 }
 
 struct ExperimentCase {
     const char* x;
     const char* y;
+    const char* scaleText;
     int slowSteps;
-    int originX, originY;
+    int originX, originY, scale;
 };
 
 void PrintTo(const ExperimentCase& c, std::ostream* os) {
-    *os << "'" << c.x << "', '" << c.y << "', pace " << c.slowSteps;
+    *os << "'" << c.x << "', '" << c.y << "', scale '" << c.scaleText << "', pace " << c.slowSteps;
 }
 
 class DialogExperimentStoreTest : public testing::TestWithParam<ExperimentCase> {};
 
-TEST_P(DialogExperimentStoreTest, TakesOriginAndPace) {
+TEST_P(DialogExperimentStoreTest, TakesOriginScaleAndPace) {
     const ExperimentCase& c = GetParam();
     TForm1State s;
-    s.originX = 400, s.originY = 300, s.slowSteps = 100;
+    s.originX = 400, s.originY = 300, s.scale = 1, s.slowSteps = 100;
     ExperimentFields f = Fill(s);
-    f.edits[1] = c.x, f.edits[2] = c.y, f.slowSteps = c.slowSteps;
+    f.edits[1] = c.x, f.edits[2] = c.y, f.edits[3] = c.scaleText, f.slowSteps = c.slowSteps;
     ASSERT_FALSE(CheckSy(f.edits));
     Store(f, s);
-    EXPECT_EQ(std::make_tuple(s.originX, s.originY, s.slowSteps),
-              std::make_tuple(c.originX, c.originY, c.slowSteps));
+    EXPECT_EQ(std::make_tuple(s.originX, s.originY, s.scale, s.slowSteps),
+              std::make_tuple(c.originX, c.originY, c.scale, c.slowSteps));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DialogExperimentStoreTest,
-                         testing::Values(ExperimentCase{"0", "0", 0, 0, 0},
-                                         ExperimentCase{" 12", "-7", 1000, 12, -7},
-                                         ExperimentCase{"+5", "600", 100, 5, 600}));
+                         testing::Values(ExperimentCase{"0", "0", "1", 0, 0, 0, 1},
+                                         ExperimentCase{" 12", "-7", "1000", 1000, 12, -7, 1000},
+                                         ExperimentCase{"+5", "600", " 20", 100, 5, 600, 20}));
 
 TEST(DialogExperimentTest, MultiLineDescriptionRoundTrips) {
     TForm1State s;

@@ -396,11 +396,13 @@ TEST_F(AnnotationDialogTest, PastedLineBreaksBecomeSpaces) {
     EXPECT_EQ(state().alltext.item[0].label, Utf8ToLocal("第一行 第二行 "));
 }
 
-TEST_F(DialogsWindowTest, ExperimentDialogTakesOriginPaceAndDescription) {
+TEST_F(DialogsWindowTest, ExperimentDialogTakesOriginScalePaceAndDescription) {
     EXPECT_NE(Pixel(300, 0), QColor(Qt::white));
     Properties([](PropertyForm* d) {
         EXPECT_EQ(Edit(d, 1)->text(), "400");
         EXPECT_EQ(Edit(d, 2)->text(), "300");
+        EXPECT_EQ(Edit(d, 3)->text(), "1");
+        Type(d, 3, "250");
         // The pace the window set when it was first shown.
         EXPECT_EQ(Bar(d, 1)->value(), 100);
         Type(d, 1, "0");
@@ -410,6 +412,7 @@ TEST_F(DialogsWindowTest, ExperimentDialogTakesOriginPaceAndDescription) {
         Click(d, "Button1");
     });
     EXPECT_EQ(std::make_tuple(state().originX, state().originY), std::make_tuple(0, 0));
+    EXPECT_EQ(state().scale, 250);
     EXPECT_EQ(state().slowSteps, 1000);
     EXPECT_EQ(state().description, Utf8ToLocal("第一行\r\n第二行"));
     // The axes moved to the top-left corner.
@@ -417,6 +420,7 @@ TEST_F(DialogsWindowTest, ExperimentDialogTakesOriginPaceAndDescription) {
 
     Properties([](PropertyForm* d) {
         EXPECT_EQ(d->findChild<QPlainTextEdit*>("Memo1")->toPlainText(), "第一行\n第二行");
+        EXPECT_EQ(Edit(d, 3)->text(), "250");
         EXPECT_EQ(Bar(d, 1)->value(), 1000);
         Bar(d, 1)->triggerAction(QAbstractSlider::SliderToMinimum);
         Click(d, "Button1");
