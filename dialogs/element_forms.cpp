@@ -24,7 +24,6 @@ void ShowOnly(QLineEdit* edit) {
 
 TGxForm::TGxForm(QWidget* parent) : ColourForm(parent, "光线", CheckGx) {
     LayOutCornerForm({{5, "角度:", kKindRow}, {6, "折射率倍数:", kKindRow + kRowHeight}});
-    ShowOnly(Edit(5));
 }
 
 TFxblForm::TFxblForm(QWidget* parent) : ColourForm(parent, "方形介质", CheckFxbl) {
@@ -39,17 +38,14 @@ TSjblForm::TSjblForm(QWidget* parent) : ColourForm(parent, "三角介质", Check
 
 TTjForm::TTjForm(QWidget* parent) : ColourForm(parent, "凸透镜属性", CheckTj) {
     LayOutCornerForm({{5, "角度:", kKindRow}, {6, "焦距:", kKindRow + kRowHeight}});
-    ShowOnly(Edit(5));
 }
 
 TJzForm::TJzForm(QWidget* parent) : ColourForm(parent, "镜子", CheckJz) {
     LayOutCornerForm({{5, "角度:", kKindRow}});
-    ShowOnly(Edit(5));
 }
 
 TXdForm::TXdForm(QWidget* parent) : ColourForm(parent, "普通线段属性", CheckJz) {
     LayOutCornerForm({{5, "角度:", kKindRow}});
-    ShowOnly(Edit(5));
 }
 
 TQmjForm::TQmjForm(QWidget* parent) : ColourForm(parent, "凸面镜", CheckQmj) {

@@ -17,6 +17,8 @@ constexpr int kMemoCaptionRow = 96;
 constexpr int kMemoRow = 114;
 constexpr QSize kMemo(317, 177);
 constexpr int kRightX = 176;
+// Room for the scale's caption left of its box, in the row of "坐标:".
+constexpr int kScaleCaptionWidth = 40;
 
 void MakeBlue(QLabel* label) {
     QPalette palette = label->palette();
@@ -29,6 +31,7 @@ void MakeBlue(QLabel* label) {
 TSyForm::TSyForm(QWidget* parent) : PropertyForm(parent, "实验属性", kClient, CheckSy) {
     using namespace layout;
     AddLabel("坐标:", kMargin, kFirstRow);
+    AddEdit(3, "比例:", kRightX - kScaleCaptionWidth, kRightX, kFirstRow, kEditWidth);
     AddEdit(1, "X:", kMargin, kMargin + 16, kCoordinateRow, kEditWidth);
     AddEdit(2, "Y:", kRightX - 16, kRightX, kCoordinateRow, kEditWidth);
 

@@ -12,6 +12,10 @@ std::string Failure(const std::string& text, Rule rule) {
         case Rule::kNumber: return IsNumber(text) ? "" : kBadInputMessage;
         case Rule::kAtLeastOne: return NumberOf(text) >= 1 ? "" : kBadInputMessage;
         case Rule::kPositive: return NumberOf(text) > 0 ? "" : kBadInputMessage;
+        case Rule::kDegrees: {
+            const double degrees = NumberOf(text);
+            return degrees >= 0 && degrees < 360 ? "" : kBadInputMessage;
+        }
         case Rule::kNotEmpty: return SingleLineText(text).empty() ? kBadInputMessage : "";
         case Rule::kWholeNumber: return StrToInt(text).error;
     }

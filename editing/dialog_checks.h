@@ -32,6 +32,7 @@ enum class Rule {
     kNumber,       // IsNumber
     kAtLeastOne,   // a number >= 1 (refractive indices and factors)
     kPositive,     // a number > 0 (focal lengths, radii)
+    kDegrees,      // a number from 0 up to but not including 360 (a typed direction)
     kNotEmpty,     // any text that a single-line field keeps (SingleLineText)
     kWholeNumber,  // StrToInt; a failure shows the conversion's own message
 };
@@ -41,7 +42,7 @@ struct Check {
     Rule rule;
 };
 
-// Applies `checks` in order; kAtLeastOne and kPositive look at the value only, so
+// Applies `checks` in order; kAtLeastOne, kPositive and kDegrees look at the value only, so
 // list a kNumber check of the same box before them.
 CheckResult RunChecks(const EditTexts& edits, std::initializer_list<Check> checks);
 

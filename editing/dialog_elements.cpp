@@ -4,8 +4,10 @@
 #include <cstdint>
 
 #include "editing/dialog_values.h"
+#include "engine/angles.h"
 #include "engine/arc_ends.h"
 #include "engine/geometry.h"
+#include "numeric/portable_math.h"
 #include "platform/numbers.h"
 #include "platform/text_codec.h"
 
@@ -52,7 +54,33 @@ void StoreEnds(const ElementFields& f, const UserFrame& frame, R& r) {
     StoreColor(f, r);
 }
 
-// A segment's direction into the disabled Edit5.
+// Where the end (x2, y2) goes when turned about (x1, y1) to `radians`, counter-
+// clockwise in a frame with y up, keeping its distance; rounded to single
+// precision. Degrees are turned into radians in double precision, so that 90 and
+// 180 degrees put the end straight on the axis.
+PointF TurnedEnd(double x1, double y1, double x2, double y2, double radians) {
+    const double length = math::Hypot(x2 - x1, y2 - y1);
+    return {static_cast<float>(x1 + length * math::Cos(radians)),
+            static_cast<float>(y1 + length * math::Sin(radians))};
+}
+
+// The ends as typed, then the second end turned about the first when Edit5 no
+// longer holds the direction the dialog showed for the record. Ends that coincide
+// have no direction to turn.
+template <class R>
+void StoreSegment(const ElementFields& f, const UserFrame& frame, R& r) {
+    LineAngleError unused;
+    const bool angleTyped = f.edits[5] != DegreesText(LineAngle(r.x1, r.y1, r.x2, r.y2, unused));
+    StoreEnds(f, frame, r);
+    if (!angleTyped || (r.x1 == r.x2 && r.y1 == r.y2)) return;
+    // The screen's y grows downwards: the turn is made with y negated.
+    const PointF end = TurnedEnd(r.x1, -static_cast<double>(r.y1), r.x2, -static_cast<double>(r.y2),
+                                 NumberOf(f.edits[5]) * (kPi / 180));
+    r.x2 = end.x;
+    r.y2 = -end.y;
+}
+
+// A segment's direction into Edit5.
 template <class R>
 ElementFields FillSegment(const R& r, const UserFrame& frame, LineAngleError& error) {
     ElementFields f = FillEnds(r, frame);
@@ -64,9 +92,14 @@ float SingleOf(const std::string& text) {
     return static_cast<float>(NumberOf(text));
 }
 
-// Glass and rays: the four coordinates, then the index (factor) in Edit6.
-CheckResult CheckEndsAndIndex(const EditTexts& e) {
-    if (CheckResult failure = CheckJz(e)) return failure;
+// The four coordinates of two ends or corners.
+CheckResult CheckEnds(const EditTexts& e) {
+    return RunChecks(
+        e, {{1, Rule::kNumber}, {2, Rule::kNumber}, {3, Rule::kNumber}, {4, Rule::kNumber}});
+}
+
+// The index (factor) of glass and rays in Edit6.
+CheckResult CheckIndex(const EditTexts& e) {
     return RunChecks(e, {{6, Rule::kNumber}, {6, Rule::kAtLeastOne}});
 }
 
@@ -133,15 +166,17 @@ ElementFields Fill(const text& r, const UserFrame& frame, LineAngleError&) {
 }
 
 CheckResult CheckGx(const EditTexts& e) {
-    return CheckEndsAndIndex(e);
+    if (CheckResult failure = CheckJz(e)) return failure;
+    return CheckIndex(e);
 }
 
 CheckResult CheckFxbl(const EditTexts& e) {
-    return CheckEndsAndIndex(e);
+    if (CheckResult failure = CheckEnds(e)) return failure;
+    return CheckIndex(e);
 }
 
 CheckResult CheckSjbl(const EditTexts& e) {
-    if (CheckResult failure = CheckJz(e)) return failure;
+    if (CheckResult failure = CheckEnds(e)) return failure;
     return RunChecks(
         e, {{5, Rule::kNumber}, {7, Rule::kNumber}, {6, Rule::kNumber}, {6, Rule::kAtLeastOne}});
 }
@@ -152,8 +187,17 @@ CheckResult CheckTj(const EditTexts& e) {
 }
 
 CheckResult CheckJz(const EditTexts& e) {
-    return RunChecks(
-        e, {{1, Rule::kNumber}, {2, Rule::kNumber}, {3, Rule::kNumber}, {4, Rule::kNumber}});
+    if (CheckResult failure = CheckEnds(e)) return failure;
+    if (CheckResult failure = RunChecks(e, {{5, Rule::kNumber}, {5, Rule::kDegrees}}))
+        return failure;
+    // Ends far out that are numbers each can still turn to an end beyond single
+    // precision ((0, 0) to (3E38, 3E38) turned to 0 degrees); with a scale of one
+    // or more the pixels lie no further out than the user coordinates.
+    const PointF turned = TurnedEnd(NumberOf(e[1]), NumberOf(e[2]), NumberOf(e[3]), NumberOf(e[4]),
+                                    NumberOf(e[5]) * (kPi / 180));
+    if (!std::isfinite(turned.x) || !std::isfinite(turned.y))
+        return CheckFailure{5, kBadInputMessage};
+    return std::nullopt;
 }
 
 CheckResult CheckQmj(const EditTexts& e) {
@@ -177,12 +221,12 @@ CheckResult CheckQmj(const EditTexts& e) {
 }
 
 CheckResult CheckText(const EditTexts& e) {
-    if (CheckResult failure = CheckJz(e)) return failure;
+    if (CheckResult failure = CheckEnds(e)) return failure;
     return RunChecks(e, {{5, Rule::kNotEmpty}, {1, Rule::kWholeNumber}, {2, Rule::kWholeNumber}});
 }
 
 void Store(const ElementFields& f, const UserFrame& frame, gx& r) {
-    StoreEnds(f, frame, r);
+    StoreSegment(f, frame, r);
     r.nFactor = SingleOf(f.edits[6]);
 }
 
@@ -199,7 +243,7 @@ void Store(const ElementFields& f, const UserFrame& frame, sjbl& r) {
 }
 
 void Store(const ElementFields& f, const UserFrame& frame, lxt& r) {
-    StoreEnds(f, frame, r);
+    StoreSegment(f, frame, r);
     r.f = SingleOf(f.edits[6]);
 }
 
@@ -210,7 +254,7 @@ void Store(const ElementFields& f, const UserFrame&, tmj& r) {
 }
 
 void Store(const ElementFields& f, const UserFrame& frame, jz& r) {
-    StoreEnds(f, frame, r);
+    StoreSegment(f, frame, r);
 }
 
 void Store(const ElementFields& f, const UserFrame& frame, Canvas& screen, text& r) {

@@ -43,7 +43,8 @@ ElementFields Fill(const jz& r, const UserFrame& frame, LineAngleError& error);
 // Edit1, Edit2 the top-left and Edit3, Edit4 the bottom-right corner; Edit5 the text.
 ElementFields Fill(const text& r, const UserFrame& frame, LineAngleError& error);
 
-// The OK checks of each dialog, in the dialog's order.
+// The OK checks of each dialog, in the dialog's order. The angle box of rays,
+// lenses, plane mirrors and plain lines takes degrees from 0 up to 360.
 CheckResult CheckGx(const EditTexts& edits);
 CheckResult CheckFxbl(const EditTexts& edits);
 CheckResult CheckSjbl(const EditTexts& edits);
@@ -57,6 +58,9 @@ CheckResult CheckQmj(const EditTexts& edits);
 CheckResult CheckText(const EditTexts& edits);
 
 // Write a confirmed edit back; `fields` must have passed the dialog's check.
+// A segment whose angle box no longer holds what Fill showed for the record turns
+// its second end (as typed) about the first to the typed angle, keeping its
+// length; an angle left as shown changes nothing.
 void Store(const ElementFields& fields, const UserFrame& frame, gx& r);
 void Store(const ElementFields& fields, const UserFrame& frame, fxbl& r);
 void Store(const ElementFields& fields, const UserFrame& frame, sjbl& r);

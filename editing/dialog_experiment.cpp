@@ -9,21 +9,30 @@ ExperimentFields Fill(const TForm1State& s) {
     ExperimentFields f;
     f.edits[1] = IntToStr(s.originX);
     f.edits[2] = IntToStr(s.originY);
+    f.edits[3] = IntToStr(s.scale);
     f.slowSteps = s.slowSteps;
     f.memo = MemoTextOf(s.description);
     return f;
 }
 
 CheckResult CheckSy(const EditTexts& e) {
-    return RunChecks(
-        e,
-        {{1, Rule::kNumber}, {2, Rule::kNumber}, {1, Rule::kWholeNumber}, {2, Rule::kWholeNumber}});
+    if (CheckResult failure = RunChecks(e, {{1, Rule::kNumber},
+                                            {2, Rule::kNumber},
+                                            {3, Rule::kNumber},
+                                            {1, Rule::kWholeNumber},
+                                            {2, Rule::kWholeNumber},
+                                            {3, Rule::kWholeNumber}}))
+        return failure;
+    const int scale = *StrToInt(e[3]);
+    if (scale < kMinScale || scale > kMaxScale) return CheckFailure{3, kBadInputMessage};
+    return std::nullopt;
 }
 
 void Store(const ExperimentFields& f, TForm1State& s) {
     s.slowSteps = f.slowSteps;
     s.originX = *StrToInt(f.edits[1]);
     s.originY = *StrToInt(f.edits[2]);
+    s.scale = *StrToInt(f.edits[3]);
     s.description = DescriptionOf(f.memo);
 }
 

@@ -1,5 +1,5 @@
 // The rules of the experiment properties dialog: the origin in work-area pixels,
-// the slow-run pace and the description.
+// the scale in user units per pixel, the slow-run pace and the description.
 #pragma once
 
 #include <string>
@@ -10,18 +10,23 @@
 namespace quarnex {
 
 struct ExperimentFields {
-    EditTexts edits;  // Edit1 originX, Edit2 originY, as decimal integers
+    EditTexts edits;  // Edit1 originX, Edit2 originY, Edit3 scale, as decimal integers
     int slowSteps = 0;
     std::string memo;  // UTF-8, lines separated by '\n'
 };
 
 ExperimentFields Fill(const TForm1State& state);
 
-// Both boxes must be numbers, and then whole numbers: every value is checked before
-// any is taken, so a refused OK changes nothing.
+// The smallest and largest scale the dialog takes.
+inline constexpr int kMinScale = 1;
+inline constexpr int kMaxScale = 1000;
+
+// Every box must be a number, and then a whole number, and the scale one from
+// kMinScale to kMaxScale: every value is checked before any is taken, so a refused
+// OK changes nothing.
 CheckResult CheckSy(const EditTexts& edits);
 
-// Takes the pace, the origin and the description; `fields` must have passed CheckSy.
+// Takes the pace, the origin, the scale and the description; `fields` must have passed CheckSy.
 void Store(const ExperimentFields& fields, TForm1State& state);
 
 // The description (experiment text, CR LF between lines) as memo text, and back;

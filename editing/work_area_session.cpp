@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "editing/creation.h"
+#include "editing/nudge.h"
 #include "engine/run.h"
 #include "render/redraw.h"
 
@@ -46,6 +47,8 @@ void WorkAreaSession::Run() {
     // cleared the stop request, which the run below must still see.
     if (runDepth_ > 0 && runDepth_ <= stoppedDepth_) state_.runState = kStopRequested;
     if (runDepth_ < stoppedDepth_) stoppedDepth_ = runDepth_;
+    // The run disarmed the creation tool; a kept one stays.
+    if (keptTool_ != kNone) state_.armedTool = keptTool_;
     host_.PictureChanged();
     ReportLineAngleError();
     host_.RunEnded();
@@ -129,6 +132,8 @@ void WorkAreaSession::Move(int x, int y) {
 
 void WorkAreaSession::Release(int x, int y) {
     const MouseOutcome out = MouseUp(state_, canvas_, latches_, x, y);
+    // The release disarmed the creation tool; a kept one is ready for the next.
+    if (keptTool_ != kNone) state_.armedTool = keptTool_;
     // A release that repainted moved, reshaped or added an element, or placed
     // the origin.
     if (out.repainted) StopWaitingRun();
@@ -139,6 +144,31 @@ void WorkAreaSession::Release(int x, int y) {
     // A release ends every drag, reshape, creation and origin pick, in live mode too.
     ChangeCompleted();
     if (out.repainted) RunIfLive();
+}
+
+void WorkAreaSession::ChooseTool(int kind) {
+    if (kind != keptTool_) keptTool_ = kNone;
+    state_.armedTool = kind;
+}
+
+void WorkAreaSession::KeepToolArmed(int kind) {
+    keptTool_ = kind;
+    state_.armedTool = kind;
+}
+
+void WorkAreaSession::DropTool() {
+    KeepToolArmed(kNone);
+}
+
+bool WorkAreaSession::Nudge(int dx, int dy) {
+    if (!NudgeSelection(state_, dx, dy)) return false;
+    StopWaitingRun();
+    // Each nudge is complete here: one key, one change of the experiment; a series
+    // of them is one step to undo.
+    ChangeCompleted(kNudgeMergeKey);
+    ReDraw();
+    RunIfLive();
+    return true;
 }
 
 LoadOutcome WorkAreaSession::Open(const std::function<LoadOutcome(TForm1State&)>& load) {

@@ -42,6 +42,9 @@ class SessionHost : public PaceHost {
     virtual void HistoryChanged() {}
 };
 
+// The merge key of arrow-key nudges: consecutive ones are one step to undo.
+inline constexpr char kNudgeMergeKey[] = "nudge";
+
 class WorkAreaSession {
   public:
     // All five outlive the session.
@@ -94,6 +97,20 @@ class WorkAreaSession {
     void Move(int x, int y);
     void Release(int x, int y);
 
+    // The creation tools. A click arms `kind` for one element, as the tool bar's
+    // choice; a double click keeps it armed after each element and each run until
+    // the pointer tool (kind 0) is chosen or the tool is dropped (Esc). Clicking
+    // the kept tool again leaves it kept.
+    void ChooseTool(int kind);
+    void KeepToolArmed(int kind);
+    void DropTool();
+    // The tool kept armed; kNone when none is.
+    int KeptTool() const { return keptTool_; }
+
+    // An arrow key: the selection moves by (dx, dy) pixels and is repainted (and
+    // run in live mode). False when there was nothing to move (see NudgeSelection).
+    bool Nudge(int dx, int dy);
+
     // Open: `load` reads an experiment into a copy of the state (starting as the
     // state is); only an accepted one replaces the experiment, which is then
     // repainted (and run in live mode). A refused one leaves everything as it was.
@@ -131,6 +148,7 @@ class WorkAreaSession {
     int stoppedDepth_ = 0;
     bool noticeShown_ = false;
     History history_;
+    int keptTool_ = kNone;
 };
 
 }  // namespace quarnex

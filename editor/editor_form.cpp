@@ -57,6 +57,7 @@ EditorForm::EditorForm(QWidget* parent)
 
     PopupMenu1 = new WorkAreaMenu(this);
     BindClipboard();
+    BindNudgeKeys();
     connect(PopupMenu1->N14, &QAction::triggered, this, &EditorForm::PropertiesCommand);
     AboutForm = new TAboutForm(this);
     HelpForm = new THelpForm(this);
@@ -151,8 +152,10 @@ void EditorForm::BindMenu() {
     addAction(EscapeAction);
 }
 
+// Esc stops a run or cancels the creation under way, and drops a tool kept armed.
 void EditorForm::EscapeClick() {
     session_->Escape();
+    session_->DropTool();
     ShowArmedTool();
 }
 

@@ -119,6 +119,8 @@ class EditorForm : public TForm1 {
     void ToolBoxClick(int kind);
     // Copy, paste and delete bound to their buttons, menu entries and keys.
     void BindClipboard();
+    // The arrow keys, with and without Shift (see NudgeSelection).
+    void BindNudgeKeys();
     void BindMenu();
     // Esc: stops the run in progress, else cancels the creation under way or the
     // armed tool.

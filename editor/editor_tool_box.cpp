@@ -1,4 +1,5 @@
-// The editor's tool box: choosing a creation tool, and showing which one is armed.
+// The editor's tool box: choosing a creation tool or keeping one armed, and showing
+// which one is armed (Esc drops a kept tool: EscapeClick).
 #include <QToolButton>
 
 #include "editor/editor_form.h"
@@ -11,10 +12,15 @@ void EditorForm::CreateToolBox() {
     addToolBarBreak();
     addToolBar(ToolBar2);
     connect(ToolBar2, &ToolBox::toolClicked, this, &EditorForm::ToolBoxClick);
+    // The double click's own clicks arm the tool first and leave it kept.
+    connect(ToolBar2, &ToolBox::toolDoubleClicked, this, [this](int kind) {
+        session_->KeepToolArmed(kind);
+        ShowArmedTool();
+    });
 }
 
 void EditorForm::ToolBoxClick(int kind) {
-    st_->armedTool = kind;
+    session_->ChooseTool(kind);
     // Live mode runs on every move, and a run disarms the tool; the hidden tools and
     // the pointer tool leave it alone.
     const bool creates = kind != kNone && kind != kThickConvex && kind != kThickConcave;

@@ -1,6 +1,7 @@
 #include "editor/tool_box.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QFont>
 #include <QPalette>
 #include <QToolButton>
@@ -73,6 +74,7 @@ ToolBox::ToolBox(QWidget* parent) : QToolBar(parent), group_(new QButtonGroup(th
         else
             button->setIcon(ToolBoxPicture(t.kind));
         group_->addButton(button, t.kind);
+        button->installEventFilter(this);
         buttons_[t.kind] = button;
         for (int i = 0; i < t.separatorsBefore; ++i) addSeparator();
         // A hidden button stays on the bar but is never shown.
@@ -80,6 +82,15 @@ ToolBox::ToolBox(QWidget* parent) : QToolBar(parent), group_(new QButtonGroup(th
     }
     connect(group_, &QButtonGroup::idClicked, this, &ToolBox::toolClicked);
     ShowTool(kNone);
+}
+
+bool ToolBox::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        const int kind = group_->id(qobject_cast<QAbstractButton*>(watched));
+        if (kind >= 0) emit toolDoubleClicked(kind);
+    }
+    // The button still takes the second press of the double click as a press.
+    return false;
 }
 
 void ToolBox::ShowTool(int kind) {

@@ -21,6 +21,11 @@ class ToolBox : public QToolBar {
   signals:
     // A tool button was clicked: the kind it creates, 0 for the pointer tool.
     void toolClicked(int kind);
+    // A tool button was double-clicked; its clicks are reported as well.
+    void toolDoubleClicked(int kind);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QButtonGroup* group_;

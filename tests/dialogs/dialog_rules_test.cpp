@@ -5,11 +5,13 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "editing/dialog_elements.h"
 #include "editing/dialog_experiment.h"
 #include "editing/dialog_values.h"
+#include "engine/geometry.h"
 #include "platform/recording_canvas.h"
 #include "platform/text_codec.h"
 
@@ -122,6 +124,8 @@ TEST_P(DialogCheckTest, RefusesTheFirstBadBoxInOrder) {
 }
 
 const EditTexts kEnds = Edits({{1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}});
+// The ends and the angle box of rays, lenses, plane mirrors and plain lines.
+const EditTexts kSegment = Edits({{1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "45"}});
 
 EditTexts With(EditTexts edits, std::vector<std::pair<int, std::string>> changes) {
     for (auto& [n, text] : changes) edits[n] = std::move(text);
@@ -135,25 +139,35 @@ EditTexts Arc(const char* from, const char* to) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DialogCheckTest,
     testing::Values(
-        CheckCase{"LensFocalZero", CheckTj, With(kEnds, {{6, "0"}}), 6},
-        CheckCase{"LensFocalNegative", CheckTj, With(kEnds, {{6, "-5"}}), 6},
-        CheckCase{"LensFocalHalf", CheckTj, With(kEnds, {{6, "0.5"}}), 0},
-        CheckCase{"LensFocalNotANumber", CheckTj, With(kEnds, {{6, "f"}}), 6},
+        CheckCase{"LensFocalZero", CheckTj, With(kSegment, {{6, "0"}}), 6},
+        CheckCase{"LensFocalNegative", CheckTj, With(kSegment, {{6, "-5"}}), 6},
+        CheckCase{"LensFocalHalf", CheckTj, With(kSegment, {{6, "0.5"}}), 0},
+        CheckCase{"LensFocalNotANumber", CheckTj, With(kSegment, {{6, "f"}}), 6},
         CheckCase{"GlassIndexOne", CheckFxbl, With(kEnds, {{6, "1"}}), 0},
         CheckCase{"GlassIndexBelowOne", CheckFxbl, With(kEnds, {{6, "0.99"}}), 6},
-        CheckCase{"RayFactorOne", CheckGx, With(kEnds, {{6, "1"}}), 0},
-        CheckCase{"RayFactorBelowOne", CheckGx, With(kEnds, {{6, "0.99"}}), 6},
-        CheckCase{"RayEarlierBoxFirst", CheckGx, With(kEnds, {{2, "y"}, {6, "0"}}), 2},
-        CheckCase{"RayBlanksAroundANumber", CheckGx, With(kEnds, {{3, " 7 "}, {6, "1.5"}}), 0},
-        CheckCase{"RayEmptyBox", CheckGx, With(kEnds, {{4, ""}, {6, "1"}}), 4},
-        CheckCase{"RayBeyondSinglePrecision", CheckGx, With(kEnds, {{1, "1e39"}, {6, "1"}}), 1},
+        CheckCase{"RayFactorOne", CheckGx, With(kSegment, {{6, "1"}}), 0},
+        CheckCase{"RayFactorBelowOne", CheckGx, With(kSegment, {{6, "0.99"}}), 6},
+        CheckCase{"RayEarlierBoxFirst", CheckGx, With(kSegment, {{2, "y"}, {6, "0"}}), 2},
+        CheckCase{"RayBlanksAroundANumber", CheckGx, With(kSegment, {{3, " 7 "}, {6, "1.5"}}), 0},
+        CheckCase{"RayEmptyBox", CheckGx, With(kSegment, {{4, ""}, {6, "1"}}), 4},
+        CheckCase{"RayBeyondSinglePrecision", CheckGx, With(kSegment, {{1, "1e39"}, {6, "1"}}), 1},
         CheckCase{"PrismThirdVertexBeforeIndex", CheckSjbl,
                   With(kEnds, {{5, "1"}, {7, "x"}, {6, "0.5"}}), 7},
         CheckCase{"PrismIndexBelowOne", CheckSjbl, With(kEnds, {{5, "1"}, {7, "2"}, {6, "0.5"}}),
                   6},
         CheckCase{"PrismAccepted", CheckSjbl, With(kEnds, {{5, "1"}, {7, "2"}, {6, "1.5"}}), 0},
-        CheckCase{"PlaneMirrorEnds", CheckJz, With(kEnds, {{3, "--3"}}), 3},
-        CheckCase{"PlaneMirrorAccepted", CheckJz, kEnds, 0},
+        CheckCase{"PlaneMirrorEnds", CheckJz, With(kSegment, {{3, "--3"}}), 3},
+        CheckCase{"PlaneMirrorAccepted", CheckJz, kSegment, 0},
+        CheckCase{"PlaneMirrorAngleZero", CheckJz, With(kSegment, {{5, "0"}}), 0},
+        CheckCase{"PlaneMirrorAngleJustBelowAFullTurn", CheckJz, With(kSegment, {{5, "359.99"}}),
+                  0},
+        CheckCase{"PlaneMirrorAngleFullTurn", CheckJz, With(kSegment, {{5, "360"}}), 5},
+        CheckCase{"PlaneMirrorAngleNegative", CheckJz, With(kSegment, {{5, "-1"}}), 5},
+        CheckCase{"PlaneMirrorAngleEmpty", CheckJz, With(kSegment, {{5, ""}}), 5},
+        CheckCase{"PlaneMirrorTurnedBeyondSinglePrecision", CheckJz,
+                  Edits({{1, "0"}, {2, "0"}, {3, "3E38"}, {4, "3E38"}, {5, "0"}}), 5},
+        CheckCase{"RayAngleBeforeFactor", CheckGx, With(kSegment, {{5, "400"}, {6, "0"}}), 5},
+        CheckCase{"LensEndsBeforeAngle", CheckTj, With(kSegment, {{1, "x"}, {5, "a"}}), 1},
         CheckCase{"MirrorSixtyEachSide", CheckQmj, Arc("-60", "60"), 0},
         CheckCase{"MirrorHalfTurn", CheckQmj, Arc("0", "180"), 4},
         CheckCase{"MirrorNoArc", CheckQmj, Arc("30", "30"), 4},
@@ -173,8 +187,14 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"AnnotationOnlyNul", CheckText, With(kEnds, {{5, std::string(2, '\0')}}), 5},
         CheckCase{"AnnotationOnlyALineBreak", CheckText, With(kEnds, {{5, "\r\n"}}), 0},
         CheckCase{"AnnotationAccepted", CheckText, With(kEnds, {{5, "a"}}), 0},
-        CheckCase{"OriginZero", CheckSy, Edits({{1, "0"}, {2, "0"}}), 0},
-        CheckCase{"OriginNotANumber", CheckSy, Edits({{1, "0"}, {2, "y"}}), 2}),
+        CheckCase{"OriginZero", CheckSy, Edits({{1, "0"}, {2, "0"}, {3, "1"}}), 0},
+        CheckCase{"OriginNotANumber", CheckSy, Edits({{1, "0"}, {2, "y"}, {3, "1"}}), 2},
+        CheckCase{"ScaleLargest", CheckSy, Edits({{1, "0"}, {2, "0"}, {3, "1000"}}), 0},
+        CheckCase{"ScaleZero", CheckSy, Edits({{1, "0"}, {2, "0"}, {3, "0"}}), 3},
+        CheckCase{"ScaleTooLarge", CheckSy, Edits({{1, "0"}, {2, "0"}, {3, "1001"}}), 3},
+        CheckCase{"ScaleNegative", CheckSy, Edits({{1, "0"}, {2, "0"}, {3, "-5"}}), 3},
+        CheckCase{"ScaleEmpty", CheckSy, Edits({{1, "0"}, {2, "0"}, {3, ""}}), 3},
+        CheckCase{"ScaleAfterTheOrigin", CheckSy, Edits({{1, "x"}, {2, "0"}, {3, "0"}}), 1}),
     [](const testing::TestParamInfo<CheckCase>& test) { return test.param.name; });
 
 struct WholeNumberCase {
@@ -206,9 +226,12 @@ INSTANTIATE_TEST_SUITE_P(
                                     "'12.5' is not a valid integer value"},
                     WholeNumberCase{CheckText, With(kEnds, {{2, "1e3"}, {5, "a"}}), 2,
                                     "'1e3' is not a valid integer value"},
-                    WholeNumberCase{CheckSy, Edits({{1, "10"}, {2, "12.5"}}), 2,
+                    WholeNumberCase{CheckSy, Edits({{1, "10"}, {2, "12.5"}, {3, "1"}}), 2,
                                     "'12.5' is not a valid integer value"},
-                    WholeNumberCase{CheckSy, Edits({{1, "x"}, {2, "12.5"}}), 1, kBadInputMessage}));
+                    WholeNumberCase{CheckSy, Edits({{1, "10"}, {2, "12"}, {3, "2.5"}}), 3,
+                                    "'2.5' is not a valid integer value"},
+                    WholeNumberCase{CheckSy, Edits({{1, "x"}, {2, "12.5"}, {3, "1"}}), 1,
+                                    kBadInputMessage}));
 
 TEST(DialogStoreTest, RayTakesUserCoordinatesBackToPixels) {
     gx ray{"", 100, 200, 200, 200, 1, 255, 0, 0};
@@ -224,6 +247,65 @@ TEST(DialogStoreTest, RayTakesUserCoordinatesBackToPixels) {
     EXPECT_EQ(ray.y2, 200);
     EXPECT_EQ(ray.nFactor, 1.25f);
     EXPECT_EQ(std::tie(ray.red, ray.green, ray.blue), std::make_tuple(10, 20, 30));
+}
+
+struct TypedAngleCase {
+    const char* angle;
+    float x2, y2;  // where the second end of the segment from (100, 200) lands
+};
+
+void PrintTo(const TypedAngleCase& c, std::ostream* os) {
+    *os << c.angle;
+}
+
+class DialogTypedAngleTest : public testing::TestWithParam<TypedAngleCase> {};
+
+// A typed angle turns the second end about the first, keeping the length 100; the
+// lens, the plane mirror and the plain line store theirs the same way.
+TEST_P(DialogTypedAngleTest, SecondEndTurnsAboutTheFirst) {
+    const TypedAngleCase& c = GetParam();
+    gx ray{"", 100, 200, 200, 200, 1, 255, 0, 0};
+    lxt lens{"", 100, 200, 200, 200, 50, 0, 0, 255};
+    jz mirror{"", 100, 200, 200, 200, 0, 255, 0};
+    LineAngleError error;
+    ElementFields rayFields = Fill(ray, kFrame, error);
+    ElementFields lensFields = Fill(lens, kFrame, error);
+    ElementFields mirrorFields = Fill(mirror, kFrame, error);
+    rayFields.edits[5] = lensFields.edits[5] = mirrorFields.edits[5] = c.angle;
+    Store(rayFields, kFrame, ray);
+    Store(lensFields, kFrame, lens);
+    Store(mirrorFields, kFrame, mirror);
+    EXPECT_EQ(std::make_tuple(ray.x1, ray.y1), std::make_tuple(100.f, 200.f));
+    EXPECT_NEAR(ray.x2, c.x2, 1e-4);
+    EXPECT_NEAR(ray.y2, c.y2, 1e-4);
+    EXPECT_EQ(std::make_tuple(lens.x2, lens.y2), std::make_tuple(ray.x2, ray.y2));
+    EXPECT_EQ(std::make_tuple(mirror.x2, mirror.y2), std::make_tuple(ray.x2, ray.y2));
+    EXPECT_FLOAT_EQ(Distance(ray.x1, ray.y1, ray.x2, ray.y2), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, DialogTypedAngleTest,
+                         testing::Values(TypedAngleCase{"90", 100, 100},
+                                         TypedAngleCase{"180", 0, 200},
+                                         TypedAngleCase{"270", 100, 300},
+                                         TypedAngleCase{"30", 100 + 50 * std::sqrt(3.f), 150},
+                                         TypedAngleCase{"359.5", 199.996192f, 200.872654f}));
+
+// The angle as shown leaves the ends exactly as typed, even where the shown text
+// is not the exact direction; ends that coincide have no direction to turn.
+TEST(DialogStoreTest, AngleLeftAsShownChangesNothing) {
+    gx ray{"", 100, 200, 100, 100, 1, 255, 0, 0};
+    LineAngleError error;
+    ElementFields f = Fill(ray, kFrame, error);
+    ASSERT_EQ(f.edits[5], "90.0000025044782");
+    f.edits[3] = "-250";  // a new second end, typed with the angle left alone
+    Store(f, kFrame, ray);
+    EXPECT_EQ(std::make_tuple(ray.x2, ray.y2), std::make_tuple(150.f, 100.f));
+
+    jz dot{"", 100, 200, 100, 200, 0, 255, 0};
+    f = Fill(dot, kFrame, error);
+    f.edits[5] = "45";
+    Store(f, kFrame, dot);
+    EXPECT_EQ(std::make_tuple(dot.x2, dot.y2), std::make_tuple(100.f, 200.f));
 }
 
 TEST(DialogStoreTest, ScaleDividesTheTypedCoordinates) {
@@ -353,44 +435,46 @@ INSTANTIATE_TEST_SUITE_P(Breaks, SingleLineTextTest,
                                          SingleLineCase{std::string("a\0b\0", 4), "ab"},
                                          SingleLineCase{"tab\tstays", "tab\tstays"}));
 
-TEST(DialogExperimentTest, FillShowsTheOriginInPixelsAndThePace) {
+TEST(DialogExperimentTest, FillShowsTheOriginInPixelsTheScaleAndThePace) {
     TForm1State s;
-    s.originX = 400, s.originY = -3, s.slowSteps = 100;
+    s.originX = 400, s.originY = -3, s.scale = 25, s.slowSteps = 100;
     const ExperimentFields f = Fill(s);
     EXPECT_EQ(f.edits[1], "400");
     EXPECT_EQ(f.edits[2], "-3");
+    EXPECT_EQ(f.edits[3], "25");
     EXPECT_EQ(f.slowSteps, 100);
 }
 
 struct ExperimentCase {
     const char* x;
     const char* y;
+    const char* scaleText;
     int slowSteps;
-    int originX, originY;
+    int originX, originY, scale;
 };
 
 void PrintTo(const ExperimentCase& c, std::ostream* os) {
-    *os << "'" << c.x << "', '" << c.y << "', pace " << c.slowSteps;
+    *os << "'" << c.x << "', '" << c.y << "', scale '" << c.scaleText << "', pace " << c.slowSteps;
 }
 
 class DialogExperimentStoreTest : public testing::TestWithParam<ExperimentCase> {};
 
-TEST_P(DialogExperimentStoreTest, TakesOriginAndPace) {
+TEST_P(DialogExperimentStoreTest, TakesOriginScaleAndPace) {
     const ExperimentCase& c = GetParam();
     TForm1State s;
-    s.originX = 400, s.originY = 300, s.slowSteps = 100;
+    s.originX = 400, s.originY = 300, s.scale = 1, s.slowSteps = 100;
     ExperimentFields f = Fill(s);
-    f.edits[1] = c.x, f.edits[2] = c.y, f.slowSteps = c.slowSteps;
+    f.edits[1] = c.x, f.edits[2] = c.y, f.edits[3] = c.scaleText, f.slowSteps = c.slowSteps;
     ASSERT_FALSE(CheckSy(f.edits));
     Store(f, s);
-    EXPECT_EQ(std::make_tuple(s.originX, s.originY, s.slowSteps),
-              std::make_tuple(c.originX, c.originY, c.slowSteps));
+    EXPECT_EQ(std::make_tuple(s.originX, s.originY, s.scale, s.slowSteps),
+              std::make_tuple(c.originX, c.originY, c.scale, c.slowSteps));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DialogExperimentStoreTest,
-                         testing::Values(ExperimentCase{"0", "0", 0, 0, 0},
-                                         ExperimentCase{" 12", "-7", 1000, 12, -7},
-                                         ExperimentCase{"+5", "600", 100, 5, 600}));
+                         testing::Values(ExperimentCase{"0", "0", "1", 0, 0, 0, 1},
+                                         ExperimentCase{" 12", "-7", "1000", 1000, 12, -7, 1000},
+                                         ExperimentCase{"+5", "600", " 20", 100, 5, 600, 20}));
 
 TEST(DialogExperimentTest, MultiLineDescriptionRoundTrips) {
     TForm1State s;

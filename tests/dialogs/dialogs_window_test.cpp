@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <tuple>
 
 #include "dialogs/element_forms.h"
 #include "dialogs/property_dialogs.h"
@@ -123,7 +124,7 @@ TEST_F(DialogsWindowTest, RayEditedThroughItsDialog) {
         EXPECT_EQ(Edit(d, 3)->text(), "-200");
         EXPECT_EQ(Edit(d, 4)->text(), "100");
         EXPECT_EQ(Edit(d, 5)->text(), "0");
-        EXPECT_TRUE(Edit(d, 5)->isReadOnly());
+        EXPECT_FALSE(Edit(d, 5)->isReadOnly());
         EXPECT_EQ(Bar(d, 1)->value(), 255);
         Type(d, 3, "-100");
         Type(d, 6, "1.5");
@@ -200,8 +201,8 @@ TEST_F(DialogsWindowTest, ColourCaptionInTextColourWithSwatchInElementColour) {
 }
 
 // The angle box of a ray drawn downwards holds all of "270.000000683245", which can
-// be selected and copied but not changed.
-TEST_F(DialogsWindowTest, AngleIsShownWholeAndCanBeCopied) {
+// be selected and copied; a new angle typed over it turns the ray about its start.
+TEST_F(DialogsWindowTest, AngleIsShownWholeCanBeCopiedAndTyped) {
     state().allgx.item[0] = gx{"", 100, 200, 100, 300, 1, 255, 0, 0};
     Select(kRay);
     QApplication::clipboard()->clear();
@@ -213,11 +214,15 @@ TEST_F(DialogsWindowTest, AngleIsShownWholeAndCanBeCopied) {
         QTest::keyClick(angle, Qt::Key_A, Qt::ControlModifier);
         EXPECT_EQ(angle->selectedText(), "270.000000683245");
         QTest::keyClick(angle, Qt::Key_C, Qt::ControlModifier);
-        QTest::keyClicks(angle, "5");
-        EXPECT_EQ(angle->text(), "270.000000683245");
-        Click(d, "Button2");
+        QTest::keyClicks(angle, "180");
+        EXPECT_EQ(angle->text(), "180");
+        Click(d, "Button1");
     });
     EXPECT_EQ(QApplication::clipboard()->text(), "270.000000683245");
+    const gx& ray = state().allgx.item[0];
+    EXPECT_EQ(std::make_tuple(ray.x1, ray.y1), std::make_tuple(100.f, 200.f));
+    EXPECT_FLOAT_EQ(ray.x2, 0);
+    EXPECT_NEAR(ray.y2, 200, 1e-4);
 }
 
 TEST_F(DialogsWindowTest, RefusedEntryKeepsTheDialogOpenOnTheBox) {
@@ -391,11 +396,13 @@ TEST_F(AnnotationDialogTest, PastedLineBreaksBecomeSpaces) {
     EXPECT_EQ(state().alltext.item[0].label, Utf8ToLocal("第一行 第二行 "));
 }
 
-TEST_F(DialogsWindowTest, ExperimentDialogTakesOriginPaceAndDescription) {
+TEST_F(DialogsWindowTest, ExperimentDialogTakesOriginScalePaceAndDescription) {
     EXPECT_NE(Pixel(300, 0), QColor(Qt::white));
     Properties([](PropertyForm* d) {
         EXPECT_EQ(Edit(d, 1)->text(), "400");
         EXPECT_EQ(Edit(d, 2)->text(), "300");
+        EXPECT_EQ(Edit(d, 3)->text(), "1");
+        Type(d, 3, "250");
         // The pace the window set when it was first shown.
         EXPECT_EQ(Bar(d, 1)->value(), 100);
         Type(d, 1, "0");
@@ -405,6 +412,7 @@ TEST_F(DialogsWindowTest, ExperimentDialogTakesOriginPaceAndDescription) {
         Click(d, "Button1");
     });
     EXPECT_EQ(std::make_tuple(state().originX, state().originY), std::make_tuple(0, 0));
+    EXPECT_EQ(state().scale, 250);
     EXPECT_EQ(state().slowSteps, 1000);
     EXPECT_EQ(state().description, Utf8ToLocal("第一行\r\n第二行"));
     // The axes moved to the top-left corner.
@@ -412,6 +420,7 @@ TEST_F(DialogsWindowTest, ExperimentDialogTakesOriginPaceAndDescription) {
 
     Properties([](PropertyForm* d) {
         EXPECT_EQ(d->findChild<QPlainTextEdit*>("Memo1")->toPlainText(), "第一行\n第二行");
+        EXPECT_EQ(Edit(d, 3)->text(), "250");
         EXPECT_EQ(Bar(d, 1)->value(), 1000);
         Bar(d, 1)->triggerAction(QAbstractSlider::SliderToMinimum);
         Click(d, "Button1");

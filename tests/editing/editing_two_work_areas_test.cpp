@@ -7,37 +7,12 @@
 #include <vector>
 
 #include "editing/double_click.h"
-#include "editing/work_area_session.h"
-#include "tests/editing/editing_scene.h"
+#include "tests/editing/own_work_area.h"
 
 namespace quarnex {
 namespace {
 
 using namespace editing_test;
-
-class MessageHost final : public SessionHost {
-  public:
-    std::vector<std::string> messages;
-
-    bool SlowRunOn() override { return false; }
-    void RefreshImage() override {}
-    std::int64_t NowMs() override { return 0; }
-    void ProcessEvents(int) override {}
-    bool LiveModeOn() const override { return false; }
-    void ShowPanel(int, const std::string&) override {}
-    void PictureChanged() override {}
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
-};
-
-// One window's work area: its state, tables, picture, latches and session.
-struct OwnWorkArea {
-    std::unique_ptr<TForm1State> state = NewScene();
-    std::unique_ptr<RunTables> tables = std::make_unique<RunTables>();
-    RecordingCanvas canvas;
-    WorkAreaLatches latches;
-    MessageHost host;
-    WorkAreaSession session{*state, *tables, canvas, latches, host};
-};
 
 // A repaint raises the error without showing it; a right press (which draws
 // nothing) shows what its own work area raised, and only that.

@@ -315,5 +315,52 @@ TEST_F(CreateWindowTest, Keys) {
     EXPECT_EQ(Count(kRectGlass), 1);
 }
 
+// The arrow keys move the selection on the picture: one pixel, ten with Shift.
+TEST_F(CreateWindowTest, ArrowKeysMoveTheSelection) {
+    state().alljz.item[state().alljz.count++] = jz{"", 100, 100, 140, 100, 0, 255, 0};
+    form_->ReDraw();
+    QTest::keyClick(form_.get(), Qt::Key_Right);  // nothing selected yet
+    EXPECT_EQ(state().alljz.item[0].x1, 100);
+    Press(120, 100);
+    Release(120, 100);
+    ASSERT_EQ(state().selKind, kPlaneMirror);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        float x1, y1;
+    } steps[] = {{Qt::Key_Right, Qt::NoModifier, 101, 100},
+                 {Qt::Key_Down, Qt::ShiftModifier, 101, 110},
+                 {Qt::Key_Left, Qt::ShiftModifier, 91, 110},
+                 {Qt::Key_Up, Qt::NoModifier, 91, 109}};
+    for (const auto& step : steps) {
+        QTest::keyClick(form_.get(), step.key, step.modifiers);
+        EXPECT_EQ(state().alljz.item[0].x1, step.x1);
+        EXPECT_EQ(state().alljz.item[0].y1, step.y1);
+        EXPECT_EQ(state().alljz.item[0].x2, step.x1 + 40);
+    }
+    EXPECT_EQ(Pixel(111, 109), QColor(0, 255, 0));  // drawn where it went
+    EXPECT_EQ(Pixel(120, 100), QColor(0, 0, 0));
+}
+
+// A double click on a tool keeps it armed for element after element, with its
+// button down, until Esc; then the pointer tool is down again.
+TEST_F(CreateWindowTest, DoubleClickedToolStaysArmedUntilEsc) {
+    QTest::mouseDClick(Button("SpeedButton19"), Qt::LeftButton);
+    for (int y : {100, 200, 300}) {
+        Drag(100, y, 200, y + 20);
+        EXPECT_TRUE(Button("SpeedButton19")->isChecked()) << y;
+    }
+    EXPECT_EQ(Count(kRay), 3);
+    QTest::keyClick(form_.get(), Qt::Key_Escape);
+    EXPECT_TRUE(Button("SpeedButton13")->isChecked());
+    Drag(100, 400, 200, 420);
+    EXPECT_EQ(Count(kRay), 3);
+    // A single click arms for one element, as before.
+    ClickButton("SpeedButton24");
+    Drag(400, 100, 500, 100);
+    Drag(400, 200, 500, 200);
+    EXPECT_EQ(Count(kPlaneMirror), 1);
+}
+
 }  // namespace
 }  // namespace quarnex

@@ -125,6 +125,25 @@ TEST_F(EditorUndoTest, UndoBackToTheSavedStateClearsTheModifiedMark) {
     EXPECT_TRUE(form_->isWindowModified());
 }
 
+// A series of arrow-key nudges is one step; a press on the work area ends it.
+TEST_F(EditorUndoTest, ConsecutiveNudgesAreOneStep) {
+    AddRay(100);
+    Reopen();
+    const std::string start = File();
+    ClickAt(150, 200);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(form_.get(), Qt::Key_Right);
+    QTest::keyClick(form_.get(), Qt::Key_Down, Qt::ShiftModifier);
+    const std::string nudged = File();
+    ASSERT_NE(nudged, start);
+    ClickAt(153, 210);
+    QTest::keyClick(form_.get(), Qt::Key_Left);
+    Item("U1")->trigger();
+    EXPECT_EQ(File(), nudged);
+    Item("U1")->trigger();
+    EXPECT_EQ(File(), start);
+    ExpectOffered(false, true);
+}
+
 TEST_F(EditorUndoTest, NewStartsAnEmptyHistory) {
     AddRay(100);
     Reopen();
