@@ -14,6 +14,7 @@
 #include "editing/work_area_session.h"
 #include "model/experiment_file.h"
 #include "tests/editing/editing_scene.h"
+#include "tests/editing/own_work_area.h"
 #include "tests/support/scratch_files.h"
 
 namespace quarnex {
@@ -21,29 +22,13 @@ namespace {
 
 using namespace editing_test;
 
-class QuietHost final : public SessionHost {
-  public:
-    bool live = false;
-    int historyChanges = 0;
-
-    bool SlowRunOn() override { return false; }
-    void RefreshImage() override {}
-    std::int64_t NowMs() override { return 0; }
-    void ProcessEvents(int) override {}
-    bool LiveModeOn() const override { return live; }
-    void ShowPanel(int, const std::string&) override {}
-    void PictureChanged() override {}
-    void ShowMessage(const std::string&) override {}
-    void HistoryChanged() override { ++historyChanges; }
-};
-
 // A work area holding one element of several kinds, its history started.
 struct HistoryArea {
     std::unique_ptr<TForm1State> state = NewScene();
     std::unique_ptr<RunTables> tables = std::make_unique<RunTables>();
     RecordingCanvas canvas;
     WorkAreaLatches latches;
-    QuietHost host;
+    TestSessionHost host;
     WorkAreaSession session{*state, *tables, canvas, latches, host};
 
     HistoryArea() {

@@ -11,18 +11,23 @@
 
 namespace quarnex::editing_test {
 
-class MessageHost final : public SessionHost {
+// A window as the session sees it: no slow run, no clock; live mode as set, and
+// what the session told it kept.
+class TestSessionHost final : public SessionHost {
   public:
+    bool live = false;
+    int historyChanges = 0;
     std::vector<std::string> messages;
 
     bool SlowRunOn() override { return false; }
     void RefreshImage() override {}
     std::int64_t NowMs() override { return 0; }
     void ProcessEvents(int) override {}
-    bool LiveModeOn() const override { return false; }
+    bool LiveModeOn() const override { return live; }
     void ShowPanel(int, const std::string&) override {}
     void PictureChanged() override {}
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    void HistoryChanged() override { ++historyChanges; }
 };
 
 struct OwnWorkArea {
@@ -30,7 +35,7 @@ struct OwnWorkArea {
     std::unique_ptr<RunTables> tables = std::make_unique<RunTables>();
     RecordingCanvas canvas;
     WorkAreaLatches latches;
-    MessageHost host;
+    TestSessionHost host;
     WorkAreaSession session{*state, *tables, canvas, latches, host};
 };
 
