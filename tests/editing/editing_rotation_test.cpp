@@ -150,6 +150,23 @@ TEST_F(TurnTest, MirrorsTurnTheirAnglesAndEndPointsAboutTheCentre) {
     }
 }
 
+// A turn that comes back to 0 degrees leaves a mirror exactly as it was, though
+// its ends were carried along in single precision and its angles lie outside the
+// usual range, as a file may hold them.
+TEST(TurnBackTest, ZeroTurnLeavesAMirrorBitForBit) {
+    auto s = NewScene();
+    Add(s->alltmj, Mirror(500.5f, 400, 61.3f, 0.7f, 2.9f));
+    Add(s->alltmj, Mirror(300, 200, 45, 6.5f, 7.5f));
+    for (int index : {0, 1}) {
+        Select(*s, kConvexMirror, index);
+        const std::string before = FormatExperiment(*s);
+        TurnStart turn;
+        ASSERT_TRUE(StartTurn(*s, 520, 400, turn));
+        TurnSelection(*s, turn, 0);
+        EXPECT_EQ(FormatExperiment(*s), before);
+    }
+}
+
 // Before the release the record stays; the exclusive-or outline of the turned
 // element is drawn over the last one (which erases it) and panel 2 shows the turn.
 TEST_F(TurnTest, OutlineAndTurnTextWhileDragging) {
