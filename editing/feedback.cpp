@@ -1,5 +1,8 @@
 #include "editing/feedback.h"
 
+#include <type_traits>
+#include <variant>
+
 #include "editing/element_access.h"
 #include "editing/element_families.h"
 #include "engine/arc_ends.h"
@@ -71,6 +74,21 @@ void HandleOutline(Canvas& c, const sjbl& r, int handle, int x, int y) {
 
 void DrawMoveOutline(const TForm1State& s, Canvas& c, int ox, int oy) {
     VisitSelected(s, [&](const auto& r) { Outline(c, r, ox, oy, s); });
+}
+
+void DrawTurnOutline(const TForm1State& s, Canvas& c, const TurnStart& turn, int degrees) {
+    std::visit(
+        [&](const auto& original) {
+            using R = std::remove_cvref_t<decltype(original)>;
+            if constexpr (TurnableRecord<R>) {
+                const R r = Turned(original, turn, degrees);
+                if constexpr (std::is_same_v<R, tmj>)
+                    Outline(c, r, Pixel(r.cx), Pixel(r.cy), s);
+                else
+                    Outline(c, r, Pixel(r.x1), Pixel(r.y1), s);
+            }
+        },
+        turn.element);
 }
 
 void DrawHandleOutline(const TForm1State& s, Canvas& c, int x, int y) {

@@ -3,6 +3,7 @@
 // at the same place removes it.
 #pragma once
 
+#include "editing/rotation.h"
 #include "model/form_state.h"
 #include "platform/canvas.h"
 
@@ -11,6 +12,9 @@ namespace quarnex {
 // The selected element's shape translated so that its reference point lies at
 // (ox, oy); boxes are drawn with the grab size.
 void DrawMoveOutline(const TForm1State& state, Canvas& canvas, int ox, int oy);
+
+// The element `turn` started from, turned by `degrees`, where it turns.
+void DrawTurnOutline(const TForm1State& state, Canvas& canvas, const TurnStart& turn, int degrees);
 
 // What reshaping shows with the grabbed handle at (x, y): the segment to its
 // fixed end, the rectangle to the opposite corner, or the triangle's two edges

@@ -30,10 +30,12 @@ struct MouseOutcome {
 
 // A press at (x, y): grabs a handle of the selected element, or selects the
 // element under the pointer and starts moving it, or clears the selection and
-// starts the armed creation. Leaves the canvas in exclusive-or mode with a red
-// pen and a clear brush for the drag feedback.
+// starts the armed creation. With `turn` (Ctrl held) a left press on an element
+// selects it and starts turning it instead (see rotation.h), showing the turn in
+// panel 2; an element that cannot turn is only selected, with a notice. Leaves the
+// canvas in exclusive-or mode with a red pen and a clear brush for the drag feedback.
 MouseOutcome MouseDown(TForm1State& state, Canvas& canvas, WorkAreaLatches& latches,
-                       MouseButton button, int x, int y);
+                       MouseButton button, int x, int y, bool turn = false);
 
 // A move to (x, y), with or without a button held: the status coordinates, the
 // origin crosshair, the drag or creation outline and, in live mode, the dragged element
@@ -42,8 +44,8 @@ MouseOutcome MouseDown(TForm1State& state, Canvas& canvas, WorkAreaLatches& latc
 MouseOutcome MouseMove(TForm1State& state, Canvas& canvas, WorkAreaLatches& latches, int x, int y,
                        bool liveMode);
 
-// A release at (x, y): picks the origin, or writes the moved element or handle
-// into its record, or adds the element being drawn, and repaints; always clears
+// A release at (x, y): picks the origin, or writes the moved, turned or reshaped
+// element into its record, or adds the element being drawn, and repaints; always clears
 // the active and the armed tool.
 MouseOutcome MouseUp(TForm1State& state, Canvas& canvas, WorkAreaLatches& latches, int x, int y);
 

@@ -4,6 +4,7 @@
 #include "editing/hit_test.h"
 #include "editing/mouse.h"
 #include "editing/placement.h"
+#include "editing/rotation.h"
 #include "editing/status_texts.h"
 #include "render/handles.h"
 #include "render/pixels.h"
@@ -86,6 +87,23 @@ bool PressOnElement(TForm1State& s, Canvas& c, LineAngleError& error, int x, int
     return false;
 }
 
+// Ctrl with no tool active: selects the element under the pointer and starts turning
+// it; false on empty space, which a Ctrl press treats like any other press.
+bool PressToTurn(TForm1State& s, Canvas& c, WorkAreaLatches& latches, int x, int y,
+                 MouseOutcome& out) {
+    const Hit hit = HitTest(s, x, y, latches.lineAngle);
+    if (hit.kind == kNone) return false;
+    SelectAndStartMove(s, c, latches.lineAngle, hit, x, y, out);
+    if (StartTurn(s, x, y, latches.turn)) {
+        s.dragMode = kDragTurn;
+        out.panels[2] = TurnText(0);
+    } else {
+        s.dragMode = kDragNone;
+        out.panels[3] = CannotTurnNotice(hit.kind);
+    }
+    return true;
+}
+
 // Empty space, or an origin pick or a creation already under way: the armed tool,
 // if any, starts its creation here.
 void PressOnEmptySpace(TForm1State& s, Canvas& c, int x, int y) {
@@ -98,7 +116,7 @@ void PressOnEmptySpace(TForm1State& s, Canvas& c, int x, int y) {
 }  // namespace
 
 MouseOutcome MouseDown(TForm1State& s, Canvas& c, WorkAreaLatches& latches, MouseButton button,
-                       int x, int y) {
+                       int x, int y, bool turn) {
     MouseOutcome out;
     s.mouseX = x;
     s.mouseY = y;
@@ -107,6 +125,7 @@ MouseOutcome MouseDown(TForm1State& s, Canvas& c, WorkAreaLatches& latches, Mous
         return out;
     }
 
+    if (s.activeTool == kToolIdle && turn && PressToTurn(s, c, latches, x, y, out)) return out;
     if (s.activeTool == kToolIdle && PressOnElement(s, c, latches.lineAngle, x, y, out)) return out;
     PressOnEmptySpace(s, c, x, y);
     return out;

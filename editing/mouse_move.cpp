@@ -3,6 +3,7 @@
 #include "editing/feedback.h"
 #include "editing/mouse.h"
 #include "editing/placement.h"
+#include "editing/rotation.h"
 #include "editing/status_texts.h"
 #include "render/handles.h"
 #include "render/redraw.h"
@@ -46,11 +47,24 @@ void FollowHandle(TForm1State& s, Canvas& c, LineAngleError& error, int x, int y
     s.lastY = y;
 }
 
-void FollowDrag(TForm1State& s, Canvas& c, LineAngleError& error, int x, int y, MouseOutcome& out) {
+// The outline of the element turned as the pointer says, and the turn in degrees.
+void FollowTurn(TForm1State& s, Canvas& c, const TurnStart& turn, int x, int y, MouseOutcome& out) {
+    const int degrees = TurnedDegrees(turn, x, y);
+    DrawTurnOutline(s, c, turn, TurnedDegrees(turn, s.lastX, s.lastY));
+    DrawTurnOutline(s, c, turn, degrees);
+    out.panels[2] = TurnText(degrees);
+    s.lastX = x;
+    s.lastY = y;
+}
+
+void FollowDrag(TForm1State& s, Canvas& c, WorkAreaLatches& latches, int x, int y,
+                MouseOutcome& out) {
     if (s.dragMode == kDragMove)
         FollowMove(s, c, x, y);
     else if (s.dragMode == kDragHandle)
-        FollowHandle(s, c, error, x, y, out);
+        FollowHandle(s, c, latches.lineAngle, x, y, out);
+    else if (s.dragMode == kDragTurn)
+        FollowTurn(s, c, latches.turn, x, y, out);
 }
 
 // The outline of the element being drawn, redrawn only when the pointer moved.
@@ -70,12 +84,15 @@ void FollowWithCreationOutline(TForm1State& s, Canvas& c, LineAngleError& error,
 
 // Live mode shows the drag as it will end: the record changes now, the scene is
 // repainted and the light is traced anew.
-void ApplyLive(TForm1State& s, Canvas& c, LineAngleError& error, int x, int y, MouseOutcome& out) {
+void ApplyLive(TForm1State& s, Canvas& c, WorkAreaLatches& latches, int x, int y,
+               MouseOutcome& out) {
     if (s.dragMode == kDragMove && FollowsLiveMove(s.selKind))
         PlaceSelection(s, MovedReference(x, s.grabDX), MovedReference(y, s.grabDY));
     else if (s.dragMode == kDragHandle && IsReshapeableKind(s.selKind))
         PlaceGrabbedHandle(s, x, y);
-    ReDraw(s, c, error);
+    else if (s.dragMode == kDragTurn)
+        TurnSelection(s, latches.turn, TurnedDegrees(latches.turn, x, y));
+    ReDraw(s, c, latches.lineAngle);
     out.repainted = true;
     out.run = true;
 }
@@ -99,11 +116,11 @@ MouseOutcome MouseMove(TForm1State& s, Canvas& c, WorkAreaLatches& latches, int 
     if (s.activeTool == kToolPickOrigin)
         FollowWithCrosshair(s, c, x, y);
     else if (s.activeTool == kToolIdle)
-        FollowDrag(s, c, latches.lineAngle, x, y, out);
+        FollowDrag(s, c, latches, x, y, out);
     else
         FollowWithCreationOutline(s, c, latches.lineAngle, x, y, out);
 
-    if (liveMode) ApplyLive(s, c, latches.lineAngle, x, y, out);
+    if (liveMode) ApplyLive(s, c, latches, x, y, out);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "editing/creation.h"
 #include "editing/mouse.h"
 #include "editing/placement.h"
+#include "editing/rotation.h"
 #include "render/redraw.h"
 
 namespace quarnex {
@@ -16,14 +17,17 @@ void PickOrigin(TForm1State& s, Canvas& c, LineAngleError& error, int x, int y, 
     out.repainted = true;
 }
 
-// The release of a move or a reshape: the record takes the new position.
-void Drop(TForm1State& s, Canvas& c, LineAngleError& error, int x, int y, MouseOutcome& out) {
+// The release of a move, a turn or a reshape: the record takes the new position.
+void Drop(TForm1State& s, Canvas& c, WorkAreaLatches& latches, int x, int y, MouseOutcome& out) {
     if (s.dragMode == kDragMove)
         PlaceSelection(s, MovedReference(x, s.grabDX), MovedReference(y, s.grabDY));
+    else if (s.dragMode == kDragTurn)
+        TurnSelection(s, latches.turn, TurnedDegrees(latches.turn, x, y));
     else
         PlaceGrabbedHandle(s, x, y);
     s.dragMode = kDragNone;
-    ReDraw(s, c, error);
+    latches.turn = {};
+    ReDraw(s, c, latches.lineAngle);
     out.repainted = true;
 }
 
@@ -34,8 +38,8 @@ MouseOutcome MouseUp(TForm1State& s, Canvas& c, WorkAreaLatches& latches, int x,
     c.SetPenMode(PenMode::kCopy);
     if (s.activeTool == kToolPickOrigin)
         PickOrigin(s, c, latches.lineAngle, x, y, out);
-    else if (s.activeTool == kToolIdle && (s.dragMode == kDragMove || s.dragMode == kDragHandle))
-        Drop(s, c, latches.lineAngle, x, y, out);
+    else if (s.activeTool == kToolIdle && s.dragMode != kDragNone)
+        Drop(s, c, latches, x, y, out);
     else if (s.activeTool > kToolIdle)
         FinishCreation(s, c, latches.lineAngle, x, y, out);
     s.activeTool = kToolIdle;

@@ -3,6 +3,7 @@
 // them in, so that two work areas never see each other's.
 #pragma once
 
+#include "editing/rotation.h"
 #include "engine/line_angle_error.h"
 
 namespace quarnex {
@@ -12,6 +13,9 @@ struct WorkAreaLatches {
     // Raised by a double click that opens the properties, taken by the next move
     // (see DoubleClick).
     bool doubleClickGuard = false;
+    // Raised by a Ctrl press that starts a turn, followed by the moves and taken by
+    // the release.
+    TurnStart turn;
 };
 
 }  // namespace quarnex

@@ -110,9 +110,9 @@ void WorkAreaSession::ShowPanels(const MouseOutcome& out) {
         ShowNotice(*out.panels[3]);
 }
 
-void WorkAreaSession::Press(MouseButton button, int x, int y) {
+void WorkAreaSession::Press(MouseButton button, int x, int y, bool turn) {
     ClearNotice();
-    const MouseOutcome out = MouseDown(state_, canvas_, latches_, button, x, y);
+    const MouseOutcome out = MouseDown(state_, canvas_, latches_, button, x, y, turn);
     history_.NoteSelection(state_);
     ShowPanels(out);
     host_.PictureChanged();
@@ -141,7 +141,8 @@ void WorkAreaSession::Release(int x, int y) {
     host_.PictureChanged();
     ReportLineAngleError();
     if (out.editNewAnnotation) host_.EditNewAnnotation();
-    // A release ends every drag, reshape, creation and origin pick, in live mode too.
+    // A release ends every drag, turn, reshape, creation and origin pick, in live mode
+    // too.
     ChangeCompleted();
     if (out.repainted) RunIfLive();
 }

@@ -92,8 +92,9 @@ class WorkAreaSession {
     // since the last check.
     void ReportLineAngleError();
 
-    // The pointer on the work area, in whole pixels.
-    void Press(MouseButton button, int x, int y);
+    // The pointer on the work area, in whole pixels; `turn` is Ctrl held at the
+    // press (see MouseDown).
+    void Press(MouseButton button, int x, int y, bool turn = false);
     void Move(int x, int y);
     void Release(int x, int y);
 

@@ -63,7 +63,7 @@ class TForm1 : public QMainWindow, private SessionHost {
     virtual bool FormClose() { return true; }
 
     // The work area's pointer events, fed to the editing rules.
-    void Image1MouseDown(Qt::MouseButton button, int x, int y);
+    void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void Image1MouseMove(int x, int y);
     void Image1MouseUp(Qt::MouseButton button, int x, int y);
     void Image1DblClick();

@@ -20,8 +20,10 @@ MouseButton ButtonOf(Qt::MouseButton button) {
 
 }  // namespace
 
-void TForm1::Image1MouseDown(Qt::MouseButton button, int x, int y) {
-    session_->Press(ButtonOf(button), x, y);
+// Ctrl turns the element under the pointer instead of moving it.
+void TForm1::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x,
+                             int y) {
+    session_->Press(ButtonOf(button), x, y, modifiers.testFlag(Qt::ControlModifier));
 }
 
 void TForm1::Image1MouseMove(int x, int y) {

@@ -31,7 +31,7 @@ void WorkArea::paintEvent(QPaintEvent*) {
 }
 
 void WorkArea::mousePressEvent(QMouseEvent* e) {
-    emit pressed(e->button(), PixelX(e), PixelY(e));
+    emit pressed(e->button(), e->modifiers(), PixelX(e), PixelY(e));
 }
 
 void WorkArea::mouseMoveEvent(QMouseEvent* e) {
@@ -45,7 +45,7 @@ void WorkArea::mouseReleaseEvent(QMouseEvent* e) {
 // Like the press it follows, the second press of a double click is also a press.
 void WorkArea::mouseDoubleClickEvent(QMouseEvent* e) {
     emit doubleClicked();
-    emit pressed(e->button(), PixelX(e), PixelY(e));
+    emit pressed(e->button(), e->modifiers(), PixelX(e), PixelY(e));
 }
 
 }  // namespace quarnex

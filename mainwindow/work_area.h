@@ -16,7 +16,7 @@ class WorkArea : public QWidget {
     void Refresh();
 
   signals:
-    void pressed(Qt::MouseButton button, int x, int y);
+    void pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void moved(int x, int y);
     void released(Qt::MouseButton button, int x, int y);
     void doubleClicked();

@@ -14,6 +14,7 @@ namespace quarnex {
 inline constexpr int kDragNone = 0;
 inline constexpr int kDragMove = 1;    // the selected element follows the pointer
 inline constexpr int kDragHandle = 2;  // one handle of the selected element does
+inline constexpr int kDragTurn = 3;    // the selected element turns about its pivot
 
 // Values of activeTool besides the kind codes of an element being drawn.
 inline constexpr int kToolIdle = 0;

@@ -52,6 +52,13 @@ struct HistoryArea {
         session.Release(toX, toY);
     }
     void Click(int x, int y) { Drag(x, y, x, y); }
+    // Ctrl + drag through several moves.
+    void Turn(int fromX, int fromY, int toX, int toY) {
+        session.Press(MouseButton::kLeft, fromX, fromY, true);
+        for (int i = 1; i <= 4; ++i)
+            session.Move(fromX + (toX - fromX) * i / 4, fromY + (toY - fromY) * i / 4);
+        session.Release(toX, toY);
+    }
 };
 
 // What a file of the experiment holds, once written and read back.
@@ -84,6 +91,12 @@ const StepCase kSteps[] = {
      [](HistoryArea& a) {
          a.host.live = true;
          a.Drag(350, 130, 250, 60);
+     }},
+    {"rotation", [](HistoryArea& a) { a.Turn(175, 250, 150, 200); }},
+    {"live rotation",
+     [](HistoryArea& a) {
+         a.host.live = true;
+         a.Turn(520, 390, 600, 350);  // the prism
      }},
     {"element dialog",
      [](HistoryArea& a) {

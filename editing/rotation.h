@@ -1,0 +1,64 @@
+// Turning the selected element with the mouse (Ctrl + drag): segments turn about
+// their midpoint, triangles about their centroid, spherical mirrors about their
+// centre. Rectangular glass and annotations stay axis-aligned and cannot turn.
+//
+// The turn goes in whole degrees, counter-clockwise with y up like every angle of
+// the records, so that 45 or 90 degrees are easy to reach and the status bar shows
+// exactly the turn that is applied. Every turn is worked out from the element as the
+// press found it, never from the last one, so that live mode's many turns during one
+// drag do not pile up rounding. The arithmetic is double: the pivot, the sine and
+// cosine and each turned point, each coordinate rounded to the record's float once.
+// A quarter or half turn of whole or half pixels about a whole or half pixel thus
+// lands on exact pixels, and a turn back to 0 degrees gives back the element bit
+// for bit.
+#pragma once
+
+#include <concepts>
+#include <string>
+#include <variant>
+
+#include "model/form_state.h"
+
+namespace quarnex {
+
+template <class R>
+concept TurnableRecord = std::same_as<R, gx> || std::same_as<R, lxt> || std::same_as<R, jz> ||
+    std::same_as<R, sjbl> || std::same_as<R, tmj>;
+
+bool CanTurn(int kind);
+
+// The element under turn as the press found it, the point it turns about and the
+// direction of the press seen from that point (radians, counter-clockwise, y up).
+struct TurnStart {
+    std::variant<std::monostate, gx, lxt, jz, sjbl, tmj> element;
+    double pivotX = 0, pivotY = 0;
+    double pressAngle = 0;
+};
+
+// Takes the selected element for a turn grabbed at (x, y); false, leaving `turn`
+// empty, when nothing is selected or the selection cannot turn.
+bool StartTurn(const TForm1State& state, int x, int y, TurnStart& turn);
+
+// The turn in whole degrees, in (-180, 180], for the pointer at (x, y): the angle
+// from the press's direction to the pointer's, both seen from the pivot.
+int TurnedDegrees(const TurnStart& turn, int x, int y);
+
+// `original` turned by `degrees` about `turn`'s pivot. A mirror keeps its centre and
+// radius; its angles are shifted so that toAngle lies in [0, 2pi) (an arc across
+// the direction 0 then starts at a negative fromAngle, as the engine expects) and
+// its end points follow from them.
+gx Turned(const gx& original, const TurnStart& turn, int degrees);
+lxt Turned(const lxt& original, const TurnStart& turn, int degrees);
+jz Turned(const jz& original, const TurnStart& turn, int degrees);
+sjbl Turned(const sjbl& original, const TurnStart& turn, int degrees);
+tmj Turned(const tmj& original, const TurnStart& turn, int degrees);
+
+// The selected element becomes the one the turn started from, turned by `degrees`.
+void TurnSelection(TForm1State& state, const TurnStart& turn, int degrees);
+
+// Status panel 2 while turning.
+std::string TurnText(int degrees);
+// Status panel 3 when Ctrl + drag takes an element of `kind` that cannot turn.
+std::string CannotTurnNotice(int kind);
+
+}  // namespace quarnex
