@@ -41,6 +41,7 @@ class EditorForm : public TForm1 {
     void S1Click();              // save
     void A1Click();              // save as
     void ExportPicture1Click();  // the work area as shown, as a PNG or SVG file
+    void Print1Click();          // the work area and the description, printed
     void N22Click();             // generate an executable
     void N24Click();             // generate a web page
     void N18Click();             // exit
