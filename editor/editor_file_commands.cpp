@@ -39,14 +39,12 @@ std::string ProgramDir() {
     return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
 }
 
-// Whether a file chosen for writing may be written: a new one, or an existing one
-// that the user agrees to overwrite.
-bool MayWrite(DialogHost& dialogs, const std::string& path) {
-    return !Exists(path) ||
-           dialogs.Ask(kOverwriteQuestion, QuestionButtons::kOkCancel) == Answer::kOk;
-}
-
 }  // namespace
+
+bool EditorForm::MayWrite(const std::string& path) {
+    return !Exists(path) ||
+           dialogs_->Ask(kOverwriteQuestion, QuestionButtons::kOkCancel) == Answer::kOk;
+}
 
 bool EditorForm::SaveQuestionAllows(bool worthSaving) {
     if (!worthSaving) return true;
@@ -120,7 +118,7 @@ bool EditorForm::SaveAs() {
     const auto chosen = dialogs_->SaveFile(kSaveDialog1);
     if (!chosen) return false;
     st_->fileName = WithExperimentSuffix(*chosen);
-    if (!MayWrite(*dialogs_, st_->fileName)) {
+    if (!MayWrite(st_->fileName)) {
         // Declined: the experiment counts as never saved.
         st_->fileName.clear();
         ShowTitle();
@@ -156,7 +154,7 @@ void EditorForm::N22Click() {
     }
     const std::string player = PlayerFilePath(startDir, ProgramDir());
     const auto target = dialogs_->SaveFile(kSaveDialog2);
-    if (!target || !MayWrite(*dialogs_, *target)) return;
+    if (!target || !MayWrite(*target)) return;
     const std::string failure = GenerateExecutable(player, st_->fileName, *target);
     if (!failure.empty()) dialogs_->Message(failure);
 }
@@ -173,7 +171,7 @@ void EditorForm::N24Click() {
         return;
     }
     const auto target = dialogs_->SaveFile(kSaveDialog3);
-    if (!target || !MayWrite(*dialogs_, *target)) return;
+    if (!target || !MayWrite(*target)) return;
     const PageOutcome outcome = GeneratePage(*pageTemplate, st_->fileName, *target);
     if (!outcome.ok()) dialogs_->Message(outcome.message, outcome.detail);
 }

@@ -121,6 +121,8 @@ void EditorForm::BindMenu() {
     bind(m.O2, &EditorForm::O2Click);
     bind(m.S1, &EditorForm::S1Click);
     bind(m.A1, &EditorForm::A1Click);
+    bind(m.ExportPicture1, &EditorForm::ExportPicture1Click);
+    bind(m.Print1, &EditorForm::Print1Click);
     bind(m.N22, &EditorForm::N22Click);
     bind(m.N24, &EditorForm::N24Click);
     bind(m.N18, &EditorForm::N18Click);

@@ -36,13 +36,15 @@ class EditorForm : public TForm1 {
     const std::string& StartDir() const { return startDir; }
 
     // File menu and tool bar.
-    void SpeedButton7Click();  // new
-    void O2Click();            // open
-    void S1Click();            // save
-    void A1Click();            // save as
-    void N22Click();           // generate an executable
-    void N24Click();           // generate a web page
-    void N18Click();           // exit
+    void SpeedButton7Click();    // new
+    void O2Click();              // open
+    void S1Click();              // save
+    void A1Click();              // save as
+    void ExportPicture1Click();  // the work area as shown, as a PNG or SVG file
+    void Print1Click();          // the work area and the description, printed
+    void N22Click();             // generate an executable
+    void N24Click();             // generate a web page
+    void N18Click();             // exit
     // The properties command, from the tool bar and the work area's menu.
     void N14Click();
     // Edit commands, from the Edit menu, the work area's menu, the tool bar and the
@@ -132,6 +134,11 @@ class EditorForm : public TForm1 {
     bool Save();
     bool SaveAs();
     bool WriteFile();
+    // Whether a file chosen for writing may be written: a new one, or an existing
+    // one that the user agrees to overwrite.
+    bool MayWrite(const std::string& path);
+    // Whether the work area shows more than the repainted scene: the light of a run.
+    bool LightShown();
     // The check marks of "动态运行(&D)" and "慢速(&Z)" follow the two buttons.
     void ShowRunModes();
     // The caption names the file and marks an experiment that differs from the

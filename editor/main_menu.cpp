@@ -32,6 +32,10 @@ MainMenu::MainMenu(QMenuBar* bar) {
     RecentFiles = F1->addMenu(QString::fromUtf8("最近的文件(&R)"));
     RecentFiles->setObjectName("RecentFiles");
     RecentFiles->menuAction()->setObjectName("RecentFiles");
+    N26 = NewSeparator(F1, "N26");
+    ExportPicture1 = NewItem(F1, "ExportPicture1", "导出图片(&I)...");
+    Print1 = NewItem(F1, "Print1", "打印(&P)...");
+    Print1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     N23 = NewSeparator(F1, "N23");
     N22 = NewItem(F1, "N22", "生成可执行文件(&E)");
     N24 = NewItem(F1, "N24", "生成网页(&W)...");

@@ -17,6 +17,9 @@ struct MainMenu {
     QAction* S1;         // save
     QAction* A1;         // save as
     QMenu* RecentFiles;  // "最近的文件(&R)", filled by the window
+    QAction* N26;
+    QAction* ExportPicture1;  // the work area as a PNG or SVG file
+    QAction* Print1;          // the work area and the description, printed
     QAction* N23;
     QAction* N22;  // generate an executable
     QAction* N24;  // generate a web page

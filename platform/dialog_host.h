@@ -1,4 +1,4 @@
-// Where a window's commands ask the user: messages, questions and file dialogs,
+// Where a window's commands ask the user: messages, questions, file and print dialogs,
 // and where they hand addresses to the desktop. The widget host shows real boxes
 // and dialogs and uses the desktop's opener; tests put a scripted one in its place
 // and answer without a person.
@@ -10,7 +10,9 @@
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 #include "platform/open_link.h"
+#include "platform/print_dialog.h"
 
+class QPrinter;
 class QWidget;
 
 namespace quarnex {
@@ -25,6 +27,9 @@ class DialogHost {
     // The chosen path, or nothing when the dialog was cancelled.
     virtual std::optional<std::string> OpenFile(const FileDialogSpec& spec) = 0;
     virtual std::optional<std::string> SaveFile(const FileDialogSpec& spec) = 0;
+    // Sets up `printer` for a printer or a PDF file the user chooses; false when
+    // the dialog was cancelled.
+    virtual bool Print(QPrinter& printer) = 0;
     // Opens a web or mail address (UTF-8); false when nothing took it.
     virtual bool OpenAddress(const std::string& address) = 0;
 };
@@ -46,6 +51,7 @@ class WidgetDialogHost final : public DialogHost {
     std::optional<std::string> SaveFile(const FileDialogSpec& spec) override {
         return RunSaveDialog(parent_, spec);
     }
+    bool Print(QPrinter& printer) override { return RunPrintDialog(parent_, printer); }
     bool OpenAddress(const std::string& address) override { return OpenWithDesktop(address); }
 
   private:

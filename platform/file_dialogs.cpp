@@ -6,11 +6,22 @@
 namespace quarnex {
 namespace {
 
-// The Qt form of a "description|pattern" filter: "description (pattern)".
-QString QtFilterOf(const std::string& filter) {
-    const size_t bar = filter.find('|');
-    if (bar == std::string::npos) return QString::fromStdString(filter);
-    return QString::fromStdString(filter.substr(0, bar) + " (" + filter.substr(bar + 1) + ")");
+// The Qt form of "description|pattern|...": one "description (pattern)" a pair.
+QStringList QtFiltersOf(const std::string& filter) {
+    const QStringList parts = QString::fromStdString(filter).split(u'|');
+    if (parts.size() < 2) return parts;
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters << parts[i] + " (" + parts[i + 1] + ")";
+    return filters;
+}
+
+// The suffix of the filter "description (*.suffix)", or "" for another pattern.
+QString SuffixOf(const QString& qtFilter) {
+    const qsizetype dot = qtFilter.lastIndexOf(u"(*.");
+    if (dot < 0 || !qtFilter.endsWith(u')')) return {};
+    const QString suffix = qtFilter.mid(dot + 3, qtFilter.size() - dot - 4);
+    return suffix.contains(u'*') ? QString() : suffix;
 }
 
 std::optional<std::string> Run(QWidget* parent, const FileDialogSpec& spec,
@@ -22,8 +33,13 @@ std::optional<std::string> Run(QWidget* parent, const FileDialogSpec& spec,
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setNameFilter(QtFilterOf(spec.filter));
+    const QStringList filters = QtFiltersOf(spec.filter);
+    dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(QString::fromStdString(spec.defaultSuffix));
+    if (filters.size() > 1)
+        QObject::connect(
+            &dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog](const QString& chosen) { dialog.setDefaultSuffix(SuffixOf(chosen)); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
 }

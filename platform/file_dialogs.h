@@ -8,10 +8,11 @@ class QWidget;
 
 namespace quarnex {
 
-// What a file dialog offers. `filter` is one "description|pattern" pair, as in
-// "Quarnex Optics Lab|*.qvr"; `defaultSuffix` (without the dot) is appended to a
-// typed name that has none, and may be empty. An empty `title` leaves the dialog
-// its usual caption ("打开", "另存为").
+// What a file dialog offers. `filter` is one or more "description|pattern" pairs,
+// as in "Quarnex Optics Lab|*.qvr" or "PNG|*.png|SVG|*.svg"; `defaultSuffix`
+// (without the dot) is appended to a typed name that has none, and may be empty.
+// With several pairs the suffix follows the chosen pattern ("*.svg": "svg"). An empty `title`
+// leaves the dialog its usual caption ("打开", "另存为").
 struct FileDialogSpec {
     std::string name;  // the dialog's object name
     std::string filter;

@@ -70,8 +70,9 @@ TEST_F(EditorMenuTest, MainMenuHoldsEveryItemInOrder) {
     using Rows = std::vector<std::string>;
     EXPECT_EQ(Items("F1"), (Rows{"N16 新建(&N) Ctrl+N", "O2 打开(&O) Ctrl+O", "S1 保存(&S) Ctrl+S",
                                  "A1 另存为(&A) Ctrl+Shift+S", "RecentFiles 最近的文件(&R)",
-                                 "N23 -", "N22 生成可执行文件(&E)", "N24 生成网页(&W)...", "N17 -",
-                                 "N18 退出(&Q) Ctrl+Q"}));
+                                 "N26 -", "ExportPicture1 导出图片(&I)...",
+                                 "Print1 打印(&P)... Ctrl+P", "N23 -", "N22 生成可执行文件(&E)",
+                                 "N24 生成网页(&W)...", "N17 -", "N18 退出(&Q) Ctrl+Q"}));
     EXPECT_EQ(Items("N6"),
               (Rows{"G1 工具栏(&G) [x]", "N15 器件箱(&Q) [x]", "ShowAngles1 显示角度 [ ]"}));
     EXPECT_EQ(Items("R1"), (Rows{"N20 动态运行(&D) [ ]", "N21 -", "S2 开始(&K) F5",

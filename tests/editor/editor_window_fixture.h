@@ -47,6 +47,7 @@ class EditorWindowTest : public testing::Test {
     void TearDown() override {
         EXPECT_TRUE(host_.answers.empty()) << "answers left unused";
         EXPECT_TRUE(host_.files.empty()) << "file answers left unused";
+        EXPECT_TRUE(host_.printFiles.empty()) << "print answers left unused";
         form_.reset();
         QDir::setCurrent(previousDir_);
     }

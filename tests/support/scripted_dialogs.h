@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPrinter>
+#include <QString>
 #include <deque>
 #include <optional>
 #include <string>
@@ -18,6 +20,8 @@ class ScriptedDialogs final : public DialogHost {
   public:
     std::deque<Answer> answers;
     std::deque<std::optional<std::string>> files;  // nothing: the dialog is cancelled
+    // The PDF files the print dialog prints to; nothing: the dialog is cancelled.
+    std::deque<std::optional<std::string>> printFiles;
     std::vector<std::string> messages, questions;
     std::vector<std::string> details;  // one for each message, empty when it had none
     std::vector<FileDialogSpec> dialogs;
@@ -40,6 +44,19 @@ class ScriptedDialogs final : public DialogHost {
     }
     std::optional<std::string> OpenFile(const FileDialogSpec& spec) override { return Next(spec); }
     std::optional<std::string> SaveFile(const FileDialogSpec& spec) override { return Next(spec); }
+    bool Print(QPrinter& printer) override {
+        dialogs.push_back({"PrintDialog1", "", "", ""});
+        if (printFiles.empty()) {
+            ADD_FAILURE() << "unexpected print dialog";
+            return false;
+        }
+        const std::optional<std::string> file = printFiles.front();
+        printFiles.pop_front();
+        if (!file) return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(*file));
+        return true;
+    }
     bool OpenAddress(const std::string& address) override {
         addresses.push_back(address);
         return !openerFails;

@@ -1,0 +1,56 @@
+// "导出图片...": the work area as it is shown, written as a PNG or SVG file through
+// the canvases of qvrtool render and by the rules every file is saved by.
+#include <QAction>
+#include <memory>
+#include <optional>
+
+#include "editor/editor_form.h"
+#include "editor/main_menu.h"
+#include "platform/dialog_host.h"
+#include "platform/files.h"
+#include "tools/work_area_picture.h"
+
+namespace quarnex {
+namespace {
+
+constexpr char kPictureFormats[] = "图片只能导出为 PNG 或 SVG 文件";
+
+const FileDialogSpec kExportDialog{"ExportDialog1", "PNG 图片|*.png|SVG 图片|*.svg", "png",
+                                   "导出图片"};
+
+}  // namespace
+
+bool EditorForm::LightShown() {
+    auto scene = std::make_unique<TForm1State>(*st_);
+    LineAngleError ignored;
+    return WorkAreaImage(*scene, false, {}, ignored) != bitmap_;
+}
+
+void EditorForm::ExportPicture1Click() {
+    const std::optional<std::string> chosen = dialogs_->SaveFile(kExportDialog);
+    if (!chosen) return;
+    const std::optional<PictureFormat> format = PictureFormatOf(*chosen);
+    if (!format) {
+        dialogs_->Message(kPictureFormats);
+        return;
+    }
+    if (!MayWrite(*chosen)) return;
+    QByteArray picture;
+    if (*format == PictureFormat::kPng) {
+        // The bitmap is the picture the work area shows, pixel for pixel.
+        picture = PngFile(bitmap_);
+    } else {
+        // Vectors cannot be read off the bitmap: the scene is drawn again, with the
+        // light when the work area shows it. The window's picture stays as it is.
+        const RunOptions options{menu_->ShowAngles1->isChecked()};
+        const bool run = LightShown();
+        auto copy = std::make_unique<TForm1State>(*st_);
+        LineAngleError ignored;
+        picture = SvgFile(*copy, run, options, st_->fileName, ignored);
+    }
+    const FileResult written =
+        ReplaceFile(*chosen, std::string_view(picture.constData(), picture.size()));
+    if (!written.ok) dialogs_->Message("无法保存图片 \"" + *chosen + "\": " + written.reason);
+}
+
+}  // namespace quarnex

@@ -1,0 +1,31 @@
+// "打印...": the work area as shown and the experiment's description, on a printer
+// or in a PDF file chosen in the print dialog.
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+
+#include "editor/editor_form.h"
+#include "editor/print_page.h"
+#include "editor/window_title.h"
+#include "platform/canvas_qt_text.h"
+#include "platform/dialog_host.h"
+
+namespace quarnex {
+namespace {
+
+constexpr char kCannotPrint[] = "无法打印";
+
+}  // namespace
+
+void EditorForm::Print1Click() {
+    QPrinter printer(QPrinter::HighResolution);
+    // What a print queue lists: the file's name, as the caption shows it.
+    printer.setDocName(st_->fileName.empty()
+                           ? QString::fromUtf8(kUntitledName)
+                           : QFileInfo(QFile::decodeName(st_->fileName.c_str())).fileName());
+    if (!dialogs_->Print(printer)) return;
+    if (!PrintExperimentPage(printer, bitmap_, CanvasString(st_->description)))
+        dialogs_->Message(kCannotPrint);
+}
+
+}  // namespace quarnex

@@ -1,0 +1,13 @@
+#include "platform/print_dialog.h"
+
+#include <QPrintDialog>
+
+namespace quarnex {
+
+bool RunPrintDialog(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName("PrintDialog1");
+    return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace quarnex

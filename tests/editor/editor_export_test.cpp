@@ -1,0 +1,124 @@
+// "导出图片...": the work area as the window shows it, as a PNG or SVG file chosen in
+// the export dialog, with the refusals and failures said in a box.
+#include <QImage>
+#include <QToolButton>
+#include <filesystem>
+
+#include "editor/editor_form.h"
+#include "editor_window_fixture.h"
+#include "engine/line_angle_error.h"
+#include "tools/work_area_picture.h"
+
+namespace quarnex {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kPictureFormatsText[] = "图片只能导出为 PNG 或 SVG 文件";
+
+class EditorExportTest : public EditorWindowTest {
+  protected:
+    // A ray towards a 45-degree mirror, repainted but not run; slow runs off.
+    void PrepareScene() {
+        form_->findChild<QToolButton*>("SpeedButton16")->click();
+        AddRay();
+        state().alljz.item[state().alljz.count++] = jz{"", 250, 150, 350, 250, 255, 255, 0};
+        form_->ReDraw();
+    }
+    void Export(const std::string& path) {
+        host_.files.push_back(path);
+        form_->ExportPicture1Click();
+    }
+    // What qvrtool render writes of the window's experiment as an SVG file.
+    QByteArray RenderedSvg(bool run) {
+        auto copy = std::make_unique<TForm1State>(state());
+        LineAngleError ignored;
+        return SvgFile(*copy, run, {}, state().fileName, ignored);
+    }
+    static QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+};
+
+TEST_F(EditorExportTest, PngIsTheWorkAreaAsShownBeforeAndAfterARun) {
+    PrepareScene();
+    Export(Path("scene.png"));
+    const QImage scene(QString::fromStdString(Path("scene.png")));
+    ASSERT_FALSE(scene.isNull());
+    EXPECT_EQ(Rgb(scene), Rgb(form_->bitmap()));
+
+    form_->SpeedButton8Click();
+    Export(Path("lit.PNG"));
+    const QImage lit(QString::fromStdString(Path("lit.PNG")));
+    EXPECT_EQ(Rgb(lit), Rgb(form_->bitmap()));
+    EXPECT_NE(Rgb(lit), Rgb(scene));  // the light is in it
+    EXPECT_TRUE(host_.messages.empty());
+    ASSERT_EQ(host_.dialogs.size(), 2u);
+    EXPECT_EQ(host_.dialogs[0].name, "ExportDialog1");
+}
+
+TEST_F(EditorExportTest, SvgHasTheLightOnlyWhenTheWorkAreaShowsIt) {
+    PrepareScene();
+    Export(Path("scene.svg"));
+    EXPECT_EQ(QByteArray::fromStdString(Contents(Path("scene.svg"))), RenderedSvg(false));
+
+    form_->SpeedButton8Click();
+    Export(Path("lit.Svg"));
+    const QByteArray lit = QByteArray::fromStdString(Contents(Path("lit.Svg")));
+    EXPECT_EQ(lit, RenderedSvg(true));
+    EXPECT_NE(lit, RenderedSvg(false));
+    EXPECT_TRUE(lit.startsWith("<?xml"));
+    EXPECT_TRUE(host_.messages.empty());
+}
+
+// Each case: the dialog's answer, the question's answer if one is asked, and
+// whether a file is left at `target` with what content.
+struct RefusalCase {
+    const char* what;
+    const char* chosen;   // in the test's folder; nullptr: the dialog is cancelled
+    bool existing;        // `chosen` holds "old" before the export
+    bool overwrite;       // the answer to the overwrite question
+    const char* message;  // the start of the box's text, nullptr for none
+    bool written;         // `chosen` holds a PNG afterwards
+};
+
+class EditorExportRefusalTest : public EditorExportTest,
+                                public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(EditorExportRefusalTest, SaysWhyAndLeavesTheOldFile) {
+    const RefusalCase& c = GetParam();
+    PrepareScene();
+    const std::string target = c.chosen ? Path(c.chosen) : std::string();
+    if (c.existing) std::ofstream(target) << "old";
+    host_.files.push_back(c.chosen ? std::optional<std::string>(target) : std::nullopt);
+    if (c.existing) host_.answers.push_back(c.overwrite ? Answer::kOk : Answer::kCancel);
+    form_->ExportPicture1Click();
+
+    EXPECT_EQ(host_.questions.size(), c.existing ? 1u : 0u);
+    if (c.message) {
+        ASSERT_EQ(host_.messages.size(), 1u);
+        EXPECT_EQ(host_.messages[0].rfind(c.message, 0), 0u) << host_.messages[0];
+    } else {
+        EXPECT_TRUE(host_.messages.empty());
+    }
+    if (!c.chosen) return;
+    if (c.written) {
+        EXPECT_EQ(Rgb(QImage(QString::fromStdString(target))), Rgb(form_->bitmap()));
+    } else if (c.existing) {
+        EXPECT_EQ(Contents(target), "old");
+    } else {
+        EXPECT_FALSE(fs::exists(target));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditorExportRefusalTest,
+    testing::Values(
+        RefusalCase{"Cancelled", nullptr, false, false, nullptr, false},
+        RefusalCase{"OtherSuffix", "scene.jpg", false, false, kPictureFormatsText, false},
+        RefusalCase{"NoSuffix", "scene", false, false, kPictureFormatsText, false},
+        RefusalCase{"OverwriteDeclined", "old.png", true, false, nullptr, false},
+        RefusalCase{"OverwriteAccepted", "old.png", true, true, nullptr, true},
+        RefusalCase{"MissingFolder", "gone/scene.png", false, false, "无法保存图片 \"", false}),
+    [](const testing::TestParamInfo<RefusalCase>& test) { return std::string(test.param.what); });
+
+}  // namespace
+}  // namespace quarnex
