@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The editor's comforts on a real X server, with real pointer and key events: Ctrl+Z
 # takes back a drag, Ctrl+S saves the named file, and 导出图片... writes the work
-# area through its dialog. Every picture is compared with qvrtool's, pixel for pixel.
-# (A dropped file is left to the window tests: xdotool cannot drag a file.)
-# Usage: editor_comforts.sh RAYBENCH QVRTOOL SCREEN_LOCATOR EXAMPLE KEEP_DIR
-# EXAMPLE holds a mirror at (400, 400) of the work area.
+# area through its dialog, and a .qvr file dragged from another window and dropped on
+# the editor opens after the save question. Every picture is compared with
+# qvrtool's, pixel for pixel.
+# Usage: editor_comforts.sh RAYBENCH QVRTOOL SCREEN_LOCATOR EXAMPLE DROPPED DRAG_SOURCE KEEP_DIR
+# EXAMPLE holds a mirror at (400, 400) of the work area; DROPPED is another
+# experiment; DRAG_SOURCE is a window that drags a file when pressed.
 # Exits 77 (skipped) when Xvfb, xdotool or ImageMagick's import is missing.
 set -euo pipefail
-raybench=$1 qvrtool=$2 locator=$3 example=$4 keep=$5
+raybench=$1 qvrtool=$2 locator=$3 example=$4 dropped=$5 drag_source=$6 keep=$7
 
 source "$(dirname "$0")/x_session.sh"
 
@@ -54,4 +56,23 @@ xdotool type --delay 20 "$work/exported.png"
 xdotool key Return
 wait_for 30 test -s "$work/exported.png" || fail "the export wrote no file"
 same "$work/exported.png" "$keep/saved.png" || fail "the exported PNG differs from qvrtool render"
+
+step "a .qvr file dragged from another window and dropped on the work area"
+"$qvrtool" render "$dropped" -o "$keep/dropped-still.png" --no-run
+"$drag_source" "$dropped" >"$work/drag-source.log" 2>&1 &
+pids+=($!)
+source_window=$(timeout 30 xdotool search --sync --onlyvisible --name file_drag_source | head -1) ||
+  fail "no window to drag from"
+eval "$(xdotool getwindowgeometry --shell "$source_window")"
+xdotool mousemove $((X + 60)) $((Y + 60)) mousedown 1
+for i in 1 2 3 4 5 6 7 8 9 10; do
+  xdotool mousemove $((X + 60 + (wx + 400 - X - 60) * i / 10)) $((Y + 60 + (wy + 300 - Y - 60) * i / 10))
+  sleep 0.05
+done
+xdotool mouseup 1
+# The experiment on the screen holds elements: the save question comes first.
+wait_for 30 dialog_window >/dev/null || fail "no save question after the drop"
+xdotool windowfocus --sync "$(dialog_window)"
+xdotool key alt+n
+wait_for_picture "$keep/dropped-still.png" dropped >/dev/null || fail "the dropped file is not on the screen"
 step "passed"
