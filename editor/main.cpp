@@ -4,8 +4,8 @@
 
 #include "editor/application_identity.h"
 #include "editor/editor_form.h"
-#include "platform/chinese_dialogs.h"
 #include "platform/files.h"
+#include "platform/interface_language.h"
 
 int main(int argc, char** argv) {
     quarnex::IgnoreFileSizeSignal();
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     quarnex::NameEditorApplication();
-    quarnex::InstallChineseQtTranslations(app);
+    quarnex::InstallInterfaceLanguage(app, quarnex::ChosenInterfaceLanguage());
     quarnex::EditorForm window;
     // Without a window manager "maximized" means nothing: take the screen's space.
     window.setGeometry(window.screen()->availableGeometry());

@@ -14,6 +14,7 @@ endif()
 set(core "numeric platform platform/raster model engine render editing")
 set(layer_rows
   "numeric:"
+  "translations:"
   "platform:        numeric platform/raster"
   "platform/raster: numeric platform"
   "model:           numeric platform platform/raster"

@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-wqy-microhei qt6-translations-l10n
+  fonts-wqy-microhei qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
 )
 if [[ "${1:-}" == "--tests" ]]; then
   # Window tests under a real X server, screenshots, and a locale with a decimal comma;

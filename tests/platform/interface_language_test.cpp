@@ -1,0 +1,48 @@
+#include "platform/interface_language.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QSettings>
+
+namespace quarnex {
+namespace {
+
+struct LocaleCase {
+    const char* name;
+    InterfaceLanguage language;
+};
+
+TEST(InterfaceLanguage, ChineseForEveryChineseLocaleEnglishForTheRest) {
+    const LocaleCase cases[] = {
+        {"zh_CN", InterfaceLanguage::kChinese}, {"zh_TW", InterfaceLanguage::kChinese},
+        {"zh_HK", InterfaceLanguage::kChinese}, {"en_US", InterfaceLanguage::kEnglish},
+        {"de_DE", InterfaceLanguage::kEnglish}, {"ja_JP", InterfaceLanguage::kEnglish},
+        {"C", InterfaceLanguage::kEnglish},
+    };
+    for (const LocaleCase& c : cases)
+        EXPECT_EQ(LanguageOfLocale(QLocale(c.name)), c.language) << c.name;
+}
+
+TEST(InterfaceLanguage, TheRememberedChoiceWinsOverTheLocale) {
+    for (const InterfaceLanguage language :
+         {InterfaceLanguage::kEnglish, InterfaceLanguage::kChinese}) {
+        RememberInterfaceLanguage(language);
+        EXPECT_EQ(ChosenInterfaceLanguage(), language);
+    }
+    QSettings().remove("interfaceLanguage");
+    EXPECT_EQ(ChosenInterfaceLanguage(), LanguageOfLocale(QLocale::system()));
+}
+
+// Qt's own dialogs speak Chinese only in the Chinese interface.
+TEST(InterfaceLanguage, QtsOwnTextsFollowTheLanguage) {
+    auto& app = *QCoreApplication::instance();
+    InstallInterfaceLanguage(app, InterfaceLanguage::kEnglish);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+    InstallInterfaceLanguage(app, InterfaceLanguage::kChinese);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8("取消"));
+}
+
+}  // namespace
+}  // namespace quarnex

@@ -1,0 +1,2 @@
+// The library that carries the compiled translations (its resources) into every
+// program linked with the platform's widgets; it has no code of its own.
