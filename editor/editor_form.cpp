@@ -75,19 +75,19 @@ EditorForm::EditorForm(QWidget* parent)
 EditorForm::~EditorForm() = default;
 
 void EditorForm::CreateToolBar1() {
-    SpeedButton7 = NewSpeedButton(this, "SpeedButton7", ToolPicture::kNew, "新建", false);
-    SpeedButton6 = NewSpeedButton(this, "SpeedButton6", ToolPicture::kOpen, "打开", false);
-    SpeedButton5 = NewSpeedButton(this, "SpeedButton5", ToolPicture::kSave, "保存", false);
-    SpeedButton4 = NewSpeedButton(this, "SpeedButton4", ToolPicture::kCopy, "复制", false);
-    SpeedButton3 = NewSpeedButton(this, "SpeedButton3", ToolPicture::kPaste, "粘贴", false);
-    SpeedButton2 = NewSpeedButton(this, "SpeedButton2", ToolPicture::kDelete, "删除", false);
-    SpeedButton31 = NewSpeedButton(this, "SpeedButton31", ToolPicture::kUndo, "撤销", false);
-    SpeedButton32 = NewSpeedButton(this, "SpeedButton32", ToolPicture::kRedo, "重做", false);
+    SpeedButton7 = NewSpeedButton(this, "SpeedButton7", ToolPicture::kNew, false, "新建");
+    SpeedButton6 = NewSpeedButton(this, "SpeedButton6", ToolPicture::kOpen, false, "打开");
+    SpeedButton5 = NewSpeedButton(this, "SpeedButton5", ToolPicture::kSave, false, "保存");
+    SpeedButton4 = NewSpeedButton(this, "SpeedButton4", ToolPicture::kCopy, false, "复制");
+    SpeedButton3 = NewSpeedButton(this, "SpeedButton3", ToolPicture::kPaste, false, "粘贴");
+    SpeedButton2 = NewSpeedButton(this, "SpeedButton2", ToolPicture::kDelete, false, "删除");
+    SpeedButton31 = NewSpeedButton(this, "SpeedButton31", ToolPicture::kUndo, false, "撤销");
+    SpeedButton32 = NewSpeedButton(this, "SpeedButton32", ToolPicture::kRedo, false, "重做");
     SpeedButton9 =
-        NewSpeedButton(this, "SpeedButton9", ToolPicture::kHomePage, "访问软件主页", false);
-    SpeedButton27 = NewSpeedButton(this, "SpeedButton27", ToolPicture::kMail, "写信给作者", false);
-    SpeedButton28 = NewSpeedButton(this, "SpeedButton28", ToolPicture::kHelp, "帮助", false);
-    SpeedButton10 = NewSpeedButton(this, "SpeedButton10", ToolPicture::kHelp, "", false);
+        NewSpeedButton(this, "SpeedButton9", ToolPicture::kHomePage, false, "访问软件主页");
+    SpeedButton27 = NewSpeedButton(this, "SpeedButton27", ToolPicture::kMail, false, "写信给作者");
+    SpeedButton28 = NewSpeedButton(this, "SpeedButton28", ToolPicture::kHelp, false, "帮助");
+    SpeedButton10 = NewSpeedButton(this, "SpeedButton10", ToolPicture::kHelp, false);
 
     for (QToolButton* b : {SpeedButton7, SpeedButton6, SpeedButton5}) ToolBar1->addWidget(b);
     ToolBar1->addSeparator();

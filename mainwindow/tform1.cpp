@@ -37,12 +37,12 @@ TForm1::TForm1(QWidget* parent)
     ToolBar1->setIconSize(QSize(20, 20));
     addToolBar(ToolBar1);
 
-    SpeedButton1 = NewSpeedButton(this, "SpeedButton1", ToolPicture::kProperties, "属性", false);
-    SpeedButton8 = NewSpeedButton(this, "SpeedButton8", ToolPicture::kRun, "运行", false);
-    SpeedButton20 = NewSpeedButton(this, "SpeedButton20", ToolPicture::kStop, "停止", false);
-    SpeedButton29 = NewSpeedButton(this, "SpeedButton29", ToolPicture::kPause, "暂停", true);
-    SpeedButton16 = NewSpeedButton(this, "SpeedButton16", ToolPicture::kSlow, "慢速", true);
-    SpeedButton30 = NewSpeedButton(this, "SpeedButton30", ToolPicture::kLive, "动态运行", true);
+    SpeedButton1 = NewSpeedButton(this, "SpeedButton1", ToolPicture::kProperties, false);
+    SpeedButton8 = NewSpeedButton(this, "SpeedButton8", ToolPicture::kRun, false);
+    SpeedButton20 = NewSpeedButton(this, "SpeedButton20", ToolPicture::kStop, false);
+    SpeedButton29 = NewSpeedButton(this, "SpeedButton29", ToolPicture::kPause, true);
+    SpeedButton16 = NewSpeedButton(this, "SpeedButton16", ToolPicture::kSlow, true);
+    SpeedButton30 = NewSpeedButton(this, "SpeedButton30", ToolPicture::kLive, true);
     connect(SpeedButton8, &QToolButton::clicked, this, &TForm1::SpeedButton8Click);
     connect(SpeedButton20, &QToolButton::clicked, this, &TForm1::SpeedButton20Click);
     connect(SpeedButton29, &QToolButton::clicked, this, &TForm1::SpeedButton29Click);
@@ -71,6 +71,7 @@ TForm1::TForm1(QWidget* parent)
         StatusBar1->addWidget(StatusPanels[i], i == 3 ? 1 : 0);
     }
     CreatePropertyDialogs();
+    TForm1::RetranslateUi();
 
     clock_.start();
     paceWakeUp_ = new QTimer(this);
@@ -172,6 +173,20 @@ void TForm1::PictureChanged() {
 
 void TForm1::ShowMessage(const std::string& text) {
     quarnex::ShowMessage(this, text);
+}
+
+void TForm1::RetranslateUi() {
+    SpeedButton1->setToolTip(tr("属性"));
+    SpeedButton8->setToolTip(tr("运行"));
+    SpeedButton20->setToolTip(tr("停止"));
+    SpeedButton29->setToolTip(tr("暂停"));
+    SpeedButton16->setToolTip(tr("慢速"));
+    SpeedButton30->setToolTip(tr("动态运行"));
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
+    QMainWindow::changeEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

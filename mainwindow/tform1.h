@@ -87,8 +87,13 @@ class TForm1 : public QMainWindow, private SessionHost {
     // Live, separator, run, stop, pause, slow: the run group of both tool bars.
     void AddRunButtons(QToolBar* toolBar);
 
+    // Sets the texts the window shows in the interface's language; called once built
+    // and again when the language changes. A program's window adds its own texts.
+    virtual void RetranslateUi();
+
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
     std::unique_ptr<TForm1State> st_;
     std::unique_ptr<RunTables> tables_;

@@ -220,8 +220,8 @@ QIcon ToolIcon(ToolPicture picture) {
 
 namespace quarnex {
 
-QToolButton* NewSpeedButton(QWidget* parent, const char* name, ToolPicture picture,
-                            const QString& hint, bool toggle) {
+QToolButton* NewSpeedButton(QWidget* parent, const char* name, ToolPicture picture, bool toggle,
+                            const QString& hint) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setIcon(ToolIcon(picture));

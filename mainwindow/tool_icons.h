@@ -33,9 +33,10 @@ enum class ToolPicture {
 
 QIcon ToolIcon(ToolPicture picture);
 
-// A flat tool-bar button with the picture and the hint; a toggle stays down until
-// clicked again. It never takes the keyboard focus.
-QToolButton* NewSpeedButton(QWidget* parent, const char* name, ToolPicture picture,
-                            const QString& hint, bool toggle);
+// A flat tool-bar button with the picture and the hint (a window that retranslates
+// its texts sets the hint itself); a toggle stays down until clicked again. It never
+// takes the keyboard focus.
+QToolButton* NewSpeedButton(QWidget* parent, const char* name, ToolPicture picture, bool toggle,
+                            const QString& hint = {});
 
 }  // namespace quarnex

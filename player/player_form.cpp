@@ -26,11 +26,11 @@ PlayerForm::PlayerForm(QWidget* parent)
     setWindowTitle("Zorvath光学实验室 编译程序");
     setWindowFlag(Qt::FramelessWindowHint);
     SpeedButton16->setToolTip("慢速运行");
-    SpeedButton9 = NewSpeedButton(this, "SpeedButton9", ToolPicture::kHomePage,
-                                  "访问《Zorvath光学实验室》主页", false);
-    SpeedButton27 = NewSpeedButton(this, "SpeedButton27", ToolPicture::kMail,
-                                   "写信给《Zorvath光学实验室》开发人员", false);
-    SpeedButton10 = NewSpeedButton(this, "SpeedButton10", ToolPicture::kExit, "退出本实验", false);
+    SpeedButton9 = NewSpeedButton(this, "SpeedButton9", ToolPicture::kHomePage, false,
+                                  "访问《Zorvath光学实验室》主页");
+    SpeedButton27 = NewSpeedButton(this, "SpeedButton27", ToolPicture::kMail, false,
+                                   "写信给《Zorvath光学实验室》开发人员");
+    SpeedButton10 = NewSpeedButton(this, "SpeedButton10", ToolPicture::kExit, false, "退出本实验");
 
     ToolBar1->addSeparator();
     ToolBar1->addWidget(SpeedButton1);

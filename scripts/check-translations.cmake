@@ -2,7 +2,7 @@
 # brings a copy of the file up to date with the sources, and the copy must then hold
 # no unfinished, empty or vanished entry (a text lupdate adds is unfinished).
 #   cmake -DLUPDATE=<lupdate> -DTS=<file.ts> -DSOURCES=<file listing the sources>
-#         -DWORK=<scratch folder> -P scripts/check-translations.cmake
+#         -DWORK=<scratch folder> [-DINCLUDE=<include folder>] -P scripts/check-translations.cmake
 cmake_minimum_required(VERSION 3.25)
 foreach(argument LUPDATE TS SOURCES WORK)
   if(NOT ${argument})
@@ -16,7 +16,11 @@ file(MAKE_DIRECTORY "${WORK}")
 get_filename_component(ts_name "${TS}" NAME)
 set(copy "${WORK}/${ts_name}")
 file(COPY_FILE "${TS}" "${copy}")
-execute_process(COMMAND "${LUPDATE}" -locations none -silent "@${SOURCES}" -ts "${copy}"
+set(include_option "")
+if(INCLUDE)
+  set(include_option "-I${INCLUDE}")
+endif()
+execute_process(COMMAND "${LUPDATE}" -locations none -silent ${include_option} "@${SOURCES}" -ts "${copy}"
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "lupdate failed:\n${output}")
