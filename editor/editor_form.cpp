@@ -39,6 +39,8 @@ constexpr char kShowAnglesKey[] = "view/showAngles";
 
 // The message when no help page is found, before the page's file name.
 constexpr char kNoHelpPage[] = "找不到帮助文件 ";
+// The language of the editor's texts, which picks the help page shown.
+constexpr char kInterfaceLanguage[] = "zh_CN";
 
 }  // namespace
 
@@ -285,10 +287,11 @@ void EditorForm::N8Click() {
 void EditorForm::SpeedButton28Click() {
     const QString page = QFile::decodeName(
         HelpPagePath(QFile::encodeName(QDir::currentPath()).toStdString(),
-                     QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString())
+                     QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
+                     kInterfaceLanguage)
             .c_str());
     if (!QFileInfo(page).isFile()) {
-        dialogs_->Message(std::string(kNoHelpPage) + kHelpFileName);
+        dialogs_->Message(kNoHelpPage + HelpFileName(kInterfaceLanguage));
         return;
     }
     HelpForm->ShowPage(page);

@@ -19,7 +19,9 @@ expect_program bin/quarnex.pan
 # Generated programs find their experiment at the player's stamped size: the installed
 # copy must be the built file itself.
 cmp "$build/player/quarnex" "$root/bin/quarnex.pan" || fail "bin/quarnex.pan differs from the built player"
-cmp "$source/editor/help/index.htm" "$root/share/quarnex/help/index.htm" || fail "help page differs"
+for page in index.htm index.en.htm; do
+  cmp "$source/editor/help/$page" "$root/share/quarnex/help/$page" || fail "help page $page differs"
+done
 # The page template exists only where the web build made it.
 if [[ -f $build/editor/quarnex-page.html ]]; then
   cmp "$build/editor/quarnex-page.html" "$root/share/quarnex/quarnex-page.html" || fail "page template differs"
