@@ -196,9 +196,11 @@ void EditorForm::ShowTitle() {
     setWindowModified(FormatExperiment(*st_) != savedText_);
 }
 
-// A run draws many times without changing the experiment.
+// A run draws many times without changing the experiment, and a drag repaints on
+// every pointer move in live mode: the caption, which formats the whole experiment
+// (over half a millisecond for full tables), follows at the release.
 void EditorForm::PictureRedrawn() {
-    if (!RunInProgress()) ShowTitle();
+    if (!RunInProgress() && st_->dragMode == kDragNone) ShowTitle();
 }
 
 void EditorForm::N14Click() {
