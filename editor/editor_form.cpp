@@ -39,6 +39,8 @@ constexpr char kShowAnglesKey[] = "view/showAngles";
 
 // The message when no help page is found, before the page's file name.
 constexpr char kNoHelpPage[] = "找不到帮助文件 ";
+// The language of the editor's texts, which picks the help page shown.
+constexpr char kInterfaceLanguage[] = "zh_CN";
 
 }  // namespace
 
@@ -194,9 +196,11 @@ void EditorForm::ShowTitle() {
     setWindowModified(FormatExperiment(*st_) != savedText_);
 }
 
-// A run draws many times without changing the experiment.
+// A run draws many times without changing the experiment, and a drag repaints on
+// every pointer move in live mode: the caption, which formats the whole experiment
+// (over half a millisecond for full tables), follows at the release.
 void EditorForm::PictureRedrawn() {
-    if (!RunInProgress()) ShowTitle();
+    if (!RunInProgress() && st_->dragMode == kDragNone) ShowTitle();
 }
 
 void EditorForm::N14Click() {
@@ -285,10 +289,11 @@ void EditorForm::N8Click() {
 void EditorForm::SpeedButton28Click() {
     const QString page = QFile::decodeName(
         HelpPagePath(QFile::encodeName(QDir::currentPath()).toStdString(),
-                     QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString())
+                     QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
+                     kInterfaceLanguage)
             .c_str());
     if (!QFileInfo(page).isFile()) {
-        dialogs_->Message(std::string(kNoHelpPage) + kHelpFileName);
+        dialogs_->Message(kNoHelpPage + HelpFileName(kInterfaceLanguage));
         return;
     }
     HelpForm->ShowPage(page);

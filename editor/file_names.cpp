@@ -48,10 +48,18 @@ std::optional<std::string> PageTemplatePath(const std::string& startDir,
                       program / ".." / "share" / "quarnex" / kPageTemplateFileName});
 }
 
-std::string HelpPagePath(const std::string& workingDir, const std::string& programDir) {
+std::string HelpFileName(const std::string& language) {
+    const bool chinese = language.compare(0, 2, "zh") == 0 &&
+                         (language.size() == 2 || language[2] == '_' || language[2] == '-');
+    return chinese ? kHelpFileName : kEnglishHelpFileName;
+}
+
+std::string HelpPagePath(const std::string& workingDir, const std::string& programDir,
+                         const std::string& language) {
+    const std::string page = HelpFileName(language);
     const fs::path program(programDir);
-    return FirstExisting({fs::path(workingDir) / kHelpFileName, program / "help" / kHelpFileName,
-                          program / ".." / "share" / "quarnex" / "help" / kHelpFileName});
+    return FirstExisting({fs::path(workingDir) / page, program / "help" / page,
+                          program / ".." / "share" / "quarnex" / "help" / page});
 }
 
 }  // namespace quarnex

@@ -11,8 +11,10 @@ namespace quarnex {
 inline constexpr char kPlayerFileName[] = "quarnex.pan";
 // The page template that every generated web page is made from.
 inline constexpr char kPageTemplateFileName[] = "quarnex-page.html";
-// The help page looked for in the working directory.
+// The help pages looked for in the working directory: the Chinese one and the
+// English one.
 inline constexpr char kHelpFileName[] = "index.htm";
+inline constexpr char kEnglishHelpFileName[] = "index.en.htm";
 
 // A name chosen for saving an experiment: unchanged when it ends in exactly "qvr"
 // (the character before is not looked at), else with ".qvr" appended.
@@ -33,9 +35,15 @@ std::string PlayerFilePath(const std::string& startDir, const std::string& progr
 std::optional<std::string> PageTemplatePath(const std::string& startDir,
                                             const std::string& programDir);
 
-// The help page: "index.htm" in `workingDir` when it is there, else the page
-// installed with the program (next to it in the build tree, or in share/quarnex/help
-// of the installed layout), else the `workingDir` path.
-std::string HelpPagePath(const std::string& workingDir, const std::string& programDir);
+// The help page's file name for an interface language given as a locale name
+// ("zh_CN", "zh-TW", "en_US", "C"): the Chinese page for any Chinese, the English
+// page for every other language.
+std::string HelpFileName(const std::string& language);
+
+// The help page for `language` (HelpFileName): in `workingDir` when it is there, else
+// the page installed with the program (next to it in the build tree, or in
+// share/quarnex/help of the installed layout), else the `workingDir` path.
+std::string HelpPagePath(const std::string& workingDir, const std::string& programDir,
+                         const std::string& language);
 
 }  // namespace quarnex

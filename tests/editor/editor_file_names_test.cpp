@@ -53,15 +53,49 @@ TEST_F(FileNamesTest, PageTemplateFromTheStartDirectoryThenBesideTheProgramThenI
 }
 
 TEST_F(FileNamesTest, HelpFromTheWorkingDirectoryThenTheBuildTreeThenTheInstalledPage) {
-    const fs::path installed = program_ / ".." / "share" / "quarnex" / "help" / "index.htm";
-    EXPECT_EQ(HelpPagePath(start_, program_), (start_ / "index.htm").string());
-    Touch(installed);
-    EXPECT_EQ(HelpPagePath(start_, program_), installed.string());
-    fs::create_directories(program_ / "help");
-    Touch(program_ / "help" / "index.htm");
-    EXPECT_EQ(HelpPagePath(start_, program_), (program_ / "help" / "index.htm").string());
-    Touch(start_ / "index.htm");
-    EXPECT_EQ(HelpPagePath(start_, program_), (start_ / "index.htm").string());
+    struct Case {
+        const char* language;
+        const char* page;
+        const char* otherPage;
+    };
+    for (const Case c :
+         {Case{"zh_CN", "index.htm", "index.en.htm"}, Case{"en_US", "index.en.htm", "index.htm"}}) {
+        SCOPED_TRACE(c.language);
+        const fs::path installed = program_ / ".." / "share" / "quarnex" / "help" / c.page;
+        const fs::path installedOther =
+            program_ / ".." / "share" / "quarnex" / "help" / c.otherPage;
+        EXPECT_EQ(HelpPagePath(start_, program_, c.language), (start_ / c.page).string());
+        // The other language's page is never taken for this one.
+        Touch(start_ / c.otherPage);
+        Touch(installedOther);
+        EXPECT_EQ(HelpPagePath(start_, program_, c.language), (start_ / c.page).string());
+        Touch(installed);
+        EXPECT_EQ(HelpPagePath(start_, program_, c.language), installed.string());
+        fs::create_directories(program_ / "help");
+        Touch(program_ / "help" / c.page);
+        EXPECT_EQ(HelpPagePath(start_, program_, c.language),
+                  (program_ / "help" / c.page).string());
+        Touch(start_ / c.page);
+        EXPECT_EQ(HelpPagePath(start_, program_, c.language), (start_ / c.page).string());
+        for (const fs::path& p : {start_ / c.page, start_ / c.otherPage, installed, installedOther,
+                                  program_ / "help" / c.page})
+            fs::remove(p);
+    }
+}
+
+TEST(HelpFileNameTest, ChineseLocalesGetTheChinesePageEveryOtherTheEnglishOne) {
+    struct Case {
+        const char* language;
+        const char* page;
+    };
+    for (const Case c :
+         {Case{"zh_CN", "index.htm"}, Case{"zh_TW", "index.htm"}, Case{"zh-Hans-CN", "index.htm"},
+          Case{"zh", "index.htm"}, Case{"en_US", "index.en.htm"}, Case{"en", "index.en.htm"},
+          Case{"de_DE", "index.en.htm"}, Case{"C", "index.en.htm"}, Case{"", "index.en.htm"},
+          Case{"zha_CN", "index.en.htm"}}) {
+        SCOPED_TRACE(c.language);
+        EXPECT_EQ(HelpFileName(c.language), c.page);
+    }
 }
 
 TEST(ExperimentSuffixTest, OnlyAnExactQvrEndingIsKept) {

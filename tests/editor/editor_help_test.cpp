@@ -68,6 +68,22 @@ class EditorHelpTest : public EditorWindowTest {
         }
         ADD_FAILURE() << "no link to " << href.toStdString();
     }
+    // Each link to a place inside the shown page scrolls to a place of its own, and
+    // Back returns to the top.
+    void ExpectEachInnerLinkLeadsToItsOwnSection() {
+        const std::vector<QString> links = InnerLinks();
+        ASSERT_GE(links.size(), 8u);
+        std::set<int> places;
+        for (const QString& link : links) {
+            SCOPED_TRACE(link.toStdString());
+            ClickLink(link);
+            EXPECT_GT(Scrolled(), 0);
+            places.insert(Scrolled());
+            Navigation("BackButton")->click();
+            ASSERT_EQ(Scrolled(), 0);
+        }
+        EXPECT_EQ(places.size(), links.size());
+    }
     void ExpectPageShown(const std::string& title) {
         ASSERT_NE(Help(), nullptr);
         EXPECT_TRUE(Help()->isVisible());
@@ -164,18 +180,20 @@ TEST_F(EditorHelpTest, ShippedPageLeadsEachInnerLinkToItsOwnSection) {
     form_->SpeedButton28Click();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Help()));
     EXPECT_EQ(Browser()->documentTitle().toStdString(), "Zorvath光学实验室 帮助");
-    const std::vector<QString> links = InnerLinks();
-    ASSERT_GE(links.size(), 8u);
-    std::set<int> places;
-    for (const QString& link : links) {
-        SCOPED_TRACE(link.toStdString());
-        ClickLink(link);
-        EXPECT_GT(Scrolled(), 0);
-        places.insert(Scrolled());
-        Navigation("BackButton")->click();
-        ASSERT_EQ(Scrolled(), 0);
-    }
-    EXPECT_EQ(places.size(), links.size());
+    ExpectEachInnerLinkLeadsToItsOwnSection();
+}
+
+TEST_F(EditorHelpTest, ShippedEnglishPageLeadsEachInnerLinkToItsOwnSectionAndToTheChinesePage) {
+    const std::filesystem::path help =
+        std::filesystem::path(QUARNEX_SOURCE_DIR) / "editor" / "help";
+    Help()->ShowPage(QString::fromStdString((help / "index.en.htm").string()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Help()));
+    EXPECT_EQ(Browser()->documentTitle().toStdString(), "Zorvath Optics Lab Help");
+    ExpectEachInnerLinkLeadsToItsOwnSection();
+    ClickLink("index.htm");
+    EXPECT_EQ(Browser()->source(),
+              QUrl::fromLocalFile(QString::fromStdString((help / "index.htm").string())));
+    EXPECT_EQ(Browser()->documentTitle().toStdString(), "Zorvath光学实验室 帮助");
 }
 
 TEST_F(EditorHelpTest, WithoutAPageTheCommandSaysSo) {

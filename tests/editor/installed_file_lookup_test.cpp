@@ -45,12 +45,16 @@ TEST_F(InstalledFileLookupTest, PageTemplateIsTheInstalledCopyOfTheBuiltTemplate
     EXPECT_TRUE(Contents(*found) == Contents(built));
 }
 
-TEST_F(InstalledFileLookupTest, HelpPageIsTheInstalledPage) {
-    const fs::path found = HelpPagePath(start_.path().string(), bin_.string());
-    ASSERT_TRUE(fs::is_regular_file(found)) << found;
-    EXPECT_TRUE(fs::equivalent(found, bin_ / ".." / "share" / "quarnex" / "help" / "index.htm"));
-    EXPECT_EQ(Contents(found),
-              Contents(fs::path(QUARNEX_SOURCE_DIR) / "editor" / "help" / "index.htm"));
+TEST_F(InstalledFileLookupTest, HelpPageOfEachLanguageIsItsInstalledPage) {
+    for (const char* language : {"zh_CN", "en_US"}) {
+        SCOPED_TRACE(language);
+        const std::string page = HelpFileName(language);
+        const fs::path found = HelpPagePath(start_.path().string(), bin_.string(), language);
+        ASSERT_TRUE(fs::is_regular_file(found)) << found;
+        EXPECT_TRUE(fs::equivalent(found, bin_ / ".." / "share" / "quarnex" / "help" / page));
+        EXPECT_EQ(Contents(found),
+                  Contents(fs::path(QUARNEX_SOURCE_DIR) / "editor" / "help" / page));
+    }
 }
 
 }  // namespace

@@ -19,7 +19,9 @@ expect_program bin/quarnex.pan
 # Generated programs find their experiment at the player's stamped size: the installed
 # copy must be the built file itself.
 cmp "$build/player/quarnex" "$root/bin/quarnex.pan" || fail "bin/quarnex.pan differs from the built player"
-cmp "$source/editor/help/index.htm" "$root/share/quarnex/help/index.htm" || fail "help page differs"
+for page in index.htm index.en.htm; do
+  cmp "$source/editor/help/$page" "$root/share/quarnex/help/$page" || fail "help page $page differs"
+done
 # The page template exists only where the web build made it.
 if [[ -f $build/editor/quarnex-page.html ]]; then
   cmp "$build/editor/quarnex-page.html" "$root/share/quarnex/quarnex-page.html" || fail "page template differs"
@@ -38,7 +40,21 @@ if [[ -f $root/$desktop ]]; then
   grep -qx 'Exec=raybench %f' "$root/$desktop" || fail "desktop entry does not start raybench with the file"
   grep -qx 'MimeType=application/x-quarnex-experiment;' "$root/$desktop" || fail "desktop entry lacks the experiment type"
   grep -qx 'Icon=quarnex-raybench' "$root/$desktop" || fail "desktop entry names another icon"
-  grep -q '^Name\[zh_CN\]=' "$root/$desktop" || fail "desktop entry has no Chinese name"
+  # English for every language without its own entry, Chinese under zh_CN.
+  for key in Name GenericName Comment; do
+    value=$(sed -n "s/^$key=//p" "$root/$desktop")
+    [[ -n $value ]] || fail "desktop entry has no $key"
+    LC_ALL=C grep -q '[^ -~]' <<<"$value" && fail "desktop entry's default $key is not English: $value"
+    chinese=$(sed -n "s/^$key\[zh_CN\]=//p" "$root/$desktop")
+    LC_ALL=C grep -q '[^ -~]' <<<"$chinese" || fail "desktop entry has no Chinese $key[zh_CN]"
+  done
+  if command -v desktop-file-validate >/dev/null; then
+    # Hints count too: each one is something a desktop shows wrongly.
+    report=$(desktop-file-validate "$root/$desktop" 2>&1) || fail "desktop-file-validate refused the entry"
+    [[ -z $report ]] || fail "desktop-file-validate: $report"
+  else
+    echo "note: desktop-file-validate not installed; the desktop entry is not validated"
+  fi
 fi
 
 # The type definition as the desktop reads it: compile it and look for the glob and
@@ -51,6 +67,13 @@ if command -v update-mime-database >/dev/null; then
   update-mime-database "$mime" >/dev/null 2>&1 || fail "update-mime-database refused the type definition"
   grep -q ':application/x-quarnex-experiment:\*\.qvr' "$mime/globs2" || fail "no *.qvr glob in the compiled types"
   grep -aq 'Quarnex Optics Lab V1.0 Velmarin' "$mime/magic" || fail "no first-line magic in the compiled types"
+  # The comment file managers show: English by default, Chinese under zh_CN.
+  type=$mime/application/x-quarnex-experiment.xml
+  english=$(sed -n 's:.*<comment>\(.*\)</comment>.*:\1:p' "$type")
+  [[ -n $english ]] || fail "the type has no default comment"
+  LC_ALL=C grep -q '[^ -~]' <<<"$english" && fail "the type's default comment is not English: $english"
+  chinese=$(sed -n 's:.*<comment xml\:lang="zh_CN">\(.*\)</comment>.*:\1:p' "$type")
+  LC_ALL=C grep -q '[^ -~]' <<<"$chinese" || fail "the type has no Chinese comment"
 else
   echo "note: update-mime-database not installed; the type definition is not compiled"
 fi
