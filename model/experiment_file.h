@@ -5,13 +5,14 @@
 #include <string_view>
 
 #include "model/form_state.h"
+#include "platform/interface_text.h"
 
 namespace quarnex {
 
 // The first line of every experiment file.
 inline constexpr char kMagicText[] = "Quarnex Optics Lab V1.0 Velmarin";
 // Shown when a file is not an experiment file (UTF-8, like every message here).
-inline constexpr char kWrongFormatMessage[] = "文件格式不对";
+inline constexpr char kWrongFormatMessage[] = QUARNEX_TEXT("ExperimentFile", "文件格式不对");
 
 enum class LoadStatus {
     kAccepted,

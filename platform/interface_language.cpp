@@ -7,6 +7,9 @@
 #include <QSettings>
 #include <QStringList>
 #include <QTranslator>
+#include <string>
+
+#include "platform/interface_text.h"
 
 namespace quarnex {
 
@@ -35,6 +38,11 @@ QList<QTranslator*>& InstalledTranslators() {
     return translators;
 }
 
+// The core's marked texts, translated by the translators in force.
+std::string TranslatedByQt(const char* context, const char* text) {
+    return QCoreApplication::translate(context, text).toStdString();
+}
+
 }  // namespace
 
 InterfaceLanguage LanguageOfLocale(const QLocale& locale) {
@@ -59,6 +67,7 @@ void InstallInterfaceLanguage(QCoreApplication& app, InterfaceLanguage language)
         delete translator;
     }
     InstalledTranslators().clear();
+    InstallTextTranslator(&TranslatedByQt);
     auto* translator = new QTranslator(&app);
     const bool loaded =
         language == InterfaceLanguage::kChinese

@@ -21,7 +21,8 @@ void RememberInterfaceLanguage(InterfaceLanguage language);
 // Puts the language in force: the program's translation for English, Qt's
 // simplified-Chinese one for its own dialogs only in Chinese. The translators of an
 // earlier call are removed first, so every open window receives a LanguageChange
-// event and can retranslate itself.
+// event and can retranslate itself. The core's marked texts (InterfaceText) are
+// translated by the same translators from then on.
 void InstallInterfaceLanguage(QCoreApplication& app, InterfaceLanguage language);
 
 }  // namespace quarnex

@@ -20,7 +20,9 @@ set(include_option "")
 if(INCLUDE)
   set(include_option "-I${INCLUDE}")
 endif()
-execute_process(COMMAND "${LUPDATE}" -locations none -silent ${include_option} "@${SOURCES}" -ts "${copy}"
+# QUARNEX_TEXT marks the texts of the plain C++ core (platform/interface_text.h).
+execute_process(COMMAND "${LUPDATE}" -locations none -silent ${include_option}
+                        -tr-function-alias QT_TRANSLATE_NOOP+=QUARNEX_TEXT "@${SOURCES}" -ts "${copy}"
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "lupdate failed:\n${output}")

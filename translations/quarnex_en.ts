@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>ExperimentFile</name>
+    <message>
+        <source>文件格式不对</source>
+        <translation>Wrong file format</translation>
+    </message>
+</context>
+<context>
     <name>quarnex::TForm1</name>
     <message>
         <source>属性</source>

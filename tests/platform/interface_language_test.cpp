@@ -6,6 +6,9 @@
 #include <QLocale>
 #include <QSettings>
 
+#include "model/experiment_file.h"
+#include "platform/interface_text.h"
+
 namespace quarnex {
 namespace {
 
@@ -42,6 +45,15 @@ TEST(InterfaceLanguage, QtsOwnTextsFollowTheLanguage) {
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
     InstallInterfaceLanguage(app, InterfaceLanguage::kChinese);
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8("取消"));
+}
+
+// The core's marked texts follow the language put in force.
+TEST(InterfaceLanguage, TheCoresTextsFollowTheLanguage) {
+    auto& app = *QCoreApplication::instance();
+    InstallInterfaceLanguage(app, InterfaceLanguage::kEnglish);
+    EXPECT_EQ(InterfaceText("ExperimentFile", kWrongFormatMessage), "Wrong file format");
+    InstallInterfaceLanguage(app, InterfaceLanguage::kChinese);
+    EXPECT_EQ(InterfaceText("ExperimentFile", kWrongFormatMessage), "文件格式不对");
 }
 
 }  // namespace
