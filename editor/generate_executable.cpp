@@ -1,6 +1,7 @@
 #include "editor/generate_executable.h"
 
 #include "platform/files.h"
+#include "player/experiment_trailer.h"
 
 namespace quarnex {
 
@@ -18,7 +19,9 @@ std::string GenerateExecutable(const std::string& playerPath, const std::string&
 
     std::string experiment;
     if (!ReadWholeFile(experimentPath, experiment).ok) return kReadFailed;
-    if (!program.Write(experiment).ok || !program.Commit().ok) return kAppendFailed;
+    if (!program.Write(experiment).ok || !program.Write(ExperimentTrailer(experiment.size())).ok ||
+        !program.Commit().ok)
+        return kAppendFailed;
     return "";
 }
 

@@ -1,5 +1,5 @@
 // Writing a stand-alone program for a saved experiment: a copy of the player file
-// with the experiment file's bytes appended.
+// with the experiment file's bytes and their trailer appended.
 #pragma once
 
 #include <string>
@@ -12,7 +12,8 @@ inline constexpr char kAppendFailed[] = "failed1";  // the experiment could not 
 inline constexpr char kReadFailed[] = "failed2";    // the experiment file could not be read
 
 // Writes `targetPath` as a copy of `playerPath` followed by every byte of
-// `experimentPath`, executable where it is readable, by the rules every saved file
+// `experimentPath` and the trailer that records their number
+// (player/experiment_trailer.h), executable where it is readable, by the rules every saved file
 // follows (platform/files.h). Returns "" on success, else the message of the step
 // that failed. The program appears at the target only when it is complete: after a
 // failure the target is the old file, or there is none, and no temporary file is

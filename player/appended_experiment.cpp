@@ -1,11 +1,45 @@
 #include "player/appended_experiment.h"
 
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
 #include "platform/files.h"
+#include "player/experiment_trailer.h"
 
 namespace quarnex {
+namespace {
+
+// The experiment of `length` bytes before the trailer at the end of the program
+// `path`, which is `size` bytes long.
+LoadOutcome LoadBeforeTrailer(TForm1State& state, const std::string& path, std::uint64_t size,
+                              std::uint64_t length) {
+    if (length > size - kTrailerSize) {
+        state.ClearQj();
+        return {LoadStatus::kWrongFormat, InterfaceText("ExperimentFile", kWrongFormatMessage),
+                InterfaceText("AppendedExperiment", kTrailerDoesNotFit, {std::to_string(length)})};
+    }
+    if (length > kReadLimit) return UnreadableFile(state, path, kFileTooLarge);
+    std::string bytes;
+    const FileResult read =
+        ReadFileFrom(path, size - kTrailerSize - length, bytes, length + kTrailerSize);
+    if (!read.ok) return UnreadableFile(state, path, read.reason);
+    return ParseExperiment(state, std::string_view(bytes).substr(0, length));
+}
+
+}  // namespace
 
 LoadOutcome LoadAppendedExperiment(TForm1State& state, const std::string& ownPath,
                                    std::uint64_t ownSize) {
+    std::error_code error;
+    const std::uint64_t size = std::filesystem::file_size(ownPath, error);
+    std::string tail;
+    if (!error && size >= kTrailerSize &&
+        ReadFileFrom(ownPath, size - kTrailerSize, tail, kTrailerSize).ok) {
+        if (const std::optional<std::uint64_t> length = TrailerLength(tail))
+            return LoadBeforeTrailer(state, ownPath, size, *length);
+    }
+
     std::string appended;
     const FileResult read = ReadFileFrom(ownPath, ownSize, appended);
     if (!read.ok) return UnreadableFile(state, ownPath, read.reason);

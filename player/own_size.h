@@ -1,8 +1,10 @@
 // The size of the player's own program file before an experiment was appended.
 //
-// A generated executable is the player file followed by the experiment file's
-// bytes. After linking, the build writes the file's size into a slot of the
-// binary (see stamp_own_size.cpp), so the player knows where its experiment begins.
+// After linking, the build writes the file's size into a slot of the binary (see
+// stamp_own_size.cpp). A generated program that ends in a trailer
+// (experiment_trailer.h) says itself where its experiment begins; one made without
+// a trailer, the player file followed by the experiment file's bytes alone, holds
+// its experiment from this size on.
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>AppendedExperiment</name>
+    <message>
+        <source>程序末尾记下的实验长度 %1 字节超出了程序文件</source>
+        <translation>The experiment length recorded at the end of the program, %1 bytes, does not fit in the program file</translation>
+    </message>
+</context>
+<context>
     <name>ExperimentFile</name>
     <message>
         <source>文件格式不对</source>

@@ -61,12 +61,18 @@ xdotool type --delay 20 "$work/ray-mirror-player"
 xdotool key Return
 wait_for 30 test -x "$work/ray-mirror-player.exe" || fail "no executable generated"
 pan=$(dirname "$raybench")/quarnex.pan
+experiment_size=$(stat -c %s "$work/ray-mirror.qvr")
+# The player file, the saved experiment, then the trailer: a 16-byte magic and the
+# experiment's length, 8 bytes little-endian.
 whole_program_written() {
-  test "$(stat -c %s "$work/ray-mirror-player.exe")" -eq $(($(stat -c %s "$pan") + $(stat -c %s "$work/ray-mirror.qvr")))
+  test "$(stat -c %s "$work/ray-mirror-player.exe")" -eq $(($(stat -c %s "$pan") + experiment_size + 24))
 }
-wait_for 30 whole_program_written || fail "the generated program is not the player and the experiment"
+wait_for 30 whole_program_written || fail "the generated program is not the player, the experiment and the trailer"
 cmp -n "$(stat -c %s "$pan")" "$pan" "$work/ray-mirror-player.exe" || fail "the generated program does not start with quarnex.pan"
-cmp <(tail -c +$(($(stat -c %s "$pan") + 1)) "$work/ray-mirror-player.exe") "$work/ray-mirror.qvr" || fail "the generated program does not end with the saved experiment"
+cmp <(tail -c +$(($(stat -c %s "$pan") + 1)) "$work/ray-mirror-player.exe" | head -c "$experiment_size") "$work/ray-mirror.qvr" || fail "the generated program does not hold the saved experiment after the player"
+cmp <(tail -c 24 "$work/ray-mirror-player.exe" | head -c 16) <(printf '\0QVR-EXPERIMENT\377') || fail "the generated program does not end with the trailer's magic"
+recorded=$(tail -c 8 "$work/ray-mirror-player.exe" | od -An -tu8 --endian=little | tr -d ' ')
+((recorded == experiment_size)) || fail "the trailer records $recorded bytes, not the experiment's $experiment_size"
 
 # The editor goes, so that only the player is on the screen.
 kill "$editor"

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "editor_window_fixture.h"
+#include "player/experiment_trailer.h"
 #include "tests/support/modal_windows.h"
 
 namespace quarnex {
@@ -44,9 +45,9 @@ TEST_F(EditorGenerateTest, ProgramIsThePlayerAndTheFileAsLastSaved) {
     EXPECT_EQ(host_.dialogs[0].defaultSuffix, "exe");
     EXPECT_TRUE(host_.messages.empty());
     const std::string program = Contents(Path("lesson.exe"));
-    EXPECT_EQ(program.size(), kPlayerBytes.size() + saved_.size());
+    EXPECT_EQ(program.size(), kPlayerBytes.size() + saved_.size() + kTrailerSize);
     EXPECT_EQ(program.substr(0, kPlayerBytes.size()), kPlayerBytes);
-    EXPECT_EQ(program.substr(kPlayerBytes.size()), saved_);
+    EXPECT_EQ(program.substr(kPlayerBytes.size()), saved_ + ExperimentTrailer(saved_.size()));
     EXPECT_NE(fs::status(Path("lesson.exe")).permissions() & fs::perms::owner_exec,
               fs::perms::none);
     // Nothing was saved or changed in memory by the command.
@@ -87,7 +88,8 @@ TEST_F(EditorGenerateTest, PlayerLooksInTheStartDirectoryNotTheCurrentOne) {
     host_.files.push_back(Path("lesson.exe"));
     form_->N22Click();
     EXPECT_TRUE(host_.messages.empty());
-    EXPECT_EQ(Contents(Path("lesson.exe")).size(), kPlayerBytes.size() + saved_.size());
+    EXPECT_EQ(Contents(Path("lesson.exe")).size(),
+              kPlayerBytes.size() + saved_.size() + kTrailerSize);
 }
 
 TEST_F(EditorGenerateTest, UnsavedExperimentAsksToSaveFirst) {
@@ -110,7 +112,7 @@ TEST_F(EditorGenerateTest, ExistingTargetIsAskedAboutAndCancelKeepsIt) {
     host_.files.push_back(Path("old.exe"));
     host_.answers.push_back(Answer::kOk);
     form_->N22Click();
-    EXPECT_EQ(Contents(Path("old.exe")), kPlayerBytes + saved_);
+    EXPECT_EQ(Contents(Path("old.exe")), kPlayerBytes + saved_ + ExperimentTrailer(saved_.size()));
 }
 
 TEST_F(EditorGenerateTest, TargetThatIsTheExperimentOrThePlayerIsRefused) {

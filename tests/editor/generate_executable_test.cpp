@@ -11,6 +11,7 @@
 
 #include "model/experiment_file.h"
 #include "player/appended_experiment.h"
+#include "player/experiment_trailer.h"
 #include "tests/support/scratch_files.h"
 
 namespace quarnex {
@@ -47,13 +48,20 @@ class GenerateExecutableTest : public testing::Test {
     std::string player_ = (dir_ / "quarnex.pan").string();
     std::string experiment_ = (dir_ / "one.qvr").string();
     std::string target_ = (dir_ / "one.exe").string();
+
+    // What the program must hold: the player, the experiment and its trailer.
+    std::string Expected() const {
+        const std::string experiment = Contents(experiment_);
+        return Contents(player_) + experiment + ExperimentTrailer(experiment.size());
+    }
 };
 
 TEST_F(GenerateExecutableTest, TargetIsThePlayerFollowedByTheSavedFile) {
     std::ofstream(target_) << kOldProgram;
     ASSERT_EQ(GenerateExecutable(player_, experiment_, target_), "");
-    EXPECT_EQ(Contents(target_), Contents(player_) + Contents(experiment_));
-    EXPECT_EQ(fs::file_size(target_), fs::file_size(player_) + fs::file_size(experiment_));
+    EXPECT_EQ(Contents(target_), Expected());
+    EXPECT_EQ(fs::file_size(target_),
+              fs::file_size(player_) + fs::file_size(experiment_) + kTrailerSize);
     const fs::perms p = fs::status(target_).permissions();
     EXPECT_NE(p & fs::perms::owner_exec, fs::perms::none);
     EXPECT_NE(p & fs::perms::others_exec, fs::perms::none);
@@ -77,7 +85,7 @@ TEST_F(GenerateExecutableTest, ProgramThroughALinkIsWrittenWhereTheLinkPoints) {
     fs::create_symlink("programs/real.exe", target_);
     ASSERT_EQ(GenerateExecutable(player_, experiment_, target_), "");
     EXPECT_TRUE(fs::is_symlink(target_));
-    EXPECT_EQ(Contents(real), Contents(player_) + Contents(experiment_));
+    EXPECT_EQ(Contents(real), Expected());
     EXPECT_EQ(fs::status(real).permissions(), fs::perms(0750));
 }
 
@@ -95,7 +103,7 @@ TEST_F(GenerateExecutableTest, ProgramWithTwoNamesIsWrittenForBoth) {
     fs::permissions(target_, fs::perms(0640));
     fs::create_hard_link(target_, dir_ / "same program.exe");
     ASSERT_EQ(GenerateExecutable(player_, experiment_, target_), "");
-    EXPECT_EQ(Contents(dir_ / "same program.exe"), Contents(player_) + Contents(experiment_));
+    EXPECT_EQ(Contents(dir_ / "same program.exe"), Expected());
     EXPECT_EQ(fs::status(dir_ / "same program.exe").permissions(), fs::perms(0750));
 }
 
@@ -110,10 +118,21 @@ TEST_F(GenerateExecutableTest, ReplacedProgramKeepsItsOwnerAndGroup) {
     EXPECT_EQ(st.st_gid, 5678u);
 }
 
-TEST_F(GenerateExecutableTest, EmptyExperimentFileGivesThePlayerAlone) {
+// The trailer's bytes spelt out: the magic, then the length little-endian.
+TEST_F(GenerateExecutableTest, ProgramEndsWithTheMagicAndTheExperimentsLength) {
+    std::ofstream(experiment_, std::ios::binary | std::ios::trunc) << std::string(0x10203, 'e');
+    ASSERT_EQ(GenerateExecutable(player_, experiment_, target_), "");
+    const std::string program = Contents(target_);
+    ASSERT_EQ(program.size(), fs::file_size(player_) + 0x10203 + 24);
+    EXPECT_EQ(program.substr(program.size() - 24), std::string("\0QVR-EXPERIMENT\xff"
+                                                               "\3\2\1\0\0\0\0\0",
+                                                               24));
+}
+
+TEST_F(GenerateExecutableTest, EmptyExperimentFileGivesThePlayerAndATrailerOfNothing) {
     std::ofstream(experiment_, std::ios::trunc);
     ASSERT_EQ(GenerateExecutable(player_, experiment_, target_), "");
-    EXPECT_EQ(Contents(target_), Contents(player_));
+    EXPECT_EQ(Contents(target_), Contents(player_) + ExperimentTrailer(0));
 }
 
 // Whatever step fails, the target is the old program byte for byte, or absent when
@@ -134,6 +153,8 @@ TEST_F(GenerateExecutableTest, FailureAtAnyStepLeavesTheOldTargetOrNone) {
         {"no experiment file", player_, (dir_ / "absent.qvr").string(), 0, "failed2"},
         {"the experiment path is a folder", player_, dir_.path().string(), 0, "failed2"},
         {"appending the experiment breaks off", player_, experiment_, playerSize + 10, "failed1"},
+        {"appending the trailer breaks off", player_, experiment_,
+         playerSize + fs::file_size(experiment_) + 4, "failed1"},
     };
     for (const bool oldTarget : {true, false}) {
         for (const Case& c : cases) {

@@ -9,6 +9,7 @@
 #include "model/experiment_file.h"
 #include "platform/files.h"
 #include "player/appended_experiment.h"
+#include "player/experiment_trailer.h"
 #include "player/own_size.h"
 #include "tests/support/scratch_files.h"
 
@@ -127,6 +128,81 @@ TEST_F(AppendedExperimentTest, UnreadableProgramIsRefusedNamingIt) {
 TEST_F(AppendedExperimentTest, OffsetBeyondTheFileFindsNothingAppended) {
     const LoadOutcome outcome = LoadAppendedExperiment(*state_, Program(100, ""), 5000);
     EXPECT_EQ(outcome.status, LoadStatus::kWrongFormat);
+}
+
+// A program that ends in a trailer is read from the trailer, whatever size the
+// player's own slot says (a stripped player's slot still holds its size before).
+TEST_F(AppendedExperimentTest, TrailerFindsTheExperimentWhateverTheOwnSizeSays) {
+    const std::string experiment = OneRayExperiment();
+    const std::string program = Program(300, experiment + ExperimentTrailer(experiment.size()));
+    for (const std::uint64_t ownSize :
+         {std::uint64_t{0}, std::uint64_t{300}, std::uint64_t{4096}}) {
+        SCOPED_TRACE(ownSize);
+        const LoadOutcome outcome = LoadAppendedExperiment(*state_, program, ownSize);
+        ASSERT_TRUE(outcome.accepted()) << outcome.message << outcome.detail;
+        EXPECT_EQ(state_->allgx.count, 1);
+        EXPECT_EQ(state_->description, "");
+    }
+    EXPECT_EQ(NamesInFolder(), (std::set<std::string>{"generated"}));
+}
+
+// Programs whose end is a faulty trailer, or only looks like one. The player's own
+// bytes are 300; the experiment follows them.
+TEST_F(AppendedExperimentTest, FaultyTrailersAreRefusedAsWrongFiles) {
+    const std::string experiment = OneRayExperiment();
+    const std::uint64_t fits = 300 + experiment.size();  // the longest length that fits
+    const std::string wrongMagic = std::string(kTrailerMagic.substr(0, 15)) + "\xfe";
+    auto trailer = [](std::string_view magic, std::uint64_t length) {
+        return std::string(magic) + ExperimentTrailer(length).substr(kTrailerMagic.size());
+    };
+    struct Case {
+        const char* what;
+        std::string appended;
+        LoadStatus status;
+        std::string detail;
+    };
+    const Case cases[] = {
+        {"the length takes in the player's bytes too", experiment + trailer(kTrailerMagic, fits),
+         LoadStatus::kWrongFormat, "第 1 行: 应为 Quarnex Optics Lab V1.0 Velmarin"},
+        {"one byte more than the file holds", experiment + trailer(kTrailerMagic, fits + 1),
+         LoadStatus::kWrongFormat,
+         "程序末尾记下的实验长度 " + std::to_string(fits + 1) + " 字节超出了程序文件"},
+        {"the largest length", experiment + trailer(kTrailerMagic, ~std::uint64_t{0}),
+         LoadStatus::kWrongFormat,
+         "程序末尾记下的实验长度 18446744073709551615 字节超出了程序文件"},
+        {"a length that starts inside the experiment",
+         experiment + trailer(kTrailerMagic, experiment.size() - 4), LoadStatus::kWrongFormat,
+         "第 1 行: 应为 Quarnex Optics Lab V1.0 Velmarin"},
+        {"no experiment before the trailer", experiment + trailer(kTrailerMagic, 0),
+         LoadStatus::kWrongFormat, "第 1 行: 文件提前结束, 应为 Quarnex Optics Lab V1.0 Velmarin"},
+        {"a magic one byte off is no trailer: read after the player's own size",
+         experiment + trailer(wrongMagic, fits + 1), LoadStatus::kAccepted, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LoadOutcome outcome = LoadAppendedExperiment(*state_, Program(300, c.appended), 300);
+        EXPECT_EQ(outcome.status, c.status) << outcome.message;
+        EXPECT_EQ(outcome.detail, c.detail);
+        EXPECT_EQ(outcome.message, c.status == LoadStatus::kAccepted ? "" : "文件格式不对");
+        EXPECT_EQ(state_->allgx.count, c.status == LoadStatus::kAccepted ? 1 : 0);
+    }
+}
+
+// Only the recorded experiment counts against the reader's limit.
+TEST_F(AppendedExperimentTest, TrailerOfAnExperimentBeyondTheReadLimitIsRefusedNamingTheProgram) {
+    for (const std::uint64_t length : {kReadLimit, kReadLimit + 1}) {
+        SCOPED_TRACE(length);
+        const std::string program = Program(0, "");
+        fs::resize_file(program, 10 + length);
+        std::ofstream(program, std::ios::binary | std::ios::app) << ExperimentTrailer(length);
+        const LoadOutcome outcome = LoadAppendedExperiment(*state_, program, 10);
+        if (length == kReadLimit) {
+            EXPECT_EQ(outcome.status, LoadStatus::kWrongFormat) << outcome.message;
+        } else {
+            EXPECT_EQ(outcome.status, LoadStatus::kFileError);
+            EXPECT_EQ(outcome.message, "无法打开文件 \"" + program + "\": 文件太大");
+        }
+    }
 }
 
 // The build writes each player's own size into it; check the real binary.

@@ -1,6 +1,7 @@
 // Generated programs started as processes: the player finds, loads and shows the
-// experiment appended to it, or shows why not. One success and one refusal here;
-// the loader's other refusals are tested without a process (player_core_test.cpp).
+// experiment appended to it, or shows why not: made from the built player, from a
+// stripped one and without a trailer; one faulty experiment and one faulty trailer.
+// The loader's other refusals are tested without a process (player_core_test.cpp).
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -19,6 +20,7 @@
 #include "model/experiment_file.h"
 #include "platform/files.h"
 #include "platform/image_canvas.h"
+#include "player/experiment_trailer.h"
 #include "player/self_test.h"
 #include "render/redraw.h"
 #include "tests/support/scratch_files.h"
@@ -63,6 +65,7 @@ class GeneratedProgramTest : public testing::Test {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert(kSelfTestVariable, report);
+        if (!locale_.isEmpty()) env.insert("LC_ALL", locale_);
         process.setProcessEnvironment(env);
         if (inChild) process.setChildProcessModifier(inChild);
         process.start(QString::fromStdString(program), {});
@@ -99,6 +102,7 @@ class GeneratedProgramTest : public testing::Test {
     fs::path workDir_;
     std::string experiment_;
     QImage picture_;
+    QString locale_;  // the locale the program starts in; the system's when empty
 };
 
 TEST_F(GeneratedProgramTest, ShowsItsExperimentFromAnyFolder) {
@@ -136,6 +140,54 @@ TEST_F(GeneratedProgramTest, FaultyExperimentShowsTheReaderMessageAndWhere) {
     EXPECT_EQ(ModalTexts(report), (QJsonArray{"'abc' is not a valid floating point value"}));
     EXPECT_EQ(ModalDetails(report), (QJsonArray{"第 17 行: 应为浮点数"}));
     EXPECT_EQ(EntriesIn(workDir_), 0) << "no file is made";
+}
+
+// Distributions strip every binary they install; the player file is one of them.
+TEST_F(GeneratedProgramTest, StrippedPlayerGeneratesAProgramThatShowsItsExperiment) {
+    const std::string stripped = (dir_ / "quarnex.pan").string();
+    fs::copy_file(QUARNEX_PLAYER_PATH, stripped);
+    QProcess strip;
+    strip.start("strip", {"--strip-all", QString::fromStdString(stripped)});
+    if (!strip.waitForStarted()) GTEST_SKIP() << "binutils' strip is not installed";
+    ASSERT_TRUE(strip.waitForFinished(30000));
+    ASSERT_EQ(strip.exitCode(), 0) << strip.readAllStandardError().toStdString();
+    ASSERT_LT(fs::file_size(stripped), fs::file_size(QUARNEX_PLAYER_PATH))
+        << "nothing was stripped";
+
+    const std::string program = (dir_ / "mirrors.exe").string();
+    ASSERT_EQ(GenerateExecutable(stripped, experiment_, program), "");
+    const QJsonObject report = Start(program);
+    EXPECT_TRUE(report["loaded"].toBool());
+    EXPECT_EQ(report["counts"].toObject()["jz"].toInt(), 2);
+    EXPECT_EQ(ModalTexts(report), (QJsonArray{"TForm11"}));
+}
+
+// Programs made before the trailer: the player file and the experiment, nothing after.
+TEST_F(GeneratedProgramTest, ProgramWithoutATrailerIsReadAfterThePlayersOwnSize) {
+    const std::string program = (dir_ / "older.exe").string();
+    ASSERT_TRUE(ReplaceFile(program, testing_files::Contents(QUARNEX_PLAYER_PATH) +
+                                         testing_files::Contents(experiment_))
+                    .ok);
+    fs::permissions(program, fs::perms::owner_exec, fs::perm_options::add);
+    const QJsonObject report = Start(program);
+    EXPECT_TRUE(report["loaded"].toBool());
+    EXPECT_EQ(report["counts"].toObject()["jz"].toInt(), 2);
+    EXPECT_EQ(ModalTexts(report), (QJsonArray{"TForm11"}));
+}
+
+TEST_F(GeneratedProgramTest, TrailerLongerThanTheProgramShowsTheWrongFileMessage) {
+    const std::string program = Generate(experiment_);
+    const std::uint64_t size = fs::file_size(program);
+    fs::resize_file(program, size - 8);
+    std::ofstream(program, std::ios::binary | std::ios::app)
+        << ExperimentTrailer(size).substr(kTrailerMagic.size());
+    locale_ = "zh_CN.UTF-8";
+    const QJsonObject report = Start(program);
+    EXPECT_FALSE(report["loaded"].toBool());
+    EXPECT_EQ(ModalTexts(report), (QJsonArray{"文件格式不对"}));
+    EXPECT_EQ(ModalDetails(report),
+              (QJsonArray{QString::fromStdString("程序末尾记下的实验长度 " + std::to_string(size) +
+                                                 " 字节超出了程序文件")}));
 }
 
 // Under a file size limit (ulimit -f) the player is not ended by SIGXFSZ: its
