@@ -37,8 +37,9 @@ bool IsExperimentFileName(const std::string& name) {
 }
 
 std::string PlayerFilePath(const std::string& startDir, const std::string& programDir) {
-    return FirstExisting(
-        {fs::path(startDir) / kPlayerFileName, fs::path(programDir) / kPlayerFileName});
+    const fs::path program(programDir);
+    return FirstExisting({fs::path(startDir) / kPlayerFileName, program / kPlayerFileName,
+                          program / ".." / "lib" / "quarnex" / kPlayerFileName});
 }
 
 std::optional<std::string> PageTemplatePath(const std::string& startDir,

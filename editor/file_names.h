@@ -25,8 +25,9 @@ std::string WithExperimentSuffix(const std::string& name);
 bool IsExperimentFileName(const std::string& name);
 
 // The player file: in `startDir` when it is there, else beside the editor's
-// executable in `programDir` when it is there, else the `startDir` path (whose copy
-// then fails).
+// executable in `programDir` (the build tree), else in lib/quarnex of the installed
+// layout, where it is the program's data and not a command; else the `startDir` path
+// (whose copy then fails).
 std::string PlayerFilePath(const std::string& startDir, const std::string& programDir);
 
 // The page template: in `startDir` when it is there, as the player file, else beside

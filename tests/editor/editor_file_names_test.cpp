@@ -29,8 +29,12 @@ class FileNamesTest : public testing::Test {
     fs::path root_, start_, program_;
 };
 
-TEST_F(FileNamesTest, PlayerFromTheStartDirectoryFirstThenBesideTheProgram) {
+TEST_F(FileNamesTest, PlayerFromTheStartDirectoryThenBesideTheProgramThenInstalled) {
+    const fs::path installed = program_ / ".." / "lib" / "quarnex" / "quarnex.pan";
     EXPECT_EQ(PlayerFilePath(start_, program_), (start_ / "quarnex.pan").string());
+    fs::create_directories(installed.parent_path());
+    Touch(installed);
+    EXPECT_EQ(PlayerFilePath(start_, program_), installed.string());
     Touch(program_ / "quarnex.pan");
     EXPECT_EQ(PlayerFilePath(start_, program_), (program_ / "quarnex.pan").string());
     Touch(start_ / "quarnex.pan");

@@ -30,7 +30,7 @@ class InstalledFileLookupTest : public testing::Test {
 
 TEST_F(InstalledFileLookupTest, PlayerFileIsTheInstalledCopyOfTheBuiltPlayer) {
     const fs::path found = PlayerFilePath(start_.path().string(), bin_.string());
-    EXPECT_EQ(found, bin_ / "quarnex.pan");
+    EXPECT_TRUE(fs::equivalent(found, bin_ / ".." / "lib" / "quarnex" / "quarnex.pan")) << found;
     ASSERT_TRUE(fs::is_regular_file(found));
     EXPECT_TRUE(Contents(found) == Contents(QUARNEX_PLAYER_PATH));
 }

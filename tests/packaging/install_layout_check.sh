@@ -15,10 +15,10 @@ expect_program() { [[ -f $root/$1 && -x $root/$1 ]] || fail "missing or not exec
 
 expect_program bin/raybench
 expect_program bin/qvrtool
-expect_program bin/quarnex.pan
-# Generated programs find their experiment at the player's stamped size: the installed
-# copy must be the built file itself.
-cmp "$build/player/quarnex" "$root/bin/quarnex.pan" || fail "bin/quarnex.pan differs from the built player"
+# The player file is the editor's data, not a command.
+expect_program lib/quarnex/quarnex.pan
+[[ -e $root/bin/quarnex.pan ]] && fail "bin/quarnex.pan is installed in the command path"
+cmp "$build/player/quarnex" "$root/lib/quarnex/quarnex.pan" || fail "lib/quarnex/quarnex.pan differs from the built player"
 for page in index.htm index.en.htm; do
   cmp "$source/editor/help/$page" "$root/share/quarnex/help/$page" || fail "help page $page differs"
 done
