@@ -5,11 +5,11 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QFileInfo>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -284,19 +284,21 @@ void EditorForm::N8Click() {
     AboutForm->exec();
 }
 
-// The page is looked for at every command: the file dialogs may have changed the
-// working directory since.
+// The page is looked for at every command, so that a page installed meanwhile is
+// found: the build tree's copy beside the program, else the data folders' one.
 void EditorForm::SpeedButton28Click() {
-    const QString page = QFile::decodeName(
-        HelpPagePath(QFile::encodeName(QDir::currentPath()).toStdString(),
-                     QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
-                     kInterfaceLanguage)
-            .c_str());
-    if (!QFileInfo(page).isFile()) {
+    std::vector<std::string> dataFolders;
+    for (const QString& folder :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        dataFolders.push_back(QFile::encodeName(folder).toStdString());
+    const std::optional<std::string> page =
+        HelpPagePath(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
+                     dataFolders, kInterfaceLanguage);
+    if (!page) {
         dialogs_->Message(kNoHelpPage + HelpFileName(kInterfaceLanguage));
         return;
     }
-    HelpForm->ShowPage(page);
+    HelpForm->ShowPage(QFile::decodeName(page->c_str()));
 }
 
 void EditorForm::SpeedButton9Click() {

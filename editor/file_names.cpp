@@ -55,12 +55,15 @@ std::string HelpFileName(const std::string& language) {
     return chinese ? kHelpFileName : kEnglishHelpFileName;
 }
 
-std::string HelpPagePath(const std::string& workingDir, const std::string& programDir,
-                         const std::string& language) {
+std::optional<std::string> HelpPagePath(const std::string& programDir,
+                                        const std::vector<std::string>& dataFolders,
+                                        const std::string& language) {
     const std::string page = HelpFileName(language);
-    const fs::path program(programDir);
-    return FirstExisting({fs::path(workingDir) / page, program / "help" / page,
-                          program / ".." / "share" / "quarnex" / "help" / page});
+    if (auto built = FirstFile({fs::path(programDir) / "help" / page})) return built;
+    for (const std::string& folder : dataFolders)
+        if (auto installed = FirstFile({fs::path(folder) / "quarnex" / "help" / page}))
+            return installed;
+    return std::nullopt;
 }
 
 }  // namespace quarnex

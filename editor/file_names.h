@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quarnex {
 
@@ -11,8 +12,7 @@ namespace quarnex {
 inline constexpr char kPlayerFileName[] = "quarnex.pan";
 // The page template that every generated web page is made from.
 inline constexpr char kPageTemplateFileName[] = "quarnex-page.html";
-// The help pages looked for in the working directory: the Chinese one and the
-// English one.
+// The help pages: the Chinese one and the English one.
 inline constexpr char kHelpFileName[] = "index.htm";
 inline constexpr char kEnglishHelpFileName[] = "index.en.htm";
 
@@ -41,10 +41,13 @@ std::optional<std::string> PageTemplatePath(const std::string& startDir,
 // page for every other language.
 std::string HelpFileName(const std::string& language);
 
-// The help page for `language` (HelpFileName): in `workingDir` when it is there, else
-// the page installed with the program (next to it in the build tree, or in
-// share/quarnex/help of the installed layout), else the `workingDir` path.
-std::string HelpPagePath(const std::string& workingDir, const std::string& programDir,
-                         const std::string& language);
+// The help page for `language` (HelpFileName): the build tree's copy in help/ beside
+// the program in `programDir` when it is there, else the first of `dataFolders` (the
+// system's data folders, the user's own first, as QStandardPaths gives them) that
+// holds it in quarnex/help; nothing when none does. The working directory is not
+// looked at.
+std::optional<std::string> HelpPagePath(const std::string& programDir,
+                                        const std::vector<std::string>& dataFolders,
+                                        const std::string& language);
 
 }  // namespace quarnex

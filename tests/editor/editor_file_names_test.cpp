@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "editor/file_names.h"
 
@@ -21,7 +23,7 @@ class FileNamesTest : public testing::Test {
         program_ = root_ / "prefix" / "bin";
         fs::create_directories(start_);
         fs::create_directories(program_);
-        fs::create_directories(root_ / "prefix" / "share" / "quarnex" / "help");
+        fs::create_directories(root_ / "prefix" / "share" / "quarnex");
     }
     void TearDown() override { fs::remove_all(root_); }
     static void Touch(const fs::path& p) { std::ofstream(p) << "x"; }
@@ -56,7 +58,11 @@ TEST_F(FileNamesTest, PageTemplateFromTheStartDirectoryThenBesideTheProgramThenI
     EXPECT_EQ(PageTemplatePath(start_, program_), (start_ / "quarnex-page.html").string());
 }
 
-TEST_F(FileNamesTest, HelpFromTheWorkingDirectoryThenTheBuildTreeThenTheInstalledPage) {
+// The data folders come as QStandardPaths gives them, the user's own first.
+TEST_F(FileNamesTest, HelpFromTheBuildTreeThenTheFirstDataFolderThatHoldsIt) {
+    const fs::path home = root_ / "home-data", system = root_ / "system-data";
+    const std::vector<std::string> dataFolders{home.string(), (root_ / "none").string(),
+                                               system.string()};
     struct Case {
         const char* language;
         const char* page;
@@ -65,25 +71,32 @@ TEST_F(FileNamesTest, HelpFromTheWorkingDirectoryThenTheBuildTreeThenTheInstalle
     for (const Case c :
          {Case{"zh_CN", "index.htm", "index.en.htm"}, Case{"en_US", "index.en.htm", "index.htm"}}) {
         SCOPED_TRACE(c.language);
-        const fs::path installed = program_ / ".." / "share" / "quarnex" / "help" / c.page;
-        const fs::path installedOther =
-            program_ / ".." / "share" / "quarnex" / "help" / c.otherPage;
-        EXPECT_EQ(HelpPagePath(start_, program_, c.language), (start_ / c.page).string());
-        // The other language's page is never taken for this one.
-        Touch(start_ / c.otherPage);
-        Touch(installedOther);
-        EXPECT_EQ(HelpPagePath(start_, program_, c.language), (start_ / c.page).string());
-        Touch(installed);
-        EXPECT_EQ(HelpPagePath(start_, program_, c.language), installed.string());
-        fs::create_directories(program_ / "help");
-        Touch(program_ / "help" / c.page);
-        EXPECT_EQ(HelpPagePath(start_, program_, c.language),
-                  (program_ / "help" / c.page).string());
+        const fs::path inHome = home / "quarnex" / "help" / c.page;
+        const fs::path inSystem = system / "quarnex" / "help" / c.page;
+        const fs::path built = program_ / "help" / c.page;
+        for (const fs::path& folder :
+             {inHome.parent_path(), inSystem.parent_path(), built.parent_path()})
+            fs::create_directories(folder);
+        // The working directory's page and the other language's pages are never taken.
         Touch(start_ / c.page);
-        EXPECT_EQ(HelpPagePath(start_, program_, c.language), (start_ / c.page).string());
-        for (const fs::path& p : {start_ / c.page, start_ / c.otherPage, installed, installedOther,
-                                  program_ / "help" / c.page})
+        Touch(home / "quarnex" / "help" / c.otherPage);
+        Touch(program_ / "help" / c.otherPage);
+        EXPECT_EQ(HelpPagePath(program_, dataFolders, c.language), std::nullopt);
+        // A folder of that name is no page.
+        fs::create_directories(home / "quarnex" / "help" / c.page);
+        Touch(inSystem);
+        EXPECT_EQ(HelpPagePath(program_, dataFolders, c.language), inSystem.string());
+        fs::remove(inHome);
+        Touch(inHome);
+        EXPECT_EQ(HelpPagePath(program_, dataFolders, c.language), inHome.string());
+        Touch(built);
+        EXPECT_EQ(HelpPagePath(program_, dataFolders, c.language), built.string());
+        EXPECT_EQ(HelpPagePath(program_, {}, c.language), built.string());
+        for (const fs::path& p :
+             {fs::path(start_ / c.page), inHome, inSystem, built,
+              home / "quarnex" / "help" / c.otherPage, program_ / "help" / c.otherPage})
             fs::remove(p);
+        EXPECT_EQ(HelpPagePath(program_, {}, c.language), std::nullopt);
     }
 }
 

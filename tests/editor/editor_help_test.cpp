@@ -1,6 +1,6 @@
-// The help window: the page found as the help command finds it, shown inside the
-// editor with its pictures and inner links, back and forward; web and mail links
-// handed to the opener.
+// The help window: the page found as the help command finds it in the data folders,
+// shown inside the editor with its pictures and inner links, back and forward; web
+// and mail links handed to the opener.
 #include <QImage>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -28,7 +28,27 @@ std::string PageHtml(const std::string& title) {
 
 class EditorHelpTest : public EditorWindowTest {
   protected:
+    // The data folders QStandardPaths gives are the test's own: the user's and the
+    // system's.
+    void SetUp() override {
+        EditorWindowTest::SetUp();
+        for (const char* name : {"XDG_DATA_HOME", "XDG_DATA_DIRS"})
+            savedVariables_.emplace_back(name, qgetenv(name));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(QString::fromStdString(UserData().string())));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(QString::fromStdString(SystemData().string())));
+    }
+    void TearDown() override {
+        for (const auto& [name, value] : savedVariables_) qputenv(name, value);
+        EditorWindowTest::TearDown();
+    }
+    std::filesystem::path UserData() const { return Dir() / "user data"; }
+    std::filesystem::path SystemData() const { return Dir() / "system data"; }
+    static std::filesystem::path HelpIn(const std::filesystem::path& dataFolder) {
+        return dataFolder / "quarnex" / "help";
+    }
+
     void WritePage(const std::filesystem::path& folder, const std::string& title) {
+        std::filesystem::create_directories(folder);
         std::ofstream(folder / "index.htm") << PageHtml(title);
         QImage red(40, 30, QImage::Format_RGB32);
         red.fill(Qt::red);
@@ -91,10 +111,12 @@ class EditorHelpTest : public EditorWindowTest {
         EXPECT_EQ(Browser()->documentTitle().toStdString(), title);
         EXPECT_TRUE(Browser()->toPlainText().contains("这里是最后。"));
     }
+
+    std::vector<std::pair<const char*, QByteArray>> savedVariables_;
 };
 
 TEST_F(EditorHelpTest, MenuButtonAndF1ShowThePageInOneWindowOfTheEditor) {
-    WritePage(Dir(), "实验室帮助");
+    WritePage(HelpIn(UserData()), "实验室帮助");
     form_->findChild<QAction*>("H2")->trigger();
     ExpectPageShown("实验室帮助");
     THelpForm* window = Help();
@@ -112,7 +134,7 @@ TEST_F(EditorHelpTest, MenuButtonAndF1ShowThePageInOneWindowOfTheEditor) {
 }
 
 TEST_F(EditorHelpTest, PictureBesideThePageIsShown) {
-    WritePage(Dir(), "实验室帮助");
+    WritePage(HelpIn(UserData()), "实验室帮助");
     form_->SpeedButton28Click();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Help()));
     const QImage shown = Browser()->viewport()->grab().toImage();
@@ -123,7 +145,7 @@ TEST_F(EditorHelpTest, PictureBesideThePageIsShown) {
 }
 
 TEST_F(EditorHelpTest, InnerLinkGoesDownAndBackAndForwardReturn) {
-    WritePage(Dir(), "实验室帮助");
+    WritePage(HelpIn(UserData()), "实验室帮助");
     form_->SpeedButton28Click();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Help()));
     ASSERT_EQ(Scrolled(), 0);
@@ -146,7 +168,7 @@ TEST_F(EditorHelpTest, InnerLinkGoesDownAndBackAndForwardReturn) {
 }
 
 TEST_F(EditorHelpTest, WebAndMailLinksGoToTheOpenerOrSayTheyCannot) {
-    WritePage(Dir(), "实验室帮助");
+    WritePage(HelpIn(UserData()), "实验室帮助");
     form_->SpeedButton28Click();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Help()));
     const QUrl page = Browser()->source();
@@ -161,22 +183,23 @@ TEST_F(EditorHelpTest, WebAndMailLinksGoToTheOpenerOrSayTheyCannot) {
     EXPECT_EQ(host_.messages, std::vector<std::string>{"无法打开网页: https://example.org/more"});
 }
 
-TEST_F(EditorHelpTest, PageIsLookedForInTheWorkingDirectoryOfTheCommand) {
-    WritePage(Dir(), "第一页");
+TEST_F(EditorHelpTest, PageIsFoundInTheDataFoldersNotInTheWorkingDirectory) {
+    WritePage(Dir(), "工作目录里的页");
+    WritePage(HelpIn(SystemData()), "装好的页");
     form_->SpeedButton28Click();
-    ExpectPageShown("第一页");
-    QTemporaryDir elsewhere;
-    WritePage(elsewhere.path().toStdString(), "第二页");
-    QDir::setCurrent(elsewhere.path());
+    ExpectPageShown("装好的页");
+    // Looked for at every command: the user's own data folder comes first.
+    WritePage(HelpIn(UserData()), "用户自己的页");
     form_->SpeedButton28Click();
-    ExpectPageShown("第二页");
+    ExpectPageShown("用户自己的页");
     EXPECT_FALSE(Navigation("BackButton")->isEnabled()) << "a new page starts a new history";
 }
 
 TEST_F(EditorHelpTest, ShippedPageLeadsEachInnerLinkToItsOwnSection) {
+    std::filesystem::create_directories(HelpIn(SystemData()));
     std::filesystem::copy_file(
         std::filesystem::path(QUARNEX_SOURCE_DIR) / "editor" / "help" / "index.htm",
-        Dir() / "index.htm");
+        HelpIn(SystemData()) / "index.htm");
     form_->SpeedButton28Click();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Help()));
     EXPECT_EQ(Browser()->documentTitle().toStdString(), "Zorvath光学实验室 帮助");
@@ -196,7 +219,11 @@ TEST_F(EditorHelpTest, ShippedEnglishPageLeadsEachInnerLinkToItsOwnSectionAndToT
     EXPECT_EQ(Browser()->documentTitle().toStdString(), "Zorvath光学实验室 帮助");
 }
 
-TEST_F(EditorHelpTest, WithoutAPageTheCommandSaysSo) {
+TEST_F(EditorHelpTest, WithoutAPageInTheDataFoldersTheCommandSaysSo) {
+    WritePage(Dir(), "工作目录里的页");
+    // The other language's page is not this one.
+    std::filesystem::create_directories(HelpIn(UserData()));
+    std::ofstream(HelpIn(UserData()) / "index.en.htm") << PageHtml("另一种语言的页");
     form_->SpeedButton28Click();
     EXPECT_EQ(host_.messages, std::vector<std::string>{"找不到帮助文件 index.htm"});
     EXPECT_FALSE(Help()->isVisible());

@@ -1,6 +1,6 @@
-// The installed editor's lookups land on the installed player file, page template and
-// help page when the start folder holds none of them (the usual case for a program
-// started from the menu).
+// The installed editor's lookups land on the installed player file and page template
+// when the start folder holds none of them (the usual case for a program started from
+// the menu), and on the help page when the installed share folder is a data folder.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -49,10 +49,12 @@ TEST_F(InstalledFileLookupTest, HelpPageOfEachLanguageIsItsInstalledPage) {
     for (const char* language : {"zh_CN", "en_US"}) {
         SCOPED_TRACE(language);
         const std::string page = HelpFileName(language);
-        const fs::path found = HelpPagePath(start_.path().string(), bin_.string(), language);
-        ASSERT_TRUE(fs::is_regular_file(found)) << found;
-        EXPECT_TRUE(fs::equivalent(found, bin_ / ".." / "share" / "quarnex" / "help" / page));
-        EXPECT_EQ(Contents(found),
+        const fs::path share = bin_ / ".." / "share";
+        const std::optional<std::string> found =
+            HelpPagePath(bin_.string(), {share.string()}, language);
+        ASSERT_TRUE(found);
+        EXPECT_TRUE(fs::equivalent(*found, share / "quarnex" / "help" / page));
+        EXPECT_EQ(Contents(*found),
                   Contents(fs::path(QUARNEX_SOURCE_DIR) / "editor" / "help" / page));
     }
 }
