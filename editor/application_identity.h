@@ -5,8 +5,10 @@
 
 namespace quarnex {
 
-// The desktop entry installed with the editor, without ".desktop".
-inline constexpr char kEditorDesktopEntry[] = "quarnex-raybench";
+// The editor's reverse-DNS id, the reverse of the home page's domain: the name of the
+// desktop entry installed with it (without ".desktop"), of its icon and of its
+// AppStream metainfo (packaging/).
+inline constexpr char kEditorDesktopEntry[] = "org.example.zorvath_optics.opticslab";
 
 // Names the running application (a QGuiApplication exists).
 void NameEditorApplication();

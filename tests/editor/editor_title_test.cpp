@@ -87,7 +87,7 @@ TEST_F(EditorTitleTest, WindowShowsTheProgramIcon) {
 TEST_F(EditorTitleTest, DesktopFileNameIsTheInstalledEntry) {
     NameEditorApplication();
     const QString entry = QGuiApplication::desktopFileName();
-    EXPECT_EQ(entry, "quarnex-raybench");
+    EXPECT_EQ(entry, "org.example.zorvath_optics.opticslab");
     EXPECT_TRUE(QFile::exists(QString(QUARNEX_SOURCE_DIR "/packaging/") + entry + ".desktop"));
     EXPECT_EQ(QGuiApplication::applicationName(), "Quarnex Optics Lab");
 }

@@ -31,15 +31,21 @@ for example in "$source"/examples/*.qvr; do
   cmp "$example" "$root/share/quarnex/examples/$(basename "$example")" || fail "example $(basename "$example")"
 done
 
-desktop=share/applications/quarnex-raybench.desktop
+# The desktop entry, the icon and the metainfo all carry the editor's reverse-DNS id.
+app_id=org.example.zorvath_optics.opticslab
+desktop=share/applications/$app_id.desktop
+metainfo=share/metainfo/$app_id.metainfo.xml
 expect_file "$desktop"
-expect_file share/icons/hicolor/scalable/apps/quarnex-raybench.svg
+expect_file "$metainfo"
+expect_file share/icons/hicolor/scalable/apps/$app_id.svg
 expect_file share/icons/hicolor/scalable/mimetypes/application-x-quarnex-experiment.svg
 expect_file share/mime/packages/quarnex-experiment.xml
 if [[ -f $root/$desktop ]]; then
   grep -qx 'Exec=raybench %f' "$root/$desktop" || fail "desktop entry does not start raybench with the file"
   grep -qx 'MimeType=application/x-quarnex-experiment;' "$root/$desktop" || fail "desktop entry lacks the experiment type"
-  grep -qx 'Icon=quarnex-raybench' "$root/$desktop" || fail "desktop entry names another icon"
+  grep -qx "Icon=$app_id" "$root/$desktop" || fail "desktop entry names another icon"
+  # The instance half of the editor's WM_CLASS, so that docks match its window.
+  grep -qx 'StartupWMClass=raybench' "$root/$desktop" || fail "desktop entry lacks the editor's window class"
   # English for every language without its own entry, Chinese under zh_CN.
   for key in Name GenericName Comment; do
     value=$(sed -n "s/^$key=//p" "$root/$desktop")
@@ -54,6 +60,18 @@ if [[ -f $root/$desktop ]]; then
     [[ -z $report ]] || fail "desktop-file-validate: $report"
   else
     echo "note: desktop-file-validate not installed; the desktop entry is not validated"
+  fi
+fi
+
+if [[ -f $root/$metainfo ]]; then
+  grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$root/$metainfo" ||
+    fail "the metainfo does not launch the desktop entry"
+  if command -v appstreamcli >/dev/null; then
+    # Pedantic hints count too, as the desktop entry's do.
+    report=$(appstreamcli validate --pedantic --no-net "$root/$metainfo" 2>&1) || fail "appstreamcli refused the metainfo"
+    grep -q '^[EWIP]: ' <<<"$report" && fail "appstreamcli: $report"
+  else
+    echo "note: appstreamcli not installed; the metainfo is not validated"
   fi
 fi
 
