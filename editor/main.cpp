@@ -6,6 +6,7 @@
 #include "editor/application_identity.h"
 #include "editor/editor_command_line.h"
 #include "editor/editor_form.h"
+#include "platform/command_line.h"
 #include "platform/files.h"
 #include "platform/interface_language.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     quarnex::IgnoreFileSizeSignal();
     // Qt takes the options it reads itself (-style, -reverse, ...) out of argv; the
     // rest is the editor's, read before any translator is installed.
+    quarnex::PrintWithoutADisplay(argc, argv);
     QApplication app(argc, argv);
     const quarnex::EditorStart start =
         quarnex::ReadEditorCommandLine(argc, argv, std::cout, std::cerr);

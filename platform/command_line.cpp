@@ -1,5 +1,6 @@
 #include "platform/command_line.h"
 
+#include <cstring>
 #include <ostream>
 #include <utility>
 
@@ -11,6 +12,17 @@ constexpr char kHelpAllOption[] = "help-all";
 constexpr char kVersionOption[] = "version";
 
 }  // namespace
+
+void PrintWithoutADisplay(int argc, char** argv) {
+    // The parser's spellings of the options that only print; "--" ends the options.
+    constexpr const char* kPrinting[] = {"-h", "--help", "--help-all", "-v", "--version"};
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+        for (const char* option : kPrinting) {
+            if (std::strcmp(argv[i], option) == 0 && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+    }
+}
 
 QStringList ArgumentsOf(int argc, char** argv) {
     QStringList arguments;

@@ -21,6 +21,12 @@ inline constexpr int kUsageError = 2;
 QStringList ArgumentsOf(int argc, char** argv);
 std::string Bytes(const QString& argument);
 
+// A window program's --help and --version print and end before any window opens:
+// when the arguments ask for one of them, the program is put on Qt's offscreen
+// platform, unless a platform is chosen, so that they work without a display. Call
+// it before QApplication is made.
+void PrintWithoutADisplay(int argc, char** argv);
+
 struct ProgramUsage {
     const char* name;     // the first word of --version and of every complaint
     const char* version;  // the release

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "mainwindow/product_settings.h"
+#include "platform/command_line.h"
 #include "platform/files.h"
 #include "platform/interface_language.h"
 #include "player/player_command_line.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     quarnex::IgnoreFileSizeSignal();
     // Qt takes the options it reads itself (-style, -reverse, ...) out of argv; the
     // rest is the player's, read before any translator is installed.
+    quarnex::PrintWithoutADisplay(argc, argv);
     QApplication app(argc, argv);
     if (const auto exitCode = quarnex::ReadPlayerCommandLine(argc, argv, std::cout, std::cerr))
         return *exitCode;

@@ -87,5 +87,16 @@ INSTANTIATE_TEST_SUITE_P(
                         "raybench: Too many arguments.\nUsage: "}),
     testing_programs::NameOf<CommandLineCase>);
 
+// Printing the help or the version opens no window, so it needs no display.
+TEST(EditorCommandLine, HelpAndVersionWithoutADisplay) {
+    for (const char* option : {"--help", "-v"}) {
+        SCOPED_TRACE(option);
+        const auto finished = testing_programs::RunWithoutADisplay(RAYBENCH_PATH, {option});
+        EXPECT_TRUE(finished.normalExit);
+        EXPECT_EQ(finished.exitCode, 0) << finished.err;
+        EXPECT_NE(finished.out, "");
+    }
+}
+
 }  // namespace
 }  // namespace quarnex

@@ -50,6 +50,17 @@ TEST(PlayerCommandLine, HelpAllListsQtsOptionsToo) {
     EXPECT_EQ(finished.err, "");
 }
 
+// Printing the help or the version opens no window, so it needs no display.
+TEST(PlayerCommandLine, HelpAndVersionWithoutADisplay) {
+    for (const char* option : {"-h", "--help-all", "--version"}) {
+        SCOPED_TRACE(option);
+        const auto finished = testing_programs::RunWithoutADisplay(QUARNEX_PLAYER_PATH, {option});
+        EXPECT_TRUE(finished.normalExit);
+        EXPECT_EQ(finished.exitCode, 0) << finished.err;
+        EXPECT_NE(finished.out, "");
+    }
+}
+
 // A generated program started as pupils start it, without arguments, and with Qt's
 // options: it shows its experiment either way.
 TEST(GeneratedProgramCommandLine, ShowsItsExperimentWithoutArgumentsAndWithQtsOptions) {

@@ -20,16 +20,11 @@ struct Finished {
     std::string out, err;
 };
 
-// Runs `program` on the offscreen platform with a runtime folder of its own (without
-// one Qt warns on standard error before the program says anything); `environment`
-// adds to the test's environment.
-inline Finished RunProgram(const QString& program, const QStringList& arguments,
-                           const QProcessEnvironment& environment = {}) {
+// Runs `program` with `env` and a runtime folder of its own (without one Qt warns
+// on standard error before the program says anything).
+inline Finished Run(const QString& program, const QStringList& arguments, QProcessEnvironment env) {
     const QTemporaryDir runtime;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("XDG_RUNTIME_DIR", runtime.path());
-    for (const QString& name : environment.keys()) env.insert(name, environment.value(name));
     QProcess process;
     process.setProcessEnvironment(env);
     process.start(program, arguments);
@@ -37,6 +32,22 @@ inline Finished RunProgram(const QString& program, const QStringList& arguments,
     return {process.exitStatus() == QProcess::NormalExit, process.exitCode(),
             process.readAllStandardOutput().toStdString(),
             process.readAllStandardError().toStdString()};
+}
+
+// Runs `program` on the offscreen platform; `environment` adds to the test's.
+inline Finished RunProgram(const QString& program, const QStringList& arguments,
+                           const QProcessEnvironment& environment = {}) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const QString& name : environment.keys()) env.insert(name, environment.value(name));
+    return Run(program, arguments, env);
+}
+
+// Runs `program` as on a machine without a display: no X, no Wayland, no platform.
+inline Finished RunWithoutADisplay(const QString& program, const QStringList& arguments) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    return Run(program, arguments, env);
 }
 
 enum class Stream { kOut, kErr };
