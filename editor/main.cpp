@@ -1,18 +1,24 @@
 // raybench: the experiment editor.
 #include <QApplication>
 #include <QScreen>
+#include <iostream>
 
 #include "editor/application_identity.h"
+#include "editor/editor_command_line.h"
 #include "editor/editor_form.h"
+#include "platform/command_line.h"
 #include "platform/files.h"
 #include "platform/interface_language.h"
 
 int main(int argc, char** argv) {
     quarnex::IgnoreFileSizeSignal();
-    // Qt would take options such as -style or -reverse from the arguments; the editor
-    // has none, so Qt is given only the program name.
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
+    // Qt takes the options it reads itself (-style, -reverse, ...) out of argv; the
+    // rest is the editor's, read before any translator is installed.
+    quarnex::PrintWithoutADisplay(argc, argv);
+    QApplication app(argc, argv);
+    const quarnex::EditorStart start =
+        quarnex::ReadEditorCommandLine(argc, argv, std::cout, std::cerr);
+    if (start.exitCode) return *start.exitCode;
     quarnex::NameEditorApplication();
     quarnex::InstallInterfaceLanguage(app, quarnex::ChosenInterfaceLanguage());
     quarnex::EditorForm window;
@@ -20,6 +26,6 @@ int main(int argc, char** argv) {
     window.setGeometry(window.screen()->availableGeometry());
     window.showMaximized();
     // An experiment named on the command line opens as the Open command opens it.
-    if (argc > 1) window.OpenFile(argv[1]);
+    if (!start.file.empty()) window.OpenFile(start.file);
     return app.exec();
 }

@@ -2,11 +2,12 @@
 // the link buttons open. Change them here for another distribution.
 #pragma once
 
+#include "mainwindow/product_version.h"
+
 namespace quarnex::product {
 
 inline constexpr char kApplicationTitle[] = "Quarnex Optics Lab";
 inline constexpr char kProductName[] = "Zorvath光学实验室";
-inline constexpr char kVersion[] = "1.0";
 inline constexpr char kMakerName[] = "Zorvath 光学实验室开发组";
 
 inline constexpr char kHomePage[] = "https://zorvath-optics.example.org/";

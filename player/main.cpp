@@ -1,16 +1,24 @@
 // quarnex: the player that shows one experiment.
 #include <QApplication>
 #include <QScreen>
+#include <iostream>
 
 #include "mainwindow/product_settings.h"
+#include "platform/command_line.h"
 #include "platform/files.h"
 #include "platform/interface_language.h"
+#include "player/player_command_line.h"
 #include "player/player_form.h"
 #include "player/self_test.h"
 
 int main(int argc, char** argv) {
     quarnex::IgnoreFileSizeSignal();
+    // Qt takes the options it reads itself (-style, -reverse, ...) out of argv; the
+    // rest is the player's, read before any translator is installed.
+    quarnex::PrintWithoutADisplay(argc, argv);
     QApplication app(argc, argv);
+    if (const auto exitCode = quarnex::ReadPlayerCommandLine(argc, argv, std::cout, std::cerr))
+        return *exitCode;
     QApplication::setApplicationName(QString::fromUtf8(quarnex::product::kApplicationTitle));
     quarnex::InstallInterfaceLanguage(app, quarnex::ChosenInterfaceLanguage());
     quarnex::PlayerForm window;

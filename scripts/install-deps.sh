@@ -13,11 +13,11 @@ if [[ "${1:-}" == "--tests" ]]; then
   # Window tests under a real X server, screenshots, and a locale with a decimal comma;
   # clang with its sanitizer and libFuzzer runtimes and llvm-symbolizer for the
   # sanitized tests and the fuzz runs; the one clang-format whose output the format
-  # check accepts (scripts/check-format.sh); the desktop entry's validator; and the
-  # Debian package's build and checks (dpkg-buildpackage, debhelper, lintian,
-  # appstreamcli).
+  # check accepts (scripts/check-format.sh); the desktop entry's validator; man, which
+  # renders the manual pages with its warnings; and the Debian package's build and
+  # checks (dpkg-buildpackage, debhelper, lintian, appstreamcli).
   packages+=(xvfb xauth xdotool imagemagick x11-utils locales clang libclang-rt-dev llvm
-             clang-format-14 desktop-file-utils dpkg-dev debhelper fakeroot lintian appstream)
+             clang-format-14 desktop-file-utils man-db dpkg-dev debhelper fakeroot lintian appstream)
 fi
 
 missing=()

@@ -1,4 +1,5 @@
 // qvrtool: what the windows show, for scripts and CI.
+#include <QCommandLineParser>
 #include <QFile>
 #include <QGuiApplication>
 #include <filesystem>
@@ -7,6 +8,8 @@
 #include <string>
 
 #include "editor/file_names.h"
+#include "mainwindow/product_settings.h"
+#include "platform/command_line.h"
 #include "platform/files.h"
 #include "tools/check_command.h"
 #include "tools/page_command.h"
@@ -32,72 +35,69 @@ constexpr char kUsage[] =
     "A refused file: the reader's message on the first line of standard error,\n"
     "the line of the file and what it should hold on the second (exit 1).\n";
 
-// Parses "render FILE -o OUT [--no-run] [--angles]" in any order after FILE.
-int Render(int argc, char** argv) {
-    std::string file, out;
-    bool run = true;
+// What --help adds to the usage.
+constexpr char kOptions[] =
+    "Every command also takes:\n"
+    "  -h, --help     print this help on standard output (exit 0)\n"
+    "  -v, --version  print qvrtool's version on standard output (exit 0)\n"
+    "A command line qvrtool cannot follow: the usage on standard error (exit 2).\n";
+
+const QCommandLineOption kOutput("o", "", "OUT");
+const QCommandLineOption kNoRun("no-run", "");
+const QCommandLineOption kAngles("angles", "");
+const QCommandLineOption kTemplate("template", "", "PATH");
+
+// The options each command takes besides -h and -v, anywhere after the command.
+QList<QCommandLineOption> OptionsOf(const QString& command) {
+    if (command == "render") return {kOutput, kNoRun, kAngles};
+    if (command == "page") return {kOutput, kTemplate};
+    return {};
+}
+
+int Render(int argc, char** argv, const std::string& file, const QCommandLineParser& parser) {
     quarnex::RunOptions options;
-    for (int i = 2; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--no-run")
-            run = false;
-        else if (arg == "--angles")
-            options.angleLabels = true;
-        else if (arg == "-o" && i + 1 < argc)
-            out = argv[++i];
-        else if (file.empty())
-            file = arg;
-        else
-            return -1;
-    }
-    if (file.empty() || out.empty()) return -1;
+    options.angleLabels = parser.isSet(kAngles);
     // Drawing text needs a GUI application; it never needs a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    return quarnex::RunRender(file, out, run, std::cerr, options);
+    return quarnex::RunRender(file, quarnex::Bytes(parser.value(kOutput)), !parser.isSet(kNoRun),
+                              std::cerr, options);
 }
 
-// Parses "page FILE -o OUT [--template PATH]" in any order after FILE.
-int Page(int argc, char** argv) {
-    std::string file, out;
+int Page(int argc, char** argv, const std::string& file, const QCommandLineParser& parser) {
     std::optional<std::string> pageTemplate;
-    for (int i = 2; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "-o" && i + 1 < argc)
-            out = argv[++i];
-        else if (arg == "--template" && i + 1 < argc)
-            pageTemplate = argv[++i];
-        else if (file.empty())
-            file = arg;
-        else
-            return -1;
-    }
-    if (file.empty() || out.empty()) return -1;
-    if (!pageTemplate) {
+    if (parser.isSet(kTemplate)) {
+        pageTemplate = quarnex::Bytes(parser.value(kTemplate));
+    } else {
         // The program's own folder, as the editor finds it.
         QCoreApplication app(argc, argv);
         pageTemplate = quarnex::PageTemplatePath(
             std::filesystem::current_path().string(),
             QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
     }
-    return quarnex::RunPage(file, out, pageTemplate, std::cerr);
+    return quarnex::RunPage(file, quarnex::Bytes(parser.value(kOutput)), pageTemplate, std::cerr);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     quarnex::IgnoreFileSizeSignal();
-    const std::string command = argc > 1 ? argv[1] : "";
-    if (command == "check" && argc == 3) return quarnex::RunCheck(argv[2], std::cout, std::cerr);
-    if (command == "trace" && argc == 3) return quarnex::RunTrace(argv[2], std::cout, std::cerr);
-    if (command == "render") {
-        const int rc = Render(argc, argv);
-        if (rc >= 0) return rc;
-    }
-    if (command == "page") {
-        const int rc = Page(argc, argv);
-        if (rc >= 0) return rc;
-    }
-    std::cerr << kUsage;
-    return 2;
+    const QStringList arguments = quarnex::ArgumentsOf(argc, argv);
+    const QString command = arguments.value(1);
+    QCommandLineParser parser;
+    parser.addOptions(OptionsOf(command));
+    quarnex::CommandLine commandLine(
+        parser, {"qvrtool", quarnex::product::kRelease, std::string(kUsage) + kOptions, kUsage});
+    if (const std::optional<int> exitCode = commandLine.Read(arguments, std::cout, std::cerr))
+        return *exitCode;
+    // The command, then FILE.
+    const QStringList positional = parser.positionalArguments();
+    const bool oneFile = positional.size() == 2 && positional.first() == command;
+    const std::string file = oneFile ? quarnex::Bytes(positional.last()) : std::string();
+    if (oneFile && command == "check") return quarnex::RunCheck(file, std::cout, std::cerr);
+    if (oneFile && command == "trace") return quarnex::RunTrace(file, std::cout, std::cerr);
+    const bool fileAndOutput = !file.empty() && !parser.value(kOutput).isEmpty();
+    if (fileAndOutput && command == "render") return Render(argc, argv, file, parser);
+    if (fileAndOutput && command == "page") return Page(argc, argv, file, parser);
+    return commandLine.UsageError({}, std::cerr);
 }

@@ -31,6 +31,21 @@ for example in "$source"/examples/*.qvr; do
   cmp "$example" "$root/share/quarnex/examples/$(basename "$example")" || fail "example $(basename "$example")"
 done
 
+# A manual page for each program, rendered as man shows it without a warning.
+for program in raybench quarnex qvrtool; do
+  page=share/man/man1/$program.1
+  expect_file "$page"
+  [[ -f $root/$page ]] || continue
+  grep -q "^\.TH ${program^^} 1 .*Quarnex Optics Lab $(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")\"" "$root/$page" ||
+    fail "$page does not name the release"
+  if command -v man >/dev/null; then
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$root/$page" 2>&1 >/dev/null)
+    [[ -z $warnings ]] || fail "man warns about $page: $warnings"
+  else
+    echo "note: man not installed; the manual pages are not rendered"
+  fi
+done
+
 # The desktop entry, the icon and the metainfo all carry the editor's reverse-DNS id.
 app_id=org.example.zorvath_optics.opticslab
 desktop=share/applications/$app_id.desktop
