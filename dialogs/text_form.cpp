@@ -15,6 +15,7 @@ constexpr QSize kClient(316, 184);
 constexpr int kTextRow = layout::kKindRow;
 constexpr int kTextX = 40;
 constexpr int kTextWidth = 273;
+constexpr int kTextCaptionGap = 2;  // "文字:" ends this far before its box
 constexpr int kSampleHeight = 52;
 
 }  // namespace
@@ -45,8 +46,10 @@ void TTextForm::LayOut() {
     PlaceEdit(2, kMargin, kLeftEditX, kFirstRow + kRowHeight, kEditWidth);
     PlaceEdit(3, kRightLabelX, kRightEditX, kFirstRow, kEditWidth);
     PlaceEdit(4, kRightLabelX, kRightEditX, kFirstRow + kRowHeight, kEditWidth);
-    // The text box starts after its caption and ends where the sample ends.
-    const int textX = std::max(kTextX, BoxesAfter(kMargin, {{5, "", kTextRow}}));
+    // The text box ends where the sample ends and starts at kTextX, or further right
+    // after a longer caption.
+    const int captionEnd = BoxesAfter(kMargin, {{5, "", kTextRow}}) - kCaptionGap;
+    const int textX = std::max(kTextX, captionEnd + kTextCaptionGap);
     PlaceEdit(5, kMargin, textX, kTextRow, kTextX + kTextWidth - textX);
     Label7->setGeometry(kMargin, kTextRow + kRowHeight + 4, kTextX + kTextWidth - kMargin,
                         kSampleHeight);
