@@ -197,6 +197,20 @@ TEST_F(PlayerWindowTest, AnOpenWindowFollowsALanguageChangeBothWays) {
     ExpectTexts(*form_, kChineseTexts);
 }
 
+TEST_F(PlayerWindowTest, TheMessageOfALinkThatCannotOpenSpeaksTheInterfaceLanguage) {
+    ScriptedDialogs host;
+    host.openerFails = true;
+    form_->SetDialogHost(&host);
+    {
+        const InterfaceLanguageScope english(InterfaceLanguage::kEnglish);
+        Button("SpeedButton9")->click();
+    }
+    Button("SpeedButton9")->click();
+    EXPECT_EQ(host.messages, (std::vector<std::string>{
+                                 std::string("Cannot open the web page: ") + product::kHomePage,
+                                 std::string("无法打开网页: ") + product::kHomePage}));
+}
+
 TEST_F(PlayerWindowTest, DoubleClickDoesNothing) {
     // Shown, the bare test program finds no experiment appended and says so.
     bool startedUp = false;
