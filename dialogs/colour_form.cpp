@@ -1,6 +1,7 @@
 #include "dialogs/colour_form.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -52,12 +53,11 @@ ClickLabel* NewSwatch(QWidget* parent) {
 
 }  // namespace
 
-ColourForm::ColourForm(QWidget* parent, const QString& caption, CheckFunction check)
+ColourForm::ColourForm(QWidget* parent, const char* caption, CheckFunction check)
     : PropertyForm(parent, caption, kClient, check) {
-    Label5 = new ClickLabel("颜色:", this);
+    Label5 = new ClickLabel(QString(), this);
     Label5->setObjectName("Label5");
-    Label5->setFixedHeight(layout::kEditHeight);
-    Label5->adjustSize();
+    Translate(Label5, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "颜色:"));
     Shape1 = NewSwatch(this);
     ScrollBar1 = NewBar(this, "ScrollBar1");
     ScrollBar2 = NewBar(this, "ScrollBar2");
@@ -74,14 +74,19 @@ ColourForm::ColourForm(QWidget* parent, const QString& caption, CheckFunction ch
     connect(Shape1, &ClickLabel::clicked, this, &ColourForm::Label5Click);
 }
 
-void ColourForm::LayOutCornerForm(const std::vector<Field>& kindFields) {
+void ColourForm::NewCornerFields(const std::vector<Field>& kindFields) {
     using namespace layout;
-    std::vector<Field> left = {{1, "X1:", kFirstRow}, {2, "Y1:", kFirstRow + kRowHeight}};
-    left.insert(left.end(), kindFields.begin(), kindFields.end());
-    const int x = std::max(kLeftEditX, BoxesAfter(kMargin, left));
-    AddColumn(kMargin, x, NumberBoxWidth(), left);
-    PlaceRightHalf(x + NumberBoxWidth(),
-                   {{3, "X2:", kFirstRow}, {4, "Y2:", kFirstRow + kRowHeight}});
+    leftHalf_ = {{1, "X1:", kFirstRow}, {2, "Y1:", kFirstRow + kRowHeight}};
+    leftHalf_.insert(leftHalf_.end(), kindFields.begin(), kindFields.end());
+    rightHalf_ = {{3, "X2:", kFirstRow}, {4, "Y2:", kFirstRow + kRowHeight}};
+    NewEdits(leftHalf_);
+    NewEdits(rightHalf_);
+}
+
+void ColourForm::LayOut() {
+    const int x = std::max(layout::kLeftEditX, BoxesAfter(layout::kMargin, leftHalf_));
+    PlaceColumn(layout::kMargin, x, NumberBoxWidth(), leftHalf_);
+    PlaceRightHalf(x + NumberBoxWidth(), rightHalf_);
 }
 
 void ColourForm::PlaceRightHalf(int leftHalfRight, const std::vector<Field>& fields) {
@@ -89,9 +94,9 @@ void ColourForm::PlaceRightHalf(int leftHalfRight, const std::vector<Field>& fie
     const int labelX = leftHalfRight + kColumnGap;
     const int x = std::max(labelX + kRightEditX - kRightLabelX, BoxesAfter(labelX, fields));
     const int right = x + NumberBoxWidth();
-    AddColumn(labelX, x, NumberBoxWidth(), fields);
+    PlaceColumn(labelX, x, NumberBoxWidth(), fields);
 
-    Label5->move(labelX, kKindRow);
+    PlaceLabel(Label5, labelX, kKindRow);
     Shape1->move(Label5->geometry().right() + 1 + kCaptionGap,
                  kKindRow + (kEditHeight - Shape1->height()) / 2);
     const int barX = labelX + kBarIndent;

@@ -37,11 +37,12 @@ class ColourForm : public PropertyForm {
     QColorDialog* ColorDialog1;
 
   protected:
-    ColourForm(QWidget* parent, const QString& caption, CheckFunction check);
+    ColourForm(QWidget* parent, const char* caption, CheckFunction check);
 
     // X1, Y1 (Edit1, Edit2) and below them the kind's fields in the left half; X2, Y2
-    // (Edit3, Edit4) and the colour block in the right half.
-    void LayOutCornerForm(const std::vector<Field>& kindFields);
+    // (Edit3, Edit4) and the colour block in the right half; LayOut places them.
+    void NewCornerFields(const std::vector<Field>& kindFields);
+    void LayOut() override;
     // The fields at the top of the right half, the colour block below them, right of
     // `leftHalfRight`; the dialog ends after them.
     void PlaceRightHalf(int leftHalfRight, const std::vector<Field>& fields);
@@ -58,6 +59,8 @@ class ColourForm : public PropertyForm {
     void Label5Click();
 
     std::array<QLabel*, 3> barLabels_;  // "R:", "G:", "B:"
+    std::vector<Field> leftHalf_;       // X1, Y1 and the kind's fields
+    std::vector<Field> rightHalf_;      // X2, Y2
 };
 
 }  // namespace quarnex

@@ -1,5 +1,6 @@
 #include "dialogs/element_forms.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
@@ -10,6 +11,11 @@ namespace {
 
 using layout::kKindRow;
 using layout::kRowHeight;
+
+constexpr const char* kAngle = QT_TRANSLATE_NOOP("quarnex::PropertyForm", "角度:");
+constexpr const char* kIndexFactor = QT_TRANSLATE_NOOP("quarnex::PropertyForm", "折射率倍数:");
+constexpr const char* kRefractiveIndex = QT_TRANSLATE_NOOP("quarnex::PropertyForm", "折射率:");
+constexpr const char* kFocalLength = QT_TRANSLATE_NOOP("quarnex::PropertyForm", "焦距:");
 
 // A box that shows a derived value and takes none: its text can still be selected
 // and copied, and its background tells it from the boxes that take input.
@@ -22,47 +28,70 @@ void ShowOnly(QLineEdit* edit) {
 
 }  // namespace
 
-TGxForm::TGxForm(QWidget* parent) : ColourForm(parent, "光线", CheckGx) {
-    LayOutCornerForm({{5, "角度:", kKindRow}, {6, "折射率倍数:", kKindRow + kRowHeight}});
+TGxForm::TGxForm(QWidget* parent)
+    : ColourForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "光线"), CheckGx) {
+    NewCornerFields({{5, kAngle, kKindRow}, {6, kIndexFactor, kKindRow + kRowHeight}});
+    RetranslateUi();
 }
 
-TFxblForm::TFxblForm(QWidget* parent) : ColourForm(parent, "方形介质", CheckFxbl) {
-    LayOutCornerForm({{6, "折射率:", kKindRow}});
+TFxblForm::TFxblForm(QWidget* parent)
+    : ColourForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "方形介质"), CheckFxbl) {
+    NewCornerFields({{6, kRefractiveIndex, kKindRow}});
+    RetranslateUi();
 }
 
-TSjblForm::TSjblForm(QWidget* parent) : ColourForm(parent, "三角介质", CheckSjbl) {
-    LayOutCornerForm({{5, "X3:", kKindRow},
-                      {7, "Y3:", kKindRow + kRowHeight},
-                      {6, "折射率:", kKindRow + 2 * kRowHeight}});
+TSjblForm::TSjblForm(QWidget* parent)
+    : ColourForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "三角介质"), CheckSjbl) {
+    NewCornerFields({{5, "X3:", kKindRow},
+                     {7, "Y3:", kKindRow + kRowHeight},
+                     {6, kRefractiveIndex, kKindRow + 2 * kRowHeight}});
+    RetranslateUi();
 }
 
-TTjForm::TTjForm(QWidget* parent) : ColourForm(parent, "凸透镜属性", CheckTj) {
-    LayOutCornerForm({{5, "角度:", kKindRow}, {6, "焦距:", kKindRow + kRowHeight}});
+TTjForm::TTjForm(QWidget* parent)
+    : ColourForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "凸透镜属性"), CheckTj) {
+    NewCornerFields({{5, kAngle, kKindRow}, {6, kFocalLength, kKindRow + kRowHeight}});
+    RetranslateUi();
 }
 
-TJzForm::TJzForm(QWidget* parent) : ColourForm(parent, "镜子", CheckJz) {
-    LayOutCornerForm({{5, "角度:", kKindRow}});
+TJzForm::TJzForm(QWidget* parent)
+    : ColourForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "镜子"), CheckJz) {
+    NewCornerFields({{5, kAngle, kKindRow}});
+    RetranslateUi();
 }
 
-TXdForm::TXdForm(QWidget* parent) : ColourForm(parent, "普通线段属性", CheckJz) {
-    LayOutCornerForm({{5, "角度:", kKindRow}});
+TXdForm::TXdForm(QWidget* parent)
+    : ColourForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "普通线段属性"), CheckJz) {
+    NewCornerFields({{5, kAngle, kKindRow}});
+    RetranslateUi();
 }
 
-TQmjForm::TQmjForm(QWidget* parent) : ColourForm(parent, "凸面镜", CheckQmj) {
-    using namespace layout;
-    // "角度:" 从 [Edit4] 到 [Edit5], the two boxes one above the other in the column
-    // of X1, Y1 and "焦距:".
-    const QLabel* angle = AddLabel("角度:", kMargin, kKindRow);
-    const int fromX = angle->geometry().right() + 1 + kCaptionGap;
-    const std::vector<Field> angles = {{4, "从", kKindRow}, {5, "到", kKindRow + kRowHeight}};
-    const std::vector<Field> others = {{1, "X1:", kFirstRow},
-                                       {2, "Y1:", kFirstRow + kRowHeight},
-                                       {6, "焦距:", kKindRow + 2 * kRowHeight}};
-    const int x = std::max({kLeftEditX, BoxesAfter(fromX, angles), BoxesAfter(kMargin, others)});
-    AddColumn(kMargin, x, NumberBoxWidth(), others);
-    AddColumn(fromX, x, NumberBoxWidth(), angles);
+// "角度:" 从 [Edit4] 到 [Edit5], the two boxes one above the other in the column of X1,
+// Y1 and "焦距:".
+TQmjForm::TQmjForm(QWidget* parent)
+    : ColourForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "凸面镜"), CheckQmj),
+      angle_(NewLabel(kAngle)),
+      angles_{{4, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "从"), kKindRow},
+              {5, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "到"), kKindRow + kRowHeight}},
+      others_{{1, "X1:", layout::kFirstRow},
+              {2, "Y1:", layout::kFirstRow + kRowHeight},
+              {6, kFocalLength, kKindRow + 2 * kRowHeight}},
+      radius_{{3, "r:", layout::kFirstRow}} {
+    NewEdits(others_);
+    NewEdits(angles_);
+    NewEdits(radius_);
     ShowOnly(Edit(6));
-    PlaceRightHalf(x + NumberBoxWidth(), {{3, "r:", kFirstRow}});
+    RetranslateUi();
+}
+
+void TQmjForm::LayOut() {
+    using namespace layout;
+    PlaceLabel(angle_, kMargin, kKindRow);
+    const int fromX = angle_->geometry().right() + 1 + kCaptionGap;
+    const int x = std::max({kLeftEditX, BoxesAfter(fromX, angles_), BoxesAfter(kMargin, others_)});
+    PlaceColumn(kMargin, x, NumberBoxWidth(), others_);
+    PlaceColumn(fromX, x, NumberBoxWidth(), angles_);
+    PlaceRightHalf(x + NumberBoxWidth(), radius_);
 }
 
 }  // namespace quarnex

@@ -1,9 +1,13 @@
 // The property dialogs of the elements with a colour block, one class per dialog.
 // The lens and the spherical-mirror dialogs serve two kinds each; the properties
-// command sets their caption at every showing.
+// command sets their caption at every showing (SetCaption).
 #pragma once
 
+#include <vector>
+
 #include "dialogs/colour_form.h"
+
+class QLabel;
 
 namespace quarnex {
 
@@ -55,6 +59,15 @@ class TQmjForm : public ColourForm {
     Q_OBJECT
   public:
     explicit TQmjForm(QWidget* parent);
+
+  protected:
+    void LayOut() override;
+
+  private:
+    QLabel* angle_;  // "角度:" before the two angle boxes
+    std::vector<Field> angles_;
+    std::vector<Field> others_;  // X1, Y1 and the focal length
+    std::vector<Field> radius_;
 };
 
 }  // namespace quarnex

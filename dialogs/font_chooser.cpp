@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFontDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,7 +14,6 @@ namespace quarnex {
 
 FontChooser::FontChooser(QWidget* parent) : QDialog(parent), font_("MS Sans Serif", 8) {
     setObjectName("FontDialog1");
-    setWindowTitle("字体");
     setModal(true);
 
     // The platform's font chooser, embedded without its own buttons.
@@ -22,24 +22,39 @@ FontChooser::FontChooser(QWidget* parent) : QDialog(parent), font_("MS Sans Seri
     fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     fonts_->setSizeGripEnabled(false);
 
-    colorButton_ = new QPushButton("颜色...", this);
+    colorButton_ = new QPushButton(this);
     colorButton_->setObjectName("ColorButton");
     connect(colorButton_, &QPushButton::clicked, this, &FontChooser::ChooseColor);
 
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton("确认(&O)", QDialogButtonBox::AcceptRole);
-    buttons->addButton("取消(&C)", QDialogButtonBox::RejectRole);
+    okButton_ = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+    cancelButton_ = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    colorCaption_ = new QLabel(this);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(new QLabel("颜色:", this));
+    bottom->addWidget(colorCaption_);
     bottom->addWidget(colorButton_);
     bottom->addStretch();
     bottom->addWidget(buttons);
     auto* column = new QVBoxLayout(this);
     column->addWidget(fonts_);
     column->addLayout(bottom);
+    RetranslateUi();
+}
+
+void FontChooser::RetranslateUi() {
+    setWindowTitle(tr("字体"));
+    colorCaption_->setText(tr("颜色:"));
+    colorButton_->setText(tr("颜色..."));
+    okButton_->setText(tr("确认(&O)"));
+    cancelButton_->setText(tr("取消(&C)"));
+}
+
+void FontChooser::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
+    QDialog::changeEvent(event);
 }
 
 bool FontChooser::Execute() {
@@ -60,7 +75,7 @@ void FontChooser::ShowPendingColor() {
 }
 
 void FontChooser::ChooseColor() {
-    const QColor chosen = QColorDialog::getColor(pendingColor_, this, "颜色");
+    const QColor chosen = QColorDialog::getColor(pendingColor_, this, tr("颜色"));
     if (!chosen.isValid()) return;
     pendingColor_ = chosen;
     ShowPendingColor();

@@ -7,7 +7,9 @@
 #include <QDialog>
 #include <QFont>
 
+class QEvent;
 class QFontDialog;
+class QLabel;
 class QPushButton;
 
 namespace quarnex {
@@ -23,12 +25,19 @@ class FontChooser : public QDialog {
     // Runs the chooser from its last choice; true when the user confirmed a new one.
     bool Execute();
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    void RetranslateUi();
     void ShowPendingColor();
     void ChooseColor();
 
     QFontDialog* fonts_;
+    QLabel* colorCaption_;
     QPushButton* colorButton_;
+    QPushButton* okButton_;
+    QPushButton* cancelButton_;
     QFont font_;
     QColor color_ = Qt::white;
     QColor pendingColor_;

@@ -1,5 +1,7 @@
 #include "dialogs/property_form.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,17 +62,18 @@ int LineEditWidthFor(const QLineEdit& edit, int textAdvance) {
 
 }  // namespace
 
-PropertyForm::PropertyForm(QWidget* parent, const QString& caption, QSize client,
-                           CheckFunction check)
-    : QDialog(parent), check_(check) {
-    setWindowTitle(caption);
+PropertyForm::PropertyForm(QWidget* parent, const char* caption, QSize client, CheckFunction check)
+    : QDialog(parent),
+      check_(check),
+      captionContext_(staticMetaObject.className()),
+      caption_(caption) {
     setFont(CaptionFont());
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
 
-    Button2 = new QPushButton("取消(&C)", this);
+    Button2 = new QPushButton(this);
     Button2->setObjectName("Button2");
-    Button1 = new QPushButton("确认(&O)", this);
+    Button1 = new QPushButton(this);
     Button1->setObjectName("Button1");
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &PropertyForm::Button1Click);
@@ -84,6 +87,26 @@ PropertyForm::PropertyForm(QWidget* parent, const QString& caption, QSize client
     numberBoxWidth_ =
         std::max(layout::kEditWidth,
                  LineEditWidthFor(probe, WidestNumberAdvance(QFontMetricsF(probe.font()))));
+}
+
+void PropertyForm::SetCaption(const char* context, const char* text) {
+    captionContext_ = context;
+    caption_ = text;
+    setWindowTitle(QCoreApplication::translate(captionContext_, caption_));
+}
+
+void PropertyForm::RetranslateUi() {
+    setWindowTitle(QCoreApplication::translate(captionContext_, caption_));
+    Button2->setText(tr("取消(&C)"));
+    Button1->setText(tr("确认(&O)"));
+    for (const TranslatedLabel& t : labels_)
+        t.label->setText(QCoreApplication::translate(staticMetaObject.className(), t.caption));
+    LayOut();
+}
+
+void PropertyForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
+    QDialog::changeEvent(event);
 }
 
 void PropertyForm::SetClientSize(QSize client) {
@@ -112,34 +135,49 @@ void PropertyForm::SetTexts(const EditTexts& texts) {
     }
 }
 
-QLabel* PropertyForm::AddLabel(const QString& caption, int x, int y) {
-    auto* label = new QLabel(caption, this);
-    label->move(x, y);
-    label->setFixedHeight(layout::kEditHeight);
-    label->adjustSize();
+QLabel* PropertyForm::NewLabel(const char* caption) {
+    auto* label = new QLabel(this);
+    Translate(label, caption);
     return label;
 }
 
-QLineEdit* PropertyForm::AddEdit(int n, const QString& caption, int labelX, int x, int y,
-                                 int width) {
-    AddLabel(caption, labelX, y);
+void PropertyForm::Translate(QLabel* label, const char* caption) {
+    labels_.push_back({label, caption});
+}
+
+QLineEdit* PropertyForm::NewEdit(int n, const char* caption) {
+    editCaptions_[n] = NewLabel(caption);
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QString("Edit%1").arg(n));
-    edit->setGeometry(x, y, width, layout::kEditHeight);
     edits_[n] = edit;
     return edit;
+}
+
+void PropertyForm::NewEdits(const std::vector<Field>& fields) {
+    for (const Field& field : fields) NewEdit(field.n, field.caption);
+}
+
+void PropertyForm::PlaceLabel(QLabel* label, int x, int y) {
+    label->move(x, y);
+    label->setFixedHeight(layout::kEditHeight);
+    label->adjustSize();
+}
+
+void PropertyForm::PlaceEdit(int n, int labelX, int x, int y, int width) {
+    PlaceLabel(editCaptions_[n], labelX, y);
+    edits_[n]->setGeometry(x, y, width, layout::kEditHeight);
 }
 
 int PropertyForm::BoxesAfter(int labelX, const std::vector<Field>& fields) const {
     const QFontMetrics metrics(font());
     int widest = 0;
     for (const Field& field : fields)
-        widest = std::max(widest, metrics.horizontalAdvance(field.caption));
+        widest = std::max(widest, metrics.horizontalAdvance(editCaptions_[field.n]->text()));
     return labelX + widest + layout::kCaptionGap;
 }
 
-void PropertyForm::AddColumn(int labelX, int x, int width, const std::vector<Field>& fields) {
-    for (const Field& field : fields) AddEdit(field.n, field.caption, labelX, x, field.y, width);
+void PropertyForm::PlaceColumn(int labelX, int x, int width, const std::vector<Field>& fields) {
+    for (const Field& field : fields) PlaceEdit(field.n, labelX, x, field.y, width);
 }
 
 void PropertyForm::showEvent(QShowEvent* event) {

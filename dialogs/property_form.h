@@ -1,5 +1,10 @@
 // What every property dialog has: a fixed-size client area laid out in pixels,
 // numbered edit boxes, Cancel and OK, the OK check and the confirmed flag.
+//
+// The captions are source texts of the context "quarnex::PropertyForm", marked for
+// the translation tools where they are written (QT_TRANSLATE_NOOP). A dialog shows
+// them in the interface's language and lays itself out again after each change of
+// language, since the boxes line up after their captions.
 #pragma once
 
 #include <QDialog>
@@ -8,6 +13,7 @@
 
 #include "editing/dialog_checks.h"
 
+class QEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -27,30 +33,50 @@ class PropertyForm : public QDialog {
     EditTexts Texts() const;
     void SetTexts(const EditTexts& texts);
 
+    // The window's caption from now on: `text` of `context` in the interface's language
+    // (the lens and mirror dialogs take the name of the kind they show).
+    void SetCaption(const char* context, const char* text);
+
     QPushButton* Button1;  // OK
     QPushButton* Button2;  // Cancel
 
   protected:
     // Caption and client size; the buttons sit along the bottom edge.
-    PropertyForm(QWidget* parent, const QString& caption, QSize client, CheckFunction check);
+    PropertyForm(QWidget* parent, const char* caption, QSize client, CheckFunction check);
 
     // A fixed client size, the buttons moved along to its bottom-right corner.
     void SetClientSize(QSize client);
 
-    QLabel* AddLabel(const QString& caption, int x, int y);
-    // EditN of `width` at (x, y), with its caption left of it at labelX.
-    QLineEdit* AddEdit(int n, const QString& caption, int labelX, int x, int y, int width);
+    // A caption, placed by LayOut.
+    QLabel* NewLabel(const char* caption);
+    // `label` shows `caption` in the interface's language from now on.
+    void Translate(QLabel* label, const char* caption);
+    // EditN and its caption, placed by LayOut.
+    QLineEdit* NewEdit(int n, const char* caption);
 
     // EditN with its caption, in the row at `y`.
     struct Field {
         int n;
-        QString caption;
+        const char* caption;
         int y;
     };
+    void NewEdits(const std::vector<Field>& fields);
+
+    // A caption at (x, y), as wide as its text.
+    static void PlaceLabel(QLabel* label, int x, int y);
+    // EditN of `width` at (x, y), with its caption left of it at labelX.
+    void PlaceEdit(int n, int labelX, int x, int y, int width);
     // The left edge of boxes that line up after the fields' captions at labelX.
     int BoxesAfter(int labelX, const std::vector<Field>& fields) const;
     // The fields' boxes at x, each `width` wide, their captions at labelX.
-    void AddColumn(int labelX, int x, int width, const std::vector<Field>& fields);
+    void PlaceColumn(int labelX, int x, int width, const std::vector<Field>& fields);
+
+    // Puts every control where the widths of its captions in force allow.
+    virtual void LayOut() = 0;
+    // Every text in the interface's language, then LayOut. The constructor of each
+    // dialog calls it once its controls exist; every change of language again.
+    void RetranslateUi();
+    void changeEvent(QEvent* event) override;
 
     // The width of a box that shows any number the dialog fills in whole, without
     // scrolling, measured in the dialog's font and edit-box style.
@@ -64,8 +90,17 @@ class PropertyForm : public QDialog {
     void Button2Click();
 
   private:
+    struct TranslatedLabel {
+        QLabel* label;
+        const char* caption;
+    };
+
     CheckFunction check_;
+    const char* captionContext_;
+    const char* caption_;
+    std::vector<TranslatedLabel> labels_;
     std::array<QLineEdit*, 8> edits_{};
+    std::array<QLabel*, 8> editCaptions_{};
     int numberBoxWidth_ = 0;
     bool confirmed_ = false;
 };

@@ -1,8 +1,10 @@
 #include "dialogs/sy_form.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace quarnex {
 namespace {
@@ -28,27 +30,51 @@ void MakeBlue(QLabel* label) {
 
 }  // namespace
 
-TSyForm::TSyForm(QWidget* parent) : PropertyForm(parent, "实验属性", kClient, CheckSy) {
-    using namespace layout;
-    AddLabel("坐标:", kMargin, kFirstRow);
-    AddEdit(3, "比例:", kRightX - kScaleCaptionWidth, kRightX, kFirstRow, kEditWidth);
-    AddEdit(1, "X:", kMargin, kMargin + 16, kCoordinateRow, kEditWidth);
-    AddEdit(2, "Y:", kRightX - 16, kRightX, kCoordinateRow, kEditWidth);
+TSyForm::TSyForm(QWidget* parent)
+    : PropertyForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "实验属性"), kClient,
+                   CheckSy),
+      origin_(NewLabel(QT_TRANSLATE_NOOP("quarnex::PropertyForm", "坐标:"))) {
+    NewEdit(3, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "比例:"));
+    NewEdit(1, "X:");
+    NewEdit(2, "Y:");
 
-    AddLabel("慢速:", kMargin, kPaceCaptionRow);
-    MakeBlue(AddLabel("快", kMargin, kPaceRow));
+    pace_ = NewLabel(QT_TRANSLATE_NOOP("quarnex::PropertyForm", "慢速:"));
+    fast_ = NewLabel(QT_TRANSLATE_NOOP("quarnex::PropertyForm", "快"));
+    MakeBlue(fast_);
     ScrollBar1 = new QScrollBar(Qt::Horizontal, this);
     ScrollBar1->setObjectName("ScrollBar1");
     ScrollBar1->setRange(0, 1000);
     ScrollBar1->setPageStep(50);
-    ScrollBar1->setGeometry(QRect(QPoint(kBarX, kPaceRow), kBar));
-    MakeBlue(AddLabel("慢", kBarX + kBar.width() + 8, kPaceRow));
+    slow_ = NewLabel(QT_TRANSLATE_NOOP("quarnex::PropertyForm", "慢"));
+    MakeBlue(slow_);
 
-    AddLabel("简介:", kMargin, kMemoCaptionRow);
+    description_ = NewLabel(QT_TRANSLATE_NOOP("quarnex::PropertyForm", "简介:"));
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName("Memo1");
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RetranslateUi();
+}
+
+// The captions keep their places while they fit, as the Chinese ones do; longer ones
+// push their boxes, the bar and the dialog's right edge along.
+void TSyForm::LayOut() {
+    using namespace layout;
+    PlaceLabel(origin_, kMargin, kFirstRow);
+    const int scaleCaption = std::max(kScaleCaptionWidth, BoxesAfter(0, {{3, "", kFirstRow}}));
+    PlaceEdit(3, kRightX - scaleCaption, kRightX, kFirstRow, kEditWidth);
+    PlaceEdit(1, kMargin, kMargin + 16, kCoordinateRow, kEditWidth);
+    PlaceEdit(2, kRightX - 16, kRightX, kCoordinateRow, kEditWidth);
+
+    PlaceLabel(pace_, kMargin, kPaceCaptionRow);
+    PlaceLabel(fast_, kMargin, kPaceRow);
+    const int barX = std::max(kBarX, fast_->geometry().right() + 1 + kCaptionGap);
+    ScrollBar1->setGeometry(QRect(QPoint(barX, kPaceRow), kBar));
+    PlaceLabel(slow_, barX + kBar.width() + 8, kPaceRow);
+
+    PlaceLabel(description_, kMargin, kMemoCaptionRow);
     Memo1->setGeometry(QRect(QPoint(kMargin, kMemoRow), kMemo));
+    SetClientSize(QSize(std::max(kClient.width(), slow_->geometry().right() + 1 + kMargin),
+                        kClient.height()));
 }
 
 void TSyForm::Load(const ExperimentFields& fields) {

@@ -5,6 +5,7 @@
 #include "dialogs/property_form.h"
 #include "editing/dialog_experiment.h"
 
+class QLabel;
 class QPlainTextEdit;
 class QScrollBar;
 
@@ -20,6 +21,16 @@ class TSyForm : public PropertyForm {
 
     QScrollBar* ScrollBar1;
     QPlainTextEdit* Memo1;
+
+  protected:
+    void LayOut() override;
+
+  private:
+    QLabel* origin_;       // "坐标:"
+    QLabel* pace_;         // "慢速:"
+    QLabel* fast_;         // "快", left of the bar
+    QLabel* slow_;         // "慢", right of it
+    QLabel* description_;  // "简介:"
 };
 
 }  // namespace quarnex

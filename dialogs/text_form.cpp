@@ -1,6 +1,8 @@
 #include "dialogs/text_form.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "dialogs/click_label.h"
 #include "dialogs/font_chooser.h"
@@ -13,29 +15,44 @@ constexpr QSize kClient(316, 184);
 constexpr int kTextRow = layout::kKindRow;
 constexpr int kTextX = 40;
 constexpr int kTextWidth = 273;
+constexpr int kTextCaptionGap = 2;  // "文字:" ends this far before its box
 constexpr int kSampleHeight = 52;
 
 }  // namespace
 
-TTextForm::TTextForm(QWidget* parent) : PropertyForm(parent, "注释", kClient, CheckText) {
-    using namespace layout;
-    AddEdit(1, "X1:", kMargin, kLeftEditX, kFirstRow, kEditWidth);
-    AddEdit(2, "Y1:", kMargin, kLeftEditX, kFirstRow + kRowHeight, kEditWidth);
-    AddEdit(3, "X2:", kRightLabelX, kRightEditX, kFirstRow, kEditWidth)->setReadOnly(true);
-    AddEdit(4, "Y2:", kRightLabelX, kRightEditX, kFirstRow + kRowHeight, kEditWidth)
-        ->setReadOnly(true);
-    AddEdit(5, "文字:", kMargin, kTextX, kTextRow, kTextWidth);
+TTextForm::TTextForm(QWidget* parent)
+    : PropertyForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "注释"), kClient, CheckText) {
+    NewEdit(1, "X1:");
+    NewEdit(2, "Y1:");
+    NewEdit(3, "X2:")->setReadOnly(true);
+    NewEdit(4, "Y2:")->setReadOnly(true);
+    NewEdit(5, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "文字:"));
 
     // The sample sits on the work area's black, where the annotation is drawn.
-    Label7 = new ClickLabel("按此选择字体", this);
+    Label7 = new ClickLabel(QString(), this);
     Label7->setObjectName("Label7");
+    Translate(Label7, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "按此选择字体"));
     Label7->setAutoFillBackground(true);
-    Label7->setGeometry(kMargin, kTextRow + kRowHeight + 4, kTextX + kTextWidth - kMargin,
-                        kSampleHeight);
     Label7->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     FontDialog1 = new FontChooser(this);
     SetSample(Label7->font(), FontDialog1->chosenColor());
     connect(Label7, &ClickLabel::clicked, this, &TTextForm::Label7Click);
+    RetranslateUi();
+}
+
+void TTextForm::LayOut() {
+    using namespace layout;
+    PlaceEdit(1, kMargin, kLeftEditX, kFirstRow, kEditWidth);
+    PlaceEdit(2, kMargin, kLeftEditX, kFirstRow + kRowHeight, kEditWidth);
+    PlaceEdit(3, kRightLabelX, kRightEditX, kFirstRow, kEditWidth);
+    PlaceEdit(4, kRightLabelX, kRightEditX, kFirstRow + kRowHeight, kEditWidth);
+    // The text box ends where the sample ends and starts at kTextX, or further right
+    // after a longer caption.
+    const int captionEnd = BoxesAfter(kMargin, {{5, "", kTextRow}}) - kCaptionGap;
+    const int textX = std::max(kTextX, captionEnd + kTextCaptionGap);
+    PlaceEdit(5, kMargin, textX, kTextRow, kTextX + kTextWidth - textX);
+    Label7->setGeometry(kMargin, kTextRow + kRowHeight + 4, kTextX + kTextWidth - kMargin,
+                        kSampleHeight);
 }
 
 void TTextForm::Load(const ElementFields& fields) {

@@ -24,6 +24,9 @@ class TTextForm : public PropertyForm {
     ClickLabel* Label7;
     FontChooser* FontDialog1;
 
+  protected:
+    void LayOut() override;
+
   private:
     void SetSample(const QFont& font, const QColor& color);
     void Label7Click();

@@ -32,11 +32,11 @@ ColourForm& DialogFor(PropertyDialogs& d, const sjbl&, int) {
     return *d.SjblForm;
 }
 ColourForm& DialogFor(PropertyDialogs& d, const lxt&, int kind) {
-    d.TjForm->setWindowTitle(NameOf(kind));
+    d.TjForm->SetCaption("Kind", NameOf(kind));
     return *d.TjForm;
 }
 ColourForm& DialogFor(PropertyDialogs& d, const tmj&, int kind) {
-    d.QmjForm->setWindowTitle(NameOf(kind));
+    d.QmjForm->SetCaption("Kind", NameOf(kind));
     return *d.QmjForm;
 }
 ColourForm& DialogFor(PropertyDialogs& d, const jz&, int kind) {

@@ -65,12 +65,13 @@ Answer AskQuestion(QWidget* parent, const std::string& text, QuestionButtons but
     box.setEscapeButton(QMessageBox::Cancel);
     // The buttons speak the interface's language.
     const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
-        {QMessageBox::Yes, "是(&Y)"},
-        {QMessageBox::No, "否(&N)"},
-        {QMessageBox::Ok, "确定"},
-        {QMessageBox::Cancel, "取消"}};
+        {QMessageBox::Yes, QT_TRANSLATE_NOOP("quarnex::MessageBox", "是(&Y)")},
+        {QMessageBox::No, QT_TRANSLATE_NOOP("quarnex::MessageBox", "否(&N)")},
+        {QMessageBox::Ok, QT_TRANSLATE_NOOP("quarnex::MessageBox", "确定")},
+        {QMessageBox::Cancel, QT_TRANSLATE_NOOP("quarnex::MessageBox", "取消")}};
     for (const auto& [button, caption] : captions)
-        if (QAbstractButton* b = box.button(button)) b->setText(QString::fromUtf8(caption));
+        if (QAbstractButton* b = box.button(button))
+            b->setText(QCoreApplication::translate("quarnex::MessageBox", caption));
     MakeRoomForCaption(box);
     switch (box.exec()) {
         case QMessageBox::Yes: return Answer::kYes;

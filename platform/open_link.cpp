@@ -1,5 +1,6 @@
 #include "platform/open_link.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QString>
 #include <QUrl>
@@ -14,7 +15,10 @@ bool OpenWithDesktop(const std::string& address) {
 }
 
 void OpenLink(DialogHost& host, const std::string& address) {
-    if (!host.OpenAddress(address)) host.Message(kCannotOpenPage + address);
+    if (host.OpenAddress(address)) return;
+    host.Message(QCoreApplication::translate("quarnex::OpenLink", "无法打开网页: %1")
+                     .arg(QString::fromStdString(address))
+                     .toStdString());
 }
 
 }  // namespace quarnex

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QUrl>
 
+class QEvent;
 class QPushButton;
 class QTextEdit;
 
@@ -21,7 +22,12 @@ class TForm11 : public QDialog {
     // The main window opens the address, and says so when it cannot.
     void linkClicked(const QUrl& address);
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    void RetranslateUi();
+
     QTextEdit* Memo1;
     QPushButton* Button1;
     QPushButton* Button2;

@@ -23,14 +23,10 @@ PlayerForm::PlayerForm(QWidget* parent)
       Form11(new TForm11(this)),
       widgetDialogs_(std::make_unique<WidgetDialogHost>(this)),
       dialogs_(widgetDialogs_.get()) {
-    setWindowTitle("Zorvath光学实验室 编译程序");
     setWindowFlag(Qt::FramelessWindowHint);
-    SpeedButton16->setToolTip("慢速运行");
-    SpeedButton9 = NewSpeedButton(this, "SpeedButton9", ToolPicture::kHomePage, false,
-                                  "访问《Zorvath光学实验室》主页");
-    SpeedButton27 = NewSpeedButton(this, "SpeedButton27", ToolPicture::kMail, false,
-                                   "写信给《Zorvath光学实验室》开发人员");
-    SpeedButton10 = NewSpeedButton(this, "SpeedButton10", ToolPicture::kExit, false, "退出本实验");
+    SpeedButton9 = NewSpeedButton(this, "SpeedButton9", ToolPicture::kHomePage, false);
+    SpeedButton27 = NewSpeedButton(this, "SpeedButton27", ToolPicture::kMail, false);
+    SpeedButton10 = NewSpeedButton(this, "SpeedButton10", ToolPicture::kExit, false);
 
     ToolBar1->addSeparator();
     ToolBar1->addWidget(SpeedButton1);
@@ -51,15 +47,24 @@ PlayerForm::PlayerForm(QWidget* parent)
     // The work area sits under the tool bar as it is, without scrolling.
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    StatusPanels[3]->setText(QString("本实验用《Zorvath光学实验室》制作 ") +
-                             QString::fromUtf8(product::kMakerName));
 
     // The player starts in live mode.
     SpeedButton30->setChecked(true);
     SpeedButton16->setChecked(false);
+    PlayerForm::RetranslateUi();
 }
 
 PlayerForm::~PlayerForm() = default;
+
+void PlayerForm::RetranslateUi() {
+    TForm1::RetranslateUi();
+    setWindowTitle(tr("Zorvath光学实验室 编译程序"));
+    SpeedButton16->setToolTip(tr("慢速运行"));
+    SpeedButton9->setToolTip(tr("访问《Zorvath光学实验室》主页"));
+    SpeedButton27->setToolTip(tr("写信给《Zorvath光学实验室》开发人员"));
+    SpeedButton10->setToolTip(tr("退出本实验"));
+    StatusPanels[3]->setText(tr("本实验用《Zorvath光学实验室》制作 Zorvath 光学实验室开发组"));
+}
 
 void PlayerForm::SpeedButton1Click() {
     PropertiesCommand();

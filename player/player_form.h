@@ -35,6 +35,9 @@ class PlayerForm : public TForm1 {
   protected:
     void FormShow() override;
     void LiveModeSwitchingOn() override;
+    // The shared window's texts, then the player's own: its caption, its slow-run
+    // hint, its link and exit buttons' hints and the credit line.
+    void RetranslateUi() override;
 
   private:
     void StartUp();

@@ -1,5 +1,6 @@
 #include "player/self_test.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -15,11 +16,21 @@
 namespace quarnex {
 namespace {
 
+// The captions of a window's buttons, in the order they were made.
+QJsonArray ButtonTexts(const QDialog& dialog) {
+    QJsonArray texts;
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        texts.append(button->text());
+    return texts;
+}
+
 // Closes whatever modal window is open and notes which one it was.
 void AnswerModal(QJsonArray& shown) {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!dialog) return;
-    QJsonObject entry{{"window", dialog->objectName()}, {"title", dialog->windowTitle()}};
+    QJsonObject entry{{"window", dialog->objectName()},
+                      {"title", dialog->windowTitle()},
+                      {"buttons", ButtonTexts(*dialog)}};
     if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
         entry.insert("text", box->text());
         entry.insert("detail", box->informativeText());
@@ -28,11 +39,13 @@ void AnswerModal(QJsonArray& shown) {
     dialog->reject();
 }
 
-QJsonObject Summary(const TForm1State& s, bool loaded, const QJsonArray& shown) {
+QJsonObject Summary(PlayerForm& form, bool loaded, const QJsonArray& shown) {
+    const TForm1State& s = form.state();
     QJsonObject counts;
     ForEachStoredTable(
         s, [&](const auto& table, int kind) { counts.insert(ShortNameOf(kind), table.count); });
     return {{"loaded", loaded},
+            {"caption", form.windowTitle()},
             {"modals", shown},
             {"counts", counts},
             {"origin", QJsonArray{s.originX, s.originY}},
@@ -51,7 +64,7 @@ void ArmSelfTest(PlayerForm& form) {
     QObject::connect(&form, &PlayerForm::startUpFinished, [&form, report, shown](bool loaded) {
         QFile out(report);
         if (out.open(QIODevice::WriteOnly))
-            out.write(QJsonDocument(Summary(form.state(), loaded, *shown)).toJson());
+            out.write(QJsonDocument(Summary(form, loaded, *shown)).toJson());
         form.bitmap().save(report + ".png", "PNG");
         delete shown;
         QTimer::singleShot(0, qApp, &QApplication::quit);

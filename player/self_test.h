@@ -1,7 +1,9 @@
 // A run of the player without a person in front of it, for the tests of generated
 // programs: with QUARNEX_PLAYER_SELF_TEST=REPORT set, every modal window is
 // answered as soon as it shows, and once the start-up has ended the player writes
-// what it showed to REPORT (JSON) and its work area to REPORT.png, then quits.
+// what it showed to REPORT (JSON: its caption, each modal window with its caption,
+// button texts and message, the tables' counts) and its work area to REPORT.png,
+// then quits.
 #pragma once
 
 namespace quarnex {

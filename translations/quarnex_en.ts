@@ -16,6 +16,193 @@
     </message>
 </context>
 <context>
+    <name>quarnex::FontChooser</name>
+    <message>
+        <source>字体</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>颜色:</source>
+        <translation>Colour:</translation>
+    </message>
+    <message>
+        <source>颜色...</source>
+        <translation>Colour...</translation>
+    </message>
+    <message>
+        <source>确认(&amp;O)</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>取消(&amp;C)</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Colour</translation>
+    </message>
+</context>
+<context>
+    <name>quarnex::MessageBox</name>
+    <message>
+        <source>是(&amp;Y)</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>否(&amp;N)</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>quarnex::OpenLink</name>
+    <message>
+        <source>无法打开网页: %1</source>
+        <translation>Cannot open the web page: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quarnex::PlayerForm</name>
+    <message>
+        <source>Zorvath光学实验室 编译程序</source>
+        <translation>Zorvath Optics Lab Player</translation>
+    </message>
+    <message>
+        <source>慢速运行</source>
+        <translation>Slow run</translation>
+    </message>
+    <message>
+        <source>访问《Zorvath光学实验室》主页</source>
+        <translation>Visit the Zorvath Optics Lab home page</translation>
+    </message>
+    <message>
+        <source>写信给《Zorvath光学实验室》开发人员</source>
+        <translation>Write to the Zorvath Optics Lab developers</translation>
+    </message>
+    <message>
+        <source>退出本实验</source>
+        <translation>Exit this experiment</translation>
+    </message>
+    <message>
+        <source>本实验用《Zorvath光学实验室》制作 Zorvath 光学实验室开发组</source>
+        <translation>Made with Zorvath Optics Lab by the Zorvath Optics Lab team</translation>
+    </message>
+</context>
+<context>
+    <name>quarnex::PropertyForm</name>
+    <message>
+        <source>颜色:</source>
+        <translation>Colour:</translation>
+    </message>
+    <message>
+        <source>角度:</source>
+        <translation>Angle:</translation>
+    </message>
+    <message>
+        <source>折射率倍数:</source>
+        <translation>Index factor:</translation>
+    </message>
+    <message>
+        <source>折射率:</source>
+        <translation>Refractive index:</translation>
+    </message>
+    <message>
+        <source>焦距:</source>
+        <translation>Focal length:</translation>
+    </message>
+    <message>
+        <source>光线</source>
+        <translation>Ray</translation>
+    </message>
+    <message>
+        <source>方形介质</source>
+        <translation>Glass block</translation>
+    </message>
+    <message>
+        <source>三角介质</source>
+        <translation>Prism</translation>
+    </message>
+    <message>
+        <source>凸透镜属性</source>
+        <translation>Convex lens</translation>
+    </message>
+    <message>
+        <source>镜子</source>
+        <translation>Plane mirror</translation>
+    </message>
+    <message>
+        <source>普通线段属性</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>凸面镜</source>
+        <translation>Convex mirror</translation>
+    </message>
+    <message>
+        <source>从</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>到</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>取消(&amp;C)</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>确认(&amp;O)</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>实验属性</source>
+        <translation>Experiment properties</translation>
+    </message>
+    <message>
+        <source>坐标:</source>
+        <translation>Origin:</translation>
+    </message>
+    <message>
+        <source>比例:</source>
+        <translation>Scale:</translation>
+    </message>
+    <message>
+        <source>慢速:</source>
+        <translation>Slow-run pace:</translation>
+    </message>
+    <message>
+        <source>快</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>慢</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>简介:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>注释</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>文字:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>按此选择字体</source>
+        <translation>Click here to choose the font</translation>
+    </message>
+</context>
+<context>
     <name>quarnex::TForm1</name>
     <message>
         <source>属性</source>
@@ -40,6 +227,33 @@
     <message>
         <source>动态运行</source>
         <translation>Live run</translation>
+    </message>
+</context>
+<context>
+    <name>quarnex::TForm11</name>
+    <message>
+        <source>《Zorvath光学实验室》是为中学物理课设计的光学实验室。老师和学生可以用它搭建任何几何光学实验：
+方形玻璃、三角形玻璃（三棱镜）、理想凸透镜、理想凹透镜、凸面镜、凹面镜、平面镜和光线，都可以随意摆放、拖动和修改，光路当场画出来。
+
+你现在看到的实验是用《Zorvath光学实验室》制作并生成的，它不需要《Zorvath光学实验室》就能运行：可以运行、慢速运行、暂停，也可以在动态运行时拖动元件，看光路跟着变化。
+
+联系我们：%1
+主页：%2</source>
+        <translation>Zorvath Optics Lab is an optics lab designed for school physics lessons. Teachers and students can build any geometrical-optics experiment with it:
+glass blocks, prisms (triangular glass), ideal convex lenses, ideal concave lenses, convex mirrors, concave mirrors, plane mirrors and rays can all be placed, dragged and changed freely, and the light paths are drawn at once.
+
+The experiment you see now was made and generated with Zorvath Optics Lab, and it runs without Zorvath Optics Lab: you can run it, run it slowly and pause it, and drag its elements in a live run to watch the light paths follow.
+
+Contact us: %1
+Home page: %2</translation>
+    </message>
+    <message>
+        <source>确定(&amp;O)</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>下载《Zorvath光学实验室》</source>
+        <translation>Download Zorvath Optics Lab</translation>
     </message>
 </context>
 </TS>

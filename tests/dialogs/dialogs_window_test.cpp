@@ -14,18 +14,24 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "dialogs/element_forms.h"
 #include "dialogs/property_dialogs.h"
 #include "dialogs/property_form.h"
+#include "dialogs/sy_form.h"
+#include "dialogs/text_form.h"
 #include "mainwindow/tform1.h"
 #include "model/kind_table.h"
 #include "platform/image_canvas.h"
 #include "platform/text_codec.h"
+#include "tests/support/interface_language_scope.h"
 #include "tests/support/modal_windows.h"
 
 namespace quarnex {
@@ -454,19 +460,26 @@ TEST_F(DialogsWindowTest, RefusedExperimentOkChangesNothing) {
 
 // Every number box of the element dialogs holds the widest texts the dialogs fill in
 // (15 significant digits with a sign and leading zeros or an exponent) without
-// scrolling, and the grown dialogs keep their controls apart and inside.
-TEST(DialogLayoutTest, NumberBoxesHoldWholeNumbersAndNothingOverlaps) {
+// scrolling, and the grown dialogs keep their controls apart and inside, with each
+// caption as wide as its text, in either language.
+class DialogLayoutTest : public testing::TestWithParam<InterfaceLanguage> {};
+
+TEST_P(DialogLayoutTest, NumberBoxesHoldWholeNumbersAndNothingOverlaps) {
+    const InterfaceLanguageScope language(GetParam());
     QWidget owner;
     PropertyDialogs dialogs(&owner);
-    const std::vector<PropertyForm*> forms = {dialogs.GxForm, dialogs.FxblForm, dialogs.SjblForm,
-                                              dialogs.TjForm, dialogs.JzForm,   dialogs.XdForm,
-                                              dialogs.QmjForm};
+    const std::vector<PropertyForm*> forms = {dialogs.GxForm,  dialogs.FxblForm, dialogs.SjblForm,
+                                              dialogs.TjForm,  dialogs.JzForm,   dialogs.XdForm,
+                                              dialogs.QmjForm, dialogs.TextForm, dialogs.SyForm};
     const QStringList widest = {"-0.000123456789012345", "-0.000888888888888888",
                                 "-1.40129846432482E-45", "339.443954780454", "270.000000683019"};
+    const std::vector<PropertyForm*> elementForms(forms.begin(), forms.begin() + 7);
     for (PropertyForm* form : forms) {
         form->show();
         const std::string name = form->objectName().toStdString();
-        for (int n = 1; n <= 7; ++n) {
+        const bool takesNumbers =
+            std::find(elementForms.begin(), elementForms.end(), form) != elementForms.end();
+        for (int n = 1; takesNumbers && n <= 7; ++n) {
             QLineEdit* box = form->Edit(n);
             if (!box) continue;
             for (const QString& text : widest) {
@@ -483,11 +496,149 @@ TEST(DialogLayoutTest, NumberBoxesHoldWholeNumbersAndNothingOverlaps) {
         for (qsizetype i = 0; i < controls.size(); ++i) {
             const QRect a = controls[i]->geometry();
             EXPECT_TRUE(form->rect().contains(a)) << name << " " << i;
-            for (qsizetype j = i + 1; j < controls.size(); ++j)
-                EXPECT_FALSE(a.intersects(controls[j]->geometry())) << name << " " << i << " " << j;
+            // The experiment dialog's "简介:" sits on its memo's top line: touching along
+            // one line of pixels is no overlap.
+            for (qsizetype j = i + 1; j < controls.size(); ++j) {
+                const QRect common = a & controls[j]->geometry();
+                EXPECT_FALSE(common.width() > 1 && common.height() > 1)
+                    << name << " " << i << " " << j;
+            }
+            if (auto* label = qobject_cast<QLabel*>(controls[i])) {
+                EXPECT_GE(label->contentsRect().width(),
+                          label->fontMetrics().horizontalAdvance(label->text()))
+                    << name << " " << label->text().toStdString();
+            }
         }
+        for (QPushButton* button : form->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+            EXPECT_GT(
+                button->width(),
+                button->fontMetrics().horizontalAdvance(QString(button->text()).remove('&')) + 8)
+                << name << " " << button->text().toStdString();
         form->hide();
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DialogLayoutTest,
+                         testing::Values(InterfaceLanguage::kChinese, InterfaceLanguage::kEnglish),
+                         [](const auto& test) {
+                             return test.param == InterfaceLanguage::kChinese ? "Chinese"
+                                                                              : "English";
+                         });
+
+// The captions of a dialog's labels in the order they were made.
+std::vector<std::string> LabelTexts(const QWidget* form) {
+    std::vector<std::string> texts;
+    for (const QLabel* label : form->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        texts.push_back(label->text().toStdString());
+    return texts;
+}
+
+struct DialogTexts {
+    std::string caption;
+    std::vector<std::string> labels;
+    std::string ok, cancel;
+};
+
+DialogTexts TextsOf(const PropertyForm* form) {
+    return {form->windowTitle().toStdString(), LabelTexts(form),
+            form->Button1->text().toStdString(), form->Button2->text().toStdString()};
+}
+
+bool operator==(const DialogTexts& a, const DialogTexts& b) {
+    return std::tie(a.caption, a.labels, a.ok, a.cancel) ==
+           std::tie(b.caption, b.labels, b.ok, b.cancel);
+}
+
+void PrintTo(const DialogTexts& t, std::ostream* os) {
+    *os << t.caption << " [";
+    for (const std::string& label : t.labels) *os << " '" << label << "'";
+    *os << " ] " << t.ok << " " << t.cancel;
+}
+
+struct DialogTextsCase {
+    PropertyForm* form;
+    DialogTexts chinese, english;
+};
+
+std::vector<QRect> LayoutOf(const QWidget* form) {
+    std::vector<QRect> layout;
+    for (const QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        layout.push_back(child->geometry());
+    layout.push_back(form->geometry());
+    return layout;
+}
+
+TEST(DialogTextsTest, CaptionsLabelsAndButtonsInEitherLanguage) {
+    // The colour block's caption, its swatch and the bars' "R:", "G:", "B:" come first.
+    const std::vector<std::string> zhColour = {"颜色:", "", "R:", "G:", "B:"};
+    const std::vector<std::string> enColour = {"Colour:", "", "R:", "G:", "B:"};
+    auto with = [](std::vector<std::string> first, const std::vector<std::string>& then) {
+        first.insert(first.end(), then.begin(), then.end());
+        return first;
+    };
+    QWidget owner;
+    PropertyDialogs dialogs(&owner);
+    const DialogTextsCase cases[] = {
+        {dialogs.GxForm,
+         {"光线", with(zhColour, {"X1:", "Y1:", "角度:", "折射率倍数:", "X2:", "Y2:"}), "确认(&O)",
+          "取消(&C)"},
+         {"Ray", with(enColour, {"X1:", "Y1:", "Angle:", "Index factor:", "X2:", "Y2:"}), "&OK",
+          "&Cancel"}},
+        {dialogs.QmjForm,
+         {"凸面镜", with(zhColour, {"角度:", "X1:", "Y1:", "焦距:", "从", "到", "r:"}), "确认(&O)",
+          "取消(&C)"},
+         {"Convex mirror",
+          with(enColour, {"Angle:", "X1:", "Y1:", "Focal length:", "from", "to", "r:"}), "&OK",
+          "&Cancel"}},
+        {dialogs.TextForm,
+         {"注释", {"X1:", "Y1:", "X2:", "Y2:", "文字:", "按此选择字体"}, "确认(&O)", "取消(&C)"},
+         {"Note",
+          {"X1:", "Y1:", "X2:", "Y2:", "Text:", "Click here to choose the font"},
+          "&OK",
+          "&Cancel"}},
+        {dialogs.SyForm,
+         {"实验属性",
+          {"坐标:", "比例:", "X:", "Y:", "慢速:", "快", "慢", "简介:"},
+          "确认(&O)",
+          "取消(&C)"},
+         {"Experiment properties",
+          {"Origin:", "Scale:", "X:", "Y:", "Slow-run pace:", "Fast", "Slow", "Description:"},
+          "&OK",
+          "&Cancel"}},
+    };
+    for (const DialogTextsCase& c : cases) {
+        SCOPED_TRACE(c.form->objectName().toStdString());
+        EXPECT_EQ(TextsOf(c.form), c.chinese);
+        const InterfaceLanguageScope english(InterfaceLanguage::kEnglish);
+        EXPECT_EQ(TextsOf(c.form), c.english);
+    }
+}
+
+// An open dialog follows a change of language both ways: its texts, and its layout,
+// which comes back exactly as it was. The lens dialog keeps the kind it shows as its
+// caption.
+TEST(DialogTextsTest, AnOpenDialogFollowsALanguageChangeBothWays) {
+    QWidget owner;
+    PropertyDialogs dialogs(&owner);
+    dialogs.TjForm->SetCaption("Kind", NameOf(kConcaveLens));
+    for (PropertyForm* form :
+         {static_cast<PropertyForm*>(dialogs.GxForm), static_cast<PropertyForm*>(dialogs.TjForm)}) {
+        SCOPED_TRACE(form->objectName().toStdString());
+        form->show();
+        const std::vector<QRect> chineseLayout = LayoutOf(form);
+        const DialogTexts chinese = TextsOf(form);
+        {
+            const InterfaceLanguageScope english(InterfaceLanguage::kEnglish);
+            EXPECT_EQ(form->Button1->text(), "&OK");
+            EXPECT_EQ(LabelTexts(form)[7], "Angle:");
+            // The English captions are wider: the boxes after them have moved along.
+            EXPECT_NE(LayoutOf(form), chineseLayout);
+        }
+        EXPECT_EQ(TextsOf(form), chinese);
+        EXPECT_EQ(LayoutOf(form), chineseLayout);
+        form->hide();
+    }
+    EXPECT_EQ(dialogs.TjForm->windowTitle(), "理想凹透镜");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // title bar to show their whole caption.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -9,8 +10,10 @@
 #include <QMessageBox>
 #include <QStyle>
 #include <string>
+#include <vector>
 
 #include "platform/message_box.h"
+#include "tests/support/interface_language_scope.h"
 #include "tests/support/modal_windows.h"
 
 namespace quarnex {
@@ -74,6 +77,37 @@ INSTANTIATE_TEST_SUITE_P(
                     MessageCase{"WithALongDetail", "文件格式不对",
                                 "第 1 行: 应为 Quarnex Optics Lab V1.0 Velmarin"}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// The buttons of a question: Yes, No, OK and Cancel, those it has.
+std::vector<std::string> QuestionButtonTexts(QuestionButtons buttons) {
+    std::vector<std::string> texts;
+    WhenShown<QMessageBox>([&](QMessageBox* box) {
+        for (const QMessageBox::StandardButton b :
+             {QMessageBox::Yes, QMessageBox::No, QMessageBox::Ok, QMessageBox::Cancel})
+            if (QAbstractButton* button = box->button(b))
+                texts.push_back(button->text().toStdString());
+        box->reject();
+    });
+    AskQuestion(nullptr, "要保存吗?", buttons);
+    return texts;
+}
+
+struct QuestionCase {
+    QuestionButtons buttons;
+    std::vector<std::string> chinese, english;
+};
+
+TEST(QuestionBoxTest, ButtonsSpeakTheInterfaceLanguage) {
+    const QuestionCase cases[] = {
+        {QuestionButtons::kYesNoCancel, {"是(&Y)", "否(&N)", "取消"}, {"&Yes", "&No", "Cancel"}},
+        {QuestionButtons::kOkCancel, {"确定", "取消"}, {"OK", "Cancel"}},
+    };
+    for (const QuestionCase& c : cases) {
+        EXPECT_EQ(QuestionButtonTexts(c.buttons), c.chinese);
+        const InterfaceLanguageScope english(InterfaceLanguage::kEnglish);
+        EXPECT_EQ(QuestionButtonTexts(c.buttons), c.english);
+    }
+}
 
 }  // namespace
 }  // namespace quarnex

@@ -14,6 +14,8 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "editor/generate_executable.h"
 #include "engine/run.h"
@@ -57,15 +59,24 @@ class GeneratedProgramTest : public testing::Test {
     }
 
     // Starts `program` in the working directory and returns its report;
-    // `inChild` runs in the program's process before the program starts.
-    QJsonObject Start(const std::string& program, std::function<void()> inChild = {}) {
+    // `inChild` runs in the program's process before the program starts, `locale`,
+    // when given, is its LANG, with settings of its own that choose no language.
+    QJsonObject Start(const std::string& program, std::function<void()> inChild = {},
+                      const QString& locale = {}) {
         const QString report = QString::fromStdString((dir_ / "report.json").string());
         QProcess process;
         process.setWorkingDirectory(QString::fromStdString(workDir_.string()));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert(kSelfTestVariable, report);
-        if (!locale_.isEmpty()) env.insert("LC_ALL", locale_);
+        if (!locale.isEmpty()) {
+            for (const char* overriding : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+                env.remove(overriding);
+            env.insert("LANG", locale);
+            const fs::path settings = dir_ / "settings";
+            fs::create_directories(settings);
+            env.insert("XDG_CONFIG_HOME", QString::fromStdString(settings.string()));
+        }
         process.setProcessEnvironment(env);
         if (inChild) process.setChildProcessModifier(inChild);
         process.start(QString::fromStdString(program), {});
@@ -102,7 +113,6 @@ class GeneratedProgramTest : public testing::Test {
     fs::path workDir_;
     std::string experiment_;
     QImage picture_;
-    QString locale_;  // the locale the program starts in; the system's when empty
 };
 
 TEST_F(GeneratedProgramTest, ShowsItsExperimentFromAnyFolder) {
@@ -181,13 +191,39 @@ TEST_F(GeneratedProgramTest, TrailerLongerThanTheProgramShowsTheWrongFileMessage
     fs::resize_file(program, size - 8);
     std::ofstream(program, std::ios::binary | std::ios::app)
         << ExperimentTrailer(size).substr(kTrailerMagic.size());
-    locale_ = "zh_CN.UTF-8";
-    const QJsonObject report = Start(program);
+    const QJsonObject report = Start(program, {}, "zh_CN.UTF-8");
     EXPECT_FALSE(report["loaded"].toBool());
     EXPECT_EQ(ModalTexts(report), (QJsonArray{"文件格式不对"}));
     EXPECT_EQ(ModalDetails(report),
               (QJsonArray{QString::fromStdString("程序末尾记下的实验长度 " + std::to_string(size) +
                                                  " 字节超出了程序文件")}));
+}
+
+// A generated program carries the translations with it and speaks the language of the
+// machine it runs on: its caption and its about window's buttons.
+TEST_F(GeneratedProgramTest, SpeaksTheLanguageOfTheMachineItRunsOn) {
+    struct LocaleCase {
+        const char* locale;
+        const char* caption;
+        std::vector<std::string> aboutButtons;
+    };
+    const LocaleCase cases[] = {
+        {"en_US.UTF-8", "Zorvath Optics Lab Player", {"&OK", "Download Zorvath Optics Lab"}},
+        {"zh_CN.UTF-8", "Zorvath光学实验室 编译程序", {"确定(&O)", "下载《Zorvath光学实验室》"}},
+    };
+    const std::string program = Generate(experiment_);
+    for (const LocaleCase& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const QJsonObject report = Start(program, {}, c.locale);
+        EXPECT_EQ(report["caption"].toString().toStdString(), c.caption);
+        const QJsonArray modals = report["modals"].toArray();
+        ASSERT_EQ(modals.size(), 1);
+        EXPECT_EQ(modals[0].toObject()["window"], "TForm11");
+        std::vector<std::string> buttons;
+        for (const QJsonValue& text : modals[0].toObject()["buttons"].toArray())
+            buttons.push_back(text.toString().toStdString());
+        EXPECT_EQ(buttons, c.aboutButtons);
+    }
 }
 
 // Under a file size limit (ulimit -f) the player is not ended by SIGXFSZ: its

@@ -8,15 +8,19 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "mainwindow/product_settings.h"
 #include "mainwindow/program_icon.h"
 #include "player/about_form.h"
 #include "player/player_form.h"
+#include "tests/support/interface_language_scope.h"
 #include "tests/support/scripted_dialogs.h"
 
 namespace quarnex {
@@ -129,6 +133,82 @@ TEST_F(PlayerWindowTest, LinksOpenTheProductAddressesOrSayTheyCannot) {
     std::vector<std::string> messages;
     for (const std::string& address : addresses) messages.push_back("无法打开网页: " + address);
     EXPECT_EQ(host.messages, messages);
+}
+
+// The player's own texts, then the about window's, in either language.
+struct PlayerTexts {
+    std::vector<std::string> hints;  // SpeedButton16, 9, 27, 10
+    std::string caption, credit;
+    std::vector<std::string> about;  // its buttons, the product's name its text starts with
+};
+
+PlayerTexts TextsOf(PlayerForm& form) {
+    PlayerTexts texts;
+    for (const char* name : {"SpeedButton16", "SpeedButton9", "SpeedButton27", "SpeedButton10"})
+        texts.hints.push_back(form.findChild<QToolButton*>(name)->toolTip().toStdString());
+    texts.caption = form.windowTitle().toStdString();
+    texts.credit = form.findChild<QLabel*>("StatusPanel3")->text().toStdString();
+    const auto* about = form.findChild<TForm11*>();
+    for (const char* name : {"Button1", "Button2"})
+        texts.about.push_back(about->findChild<QPushButton*>(name)->text().toStdString());
+    texts.about.push_back(
+        about->findChild<QTextEdit*>("Memo1")->toPlainText().left(14).toStdString());
+    return texts;
+}
+
+void ExpectTexts(PlayerForm& form, const PlayerTexts& expected) {
+    const PlayerTexts shown = TextsOf(form);
+    EXPECT_EQ(shown.hints, expected.hints);
+    EXPECT_EQ(shown.caption, expected.caption);
+    EXPECT_EQ(shown.credit, expected.credit);
+    EXPECT_EQ(shown.about, expected.about);
+}
+
+const PlayerTexts kChineseTexts = {
+    {"慢速运行", "访问《Zorvath光学实验室》主页", "写信给《Zorvath光学实验室》开发人员",
+     "退出本实验"},
+    "Zorvath光学实验室 编译程序",
+    "本实验用《Zorvath光学实验室》制作 Zorvath 光学实验室开发组",
+    {"确定(&O)", "下载《Zorvath光学实验室》", "《Zorvath光学实验室》"}};
+const PlayerTexts kEnglishTexts = {
+    {"Slow run", "Visit the Zorvath Optics Lab home page",
+     "Write to the Zorvath Optics Lab developers", "Exit this experiment"},
+    "Zorvath Optics Lab Player",
+    "Made with Zorvath Optics Lab by the Zorvath Optics Lab team",
+    {"&OK", "Download Zorvath Optics Lab", "Zorvath Optics"}};
+
+TEST_F(PlayerWindowTest, WindowAndAboutWindowInTheLanguageTheyOpenIn) {
+    {
+        const InterfaceLanguageScope english(InterfaceLanguage::kEnglish);
+        PlayerForm form;
+        ExpectTexts(form, kEnglishTexts);
+        // The run buttons the player shares with the editor follow as well.
+        EXPECT_EQ(form.findChild<QToolButton*>("SpeedButton8")->toolTip(), "Run");
+    }
+    PlayerForm form;
+    ExpectTexts(form, kChineseTexts);
+}
+
+TEST_F(PlayerWindowTest, AnOpenWindowFollowsALanguageChangeBothWays) {
+    {
+        const InterfaceLanguageScope english(InterfaceLanguage::kEnglish);
+        ExpectTexts(*form_, kEnglishTexts);
+    }
+    ExpectTexts(*form_, kChineseTexts);
+}
+
+TEST_F(PlayerWindowTest, TheMessageOfALinkThatCannotOpenSpeaksTheInterfaceLanguage) {
+    ScriptedDialogs host;
+    host.openerFails = true;
+    form_->SetDialogHost(&host);
+    {
+        const InterfaceLanguageScope english(InterfaceLanguage::kEnglish);
+        Button("SpeedButton9")->click();
+    }
+    Button("SpeedButton9")->click();
+    EXPECT_EQ(host.messages, (std::vector<std::string>{
+                                 std::string("Cannot open the web page: ") + product::kHomePage,
+                                 std::string("无法打开网页: ") + product::kHomePage}));
 }
 
 TEST_F(PlayerWindowTest, DoubleClickDoesNothing) {
