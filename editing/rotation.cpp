@@ -7,6 +7,7 @@
 #include "engine/angles.h"
 #include "engine/arc_ends.h"
 #include "numeric/portable_math.h"
+#include "platform/interface_text.h"
 #include "platform/numbers.h"
 
 namespace quarnex {
@@ -149,7 +150,7 @@ std::string TurnText(int degrees) {
 }
 
 std::string CannotTurnNotice(int kind) {
-    return std::string(NameOf(kind)) + "不能旋转";
+    return InterfaceText("Kind", NameOf(kind)) + "不能旋转";
 }
 
 }  // namespace quarnex

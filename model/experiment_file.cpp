@@ -183,7 +183,7 @@ std::string UnsavableContent(const TForm1State& state) {
             UnreadableField field;
             VisitStoredFields(field, table.item[i]);
             if (field.problem().empty()) continue;
-            reason = NameOf(kindCode);
+            reason = InterfaceText("Kind", NameOf(kindCode));
             reason += ' ';
             reason += std::to_string(i + 1);
             reason += " 的";
