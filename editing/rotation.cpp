@@ -146,11 +146,12 @@ void TurnSelection(TForm1State& s, const TurnStart& turn, int degrees) {
 }
 
 std::string TurnText(int degrees) {
-    return "旋转:" + IntToStr(degrees) + "°";
+    return InterfaceText("Editing", QUARNEX_TEXT("Editing", "旋转:%1°"), {IntToStr(degrees)});
 }
 
 std::string CannotTurnNotice(int kind) {
-    return InterfaceText("Kind", NameOf(kind)) + "不能旋转";
+    return InterfaceText("Editing", QUARNEX_TEXT("Editing", "%1不能旋转"),
+                         {InterfaceText("Kind", NameOf(kind))});
 }
 
 }  // namespace quarnex
