@@ -63,6 +63,10 @@ class GeneratedProgramTest : public testing::Test {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert(kSelfTestVariable, report);
+        // The program speaks the machine's language of messages; these tests read
+        // its Chinese (the other categories, fonts among them, stay the machine's).
+        env.remove("LC_ALL");
+        env.insert("LC_MESSAGES", "zh_CN.UTF-8");
         process.setProcessEnvironment(env);
         if (inChild) process.setChildProcessModifier(inChild);
         process.start(QString::fromStdString(program), {});
