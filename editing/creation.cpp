@@ -10,6 +10,7 @@
 #include "engine/angles.h"
 #include "engine/arc_ends.h"
 #include "engine/geometry.h"
+#include "platform/interface_text.h"
 #include "platform/text_codec.h"
 #include "render/redraw.h"
 
@@ -24,7 +25,9 @@ constexpr float kLensFocalLength = 100.0f;
 // Spherical mirrors: the arc of 60 degrees around the upward direction.
 constexpr double kMirrorFrom = kPi / 3;
 constexpr double kMirrorTo = 2 * kPi / 3;
-constexpr char kNoteText[] = "注释";
+// A new note's text, in the interface's language; its font stays the Chinese one,
+// which the file stores by name.
+constexpr char kNoteText[] = QUARNEX_TEXT("Editing", "注释");
 constexpr char kNoteFont[] = "宋体";
 constexpr int kNoteSize = 12;
 
@@ -116,7 +119,7 @@ std::optional<tmj> NewRecord(std::type_identity<tmj>, int, const Gesture& g) {
 // dialog, which opens at once, shows what its OK would keep.
 text NewNote(const TForm1State& s, Canvas& c, LineAngleError& error, const Gesture& g) {
     text r;
-    r.label = Utf8ToLocal(kNoteText);
+    r.label = Utf8ToLocal(InterfaceText("Editing", kNoteText));
     r.fontName = Utf8ToLocal(kNoteFont);
     r.fontSize = kNoteSize;
     r.x1 = g.ax, r.y1 = g.ay;
@@ -166,7 +169,7 @@ void FinishCreation(TForm1State& s, Canvas& c, LineAngleError& error, int x, int
         out.panels[3] = "";
         out.editNewAnnotation = s.activeTool == kAnnotation;
     } else if (added == Added::kTableFull) {
-        out.panels[3] = kTableFullNotice;
+        out.panels[3] = InterfaceText("Editing", kTableFullNotice);
     }
     // The repaint shows the new element and wipes the outline; a gesture that ends
     // with nothing added and its outline back on the anchor has nothing to wipe.

@@ -8,21 +8,26 @@ namespace {
 
 // The message of a failed check, or an empty text when it passed.
 std::string Failure(const std::string& text, Rule rule) {
+    const auto refused = [] { return InterfaceText("Editing", kBadInputMessage); };
     switch (rule) {
-        case Rule::kNumber: return IsNumber(text) ? "" : kBadInputMessage;
-        case Rule::kAtLeastOne: return NumberOf(text) >= 1 ? "" : kBadInputMessage;
-        case Rule::kPositive: return NumberOf(text) > 0 ? "" : kBadInputMessage;
+        case Rule::kNumber: return IsNumber(text) ? "" : refused();
+        case Rule::kAtLeastOne: return NumberOf(text) >= 1 ? "" : refused();
+        case Rule::kPositive: return NumberOf(text) > 0 ? "" : refused();
         case Rule::kDegrees: {
             const double degrees = NumberOf(text);
-            return degrees >= 0 && degrees < 360 ? "" : kBadInputMessage;
+            return degrees >= 0 && degrees < 360 ? "" : refused();
         }
-        case Rule::kNotEmpty: return SingleLineText(text).empty() ? kBadInputMessage : "";
+        case Rule::kNotEmpty: return SingleLineText(text).empty() ? refused() : "";
         case Rule::kWholeNumber: return StrToInt(text).error;
     }
     return "";
 }
 
 }  // namespace
+
+CheckFailure BadInput(int edit) {
+    return {edit, InterfaceText("Editing", kBadInputMessage)};
+}
 
 CheckResult RunChecks(const EditTexts& edits, std::initializer_list<Check> checks) {
     for (const Check& check : checks) {

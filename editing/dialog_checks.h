@@ -8,14 +8,17 @@
 #include <optional>
 #include <string>
 
+#include "platform/interface_text.h"
+
 namespace quarnex {
 
 // The texts of a dialog's edit boxes (UTF-8): edits[n] belongs to EditN; slot 0 and
 // the numbers a dialog does not have stay empty.
 using EditTexts = std::array<std::string, 8>;
 
-// The one message of a refused value.
-inline constexpr char kBadInputMessage[] = "你输入的数据有误";
+// The one message of a refused value (marked in context "Editing"; a refusal gives
+// it in the interface's language).
+inline constexpr char kBadInputMessage[] = QUARNEX_TEXT("Editing", "你输入的数据有误");
 
 struct CheckFailure {
     int edit = 0;         // the box that gets the focus
@@ -24,6 +27,9 @@ struct CheckFailure {
 
 // Nothing when every check passed.
 using CheckResult = std::optional<CheckFailure>;
+
+// The value in box `edit` is refused with kBadInputMessage.
+CheckFailure BadInput(int edit);
 
 // A dialog's whole OK check.
 using CheckFunction = CheckResult (*)(const EditTexts&);

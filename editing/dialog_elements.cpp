@@ -195,8 +195,7 @@ CheckResult CheckJz(const EditTexts& e) {
     // or more the pixels lie no further out than the user coordinates.
     const PointF turned = TurnedEnd(NumberOf(e[1]), NumberOf(e[2]), NumberOf(e[3]), NumberOf(e[4]),
                                     NumberOf(e[5]) * (kPi / 180));
-    if (!std::isfinite(turned.x) || !std::isfinite(turned.y))
-        return CheckFailure{5, kBadInputMessage};
+    if (!std::isfinite(turned.x) || !std::isfinite(turned.y)) return BadInput(5);
     return std::nullopt;
 }
 
@@ -210,13 +209,13 @@ CheckResult CheckQmj(const EditTexts& e) {
         return failure;
     // The arc runs counter-clockwise from the start angle, less than half a turn.
     const double from = NumberOf(e[4]), to = NumberOf(e[5]);
-    if (to <= from || to - from >= 180) return CheckFailure{4, kBadInputMessage};
+    if (to <= from || to - from >= 180) return BadInput(4);
     // A centre and radius that are each a number can still put an arc end beyond
     // single precision (3E38 + 3E38); the centre coordinate that overflows is refused.
     tmj arc;
     StoreArc(e, arc);
-    if (!std::isfinite(arc.xs) || !std::isfinite(arc.xe)) return CheckFailure{1, kBadInputMessage};
-    if (!std::isfinite(arc.ys) || !std::isfinite(arc.ye)) return CheckFailure{2, kBadInputMessage};
+    if (!std::isfinite(arc.xs) || !std::isfinite(arc.xe)) return BadInput(1);
+    if (!std::isfinite(arc.ys) || !std::isfinite(arc.ye)) return BadInput(2);
     return std::nullopt;
 }
 

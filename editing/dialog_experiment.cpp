@@ -24,7 +24,7 @@ CheckResult CheckSy(const EditTexts& e) {
                                             {3, Rule::kWholeNumber}}))
         return failure;
     const int scale = *StrToInt(e[3]);
-    if (scale < kMinScale || scale > kMaxScale) return CheckFailure{3, kBadInputMessage};
+    if (scale < kMinScale || scale > kMaxScale) return BadInput(3);
     return std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/angles.h"
 #include "engine/arc_ends.h"
 #include "numeric/portable_math.h"
+#include "platform/interface_text.h"
 #include "platform/numbers.h"
 
 namespace quarnex {
@@ -145,11 +146,12 @@ void TurnSelection(TForm1State& s, const TurnStart& turn, int degrees) {
 }
 
 std::string TurnText(int degrees) {
-    return "旋转:" + IntToStr(degrees) + "°";
+    return InterfaceText("Editing", QUARNEX_TEXT("Editing", "旋转:%1°"), {IntToStr(degrees)});
 }
 
 std::string CannotTurnNotice(int kind) {
-    return std::string(NameOf(kind)) + "不能旋转";
+    return InterfaceText("Editing", QUARNEX_TEXT("Editing", "%1不能旋转"),
+                         {InterfaceText("Kind", NameOf(kind))});
 }
 
 }  // namespace quarnex

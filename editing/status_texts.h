@@ -6,6 +6,7 @@
 
 #include "engine/line_angle_error.h"
 #include "model/form_state.h"
+#include "platform/interface_text.h"
 
 namespace quarnex {
 
@@ -19,7 +20,8 @@ std::string PointerYText(const TForm1State& state, int y);
 // drawn straight up shows 90.0000025044782. Coincident points raise `error`.
 std::string AngleText(float x1, float y1, float x2, float y2, LineAngleError& error);
 
-// Panel 3 when a creation or a paste finds its table holding 30 elements already.
-inline constexpr char kTableFullNotice[] = "此类元件已满30个,不能再添加";
+// Panel 3 when a creation or a paste finds its table holding 30 elements already
+// (marked in context "Editing": the panel shows it in the interface's language).
+inline constexpr char kTableFullNotice[] = QUARNEX_TEXT("Editing", "此类元件已满30个,不能再添加");
 
 }  // namespace quarnex

@@ -5,6 +5,7 @@
 
 #include "engine/angles.h"
 #include "numeric/portable_math.h"
+#include "platform/text_codec.h"
 
 namespace quarnex {
 namespace {
@@ -23,6 +24,11 @@ double DegreesFromNormal(float direction, float normal) {
     double gap = std::fmod(std::fabs(static_cast<double>(direction) - normal), kPi);
     if (gap > kHalfPi) gap = kPi - gap;
     return gap * kDegreesPerRadian;
+}
+
+std::string TotalReflectionLabel() {
+    const std::string text = InterfaceText("Engine", kTotalReflectionText);
+    return text == kTotalReflectionText ? std::string(kTotalReflectionLabel) : Utf8ToLocal(text);
 }
 
 std::string DegreesLabel(double degrees) {

@@ -8,11 +8,19 @@
 #include "engine/geometry_records.h"
 #include "engine/user_frame.h"
 #include "platform/canvas.h"
+#include "platform/interface_text.h"
 
 namespace quarnex {
 
-// "全反射" in the experiment's 8-bit text (GB18030).
+// Written instead of the angle at a total reflection (UTF-8, marked in context
+// "Engine").
+inline constexpr char kTotalReflectionText[] = QUARNEX_TEXT("Engine", "全反射");
+// The same in the experiment's 8-bit text (GB18030): the label of the Chinese
+// interface and of qvrtool.
 inline constexpr char kTotalReflectionLabel[] = "\xC8\xAB\xB7\xB4\xC9\xE4";
+
+// kTotalReflectionText in the interface's language, in the experiment's 8-bit text.
+std::string TotalReflectionLabel();
 
 // The angle between `direction` and the line of `normal`, in degrees from 0 to 90.
 double DegreesFromNormal(float direction, float normal);

@@ -98,7 +98,7 @@ int TraceStep(RunContext& run, int i, int previousSeg) {
     const bool absorbed = event == StepEvent::kAbsorbed;
     if (run.angleLabels && !absorbed) {
         const std::string label = event == StepEvent::kTotalReflection
-                                      ? std::string(kTotalReflectionLabel)
+                                      ? TotalReflectionLabel()
                                       : DegreesLabel(DegreesFromNormal(b.angle, psi));
         DrawAngleLabel(run.canvas, frame, p, b.angle, psi, BeamColor(b), label);
     }

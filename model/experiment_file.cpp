@@ -1,6 +1,7 @@
 #include "model/experiment_file.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "model/stored_fields.h"
 #include "model/text_lines.h"
 #include "platform/files.h"
+#include "platform/interface_text.h"
 #include "platform/numbers.h"
 #include "platform/text_codec.h"
 
@@ -36,25 +38,38 @@ class LineWriter {
     std::string text_;
 };
 
+// The texts below are marked in context "ExperimentFile"; this gives one in the
+// interface's language with its parts filled in.
+std::string Said(const char* text, std::initializer_list<std::string_view> parts = {}) {
+    return InterfaceText("ExperimentFile", text, parts);
+}
+
 // What a refused file's lines should have held, for the detail under the message.
-constexpr char kFloatExpected[] = "浮点数";
-constexpr char kIntExpected[] = "整数";
+constexpr char kFloatExpected[] = QUARNEX_TEXT("ExperimentFile", "浮点数");
+constexpr char kIntExpected[] = QUARNEX_TEXT("ExperimentFile", "整数");
+
+// How the detail says what a line should hold: while the file goes on, and when it
+// ends before that line.
+struct Expectation {
+    const char* present;
+    const char* missing;
+};
+constexpr Expectation kValueExpected{QUARNEX_TEXT("ExperimentFile", "应为%1"),
+                                     QUARNEX_TEXT("ExperimentFile", "文件提前结束, 应为%1")};
+// The first line's text, which the Chinese sets off by a blank.
+constexpr Expectation kMagicExpected{QUARNEX_TEXT("ExperimentFile", "应为 %1"),
+                                     QUARNEX_TEXT("ExperimentFile", "文件提前结束, 应为 %1")};
 
 // "第 <line> 行: <what>", with `index` counted from 0 as the reader does.
 std::string AtLine(size_t index, std::string_view what) {
-    std::string detail = "第 ";
-    detail += std::to_string(index + 1);
-    detail += " 行: ";
-    detail.append(what);
-    return detail;
+    return Said(QUARNEX_TEXT("ExperimentFile", "第 %1 行: %2"), {std::to_string(index + 1), what});
 }
 
 // What line `index` should hold, saying so when the file ends before it.
 std::string Expected(const std::vector<std::string>& lines, size_t index,
-                     std::string_view expected) {
-    std::string what = index < lines.size() ? "应为" : "文件提前结束, 应为";
-    what.append(expected);
-    return AtLine(index, what);
+                     const Expectation& expectation, std::string_view expected) {
+    const char* text = index < lines.size() ? expectation.present : expectation.missing;
+    return AtLine(index, Said(text, {expected}));
 }
 
 // Reads consecutive lines as fields; after the first failure it reads nothing more
@@ -88,7 +103,9 @@ class LineReader {
         if (!c) return Fail(c.error, AtLastLine(kFloatExpected));
         const double whole = std::trunc(*c);
         if (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max())
-            return Fail(FloatConversionMessage(s), AtLine(cursor_ - 1, "数值超出整数范围"));
+            return Fail(
+                FloatConversionMessage(s),
+                AtLine(cursor_ - 1, Said(QUARNEX_TEXT("ExperimentFile", "数值超出整数范围"))));
         out = static_cast<int>(whole);
     }
     void String(std::string& out, const char*) {
@@ -107,8 +124,8 @@ class LineReader {
         return i < lines_.size() ? lines_[i] : kMissing;
     }
     // Where the line just read failed: it should have held `expected`.
-    std::string AtLastLine(std::string_view expected) const {
-        return Expected(lines_, cursor_ - 1, expected);
+    std::string AtLastLine(const char* expected) const {
+        return Expected(lines_, cursor_ - 1, kValueExpected, Said(expected));
     }
     void Fail(const std::string& localMessage, std::string detail) {
         error_ = LocalToUtf8(localMessage);
@@ -124,15 +141,12 @@ class LineReader {
 // A count line that converted but announces more records than a table holds, or
 // fewer than none. Line k of the file holds the count of kind code k.
 LoadOutcome CountOutOfRange(int kindCode, int count) {
-    std::string what = "元件数目 ";
-    what += std::to_string(count);
-    if (count < 0) {
-        what += " 小于 0";
-    } else {
-        what += " 超过 ";
-        what += std::to_string(kTableCapacity);
-    }
-    return {LoadStatus::kWrongFormat, kWrongFormatMessage, AtLine(kindCode, what)};
+    const std::string what =
+        count < 0
+            ? Said(QUARNEX_TEXT("ExperimentFile", "元件数目 %1 小于 0"), {std::to_string(count)})
+            : Said(QUARNEX_TEXT("ExperimentFile", "元件数目 %1 超过 %2"),
+                   {std::to_string(count), std::to_string(kTableCapacity)});
+    return {LoadStatus::kWrongFormat, Said(kWrongFormatMessage), AtLine(kindCode, what)};
 }
 
 // The first field of a record that the reader could not give back as it is: a
@@ -141,37 +155,54 @@ LoadOutcome CountOutOfRange(int kindCode, int count) {
 class UnreadableField {
   public:
     void Float(float value, const char* name) {
-        if (!problem_.empty() || std::isfinite(value)) return;
-        problem_ = std::string(" ") + name + " 不是有限数 (" + FloatToStr(value) + ")";
+        if (found() || std::isfinite(value)) return;
+        text_ = QUARNEX_TEXT("ExperimentFile", "%1 %2 的 %3 不是有限数 (%4)");
+        field_ = name;
+        value_ = FloatToStr(value);
     }
     void Int(int) {}
     void WholeFloat(int) {}
     void String(const std::string& value, const char* name) {
-        if (!problem_.empty()) return;
+        if (found()) return;
         if (value.find_first_of("\r\n") != std::string::npos)
-            problem_ = std::string(name) + "含有换行";
+            text_ = QUARNEX_TEXT("ExperimentFile", "%1 %2 的%3含有换行");
         else if (value.find('\0') != std::string::npos)
-            problem_ = std::string(name) + "含有空字符 (NUL)";
+            text_ = QUARNEX_TEXT("ExperimentFile", "%1 %2 的%3含有空字符 (NUL)");
+        // The names of the texts are marked in stored_fields.h; those of the
+        // numbers are the fields' own.
+        if (found()) field_ = Said(name);
     }
 
-    // What follows "<kind> <number> 的"; empty while every field is readable.
-    const std::string& problem() const { return problem_; }
+    bool found() const { return text_ != nullptr; }
+    // The first unreadable field of element `number` (from 1) of kind `kindCode`.
+    std::string Problem(int kindCode, int number) const {
+        return Said(text_, {InterfaceText("Kind", NameOf(kindCode)), std::to_string(number), field_,
+                            value_});
+    }
 
   private:
-    std::string problem_;
+    const char* text_ = nullptr;
+    std::string field_;
+    std::string value_;
 };
 
 // The reader gives the description back with CR LF between its lines; it splits at
 // a lone CR or LF as well, and stops at a NUL.
 std::string UnreadableDescription(const std::string& description) {
-    if (description.find('\0') != std::string::npos) return "简介含有空字符 (NUL)";
+    if (description.find('\0') != std::string::npos)
+        return Said(QUARNEX_TEXT("ExperimentFile", "简介含有空字符 (NUL)"));
     for (size_t i = 0; i < description.size(); ++i) {
         const bool loneCr =
             description[i] == '\r' && (i + 1 == description.size() || description[i + 1] != '\n');
         const bool loneLf = description[i] == '\n' && (i == 0 || description[i - 1] != '\r');
-        if (loneCr || loneLf) return "简介含有单独的回车符或换行符";
+        if (loneCr || loneLf)
+            return Said(QUARNEX_TEXT("ExperimentFile", "简介含有单独的回车符或换行符"));
     }
     return "";
+}
+
+std::string CannotSave(const std::string& fileName, const std::string& reason) {
+    return Said(QUARNEX_TEXT("ExperimentFile", "无法保存文件 \"%1\": %2"), {fileName, reason});
 }
 
 }  // namespace
@@ -182,12 +213,7 @@ std::string UnsavableContent(const TForm1State& state) {
         for (int i = 0; i < table.count && reason.empty(); ++i) {
             UnreadableField field;
             VisitStoredFields(field, table.item[i]);
-            if (field.problem().empty()) continue;
-            reason = NameOf(kindCode);
-            reason += ' ';
-            reason += std::to_string(i + 1);
-            reason += " 的";
-            reason += field.problem();
+            if (field.found()) reason = field.Problem(kindCode, i + 1);
         }
     });
     return reason.empty() ? UnreadableDescription(state.description) : reason;
@@ -214,9 +240,8 @@ LoadOutcome ParseExperiment(TForm1State& state, std::string_view bytes) {
     state.ClearQj();
     const std::vector<std::string> lines = SplitLines(bytes);
     if (lines.empty() || lines[0] != kMagicText) {
-        std::string magic = " ";
-        magic += kMagicText;
-        return {LoadStatus::kWrongFormat, kWrongFormatMessage, Expected(lines, 0, magic)};
+        return {LoadStatus::kWrongFormat, Said(kWrongFormatMessage),
+                Expected(lines, 0, kMagicExpected, kMagicText)};
     }
 
     // Count lines 1..12 by kind code; lines 4 and 5 are reserved and never parsed.
@@ -261,10 +286,10 @@ LoadOutcome ParseExperiment(TForm1State& state, std::string_view bytes) {
 SaveOutcome SaveExperiment(const TForm1State& state, const std::string& fileName) {
     // Refused before anything is written, so that the old file stays as it was.
     if (const std::string unsavable = UnsavableContent(state); !unsavable.empty())
-        return {false, "无法保存文件 \"" + fileName + "\": " + unsavable};
+        return {false, CannotSave(fileName, unsavable)};
     const FileResult written = ReplaceFile(fileName, FormatExperiment(state));
     if (written.ok) return {};
-    return {false, "无法保存文件 \"" + fileName + "\": " + written.reason};
+    return {false, CannotSave(fileName, written.reason)};
 }
 
 LoadOutcome LoadExperiment(TForm1State& state, const std::string& fileName) {
@@ -278,7 +303,9 @@ LoadOutcome UnreadableFile(TForm1State& state, const std::string& fileName,
                            const std::string& reason) {
     state.ClearQj();
     // There is no line to point at.
-    return {LoadStatus::kFileError, "无法打开文件 \"" + fileName + "\": " + reason, {}};
+    return {LoadStatus::kFileError,
+            Said(QUARNEX_TEXT("ExperimentFile", "无法打开文件 \"%1\": %2"), {fileName, reason}),
+            {}};
 }
 
 }  // namespace quarnex

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "model/form_state.h"
+#include "platform/interface_text.h"
 
 namespace quarnex {
 
@@ -22,7 +23,8 @@ enum class Family { kSegment, kRectangle, kTriangle, kMirror };
 // - table: the table of the kind in TForm1State;
 // - shortName: the table's name without "all" (the concave lens "lxa"), which
 //   reports such as qvrtool's check use as the key of the kind;
-// - name: the kind as the tool bar names it (UTF-8);
+// - name: the kind as the tool bar names it (UTF-8, Chinese), marked in context "Kind":
+//   a window shows InterfaceText("Kind", NameOf(kind));
 // - family: see Family.
 template <int Code>
 struct KindEntry;
@@ -38,16 +40,16 @@ struct KindEntry;
         static constexpr Family family = Family::FAMILY;                  \
     };
 
-QUARNEX_KIND_ENTRY(kRay, gx, allgx, "gx", "光线", kSegment)
-QUARNEX_KIND_ENTRY(kRectGlass, fxbl, allfxbl, "fxbl", "方形玻璃", kRectangle)
-QUARNEX_KIND_ENTRY(kTriGlass, sjbl, allsjbl, "sjbl", "三角形玻璃", kTriangle)
-QUARNEX_KIND_ENTRY(kConvexLens, lxt, alllxt, "lxt", "理想凸透镜", kSegment)
-QUARNEX_KIND_ENTRY(kConcaveLens, lxt, alllxa, "lxa", "理想凹透镜", kSegment)
-QUARNEX_KIND_ENTRY(kConvexMirror, tmj, alltmj, "tmj", "凸面镜", kMirror)
-QUARNEX_KIND_ENTRY(kConcaveMirror, amj, allamj, "amj", "凹面镜", kMirror)
-QUARNEX_KIND_ENTRY(kPlaneMirror, jz, alljz, "jz", "镜子", kSegment)
-QUARNEX_KIND_ENTRY(kPlainLine, line, allline, "line", "普通线", kSegment)
-QUARNEX_KIND_ENTRY(kAnnotation, text, alltext, "text", "注释", kRectangle)
+QUARNEX_KIND_ENTRY(kRay, gx, allgx, "gx", QUARNEX_TEXT("Kind", "光线"), kSegment)
+QUARNEX_KIND_ENTRY(kRectGlass, fxbl, allfxbl, "fxbl", QUARNEX_TEXT("Kind", "方形玻璃"), kRectangle)
+QUARNEX_KIND_ENTRY(kTriGlass, sjbl, allsjbl, "sjbl", QUARNEX_TEXT("Kind", "三角形玻璃"), kTriangle)
+QUARNEX_KIND_ENTRY(kConvexLens, lxt, alllxt, "lxt", QUARNEX_TEXT("Kind", "理想凸透镜"), kSegment)
+QUARNEX_KIND_ENTRY(kConcaveLens, lxt, alllxa, "lxa", QUARNEX_TEXT("Kind", "理想凹透镜"), kSegment)
+QUARNEX_KIND_ENTRY(kConvexMirror, tmj, alltmj, "tmj", QUARNEX_TEXT("Kind", "凸面镜"), kMirror)
+QUARNEX_KIND_ENTRY(kConcaveMirror, amj, allamj, "amj", QUARNEX_TEXT("Kind", "凹面镜"), kMirror)
+QUARNEX_KIND_ENTRY(kPlaneMirror, jz, alljz, "jz", QUARNEX_TEXT("Kind", "镜子"), kSegment)
+QUARNEX_KIND_ENTRY(kPlainLine, line, allline, "line", QUARNEX_TEXT("Kind", "普通线"), kSegment)
+QUARNEX_KIND_ENTRY(kAnnotation, text, alltext, "text", QUARNEX_TEXT("Kind", "注释"), kRectangle)
 
 #undef QUARNEX_KIND_ENTRY
 

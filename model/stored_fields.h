@@ -4,13 +4,15 @@
 #include <type_traits>
 
 #include "model/records.h"
+#include "platform/interface_text.h"
 
 namespace quarnex {
 
 // Calls v.Float, v.Int, v.WholeFloat (a whole number written as a float) and
 // v.String on the stored fields of `r`, in file order, with the names that messages
-// give the floats and texts. One description serves the writer, the reader and the
-// check before a save, so they cannot disagree on the order.
+// give the floats and texts (those of the texts marked in context "ExperimentFile").
+// One description serves the writer, the reader and the check before a save, so they
+// cannot disagree on the order.
 template <class V, class R>
 void VisitStoredFields(V& v, R& r) {
     using T = std::remove_const_t<R>;
@@ -36,7 +38,8 @@ void VisitStoredFields(V& v, R& r) {
     } else {
         static_assert(std::is_same_v<T, text>);
         v.Float(r.x1, "x1"), v.Float(r.y1, "y1"), v.Float(r.x2, "x2"), v.Float(r.y2, "y2");
-        v.String(r.label, "文字"), v.WholeFloat(r.fontSize), v.String(r.fontName, "字体名");
+        v.String(r.label, QUARNEX_TEXT("ExperimentFile", "文字")), v.WholeFloat(r.fontSize);
+        v.String(r.fontName, QUARNEX_TEXT("ExperimentFile", "字体名"));
     }
     v.Int(r.red), v.Int(r.green), v.Int(r.blue);
 }

@@ -16,11 +16,18 @@
 #include <utility>
 #include <vector>
 
+#include "platform/interface_text.h"
+
 namespace quarnex {
 namespace {
 
 FileResult Failure(int err) {
     return {false, std::strerror(err)};
+}
+
+// A refusal for one of the reasons of files.h, in the interface's language.
+FileResult Refusal(const char* reason) {
+    return {false, InterfaceText("Files", reason)};
 }
 
 std::string FolderOf(const std::string& path) {
@@ -57,10 +64,10 @@ FileResult ReadFileFrom(const std::string& path, std::uint64_t offset, std::stri
     };
     struct stat st {};
     if (fstat(fd, &st) != 0) return refuse(Failure(errno));
-    if (!S_ISREG(st.st_mode)) return refuse({false, kNotRegularFile});
+    if (!S_ISREG(st.st_mode)) return refuse(Refusal(kNotRegularFile));
     const std::uint64_t size = static_cast<std::uint64_t>(st.st_size);
     const std::uint64_t expected = size > offset ? size - offset : 0;
-    if (expected > limit) return refuse({false, kFileTooLarge});
+    if (expected > limit) return refuse(Refusal(kFileTooLarge));
 
     bytes.reserve(expected);
     // One byte more than the limit may be asked for, to notice a file that grew.
@@ -77,7 +84,7 @@ FileResult ReadFileFrom(const std::string& path, std::uint64_t offset, std::stri
         if (n == 0) break;
         bytes.append(buffer, static_cast<size_t>(n));
         at += static_cast<std::uint64_t>(n);
-        if (bytes.size() > limit) return refuse({false, kFileTooLarge});
+        if (bytes.size() > limit) return refuse(Refusal(kFileTooLarge));
     }
     close(fd);
     return {true, {}};
@@ -219,8 +226,8 @@ FileResult FileSave::Open() {
     if (stat(target_.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) return Failure(EISDIR);
         // Renaming over a device or a pipe would replace it; writing to it is no save.
-        if (!S_ISREG(st.st_mode)) return {false, kNotRegularFile};
-        if (!ModeLetsUserWrite(st)) return {false, kReadOnlyFile};
+        if (!S_ISREG(st.st_mode)) return Refusal(kNotRegularFile);
+        if (!ModeLetsUserWrite(st)) return Refusal(kReadOnlyFile);
         exists_ = true;
         owner_ = st.st_uid;
         group_ = st.st_gid;

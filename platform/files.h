@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/interface_text.h"
+
 namespace quarnex {
 
 struct FileResult {
@@ -18,9 +20,10 @@ struct FileResult {
 // hold in memory at once.
 inline constexpr std::uint64_t kReadLimit = 64u << 20;
 
-// The reasons for refusing a file before reading it (UTF-8).
-inline constexpr char kNotRegularFile[] = "不是普通文件";
-inline constexpr char kFileTooLarge[] = "文件太大";
+// The reasons for refusing a file before reading it (UTF-8, marked in context "Files"
+// like every reason here: a refusal gives them in the interface's language).
+inline constexpr char kNotRegularFile[] = QUARNEX_TEXT("Files", "不是普通文件");
+inline constexpr char kFileTooLarge[] = QUARNEX_TEXT("Files", "文件太大");
 
 // Reads the whole file into `bytes`. Only a regular file of at most `limit` bytes
 // is read; anything else (a device, a named pipe, a folder) is refused without
@@ -35,7 +38,7 @@ FileResult ReadFileFrom(const std::string& path, std::uint64_t offset, std::stri
                         std::uint64_t limit = kReadLimit);
 
 // Why a save onto a file that its mode makes read-only for the user is refused.
-inline constexpr char kReadOnlyFile[] = "文件是只读的";
+inline constexpr char kReadOnlyFile[] = QUARNEX_TEXT("Files", "文件是只读的");
 // A save onto a device, a pipe or a socket is refused with kNotRegularFile.
 // What the temporary file of a save is called: the saved file's name, this, and six
 // letters or digits ("lesson.qvr.保存中-a8Xk2Q").

@@ -60,7 +60,8 @@ class GeneratedProgramTest : public testing::Test {
 
     // Starts `program` in the working directory and returns its report;
     // `inChild` runs in the program's process before the program starts, `locale`,
-    // when given, is its LANG, with settings of its own that choose no language.
+    // when given, is its LANG, with settings of its own that choose no language;
+    // without one the program shows its messages in Chinese.
     QJsonObject Start(const std::string& program, std::function<void()> inChild = {},
                       const QString& locale = {}) {
         const QString report = QString::fromStdString((dir_ / "report.json").string());
@@ -69,7 +70,12 @@ class GeneratedProgramTest : public testing::Test {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert(kSelfTestVariable, report);
-        if (!locale.isEmpty()) {
+        if (locale.isEmpty()) {
+            // The program speaks the machine's language of messages; these tests read
+            // its Chinese (the other categories, fonts among them, stay the machine's).
+            env.remove("LC_ALL");
+            env.insert("LC_MESSAGES", "zh_CN.UTF-8");
+        } else {
             for (const char* overriding : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
                 env.remove(overriding);
             env.insert("LANG", locale);
@@ -191,7 +197,7 @@ TEST_F(GeneratedProgramTest, TrailerLongerThanTheProgramShowsTheWrongFileMessage
     fs::resize_file(program, size - 8);
     std::ofstream(program, std::ios::binary | std::ios::app)
         << ExperimentTrailer(size).substr(kTrailerMagic.size());
-    const QJsonObject report = Start(program, {}, "zh_CN.UTF-8");
+    const QJsonObject report = Start(program);
     EXPECT_FALSE(report["loaded"].toBool());
     EXPECT_EQ(ModalTexts(report), (QJsonArray{"文件格式不对"}));
     EXPECT_EQ(ModalDetails(report),
