@@ -192,9 +192,9 @@ void EditorForm::RetranslateUi() {
     SpeedButton9->setToolTip(tr("访问软件主页"));
     SpeedButton27->setToolTip(tr("写信给作者"));
     SpeedButton28->setToolTip(tr("帮助"));
-    const bool chinese = InterfaceLanguageInForce() == InterfaceLanguage::kChinese;
-    menu_->Chinese1->setChecked(chinese);
-    menu_->English1->setChecked(!chinese);
+    // The two items are exclusive: checking one clears the other.
+    (InterfaceLanguageInForce() == InterfaceLanguage::kChinese ? menu_->Chinese1 : menu_->English1)
+        ->setChecked(true);
     ShowTitle();
     if (HelpForm->isVisible()) {
         const QString page = HelpPage();

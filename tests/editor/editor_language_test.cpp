@@ -113,8 +113,8 @@ class EditorLanguageTest : public EditorWindowTest {
         ADD_FAILURE() << "no menu or item " << object;
         return {};
     }
-    // Every text of the tables, the caption and the about and help windows, in
-    // `language`.
+    // Every text of the tables, the language's check mark, the caption and the about
+    // and help windows, in `language`.
     static void ExpectTextsIn(const EditorForm& window, InterfaceLanguage language) {
         SCOPED_TRACE(NameOf(language));
         for (const TextCase& c : kMenuTexts)
@@ -123,6 +123,11 @@ class EditorLanguageTest : public EditorWindowTest {
             EXPECT_EQ(window.findChild<QToolButton*>(c.object)->toolTip().toStdString(),
                       InLanguage(c, language))
                 << c.object;
+        // The check mark shows the language in force, and only it.
+        EXPECT_EQ(window.findChild<QAction*>("Chinese1")->isChecked(),
+                  language == InterfaceLanguage::kChinese);
+        EXPECT_EQ(window.findChild<QAction*>("English1")->isChecked(),
+                  language == InterfaceLanguage::kEnglish);
         const TextCase title{"", "未命名[*] - Zorvath光学实验室 1.0",
                              "Untitled[*] - Zorvath Optics Lab 1.0"};
         EXPECT_EQ(window.windowTitle().toStdString(), InLanguage(title, language));
@@ -162,9 +167,6 @@ TEST_F(EditorLanguageTest, TheLanguageItemsRetranslateTheOpenWindowsAndAreRememb
         EXPECT_EQ(InterfaceLanguageInForce(), language);
         EXPECT_EQ(ChosenInterfaceLanguage(), language);
         ExpectTextsIn(*form_, language);
-        // The check mark shows the language in force, and only it.
-        EXPECT_EQ(Item("Chinese1")->isChecked(), language == InterfaceLanguage::kChinese);
-        EXPECT_EQ(Item("English1")->isChecked(), language == InterfaceLanguage::kEnglish);
     }
 }
 
