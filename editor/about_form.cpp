@@ -1,5 +1,6 @@
 #include "editor/about_form.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -10,19 +11,29 @@ namespace quarnex {
 
 TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     setObjectName("TAboutForm");
-    setWindowTitle("关于Zorvath光学实验室");
     setFixedSize(488, 334);
 
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
     Image1->setGeometry(0, 0, kProductPictureWidth, kProductPictureHeight);
-    Image1->setPixmap(QPixmap::fromImage(ProductPicture()));
 
-    Button1 = new QPushButton("确定(&O)", this);
+    Button1 = new QPushButton(this);
     Button1->setObjectName("Button1");
     Button1->setGeometry(396, 298, 84, 28);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TAboutForm::Button1Click);
+    RetranslateUi();
+}
+
+void TAboutForm::RetranslateUi() {
+    setWindowTitle(tr("关于Zorvath光学实验室"));
+    Image1->setPixmap(QPixmap::fromImage(ProductPicture()));
+    Button1->setText(tr("确定(&O)"));
+}
+
+void TAboutForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
+    QDialog::changeEvent(event);
 }
 
 void TAboutForm::Button1Click() {

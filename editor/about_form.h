@@ -15,7 +15,13 @@ class TAboutForm : public QDialog {
 
     void Button1Click();  // close
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    // The caption, the picture and the button in the interface's language.
+    void RetranslateUi();
+
     QLabel* Image1;
     QPushButton* Button1;
 };

@@ -8,15 +8,14 @@
 #include "editor/main_menu.h"
 #include "platform/dialog_host.h"
 #include "platform/files.h"
+#include "platform/interface_text.h"
 #include "tools/work_area_picture.h"
 
 namespace quarnex {
 namespace {
 
-constexpr char kPictureFormats[] = "图片只能导出为 PNG 或 SVG 文件";
-
-const FileDialogSpec kExportDialog{"ExportDialog1", "PNG 图片|*.png|SVG 图片|*.svg", "png",
-                                   "导出图片"};
+constexpr char kPictureFormats[] =
+    QT_TRANSLATE_NOOP("quarnex::EditorForm", "图片只能导出为 PNG 或 SVG 文件");
 
 }  // namespace
 
@@ -27,11 +26,14 @@ bool EditorForm::LightShown() {
 }
 
 void EditorForm::ExportPicture1Click() {
-    const std::optional<std::string> chosen = dialogs_->SaveFile(kExportDialog);
+    const FileDialogSpec exportDialog{"ExportDialog1",
+                                      tr("PNG 图片|*.png|SVG 图片|*.svg").toStdString(), "png",
+                                      tr("导出图片").toStdString()};
+    const std::optional<std::string> chosen = dialogs_->SaveFile(exportDialog);
     if (!chosen) return;
     const std::optional<PictureFormat> format = PictureFormatOf(*chosen);
     if (!format) {
-        dialogs_->Message(kPictureFormats);
+        dialogs_->Message(tr(kPictureFormats).toStdString());
         return;
     }
     if (!MayWrite(*chosen)) return;
@@ -50,7 +52,9 @@ void EditorForm::ExportPicture1Click() {
     }
     const FileResult written =
         ReplaceFile(*chosen, std::string_view(picture.constData(), picture.size()));
-    if (!written.ok) dialogs_->Message("无法保存图片 \"" + *chosen + "\": " + written.reason);
+    if (!written.ok)
+        dialogs_->Message(
+            FillIn(tr("无法保存图片 \"%1\": %2").toStdString(), {*chosen, written.reason}));
 }
 
 }  // namespace quarnex

@@ -13,13 +13,15 @@
 #include "editor/worth_saving.h"
 #include "mainwindow/work_area.h"
 #include "platform/dialog_host.h"
+#include "platform/interface_text.h"
 
 namespace quarnex {
 namespace {
 
-constexpr char kSaveQuestion[] = "要保存当前实验吗?";
-constexpr char kOverwriteQuestion[] = "此文件已存在,是否覆盖?";
-constexpr char kSaveFirst[] = "请先保存实验";
+constexpr char kSaveQuestion[] = QT_TRANSLATE_NOOP("quarnex::EditorForm", "要保存当前实验吗?");
+constexpr char kOverwriteQuestion[] =
+    QT_TRANSLATE_NOOP("quarnex::EditorForm", "此文件已存在,是否覆盖?");
+constexpr char kSaveFirst[] = QT_TRANSLATE_NOOP("quarnex::EditorForm", "请先保存实验");
 constexpr char kExperimentFilter[] = "Quarnex Optics Lab|*.qvr";
 
 // The grey of the crosshair that New leaves for picking the origin.
@@ -27,8 +29,8 @@ constexpr Color kCrosshairGrey = 150 + 150 * 256 + 150 * 65536;
 
 const FileDialogSpec kOpenDialog1{"OpenDialog1", kExperimentFilter, "", ""};
 const FileDialogSpec kSaveDialog1{"SaveDialog1", kExperimentFilter, "", ""};
-const FileDialogSpec kSaveDialog2{"SaveDialog2", "*.exe|*.exe", "exe", "生成可执行文件"};
-const FileDialogSpec kSaveDialog3{"SaveDialog3", "*.html|*.html", "html", "生成网页"};
+constexpr char kGenerateExecutable[] = QT_TRANSLATE_NOOP("quarnex::EditorForm", "生成可执行文件");
+constexpr char kGeneratePage[] = QT_TRANSLATE_NOOP("quarnex::EditorForm", "生成网页");
 
 bool Exists(const std::string& path) {
     return QFile::exists(QFile::decodeName(path.c_str()));
@@ -42,13 +44,13 @@ std::string ProgramDir() {
 }  // namespace
 
 bool EditorForm::MayWrite(const std::string& path) {
-    return !Exists(path) ||
-           dialogs_->Ask(kOverwriteQuestion, QuestionButtons::kOkCancel) == Answer::kOk;
+    return !Exists(path) || dialogs_->Ask(tr(kOverwriteQuestion).toStdString(),
+                                          QuestionButtons::kOkCancel) == Answer::kOk;
 }
 
 bool EditorForm::SaveQuestionAllows(bool worthSaving) {
     if (!worthSaving) return true;
-    switch (dialogs_->Ask(kSaveQuestion, QuestionButtons::kYesNoCancel)) {
+    switch (dialogs_->Ask(tr(kSaveQuestion).toStdString(), QuestionButtons::kYesNoCancel)) {
         case Answer::kYes: return Save();
         case Answer::kNo: return true;
         default: return false;
@@ -149,11 +151,12 @@ bool EditorForm::FormClose() {
 
 void EditorForm::N22Click() {
     if (st_->fileName.empty()) {
-        dialogs_->Message(kSaveFirst);
+        dialogs_->Message(tr(kSaveFirst).toStdString());
         return;
     }
     const std::string player = PlayerFilePath(startDir, ProgramDir());
-    const auto target = dialogs_->SaveFile(kSaveDialog2);
+    const auto target = dialogs_->SaveFile(
+        {"SaveDialog2", "*.exe|*.exe", "exe", tr(kGenerateExecutable).toStdString()});
     if (!target || !MayWrite(*target)) return;
     const std::string failure = GenerateExecutable(player, st_->fileName, *target);
     if (!failure.empty()) dialogs_->Message(failure);
@@ -161,16 +164,17 @@ void EditorForm::N22Click() {
 
 void EditorForm::N24Click() {
     if (st_->fileName.empty()) {
-        dialogs_->Message(kSaveFirst);
+        dialogs_->Message(tr(kSaveFirst).toStdString());
         return;
     }
     // Without a template there is nothing to write: no target is asked for.
     const std::optional<std::string> pageTemplate = PageTemplatePath(startDir, ProgramDir());
     if (!pageTemplate) {
-        dialogs_->Message(std::string(kNoPageTemplate) + kPageTemplateFileName);
+        dialogs_->Message(InterfaceText("GeneratePage", kNoPageTemplate) + kPageTemplateFileName);
         return;
     }
-    const auto target = dialogs_->SaveFile(kSaveDialog3);
+    const auto target = dialogs_->SaveFile(
+        {"SaveDialog3", "*.html|*.html", "html", tr(kGeneratePage).toStdString()});
     if (!target || !MayWrite(*target)) return;
     const PageOutcome outcome = GeneratePage(*pageTemplate, st_->fileName, *target);
     if (!outcome.ok()) dialogs_->Message(outcome.message, outcome.detail);

@@ -29,6 +29,8 @@
 #include "mainwindow/work_area.h"
 #include "model/experiment_file.h"
 #include "platform/dialog_host.h"
+#include "platform/interface_language.h"
+#include "platform/interface_text.h"
 #include "platform/open_link.h"
 #include "render/redraw.h"
 
@@ -37,10 +39,10 @@ namespace {
 
 constexpr char kShowAnglesKey[] = "view/showAngles";
 
-// The message when no help page is found, before the page's file name.
-constexpr char kNoHelpPage[] = "找不到帮助文件 ";
-// The language of the editor's texts, which picks the help page shown.
-constexpr char kInterfaceLanguage[] = "zh_CN";
+// The language in force as HelpFileName and HelpPagePath name it.
+std::string HelpLanguage() {
+    return InterfaceLanguageInForce() == InterfaceLanguage::kChinese ? "zh_CN" : "en";
+}
 
 }  // namespace
 
@@ -72,23 +74,23 @@ EditorForm::EditorForm(QWidget* parent)
     SetAngleLabels(menu_->ShowAngles1->isChecked());
     ShowRecentFiles();
     setAcceptDrops(true);
+    EditorForm::RetranslateUi();
 }
 
 EditorForm::~EditorForm() = default;
 
 void EditorForm::CreateToolBar1() {
-    SpeedButton7 = NewSpeedButton(this, "SpeedButton7", ToolPicture::kNew, false, "新建");
-    SpeedButton6 = NewSpeedButton(this, "SpeedButton6", ToolPicture::kOpen, false, "打开");
-    SpeedButton5 = NewSpeedButton(this, "SpeedButton5", ToolPicture::kSave, false, "保存");
-    SpeedButton4 = NewSpeedButton(this, "SpeedButton4", ToolPicture::kCopy, false, "复制");
-    SpeedButton3 = NewSpeedButton(this, "SpeedButton3", ToolPicture::kPaste, false, "粘贴");
-    SpeedButton2 = NewSpeedButton(this, "SpeedButton2", ToolPicture::kDelete, false, "删除");
-    SpeedButton31 = NewSpeedButton(this, "SpeedButton31", ToolPicture::kUndo, false, "撤销");
-    SpeedButton32 = NewSpeedButton(this, "SpeedButton32", ToolPicture::kRedo, false, "重做");
-    SpeedButton9 =
-        NewSpeedButton(this, "SpeedButton9", ToolPicture::kHomePage, false, "访问软件主页");
-    SpeedButton27 = NewSpeedButton(this, "SpeedButton27", ToolPicture::kMail, false, "写信给作者");
-    SpeedButton28 = NewSpeedButton(this, "SpeedButton28", ToolPicture::kHelp, false, "帮助");
+    SpeedButton7 = NewSpeedButton(this, "SpeedButton7", ToolPicture::kNew, false);
+    SpeedButton6 = NewSpeedButton(this, "SpeedButton6", ToolPicture::kOpen, false);
+    SpeedButton5 = NewSpeedButton(this, "SpeedButton5", ToolPicture::kSave, false);
+    SpeedButton4 = NewSpeedButton(this, "SpeedButton4", ToolPicture::kCopy, false);
+    SpeedButton3 = NewSpeedButton(this, "SpeedButton3", ToolPicture::kPaste, false);
+    SpeedButton2 = NewSpeedButton(this, "SpeedButton2", ToolPicture::kDelete, false);
+    SpeedButton31 = NewSpeedButton(this, "SpeedButton31", ToolPicture::kUndo, false);
+    SpeedButton32 = NewSpeedButton(this, "SpeedButton32", ToolPicture::kRedo, false);
+    SpeedButton9 = NewSpeedButton(this, "SpeedButton9", ToolPicture::kHomePage, false);
+    SpeedButton27 = NewSpeedButton(this, "SpeedButton27", ToolPicture::kMail, false);
+    SpeedButton28 = NewSpeedButton(this, "SpeedButton28", ToolPicture::kHelp, false);
     SpeedButton10 = NewSpeedButton(this, "SpeedButton10", ToolPicture::kHelp, false);
 
     for (QToolButton* b : {SpeedButton7, SpeedButton6, SpeedButton5}) ToolBar1->addWidget(b);
@@ -148,6 +150,10 @@ void EditorForm::BindMenu() {
     bind(m.N10, &EditorForm::N10Click);
     bind(m.O1, &EditorForm::SpeedButton27Click);
     bind(m.GetEnglishVersion1, &EditorForm::GetEnglishVersion1Click);
+    connect(m.Chinese1, &QAction::triggered, this,
+            [this] { ChooseLanguage(InterfaceLanguage::kChinese); });
+    connect(m.English1, &QAction::triggered, this,
+            [this] { ChooseLanguage(InterfaceLanguage::kEnglish); });
 
     EscapeAction = new QAction(this);
     EscapeAction->setObjectName("EscapeAction");
@@ -168,6 +174,38 @@ void EditorForm::FormShow() {
     // The first showing sets the scale and the pace: no change of the user's.
     KeepAsSaved();
     startDir = QFile::encodeName(QDir::currentPath()).toStdString();
+}
+
+void EditorForm::RetranslateUi() {
+    TForm1::RetranslateUi();
+    menu_->Retranslate();
+    PopupMenu1->Retranslate();
+    ToolBar2->RetranslateUi();
+    SpeedButton7->setToolTip(tr("新建"));
+    SpeedButton6->setToolTip(tr("打开"));
+    SpeedButton5->setToolTip(tr("保存"));
+    SpeedButton4->setToolTip(tr("复制"));
+    SpeedButton3->setToolTip(tr("粘贴"));
+    SpeedButton2->setToolTip(tr("删除"));
+    SpeedButton31->setToolTip(tr("撤销"));
+    SpeedButton32->setToolTip(tr("重做"));
+    SpeedButton9->setToolTip(tr("访问软件主页"));
+    SpeedButton27->setToolTip(tr("写信给作者"));
+    SpeedButton28->setToolTip(tr("帮助"));
+    // The two items are exclusive: checking one clears the other.
+    (InterfaceLanguageInForce() == InterfaceLanguage::kChinese ? menu_->Chinese1 : menu_->English1)
+        ->setChecked(true);
+    ShowTitle();
+    if (HelpForm->isVisible()) {
+        const QString page = HelpPage();
+        if (!page.isEmpty()) HelpForm->SetPage(page);
+    }
+}
+
+// Every open window is retranslated when the translators change.
+void EditorForm::ChooseLanguage(InterfaceLanguage language) {
+    InstallInterfaceLanguage(*QCoreApplication::instance(), language);
+    RememberInterfaceLanguage(language);
 }
 
 void EditorForm::changeEvent(QEvent* event) {
@@ -285,20 +323,27 @@ void EditorForm::N8Click() {
 }
 
 // The page is looked for at every command, so that a page installed meanwhile is
-// found: the build tree's copy beside the program, else the data folders' one.
-void EditorForm::SpeedButton28Click() {
+// found: the build tree's copy beside the program, else the data folders' one. Empty
+// when there is none.
+QString EditorForm::HelpPage() const {
     std::vector<std::string> dataFolders;
     for (const QString& folder :
          QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
         dataFolders.push_back(QFile::encodeName(folder).toStdString());
     const std::optional<std::string> page =
         HelpPagePath(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
-                     dataFolders, kInterfaceLanguage);
-    if (!page) {
-        dialogs_->Message(kNoHelpPage + HelpFileName(kInterfaceLanguage));
+                     dataFolders, HelpLanguage());
+    return page ? QFile::decodeName(page->c_str()) : QString();
+}
+
+void EditorForm::SpeedButton28Click() {
+    const QString page = HelpPage();
+    if (page.isEmpty()) {
+        dialogs_->Message(
+            FillIn(tr("找不到帮助文件 %1").toStdString(), {HelpFileName(HelpLanguage())}));
         return;
     }
-    HelpForm->ShowPage(QFile::decodeName(page->c_str()));
+    HelpForm->ShowPage(page);
 }
 
 void EditorForm::SpeedButton9Click() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "mainwindow/tform1.h"
+#include "platform/interface_language.h"
 
 class QAction;
 class QToolButton;
@@ -73,6 +74,9 @@ class EditorForm : public TForm1 {
     void N10Click();            // update page
     void SpeedButton27Click();  // mail to the author
     void GetEnglishVersion1Click();
+    // View menu, "语言 / Language": puts the language in force in every window at
+    // once and keeps it for the next start.
+    void ChooseLanguage(InterfaceLanguage language);
 
   protected:
     void FormShow() override;
@@ -85,6 +89,8 @@ class EditorForm : public TForm1 {
     // The armed tool's button down, the pointer tool's once the tool is used up.
     void ShowArmedTool() override;
     void PictureRedrawn() override;
+    // Also marks the language in force and turns an open help window to its page.
+    void RetranslateUi() override;
     void changeEvent(QEvent* event) override;
     // Undo and redo enabled only while there is a step to undo or redo.
     void HistoryChanged() override;
@@ -124,6 +130,8 @@ class EditorForm : public TForm1 {
     // The arrow keys, with and without Shift (see NudgeSelection).
     void BindNudgeKeys();
     void BindMenu();
+    // The help page of the language in force, where the help command looks for it.
+    QString HelpPage() const;
     // Esc: stops the run in progress, else cancels the creation under way or the
     // armed tool.
     void EscapeClick();

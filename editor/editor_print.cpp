@@ -9,11 +9,12 @@
 #include "editor/window_title.h"
 #include "platform/canvas_qt_text.h"
 #include "platform/dialog_host.h"
+#include "platform/interface_text.h"
 
 namespace quarnex {
 namespace {
 
-constexpr char kCannotPrint[] = "无法打印";
+constexpr char kCannotPrint[] = QT_TRANSLATE_NOOP("quarnex::EditorForm", "无法打印");
 
 }  // namespace
 
@@ -21,11 +22,11 @@ void EditorForm::Print1Click() {
     QPrinter printer(QPrinter::HighResolution);
     // What a print queue lists: the file's name, as the caption shows it.
     printer.setDocName(st_->fileName.empty()
-                           ? QString::fromUtf8(kUntitledName)
+                           ? QString::fromStdString(InterfaceText("WindowTitle", kUntitledName))
                            : QFileInfo(QFile::decodeName(st_->fileName.c_str())).fileName());
     if (!dialogs_->Print(printer)) return;
     if (!PrintExperimentPage(printer, bitmap_, CanvasString(st_->description)))
-        dialogs_->Message(kCannotPrint);
+        dialogs_->Message(tr(kCannotPrint).toStdString());
 }
 
 }  // namespace quarnex

@@ -9,13 +9,15 @@
 #include "editor/main_menu.h"
 #include "editor/recent_files.h"
 #include "platform/dialog_host.h"
+#include "platform/interface_text.h"
 
 namespace quarnex {
 namespace {
 
 constexpr char kRecentFilesKey[] = "recentFiles";
-constexpr char kFileGone[] = "找不到文件 ";
-constexpr char kFileGoneDetail[] = "已从最近的文件中删除。";
+constexpr char kFileGone[] = QT_TRANSLATE_NOOP("quarnex::EditorForm", "找不到文件 %1");
+constexpr char kFileGoneDetail[] =
+    QT_TRANSLATE_NOOP("quarnex::EditorForm", "已从最近的文件中删除。");
 
 std::vector<std::string> StoredRecentFiles() {
     std::vector<std::string> list;
@@ -53,7 +55,8 @@ void EditorForm::OpenRecent(const std::string& path) {
     if (!QFile::exists(QFile::decodeName(path.c_str()))) {
         StoreRecentFiles(WithoutRecentFile(StoredRecentFiles(), path));
         ShowRecentFiles();
-        dialogs_->Message(kFileGone + path, kFileGoneDetail);
+        dialogs_->Message(FillIn(tr(kFileGone).toStdString(), {path}),
+                          tr(kFileGoneDetail).toStdString());
         return;
     }
     OpenAfterSaveQuestion(path);

@@ -5,17 +5,20 @@
 #include <string>
 
 #include "editor/generate_executable.h"
+#include "platform/interface_text.h"
 
 namespace quarnex {
 
-// Shown when no page template is found, before the template's file name.
-inline constexpr char kNoPageTemplate[] = "找不到网页模板 ";
+// Shown when no page template is found, before the template's file name (context
+// "GeneratePage", as the details).
+inline constexpr char kNoPageTemplate[] = QUARNEX_TEXT("GeneratePage", "找不到网页模板 ");
 // Shown when the template has not exactly one empty experiment element.
-inline constexpr char kBadPageTemplate[] = "网页模板格式不对";
+inline constexpr char kBadPageTemplate[] = QUARNEX_TEXT("GeneratePage", "网页模板格式不对");
 
 struct PageOutcome {
     std::string message;  // empty on success, else what to show (UTF-8)
-    std::string detail;   // which file failed and why, to show under the message
+    std::string detail;   // which file failed and why, to show under the message, in the
+                          // interface's language
 
     bool ok() const { return message.empty(); }
 };
@@ -26,8 +29,8 @@ struct PageOutcome {
 // kCopyFailed when the target is the template or the experiment file itself, the
 // template cannot be read or the target cannot be opened; kReadFailed when the
 // experiment file cannot be read; kAppendFailed when the page cannot be written
-// whole; and kBadPageTemplate. The page appears at the target only when it is
-// complete: after a failure the target is the old file, or there is none.
+// whole; and kBadPageTemplate, in the interface's language. The page appears at the target only
+// when it is complete: after a failure the target is the old file, or there is none.
 PageOutcome GeneratePage(const std::string& templatePath, const std::string& experimentPath,
                          const std::string& targetPath);
 

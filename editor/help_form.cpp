@@ -1,5 +1,6 @@
 #include "editor/help_form.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QTextBrowser>
@@ -12,11 +13,9 @@
 namespace quarnex {
 namespace {
 
-QToolButton* NewNavigationButton(QWidget* parent, const char* name, const char* caption,
-                                 QStyle::StandardPixmap icon) {
+QToolButton* NewNavigationButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
-    button->setText(QString::fromUtf8(caption));
     button->setIcon(parent->style()->standardIcon(icon));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setEnabled(false);
@@ -27,11 +26,10 @@ QToolButton* NewNavigationButton(QWidget* parent, const char* name, const char* 
 
 THelpForm::THelpForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("THelpForm");
-    setWindowTitle(QString::fromUtf8(product::kProductName) + " 帮助");
     resize(760, 600);
 
-    BackButton = NewNavigationButton(this, "BackButton", "后退", QStyle::SP_ArrowBack);
-    ForwardButton = NewNavigationButton(this, "ForwardButton", "前进", QStyle::SP_ArrowForward);
+    BackButton = NewNavigationButton(this, "BackButton", QStyle::SP_ArrowBack);
+    ForwardButton = NewNavigationButton(this, "ForwardButton", QStyle::SP_ArrowForward);
     TextBrowser1 = new QTextBrowser(this);
     TextBrowser1->setObjectName("TextBrowser1");
     // Every followed link comes to FollowLink, which decides where it opens.
@@ -50,16 +48,31 @@ THelpForm::THelpForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(TextBrowser1, &QTextBrowser::backwardAvailable, BackButton, &QWidget::setEnabled);
     connect(TextBrowser1, &QTextBrowser::forwardAvailable, ForwardButton, &QWidget::setEnabled);
     connect(TextBrowser1, &QTextBrowser::anchorClicked, this, &THelpForm::FollowLink);
+    RetranslateUi();
+}
+
+void THelpForm::RetranslateUi() {
+    setWindowTitle(tr("%1 帮助").arg(QString::fromStdString(product::ProductName())));
+    BackButton->setText(tr("后退"));
+    ForwardButton->setText(tr("前进"));
+}
+
+void THelpForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void THelpForm::SetPage(const QString& path) {
+    const QUrl page = QUrl::fromLocalFile(path);
+    if (page == page_) return;
+    page_ = page;
+    // The history keeps only the current entry: the new page.
+    TextBrowser1->setSource(page);
+    TextBrowser1->clearHistory();
 }
 
 void THelpForm::ShowPage(const QString& path) {
-    const QUrl page = QUrl::fromLocalFile(path);
-    if (page != page_) {
-        page_ = page;
-        // The history keeps only the current entry: the new page.
-        TextBrowser1->setSource(page);
-        TextBrowser1->clearHistory();
-    }
+    SetPage(path);
     show();
     raise();
     activateWindow();

@@ -19,12 +19,20 @@ class THelpForm : public QWidget {
     // Shows the page file `path` and brings the window to the front. Opened again
     // on the same page, the window stays where the reader left it.
     void ShowPage(const QString& path);
+    // Shows the page file `path` from its top, unless it is the page shown already,
+    // leaving the window where it is.
+    void SetPage(const QString& path);
+
+  protected:
+    void changeEvent(QEvent* event) override;
 
   signals:
     // A link to an address that is not a file of the help was followed.
     void linkClicked(const QUrl& address);
 
   private:
+    // The caption and the buttons in the interface's language.
+    void RetranslateUi();
     void FollowLink(const QUrl& url);
 
     QToolButton* BackButton;

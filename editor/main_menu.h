@@ -2,7 +2,10 @@
 // shortcut, named as the handlers refer to them. The window binds the commands.
 #pragma once
 
+#include "editor/menu_items.h"
+
 class QAction;
+class QActionGroup;
 class QMenu;
 class QMenuBar;
 
@@ -10,6 +13,12 @@ namespace quarnex {
 
 struct MainMenu {
     explicit MainMenu(QMenuBar* bar);
+
+    // Every caption in the interface's language; the language items keep theirs,
+    // which name each language in its own words.
+    void Retranslate() const { captions.Retranslate(); }
+
+    MenuCaptions captions{"quarnex::MainMenu"};
 
     QMenu* F1;           // "文件(&F)"
     QAction* N16;        // new
@@ -41,6 +50,11 @@ struct MainMenu {
     QAction* G1;           // tool bar shown
     QAction* N15;          // tool box shown
     QAction* ShowAngles1;  // runs label their hits with the angles, kept in the settings
+    QAction* N27;
+    QMenu* Language1;  // "语言 / Language" in every language
+    QActionGroup* Languages;
+    QAction* Chinese1;  // "中文"
+    QAction* English1;  // "English"
 
     QMenu* R1;     // "运行(&R)"
     QAction* N20;  // live mode, its mark mirrors the live button

@@ -1,17 +1,16 @@
 #include "editor/popup_menu.h"
 
 #include "editing/popup_states.h"
-#include "editor/menu_items.h"
 
 namespace quarnex {
 WorkAreaMenu::WorkAreaMenu(QWidget* parent) : QMenu(parent) {
     setObjectName("PopupMenu1");
-    C2 = NewItem(this, "C2", "复制(&C)");
-    P1 = NewItem(this, "P1", "粘贴(&P)");
-    N12 = NewSeparator(this, "N12");
-    D2 = NewItem(this, "D2", "删除(&D)");
-    N13 = NewSeparator(this, "N13");
-    N14 = NewItem(this, "N14", "属性");
+    C2 = captions_.Item(this, "C2", QT_TRANSLATE_NOOP("quarnex::WorkAreaMenu", "复制(&C)"));
+    P1 = captions_.Item(this, "P1", QT_TRANSLATE_NOOP("quarnex::WorkAreaMenu", "粘贴(&P)"));
+    N12 = MenuCaptions::Separator(this, "N12");
+    D2 = captions_.Item(this, "D2", QT_TRANSLATE_NOOP("quarnex::WorkAreaMenu", "删除(&D)"));
+    N13 = MenuCaptions::Separator(this, "N13");
+    N14 = captions_.Item(this, "N14", QT_TRANSLATE_NOOP("quarnex::WorkAreaMenu", "属性"));
 }
 
 void WorkAreaMenu::Prepare(const TForm1State& state) {

@@ -3,6 +3,7 @@
 
 #include <QMenu>
 
+#include "editor/menu_items.h"
 #include "model/form_state.h"
 
 class QAction;
@@ -15,6 +16,8 @@ class WorkAreaMenu : public QMenu {
 
     // Enables the entries for the current selection and clipboard.
     void Prepare(const TForm1State& state);
+    // The captions in the interface's language.
+    void Retranslate() const { captions_.Retranslate(); }
 
     QAction* C2;   // copy
     QAction* P1;   // paste
@@ -22,6 +25,9 @@ class WorkAreaMenu : public QMenu {
     QAction* D2;   // delete
     QAction* N13;  // separator
     QAction* N14;  // properties
+
+  private:
+    MenuCaptions captions_{"quarnex::WorkAreaMenu"};
 };
 
 }  // namespace quarnex

@@ -1,5 +1,6 @@
 #include "editor/product_picture.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -40,7 +41,7 @@ void DrawTitle(QPainter& p) {
     p.setFont(title);
     p.setPen(QColor(255, 240, 200));
     p.drawText(QRect(0, 176, kProductPictureWidth, 44), Qt::AlignCenter,
-               QString::fromUtf8(product::kProductName));
+               QString::fromStdString(product::ProductName()));
     QFont subtitle;
     subtitle.setPixelSize(16);
     p.setFont(subtitle);
@@ -51,7 +52,7 @@ void DrawTitle(QPainter& p) {
     subtitle.setPixelSize(13);
     p.setFont(subtitle);
     p.drawText(QRect(0, 252, kProductPictureWidth, 22), Qt::AlignCenter,
-               QString::fromUtf8("中学物理几何光学实验室"));
+               QCoreApplication::translate("quarnex::ProductPicture", "中学物理几何光学实验室"));
 }
 
 }  // namespace

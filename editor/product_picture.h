@@ -8,7 +8,8 @@ namespace quarnex {
 inline constexpr int kProductPictureWidth = 481;
 inline constexpr int kProductPictureHeight = 289;
 
-// Drawn in code: white light split into its colours by a prism, with the title.
+// Drawn in code: white light split into its colours by a prism, with the title in
+// the interface's language.
 QImage ProductPicture();
 
 }  // namespace quarnex

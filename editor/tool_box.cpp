@@ -7,13 +7,17 @@
 #include <QToolButton>
 
 #include "editor/tool_box_pictures.h"
+#include "model/kind_table.h"
 #include "model/kinds.h"
+#include "platform/interface_text.h"
 
 namespace quarnex {
 namespace {
 
 struct ToolButtonSpec {
     const char* name;
+    // The hint of a tool without an element kind behind it; the others show their
+    // kind's name.
     const char* hint;
     int kind;
     int separatorsBefore;
@@ -22,20 +26,20 @@ struct ToolButtonSpec {
 
 // Left to right.
 constexpr ToolButtonSpec kTools[] = {
-    {"SpeedButton11", "方形玻璃", kRectGlass, 0},
-    {"SpeedButton12", "三角形玻璃", kTriGlass, 0},
-    {"SpeedButton17", "理想凸透镜", kConvexLens, 1},
-    {"SpeedButton18", "理想凹透镜", kConcaveLens, 0},
-    {"SpeedButton25", "凸面镜", kConvexMirror, 0},
-    {"SpeedButton26", "凹面镜", kConcaveMirror, 0},
-    {"SpeedButton24", "镜子", kPlaneMirror, 0},
-    {"SpeedButton19", "光线", kRay, 1},
-    {"SpeedButton21", "普通线", kPlainLine, 1},
-    {"SpeedButton22", "注释", kAnnotation, 0},
-    {"SpeedButton13", "选择", kNone, 2},
+    {"SpeedButton11", nullptr, kRectGlass, 0},
+    {"SpeedButton12", nullptr, kTriGlass, 0},
+    {"SpeedButton17", nullptr, kConvexLens, 1},
+    {"SpeedButton18", nullptr, kConcaveLens, 0},
+    {"SpeedButton25", nullptr, kConvexMirror, 0},
+    {"SpeedButton26", nullptr, kConcaveMirror, 0},
+    {"SpeedButton24", nullptr, kPlaneMirror, 0},
+    {"SpeedButton19", nullptr, kRay, 1},
+    {"SpeedButton21", nullptr, kPlainLine, 1},
+    {"SpeedButton22", nullptr, kAnnotation, 0},
+    {"SpeedButton13", QT_TRANSLATE_NOOP("quarnex::ToolBox", "选择"), kNone, 2},
     // The thick lenses have no element behind them yet.
-    {"SpeedButton14", "真实凸透镜", kThickConvex, 0, false},
-    {"SpeedButton15", "真实凹透镜", kThickConcave, 0, false},
+    {"SpeedButton14", QT_TRANSLATE_NOOP("quarnex::ToolBox", "真实凸透镜"), kThickConvex, 0, false},
+    {"SpeedButton15", QT_TRANSLATE_NOOP("quarnex::ToolBox", "真实凹透镜"), kThickConcave, 0, false},
 };
 
 constexpr int kButtonHeight = 27;
@@ -64,7 +68,6 @@ ToolBox::ToolBox(QWidget* parent) : QToolBar(parent), group_(new QButtonGroup(th
     for (const ToolButtonSpec& t : kTools) {
         auto* button = new QToolButton(this);
         button->setObjectName(t.name);
-        button->setToolTip(QString::fromUtf8(t.hint));
         button->setAutoRaise(true);
         button->setCheckable(true);
         button->setFocusPolicy(Qt::NoFocus);
@@ -82,6 +85,14 @@ ToolBox::ToolBox(QWidget* parent) : QToolBar(parent), group_(new QButtonGroup(th
     }
     connect(group_, &QButtonGroup::idClicked, this, &ToolBox::toolClicked);
     ShowTool(kNone);
+    RetranslateUi();
+}
+
+void ToolBox::RetranslateUi() {
+    for (const ToolButtonSpec& t : kTools)
+        buttons_[t.kind]->setToolTip(
+            t.hint != nullptr ? tr(t.hint)
+                              : QString::fromStdString(InterfaceText("Kind", NameOf(t.kind))));
 }
 
 bool ToolBox::eventFilter(QObject* watched, QEvent* event) {

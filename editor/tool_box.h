@@ -17,6 +17,8 @@ class ToolBox : public QToolBar {
 
     // Puts the button of the tool `kind` down; the pointer tool for 0.
     void ShowTool(int kind);
+    // The buttons' hints in the interface's language.
+    void RetranslateUi();
 
   signals:
     // A tool button was clicked: the kind it creates, 0 for the pointer tool.

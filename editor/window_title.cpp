@@ -3,13 +3,14 @@
 #include <filesystem>
 
 #include "mainwindow/product_settings.h"
+#include "platform/interface_text.h"
 
 namespace quarnex {
 
 std::string EditorWindowTitle(const std::string& fileName) {
     std::string name = std::filesystem::path(fileName).filename().string();
-    if (name.empty()) name = kUntitledName;
-    return name + "[*] - " + product::kProductName + " " + product::kVersion;
+    if (name.empty()) name = InterfaceText("WindowTitle", kUntitledName);
+    return name + "[*] - " + product::ProductName() + " " + product::kVersion;
 }
 
 }  // namespace quarnex

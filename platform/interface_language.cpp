@@ -38,6 +38,11 @@ QList<QTranslator*>& InstalledTranslators() {
     return translators;
 }
 
+InterfaceLanguage& LanguageInForce() {
+    static InterfaceLanguage language = InterfaceLanguage::kChinese;
+    return language;
+}
+
 // The core's marked texts, translated by the translators in force.
 std::string TranslatedByQt(const char* context, const char* text) {
     return QCoreApplication::translate(context, text).toStdString();
@@ -67,6 +72,7 @@ void InstallInterfaceLanguage(QCoreApplication& app, InterfaceLanguage language)
         delete translator;
     }
     InstalledTranslators().clear();
+    LanguageInForce() = language;
     InstallTextTranslator(&TranslatedByQt);
     auto* translator = new QTranslator(&app);
     const bool loaded =
@@ -79,6 +85,10 @@ void InstallInterfaceLanguage(QCoreApplication& app, InterfaceLanguage language)
     }
     QCoreApplication::installTranslator(translator);
     InstalledTranslators().append(translator);
+}
+
+InterfaceLanguage InterfaceLanguageInForce() {
+    return LanguageInForce();
 }
 
 }  // namespace quarnex

@@ -25,4 +25,8 @@ void RememberInterfaceLanguage(InterfaceLanguage language);
 // translated by the same translators from then on.
 void InstallInterfaceLanguage(QCoreApplication& app, InterfaceLanguage language);
 
+// The language the last InstallInterfaceLanguage put in force; Chinese, the sources'
+// own, before any.
+InterfaceLanguage InterfaceLanguageInForce();
+
 }  // namespace quarnex

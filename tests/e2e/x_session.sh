@@ -61,6 +61,10 @@ export DISPLAY=:$(cat "$work/display")
 export QT_QPA_PLATFORM=xcb
 unset QT_QPA_PLATFORMTHEME XAUTHORITY
 export XDG_RUNTIME_DIR=$work/runtime
+# The scripts type the accelerators of the Chinese menus: the programs follow a Chinese
+# locale.
+export LANG=zh_CN.UTF-8
+unset LC_ALL LC_MESSAGES LANGUAGE
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 click_tool() {

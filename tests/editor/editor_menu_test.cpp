@@ -74,7 +74,9 @@ TEST_F(EditorMenuTest, MainMenuHoldsEveryItemInOrder) {
                                  "Print1 打印(&P)... Ctrl+P", "N23 -", "N22 生成可执行文件(&E)",
                                  "N24 生成网页(&W)...", "N17 -", "N18 退出(&Q) Ctrl+Q"}));
     EXPECT_EQ(Items("N6"),
-              (Rows{"G1 工具栏(&G) [x]", "N15 器件箱(&Q) [x]", "ShowAngles1 显示角度 [ ]"}));
+              (Rows{"G1 工具栏(&G) [x]", "N15 器件箱(&Q) [x]", "ShowAngles1 显示角度 [ ]", "N27 -",
+                    "Language1 语言 / Language"}));
+    EXPECT_EQ(Items("Language1"), (Rows{"Chinese1 中文 [x]", "English1 English [ ]"}));
     EXPECT_EQ(Items("R1"), (Rows{"N20 动态运行(&D) [ ]", "N21 -", "S2 开始(&K) F5",
                                  "T1 停止(&T)\tEsc", "P2 暂停(&P)", "Z3 慢速(&Z) [x]"}));
     EXPECT_EQ(Items("H1"), (Rows{"N8 关于光学实验室(&A)", "N9 -", "H2 帮助(&H) F1"}));

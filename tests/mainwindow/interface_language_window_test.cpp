@@ -8,18 +8,14 @@
 
 #include "mainwindow/tform1.h"
 #include "platform/interface_language.h"
+#include "tests/support/interface_language_choice.h"
 
 namespace quarnex {
 namespace {
 
 class InterfaceLanguageWindowTest : public testing::Test {
   protected:
-    void TearDown() override { Choose(InterfaceLanguage::kChinese); }
-    static void Choose(InterfaceLanguage language) {
-        InstallInterfaceLanguage(*QCoreApplication::instance(), language);
-        // The application posts LanguageChange to each window.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
+    void TearDown() override { ChooseInterfaceLanguage(InterfaceLanguage::kChinese); }
     static QString Hint(const TForm1& form, const char* button) {
         return form.findChild<QToolButton*>(button)->toolTip();
     }
@@ -39,7 +35,7 @@ const HintCase kRunHints[] = {
 TEST_F(InterfaceLanguageWindowTest, TheRunButtonsHintInTheLanguageTheWindowOpensIn) {
     for (const InterfaceLanguage language :
          {InterfaceLanguage::kChinese, InterfaceLanguage::kEnglish}) {
-        Choose(language);
+        ChooseInterfaceLanguage(language);
         const TForm1 form;
         for (const HintCase& c : kRunHints)
             EXPECT_EQ(Hint(form, c.button).toStdString(),
@@ -51,9 +47,9 @@ TEST_F(InterfaceLanguageWindowTest, TheRunButtonsHintInTheLanguageTheWindowOpens
 TEST_F(InterfaceLanguageWindowTest, AnOpenWindowFollowsALanguageChangeBothWays) {
     TForm1 form;
     form.show();
-    Choose(InterfaceLanguage::kEnglish);
+    ChooseInterfaceLanguage(InterfaceLanguage::kEnglish);
     EXPECT_EQ(Hint(form, "SpeedButton8"), "Run");
-    Choose(InterfaceLanguage::kChinese);
+    ChooseInterfaceLanguage(InterfaceLanguage::kChinese);
     EXPECT_EQ(Hint(form, "SpeedButton8"), QString::fromUtf8("运行"));
 }
 
