@@ -205,7 +205,8 @@ void EditorForm::RetranslateUi() {
 // Every open window is retranslated when the translators change.
 void EditorForm::ChooseLanguage(InterfaceLanguage language) {
     InstallInterfaceLanguage(*QCoreApplication::instance(), language);
-    RememberInterfaceLanguage(language);
+    QSettings settings(product::kSettingsOrganization, product::kSettingsApplication);
+    RememberInterfaceLanguage(settings, language);
 }
 
 void EditorForm::changeEvent(QEvent* event) {

@@ -1,11 +1,13 @@
 // raybench: the experiment editor.
 #include <QApplication>
 #include <QScreen>
+#include <QSettings>
 #include <iostream>
 
 #include "editor/application_identity.h"
 #include "editor/editor_command_line.h"
 #include "editor/editor_form.h"
+#include "mainwindow/product_settings.h"
 #include "platform/command_line.h"
 #include "platform/files.h"
 #include "platform/interface_language.h"
@@ -20,7 +22,10 @@ int main(int argc, char** argv) {
         quarnex::ReadEditorCommandLine(argc, argv, std::cout, std::cerr);
     if (start.exitCode) return *start.exitCode;
     quarnex::NameEditorApplication();
-    quarnex::InstallInterfaceLanguage(app, quarnex::ChosenInterfaceLanguage());
+    // The language chosen in the editor on this machine, else the machine's own.
+    const QSettings settings(quarnex::product::kSettingsOrganization,
+                             quarnex::product::kSettingsApplication);
+    quarnex::InstallInterfaceLanguage(app, quarnex::ChosenInterfaceLanguage(settings));
     quarnex::EditorForm window;
     // Without a window manager "maximized" means nothing: take the screen's space.
     window.setGeometry(window.screen()->availableGeometry());

@@ -55,15 +55,15 @@ InterfaceLanguage LanguageOfLocale(const QLocale& locale) {
                                                  : InterfaceLanguage::kEnglish;
 }
 
-InterfaceLanguage ChosenInterfaceLanguage() {
-    const QString chosen = QSettings().value(kLanguageKey).toString();
+InterfaceLanguage ChosenInterfaceLanguage(const QSettings& settings) {
+    const QString chosen = settings.value(kLanguageKey).toString();
     if (chosen == "zh") return InterfaceLanguage::kChinese;
     if (chosen == "en") return InterfaceLanguage::kEnglish;
     return LanguageOfLocale(QLocale::system());
 }
 
-void RememberInterfaceLanguage(InterfaceLanguage language) {
-    QSettings().setValue(kLanguageKey, language == InterfaceLanguage::kChinese ? "zh" : "en");
+void RememberInterfaceLanguage(QSettings& settings, InterfaceLanguage language) {
+    settings.setValue(kLanguageKey, language == InterfaceLanguage::kChinese ? "zh" : "en");
 }
 
 void InstallInterfaceLanguage(QCoreApplication& app, InterfaceLanguage language) {

@@ -4,6 +4,7 @@
 
 class QCoreApplication;
 class QLocale;
+class QSettings;
 
 namespace quarnex {
 
@@ -13,10 +14,10 @@ enum class InterfaceLanguage { kChinese, kEnglish };
 InterfaceLanguage LanguageOfLocale(const QLocale& locale);
 
 // The language chosen last (kept in QSettings), else the system locale's.
-InterfaceLanguage ChosenInterfaceLanguage();
+InterfaceLanguage ChosenInterfaceLanguage(const QSettings& settings);
 
 // Remembers the choice for the next start.
-void RememberInterfaceLanguage(InterfaceLanguage language);
+void RememberInterfaceLanguage(QSettings& settings, InterfaceLanguage language);
 
 // Puts the language in force: the program's translation for English, Qt's
 // simplified-Chinese one for its own dialogs only in Chinese. The translators of an

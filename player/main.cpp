@@ -1,6 +1,7 @@
 // quarnex: the player that shows one experiment.
 #include <QApplication>
 #include <QScreen>
+#include <QSettings>
 #include <iostream>
 
 #include "mainwindow/product_settings.h"
@@ -20,7 +21,10 @@ int main(int argc, char** argv) {
     if (const auto exitCode = quarnex::ReadPlayerCommandLine(argc, argv, std::cout, std::cerr))
         return *exitCode;
     QApplication::setApplicationName(QString::fromUtf8(quarnex::product::kApplicationTitle));
-    quarnex::InstallInterfaceLanguage(app, quarnex::ChosenInterfaceLanguage());
+    // The language chosen in the editor on this machine, else the machine's own.
+    const QSettings settings(quarnex::product::kSettingsOrganization,
+                             quarnex::product::kSettingsApplication);
+    quarnex::InstallInterfaceLanguage(app, quarnex::ChosenInterfaceLanguage(settings));
     quarnex::PlayerForm window;
     // Without a window manager "maximized" means nothing: take the screen's space.
     window.setGeometry(window.screen()->availableGeometry());

@@ -11,6 +11,7 @@
 
 #include "editor/help_form.h"
 #include "editor_window_fixture.h"
+#include "tests/support/interface_language_scope.h"
 
 namespace quarnex {
 namespace {
@@ -227,6 +228,37 @@ TEST_F(EditorHelpTest, WithoutAPageInTheDataFoldersTheCommandSaysSo) {
     form_->SpeedButton28Click();
     EXPECT_EQ(host_.messages, std::vector<std::string>{"找不到帮助文件 index.htm"});
     EXPECT_FALSE(Help()->isVisible());
+}
+
+// The page of the language in force; a window left open turns to the other page at a
+// switch and back.
+TEST_F(EditorHelpTest, ThePageOfTheLanguageInForceAndAnOpenWindowFollowsASwitch) {
+    std::filesystem::create_directories(HelpIn(UserData()));
+    std::ofstream(HelpIn(UserData()) / "index.htm") << PageHtml("中文帮助");
+    std::ofstream(HelpIn(UserData()) / "index.en.htm") << PageHtml("English help");
+    struct PageCase {
+        InterfaceLanguage language;
+        const char* file;
+        const char* title;
+    };
+    const PageCase cases[] = {{InterfaceLanguage::kChinese, "index.htm", "中文帮助"},
+                              {InterfaceLanguage::kEnglish, "index.en.htm", "English help"}};
+    for (const PageCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        InterfaceLanguageScope scope(c.language);
+        form_->findChild<QAction*>("H2")->trigger();
+        EXPECT_EQ(Browser()->source().fileName().toStdString(), c.file);
+        EXPECT_EQ(Browser()->documentTitle().toStdString(), c.title);
+        Help()->close();
+    }
+    form_->findChild<QAction*>("H2")->trigger();
+    for (const PageCase& c : {cases[1], cases[0]}) {
+        SCOPED_TRACE(c.file);
+        SwitchInterfaceLanguage(c.language);
+        EXPECT_TRUE(Help()->isVisible());
+        EXPECT_EQ(Browser()->source().fileName().toStdString(), c.file);
+        EXPECT_EQ(Browser()->documentTitle().toStdString(), c.title);
+    }
 }
 
 }  // namespace

@@ -5,13 +5,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTextBrowser>
+#include <QSettings>
 #include <QToolButton>
 
 #include "editor/about_form.h"
 #include "editor/help_form.h"
 #include "editor_window_fixture.h"
-#include "tests/support/interface_language_choice.h"
+#include "mainwindow/product_settings.h"
+#include "tests/support/interface_language_scope.h"
 
 namespace quarnex {
 namespace {
@@ -104,7 +105,7 @@ const char* NameOf(InterfaceLanguage language) {
 class EditorLanguageTest : public EditorWindowTest {
   protected:
     void TearDown() override {
-        ChooseInterfaceLanguage(InterfaceLanguage::kChinese);
+        SwitchInterfaceLanguage(InterfaceLanguage::kChinese);
         EditorWindowTest::TearDown();
     }
     static QString Caption(const QWidget& window, const char* object) {
@@ -147,12 +148,11 @@ class EditorLanguageTest : public EditorWindowTest {
                   InLanguage(forward, language));
     }
     QAction* Item(const char* name) { return form_->findChild<QAction*>(name); }
-    QTextBrowser* HelpBrowser() { return form_->findChild<QTextBrowser*>("TextBrowser1"); }
 };
 
 TEST_F(EditorLanguageTest, AWindowOpenedInALanguageShowsItsTexts) {
     for (const InterfaceLanguage language : kLanguages) {
-        ChooseInterfaceLanguage(language);
+        SwitchInterfaceLanguage(language);
         const EditorForm window;
         ExpectTextsIn(window, language);
     }
@@ -165,7 +165,9 @@ TEST_F(EditorLanguageTest, TheLanguageItemsRetranslateTheOpenWindowsAndAreRememb
         Item(language == InterfaceLanguage::kChinese ? "Chinese1" : "English1")->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         EXPECT_EQ(InterfaceLanguageInForce(), language);
-        EXPECT_EQ(ChosenInterfaceLanguage(), language);
+        EXPECT_EQ(ChosenInterfaceLanguage(
+                      QSettings(product::kSettingsOrganization, product::kSettingsApplication)),
+                  language);
         ExpectTextsIn(*form_, language);
     }
 }
@@ -174,7 +176,7 @@ TEST_F(EditorLanguageTest, TheMessagesSpeakTheLanguageInForce) {
     AddRay();
     for (const InterfaceLanguage language : kLanguages) {
         SCOPED_TRACE(NameOf(language));
-        ChooseInterfaceLanguage(language);
+        SwitchInterfaceLanguage(language);
         host_.messages.clear();
         host_.questions.clear();
         // Generating needs a saved experiment; New asks about the unsaved ray.
@@ -186,29 +188,6 @@ TEST_F(EditorLanguageTest, TheMessagesSpeakTheLanguageInForce) {
         EXPECT_EQ(host_.messages, std::vector<std::string>{InLanguage(saveFirst, language)});
         EXPECT_EQ(host_.questions, std::vector<std::string>{InLanguage(saveQuestion, language)});
     }
-}
-
-TEST_F(EditorLanguageTest, TheHelpWindowShowsThePageOfTheLanguageAndFollowsASwitch) {
-    std::ofstream(Dir() / "index.htm") << "<html><head><title>中文帮助</title></head></html>";
-    std::ofstream(Dir() / "index.en.htm")
-        << "<html><head><title>English help</title></head></html>";
-    const TextCase page{"", "index.htm", "index.en.htm"};
-    for (const InterfaceLanguage language : kLanguages) {
-        SCOPED_TRACE(NameOf(language));
-        ChooseInterfaceLanguage(language);
-        Item("H2")->trigger();
-        EXPECT_EQ(HelpBrowser()->source().fileName().toStdString(), InLanguage(page, language));
-        form_->findChild<THelpForm*>()->close();
-    }
-    // Left open, the window turns to the other page and back.
-    Item("H2")->trigger();
-    for (const InterfaceLanguage language :
-         {InterfaceLanguage::kEnglish, InterfaceLanguage::kChinese}) {
-        SCOPED_TRACE(NameOf(language));
-        ChooseInterfaceLanguage(language);
-        EXPECT_EQ(HelpBrowser()->source().fileName().toStdString(), InLanguage(page, language));
-    }
-    EXPECT_EQ(HelpBrowser()->documentTitle().toStdString(), "中文帮助");
 }
 
 }  // namespace

@@ -8,14 +8,14 @@
 
 #include "mainwindow/tform1.h"
 #include "platform/interface_language.h"
-#include "tests/support/interface_language_choice.h"
+#include "tests/support/interface_language_scope.h"
 
 namespace quarnex {
 namespace {
 
 class InterfaceLanguageWindowTest : public testing::Test {
   protected:
-    void TearDown() override { ChooseInterfaceLanguage(InterfaceLanguage::kChinese); }
+    void TearDown() override { SwitchInterfaceLanguage(InterfaceLanguage::kChinese); }
     static QString Hint(const TForm1& form, const char* button) {
         return form.findChild<QToolButton*>(button)->toolTip();
     }
@@ -35,7 +35,7 @@ const HintCase kRunHints[] = {
 TEST_F(InterfaceLanguageWindowTest, TheRunButtonsHintInTheLanguageTheWindowOpensIn) {
     for (const InterfaceLanguage language :
          {InterfaceLanguage::kChinese, InterfaceLanguage::kEnglish}) {
-        ChooseInterfaceLanguage(language);
+        SwitchInterfaceLanguage(language);
         const TForm1 form;
         for (const HintCase& c : kRunHints)
             EXPECT_EQ(Hint(form, c.button).toStdString(),
@@ -47,9 +47,9 @@ TEST_F(InterfaceLanguageWindowTest, TheRunButtonsHintInTheLanguageTheWindowOpens
 TEST_F(InterfaceLanguageWindowTest, AnOpenWindowFollowsALanguageChangeBothWays) {
     TForm1 form;
     form.show();
-    ChooseInterfaceLanguage(InterfaceLanguage::kEnglish);
+    SwitchInterfaceLanguage(InterfaceLanguage::kEnglish);
     EXPECT_EQ(Hint(form, "SpeedButton8"), "Run");
-    ChooseInterfaceLanguage(InterfaceLanguage::kChinese);
+    SwitchInterfaceLanguage(InterfaceLanguage::kChinese);
     EXPECT_EQ(Hint(form, "SpeedButton8"), QString::fromUtf8("运行"));
 }
 

@@ -20,13 +20,11 @@
 #include "platform/text_codec.h"
 #include "tests/editing/editing_scene.h"
 #include "tests/engine/engine_scene.h"
-#include "tests/support/interface_language_guard.h"
+#include "tests/support/interface_language_scope.h"
 #include "tests/support/scratch_files.h"
 
 namespace quarnex {
 namespace {
-
-using testing_language::InterfaceLanguageGuard;
 
 struct KindNameCase {
     int kind;
@@ -50,7 +48,7 @@ constexpr KindNameCase kKindNames[] = {
 TEST(CoreTexts, KindNamesInEitherLanguageWhileNameOfStaysChinese) {
     for (const InterfaceLanguage language :
          {InterfaceLanguage::kEnglish, InterfaceLanguage::kChinese}) {
-        const InterfaceLanguageGuard guard(language);
+        const InterfaceLanguageScope guard(language);
         for (const KindNameCase& c : kKindNames) {
             const char* expected = language == InterfaceLanguage::kEnglish ? c.english : c.chinese;
             EXPECT_EQ(InterfaceText("Kind", NameOf(c.kind)), expected) << c.kind;
@@ -233,7 +231,7 @@ TEST(CoreTexts, MessagesAndNoticesInEitherLanguage) {
     };
     for (const InterfaceLanguage language :
          {InterfaceLanguage::kEnglish, InterfaceLanguage::kChinese}) {
-        const InterfaceLanguageGuard guard(language);
+        const InterfaceLanguageScope guard(language);
         for (const TextCase& c : cases) {
             const std::string& expected =
                 language == InterfaceLanguage::kEnglish ? c.english : c.chinese;

@@ -29,13 +29,14 @@ TEST(InterfaceLanguage, ChineseForEveryChineseLocaleEnglishForTheRest) {
 }
 
 TEST(InterfaceLanguage, TheRememberedChoiceWinsOverTheLocale) {
+    QSettings settings("Zorvath", "raybench");
     for (const InterfaceLanguage language :
          {InterfaceLanguage::kEnglish, InterfaceLanguage::kChinese}) {
-        RememberInterfaceLanguage(language);
-        EXPECT_EQ(ChosenInterfaceLanguage(), language);
+        RememberInterfaceLanguage(settings, language);
+        EXPECT_EQ(ChosenInterfaceLanguage(settings), language);
     }
-    QSettings().remove("interfaceLanguage");
-    EXPECT_EQ(ChosenInterfaceLanguage(), LanguageOfLocale(QLocale::system()));
+    settings.remove("interfaceLanguage");
+    EXPECT_EQ(ChosenInterfaceLanguage(settings), LanguageOfLocale(QLocale::system()));
 }
 
 // Qt's own dialogs speak Chinese only in the Chinese interface.

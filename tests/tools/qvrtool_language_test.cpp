@@ -34,8 +34,8 @@ class QvrtoolLanguageTest : public testing::Test {
         // The choice of English where the editor and the player keep it (the
         // default settings of their application name, which names no organisation)
         // and where qvrtool would find it under its own name.
-        for (const char* settings : {"Unknown Organization/Quarnex Optics Lab.conf",
-                                     "Unknown Organization/qvrtool.conf"}) {
+        for (const char* settings :
+             {"Zorvath/raybench.conf", "Unknown Organization/qvrtool.conf"}) {
             fs::create_directories((config_ / settings).parent_path());
             std::ofstream(config_ / settings) << "[General]\ninterfaceLanguage=en\n";
         }
