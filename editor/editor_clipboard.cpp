@@ -9,6 +9,7 @@
 #include "editor/editor_form.h"
 #include "editor/popup_menu.h"
 #include "mainwindow/work_area.h"
+#include "platform/interface_text.h"
 
 namespace quarnex {
 
@@ -51,7 +52,7 @@ void EditorForm::P1Click() {
             ShowTitle();
             RunIfLive();
             break;
-        case PasteResult::kTableFull: ShowNotice(kTableFullNotice); break;
+        case PasteResult::kTableFull: ShowNotice(InterfaceText("Editing", kTableFullNotice)); break;
         case PasteResult::kNothing: break;
     }
 }

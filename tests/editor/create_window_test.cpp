@@ -21,6 +21,7 @@
 #include "editor/editor_form.h"
 #include "mainwindow/work_area.h"
 #include "platform/text_codec.h"
+#include "tests/support/interface_language_scope.h"
 #include "tests/support/modal_windows.h"
 
 namespace quarnex {
@@ -206,14 +207,24 @@ TEST_F(CreateWindowTest, RunUsesTheToolUp) {
     EXPECT_TRUE(Button("SpeedButton13")->isChecked());
 }
 
-TEST_F(CreateWindowTest, FullTableSaysSo) {
+// The notice of a full table, in each language.
+struct FullTableCase {
+    InterfaceLanguage language;
+    const char* notice;
+};
+
+class FullTableTest : public CreateWindowTest, public testing::WithParamInterface<FullTableCase> {};
+
+TEST_P(FullTableTest, SaysSoForADrawnAndForAPastedElement) {
+    InterfaceLanguageScope scope(GetParam().language);
+    const QString notice = QString::fromUtf8(GetParam().notice);
     for (int i = 0; i < kTableCapacity; ++i)
         state().allgx.item[state().allgx.count++] =
             gx{"", 10, 10.f + i, 50, 10.f + i, 1, 255, 0, 0};
     ClickButton("SpeedButton19");
     Drag(200, 300, 300, 300);
     EXPECT_EQ(Count(kRay), kTableCapacity);
-    EXPECT_EQ(Notice(), QString::fromUtf8(kTableFullNotice));
+    EXPECT_EQ(Notice(), notice);
     // A paste into the full table is refused the same way; a later paste elsewhere
     // clears the notice.
     state().alljz.item[state().alljz.count++] = jz{"", 500, 500, 550, 550, 255, 128, 0};
@@ -222,7 +233,7 @@ TEST_F(CreateWindowTest, FullTableSaysSo) {
     ClickButton("SpeedButton4");
     ClickButton("SpeedButton3");
     EXPECT_EQ(Count(kRay), kTableCapacity);
-    EXPECT_EQ(Notice(), QString::fromUtf8(kTableFullNotice));
+    EXPECT_EQ(Notice(), notice);
     Press(525, 525);
     Release(525, 525);
     ClickButton("SpeedButton4");
@@ -230,6 +241,15 @@ TEST_F(CreateWindowTest, FullTableSaysSo) {
     EXPECT_EQ(Count(kPlaneMirror), 2);
     EXPECT_EQ(Notice(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ByLanguage, FullTableTest,
+    testing::Values(FullTableCase{InterfaceLanguage::kChinese, kTableFullNotice},
+                    FullTableCase{InterfaceLanguage::kEnglish,
+                                  "This kind already has 30 elements, no more can be added"}),
+    [](const testing::TestParamInfo<FullTableCase>& param) {
+        return param.param.language == InterfaceLanguage::kChinese ? "Chinese" : "English";
+    });
 
 // Copy and paste from the tool bar: the copy lands at the last pointer position
 // over the work area; delete from the tool bar removes the selection.
