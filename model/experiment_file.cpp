@@ -10,6 +10,7 @@
 #include "model/stored_fields.h"
 #include "model/text_lines.h"
 #include "platform/files.h"
+#include "platform/interface_text.h"
 #include "platform/numbers.h"
 #include "platform/text_codec.h"
 
@@ -132,7 +133,8 @@ LoadOutcome CountOutOfRange(int kindCode, int count) {
         what += " 超过 ";
         what += std::to_string(kTableCapacity);
     }
-    return {LoadStatus::kWrongFormat, kWrongFormatMessage, AtLine(kindCode, what)};
+    return {LoadStatus::kWrongFormat, InterfaceText("ExperimentFile", kWrongFormatMessage),
+            AtLine(kindCode, what)};
 }
 
 // The first field of a record that the reader could not give back as it is: a
@@ -216,7 +218,8 @@ LoadOutcome ParseExperiment(TForm1State& state, std::string_view bytes) {
     if (lines.empty() || lines[0] != kMagicText) {
         std::string magic = " ";
         magic += kMagicText;
-        return {LoadStatus::kWrongFormat, kWrongFormatMessage, Expected(lines, 0, magic)};
+        return {LoadStatus::kWrongFormat, InterfaceText("ExperimentFile", kWrongFormatMessage),
+                Expected(lines, 0, magic)};
     }
 
     // Count lines 1..12 by kind code; lines 4 and 5 are reserved and never parsed.
