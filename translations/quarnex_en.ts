@@ -774,4 +774,27 @@ Home page: %2</translation>
         <translation>Properties</translation>
     </message>
 </context>
+<context>
+    <name>quarnex::WebPage</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>打开实验</source>
+        <translation>Open experiment</translation>
+    </message>
+    <message>
+        <source>选择一个实验文件 (.qvr) 打开, 或者把它拖到本页上。</source>
+        <translation>Choose an experiment file (.qvr) to open, or drag it onto this page.</translation>
+    </message>
+    <message>
+        <source>打开实验…</source>
+        <translation>Open experiment…</translation>
+    </message>
+</context>
 </TS>

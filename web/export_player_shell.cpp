@@ -1,9 +1,11 @@
 // Writes what the page shows round its work area as the desktop player shows it,
 // read off the player's own window: the tool bar in its order with each button's
-// picture (PNG data addresses), hint and state at start, the window's caption, the
-// status panels' widths and the credit, the about window's caption, text and buttons, and the
-// addresses the links open. The page's script takes it as quarnexPlayerShell.
-//   export_player_shell OUT.js
+// picture (PNG data addresses) and state at start, the status panels' widths, and the
+// addresses the links open; then, in Chinese and in English, the window's caption,
+// each button's hint, the credit, the about window's caption, text and buttons, and
+// the page's own texts. The English table of the core's texts (every translation of
+// quarnex_en.ts) goes with them. The page's script takes it as quarnexPlayerShell.
+//   export_player_shell OUT.js quarnex_en.ts
 #include <QApplication>
 #include <QBuffer>
 #include <QDialog>
@@ -20,8 +22,11 @@
 #include <cstdio>
 
 #include "mainwindow/product_settings.h"
+#include "platform/interface_language.h"
 #include "player/about_form.h"
 #include "player/player_form.h"
+#include "web/page_texts.h"
+#include "web/translation_table.h"
 
 namespace {
 
@@ -38,69 +43,109 @@ QString WithoutMnemonic(QString text) {
     return text.remove('&');
 }
 
-QJsonArray ToolBarOf(const quarnex::PlayerForm& form) {
-    auto* bar = form.findChild<QToolBar*>("ToolBar1");
+QToolBar* ToolBarOf(const quarnex::PlayerForm& form) {
+    return form.findChild<QToolBar*>("ToolBar1");
+}
+
+QToolButton* ButtonOf(const QToolBar& bar, QAction* action) {
+    return qobject_cast<QToolButton*>(bar.widgetForAction(action));
+}
+
+QJsonArray ToolBarItems(const quarnex::PlayerForm& form) {
+    const QToolBar& bar = *ToolBarOf(form);
     QJsonArray items;
-    for (QAction* action : bar->actions()) {
+    for (QAction* action : bar.actions()) {
         if (action->isSeparator()) {
             items.append(QJsonObject{{"separator", true}});
             continue;
         }
-        auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+        const QToolButton* button = ButtonOf(bar, action);
         if (!button) continue;
         items.append(QJsonObject{{"name", button->objectName()},
-                                 {"hint", button->toolTip()},
-                                 {"picture", PngAddress(button->icon(), bar->iconSize())},
+                                 {"picture", PngAddress(button->icon(), bar.iconSize())},
                                  {"toggle", button->isCheckable()},
                                  {"down", button->isChecked()}});
     }
     return items;
 }
 
+QJsonObject HintsOf(const quarnex::PlayerForm& form) {
+    const QToolBar& bar = *ToolBarOf(form);
+    QJsonObject hints;
+    for (QAction* action : bar.actions())
+        if (const QToolButton* button = ButtonOf(bar, action))
+            hints.insert(button->objectName(), button->toolTip());
+    return hints;
+}
+
+const QLabel* StatusPanel(const quarnex::PlayerForm& form, int i) {
+    return form.statusBar()->findChild<QLabel*>(QString("StatusPanel%1").arg(i));
+}
+
 // The least width of each status panel; the last one also holds the credit.
 QJsonObject StatusBarOf(const quarnex::PlayerForm& form) {
     QJsonArray widths;
-    QString credit;
-    for (int i = 0; i < 4; ++i) {
-        const auto* panel = form.statusBar()->findChild<QLabel*>(QString("StatusPanel%1").arg(i));
-        widths.append(panel->minimumWidth());
-        if (i == 3) credit = panel->text();
-    }
-    return QJsonObject{{"widths", widths}, {"credit", credit}};
+    for (int i = 0; i < 4; ++i) widths.append(StatusPanel(form, i)->minimumWidth());
+    return QJsonObject{{"widths", widths}};
 }
 
 QJsonObject AboutOf(const quarnex::PlayerForm& form) {
     const auto* about = form.findChild<quarnex::TForm11*>();
-    QJsonArray buttons;
-    for (const char* name : {"Button1", "Button2"}) {
-        const auto* button = about->findChild<QPushButton*>(name);
-        buttons.append(QJsonObject{{"name", name}, {"text", WithoutMnemonic(button->text())}});
-    }
+    QJsonObject buttons;
+    for (const char* name : {"Button1", "Button2"})
+        buttons.insert(name, WithoutMnemonic(about->findChild<QPushButton*>(name)->text()));
     return QJsonObject{{"caption", about->windowTitle()},
                        {"text", about->findChild<QTextEdit*>("Memo1")->toPlainText()},
                        {"buttons", buttons}};
 }
 
+// Every text the page shows, in the interface's language.
+QJsonObject TextsOf(const quarnex::PlayerForm& form) {
+    return QJsonObject{{"title", form.windowTitle()},
+                       {"hints", HintsOf(form)},
+                       {"credit", StatusPanel(form, 3)->text()},
+                       {"about", AboutOf(form)},
+                       {"page", quarnex::web::PageTexts()}};
+}
+
+void UseLanguage(QApplication& app, quarnex::InterfaceLanguage language) {
+    quarnex::InstallInterfaceLanguage(app, language);
+    // The application posts LanguageChange to each window.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: export_player_shell OUT.js\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: export_player_shell OUT.js quarnex_en.ts\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const auto englishTable = quarnex::web::TranslationTableOf(QString::fromLocal8Bit(argv[2]));
+    if (!englishTable) {
+        std::fprintf(stderr, "cannot read the translations %s\n", argv[2]);
+        return 1;
+    }
+    UseLanguage(app, quarnex::InterfaceLanguage::kChinese);
     const quarnex::PlayerForm form;
+    const QJsonObject chinese = TextsOf(form);
+    UseLanguage(app, quarnex::InterfaceLanguage::kEnglish);
+    const QJsonObject english = TextsOf(form);
+
     namespace product = quarnex::product;
     const QJsonObject shell{
-        {"caption", form.windowTitle()},
-        {"toolBar", ToolBarOf(form)},
+        {"toolBar", ToolBarItems(form)},
         {"statusBar", StatusBarOf(form)},
-        {"about", AboutOf(form)},
         {"links",
          QJsonObject{{"SpeedButton9", QString::fromUtf8(product::kHomePage)},
                      {"SpeedButton27", "mailto:" + QString::fromUtf8(product::kDevelopersMail)},
-                     {"Button2", QString::fromUtf8(product::kDownloadPage)}}}};
+                     {"Button2", QString::fromUtf8(product::kDownloadPage)}}},
+        {"languageSwitch", quarnex::web::LanguageSwitch()},
+        {"texts", QJsonObject{{"zh", chinese}, {"en", english}}},
+        // The Chinese texts are the sources': the core shows them as written.
+        {"coreTexts", QJsonObject{{"zh", QJsonArray{}}, {"en", *englishTable}}}};
     QFile out(QString::fromLocal8Bit(argv[1]));
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);

@@ -14,6 +14,7 @@
 #include "platform/raster/raster_canvas.h"
 #include "web/core/browser_host.h"
 #include "web/core/browser_text_drawer.h"
+#include "web/core/handed_texts.h"
 #include "web/core/rgba_picture.h"
 
 namespace quarnex::web {
@@ -78,6 +79,18 @@ EMSCRIPTEN_KEEPALIVE void qx_post_open(const char* name, const char* bytes, int 
 EMSCRIPTEN_KEEPALIVE void qx_handle_events() {
     core->host.HandleEvents();
     core->host.ShowPictureIfChanged();
+}
+
+// The core's texts as written from now on, until the page hands a table again.
+EMSCRIPTEN_KEEPALIVE void qx_clear_texts() {
+    quarnex::web::ClearHandedTexts();
+}
+
+// One text of the page's language's table (each UTF-8): the core shows
+// `translation` where it would show `source` in `context`.
+EMSCRIPTEN_KEEPALIVE void qx_add_text(const char* context, const char* source,
+                                      const char* translation) {
+    quarnex::web::AddHandedText(context, source, translation);
 }
 
 // The work area's picture as RGBA bytes, kWorkAreaWidth by kWorkAreaHeight.

@@ -10,6 +10,7 @@ quarnex.coreBridge = (() => {
   const kEvents = { press: 1, move: 2, release: 3, run: 4, stop: 5, pause: 6, modes: 7 };
 
   let core = null;
+  let texts = [];  // the core's, see useTexts
   let handling = false;  // the core is handling events, or waits inside a run
   let handleAgain = false;
   let wakeCore = null;  // ends the core's wait, while it waits
@@ -86,10 +87,26 @@ quarnex.coreBridge = (() => {
     return core.HEAPU8.subarray(pointer, pointer + 800 * 600 * 4);
   }
 
+  function handTexts() {
+    core._qx_clear_texts();
+    for (const [context, source, translation] of texts) {
+      core.ccall("qx_add_text", null, ["string", "string", "string"], [context, source, translation]);
+    }
+  }
+
+  // The core's texts from now on (from its start, when it has not started yet):
+  // `table` holds [context, source, translation] for each text the page's language
+  // has; an empty one leaves them as written.
+  function useTexts(table) {
+    texts = table;
+    if (core) handTexts();
+  }
+
   // Loads the core; `hooks` receives what it shows (showPanel, showMessage, opened,
   // showPicture) and draws its text (text).
   async function start(hooks) {
     core = await QuarnexPageCore({ quarnexPage: { ...hooks, takeTurn } });
+    handTexts();
     core._qx_start();
     await handleEvents();
   }
@@ -101,5 +118,5 @@ quarnex.coreBridge = (() => {
     return new Promise((resolve) => idleWaiters.push(resolve));
   }
 
-  return { start, post, open, picture, idle };
+  return { start, useTexts, post, open, picture, idle };
 })();

@@ -1,5 +1,6 @@
 // The page's start: the player's tool bar, work area, status bar and notices, and
-// the core with the embedded experiment, or the file chooser when there is none.
+// the core with the embedded experiment, or the file chooser when there is none;
+// all in the page's language, which the language switch changes at once.
 "use strict";
 
 (() => {
@@ -8,7 +9,7 @@
   const toolBar = quarnex.toolBar;
   const notices = quarnex.notices;
   const stage = document.getElementById("stage");
-  const caption = shell.about.caption;
+  const startLanguage = quarnex.language.chosen(Object.keys(shell.texts));
 
   function openLink(name) {
     window.open(shell.links[name], "_blank", "noopener");
@@ -53,7 +54,7 @@
     text: quarnex.textDrawing,
     showPanel: (panel, text) => quarnex.statusBar.show(panel, text),
     showMessage: (text, detail) => {
-      notices.showMessage(caption, text, detail);
+      notices.showMessage(text, detail);
       placeNotices();
     },
     showPicture: () => quarnex.workArea.show(bridge),
@@ -67,12 +68,27 @@
     bridge.open(name, bytes, tooLarge);
   }
 
+  // Everything round the work area in the language `code`, and the core's texts
+  // from now on.
+  function showIn(code) {
+    const texts = shell.texts[code];
+    document.documentElement.lang = shell.languageSwitch.choices.find((c) => c.code === code).tag;
+    document.title = texts.title;
+    toolBar.setHints(texts.hints);
+    quarnex.statusBar.setCredit(texts.credit);
+    notices.setTexts(texts);
+    bridge.useTexts(shell.coreTexts[code]);
+    placeNotices();
+  }
+
   async function start() {
-    document.title = shell.caption;
-    toolBar.create(document.getElementById("tool-bar"), shell, actions);
+    const bar = document.getElementById("tool-bar");
+    toolBar.create(bar, shell, actions);
     quarnex.statusBar.create(document.getElementById("status-bar"), shell);
-    notices.create(document.getElementById("notices"), shell, openLink);
+    notices.create(document.getElementById("notices"), shell.texts[startLanguage], openLink);
     quarnex.workArea.create(stage, bridge);
+    showIn(startLanguage);
+    quarnex.language.createSwitch(bar, shell.languageSwitch, startLanguage, showIn);
     new ResizeObserver(placeNotices).observe(stage);
     quarnex.fileLoading.acceptDrops(document.body, openFile);
 
@@ -84,7 +100,7 @@
       openFile("qvrtemp.qvr", bytes, false);
       await bridge.idle();
     } else {
-      notices.showChooser("打开实验", (file) => quarnex.fileLoading.read(file, openFile));
+      notices.showChooser((file) => quarnex.fileLoading.read(file, openFile));
     }
     if (!bytes || document.body.dataset.experiment === "open") notices.showAbout();
     placeNotices();

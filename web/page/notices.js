@@ -1,25 +1,44 @@
 // The boxes beside the work area (above it when the window has no room beside):
 // the about notice, the core's messages and the file chooser. They never cover the
-// work area, and each closes with its own button.
+// work area, and each closes with its own button. Their texts are the page's
+// language's (quarnexPlayerShell.texts), and follow it when it changes.
 "use strict";
 
 quarnex.notices = (() => {
   let column = null;
   let about = null;
   let chooser = null;
+  let texts = null;
+
+  // The text at `path` ("about.caption") of the page's language.
+  function textAt(path) {
+    return path.split(".").reduce((part, key) => part[key], texts);
+  }
+
+  // Gives every element of `root` (itself too) that names its text the text in the
+  // page's language: data-text its content, data-hint its title.
+  function translate(root) {
+    for (const element of [root, ...root.querySelectorAll("[data-text], [data-hint]")]) {
+      if (element.dataset.text) element.textContent = textAt(element.dataset.text);
+      if (element.dataset.hint) element.title = textAt(element.dataset.hint);
+    }
+  }
+
+  function newElement(tag, className, text) {
+    const element = document.createElement(tag);
+    if (className) element.className = className;
+    if (text) element.dataset.text = text;
+    return element;
+  }
 
   function newBox(kind, caption, closable) {
-    const box = document.createElement("section");
-    box.className = `notice ${kind}`;
+    const box = newElement("section", `notice ${kind}`);
     const header = document.createElement("header");
-    const title = document.createElement("span");
-    title.textContent = caption;
-    header.append(title);
+    header.append(newElement("span", "", caption));
     if (closable) {
-      const close = document.createElement("button");
+      const close = newElement("button", "close");
       close.type = "button";
-      close.className = "close";
-      close.title = "关闭";
+      close.dataset.hint = "page.close";
       close.textContent = "×";
       close.addEventListener("click", () => box.remove());
       header.append(close);
@@ -28,14 +47,13 @@ quarnex.notices = (() => {
     return box;
   }
 
+  // `list` holds [name, text, action] for each button.
   function newButtons(box, list) {
-    const row = document.createElement("div");
-    row.className = "buttons";
+    const row = newElement("div", "buttons");
     for (const [name, text, action] of list) {
-      const button = document.createElement("button");
+      const button = newElement("button", "", text);
       button.type = "button";
       button.name = name;
-      button.textContent = text;
       button.addEventListener("click", action);
       row.append(button);
     }
@@ -43,9 +61,7 @@ quarnex.notices = (() => {
   }
 
   function newBody(box, text) {
-    const body = document.createElement("div");
-    body.className = "body";
-    body.textContent = text;
+    const body = newElement("div", "body", text);
     box.append(body);
     return body;
   }
@@ -56,40 +72,52 @@ quarnex.notices = (() => {
     stage.classList.toggle("notices-above", !beside);
   }
 
-  function create(element, shell, openLink) {
+  function create(element, languageTexts, openLink) {
     column = element;
-    const texts = shell.about.buttons;
-    about = newBox("about", shell.about.caption, true);
-    newBody(about, shell.about.text);
+    texts = languageTexts;
+    about = newBox("about", "about.caption", true);
+    newBody(about, "about.text");
     newButtons(about, [
-      [texts[0].name, texts[0].text, () => about.remove()],
-      [texts[1].name, texts[1].text, () => openLink(texts[1].name)],
+      ["Button1", "about.buttons.Button1", () => about.remove()],
+      ["Button2", "about.buttons.Button2", () => openLink("Button2")],
     ]);
   }
 
-  function showAbout() {
-    if (!about.isConnected) column.prepend(about);
+  // Every box, the about notice too when it is closed, in the language of
+  // `languageTexts` from now on.
+  function setTexts(languageTexts) {
+    texts = languageTexts;
+    translate(about);
+    translate(column);
   }
 
-  // A message of the core, and what it says more (where a file is wrong).
-  function showMessage(caption, text, detail) {
-    const box = newBox("message", caption, true);
-    const body = newBody(box, text);
+  function showAbout() {
+    if (about.isConnected) return;
+    translate(about);
+    column.prepend(about);
+  }
+
+  // A message of the core, and what it says more (where a file is wrong), in the
+  // language the core gave them in.
+  function showMessage(text, detail) {
+    const box = newBox("message", "about.caption", true);
+    const body = newBody(box, "");
+    body.textContent = text;
     if (detail) {
-      const more = document.createElement("div");
-      more.className = "detail";
+      const more = newElement("div", "detail");
       more.textContent = detail;
       body.append(more);
     }
-    newButtons(box, [["ok", "确定", () => box.remove()]]);
+    newButtons(box, [["ok", "page.ok", () => box.remove()]]);
+    translate(box);
     column.append(box);
   }
 
   // The file chooser for a page without an experiment; `choose` takes the file.
-  function showChooser(caption, choose) {
+  function showChooser(choose) {
     if (chooser) return;
-    chooser = newBox("chooser", caption, false);
-    const body = newBody(chooser, "选择一个实验文件 (.qvr) 打开, 或者把它拖到本页上。");
+    chooser = newBox("chooser", "page.chooserCaption", false);
+    const body = newBody(chooser, "page.chooserText");
     const input = document.createElement("input");
     input.type = "file";
     input.accept = ".qvr";
@@ -98,16 +126,14 @@ quarnex.notices = (() => {
       if (input.files.length) choose(input.files[0]);
       input.value = "";
     });
-    const label = document.createElement("label");
-    label.className = "choose";
+    const label = newElement("label", "choose", "page.chooserButton");
     label.htmlFor = input.id;
-    label.textContent = "打开实验…";
-    const row = document.createElement("div");
-    row.className = "buttons";
+    const row = newElement("div", "buttons");
     row.append(label, input);
     body.after(row);
+    translate(chooser);
     column.append(chooser);
   }
 
-  return { create, place, showAbout, showMessage, showChooser };
+  return { create, setTexts, place, showAbout, showMessage, showChooser };
 })();

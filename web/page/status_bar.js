@@ -4,6 +4,7 @@
 
 quarnex.statusBar = (() => {
   const panels = [];
+  let credit = "";
 
   function create(bar, shell) {
     shell.statusBar.widths.forEach((width, i) => {
@@ -13,12 +14,17 @@ quarnex.statusBar = (() => {
       bar.append(panel);
       panels.push(panel);
     });
-    panels[3].textContent = shell.statusBar.credit;
+  }
+
+  // The credit in the page's language, where the last panel shows it.
+  function setCredit(text) {
+    if (panels[3].textContent === credit) panels[3].textContent = text;
+    credit = text;
   }
 
   function show(panel, text) {
     panels[panel].textContent = text;
   }
 
-  return { create, show };
+  return { create, show, setCredit };
 })();

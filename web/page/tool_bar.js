@@ -1,6 +1,7 @@
-// The player's tool bar: its buttons in their order with their pictures and hints,
-// read off the desktop player (quarnexPlayerShell). Slow run and live mode exclude
-// each other; live mode going down brings up the about notice first.
+// The player's tool bar: its buttons in their order with their pictures and hints
+// (in the page's language), read off the desktop player (quarnexPlayerShell). Slow
+// run and live mode exclude each other; live mode going down brings up the about
+// notice first.
 "use strict";
 
 quarnex.toolBar = (() => {
@@ -18,8 +19,6 @@ quarnex.toolBar = (() => {
     const button = document.createElement("button");
     button.type = "button";
     button.id = item.name;
-    button.title = item.hint;
-    button.setAttribute("aria-label", item.hint);
     if (item.toggle) button.setAttribute("aria-pressed", item.down ? "true" : "false");
     const picture = document.createElement("img");
     picture.src = item.picture;
@@ -50,5 +49,13 @@ quarnex.toolBar = (() => {
     }
   }
 
-  return { create, isDown, setDown };
+  // Each button's hint, from `hints` by its name.
+  function setHints(hints) {
+    for (const [name, button] of Object.entries(buttons)) {
+      button.title = hints[name];
+      button.setAttribute("aria-label", hints[name]);
+    }
+  }
+
+  return { create, isDown, setDown, setHints };
 })();

@@ -24,11 +24,38 @@ export async function launchBrowser() {
   });
 }
 
+// The browser's preferred languages, as navigator.languages gives them, from before
+// the page's first script; with `storageRefused`, the page's storage is refused, as
+// some browsers refuse it to a page opened from file://.
+async function setBrowser(page, languages, storageRefused) {
+  await page.evaluateOnNewDocument(
+    (preferred, refused) => {
+      Object.defineProperty(navigator, "languages", { get: () => preferred });
+      Object.defineProperty(navigator, "language", { get: () => preferred[0] });
+      if (refused) {
+        Object.defineProperty(window, "localStorage", {
+          get: () => {
+            throw new DOMException("storage refused", "SecurityError");
+          },
+        });
+      }
+    },
+    languages,
+    storageRefused,
+  );
+}
+
 // Opens the page file and waits until it has started (the embedded experiment
-// open, or the chooser shown). `blocked` collects every request that was refused.
-export async function openPage(browser, file, { touch = false } = {}) {
+// open, or the chooser shown), in a browser whose languages are `languages`.
+// `blocked` collects every request that was refused.
+export async function openPage(
+  browser,
+  file,
+  { touch = false, languages = ["zh-CN", "zh"], storageRefused = false } = {},
+) {
   const page = await browser.newPage();
   await page.setViewport({ ...kWindow, hasTouch: touch });
+  await setBrowser(page, languages, storageRefused);
   const address = pathToFileURL(file).href;
   const blocked = [];
   await page.setRequestInterception(true);

@@ -3,7 +3,9 @@
 // the texts; a drag in live mode, with the mouse and by touch, moves an element and
 // the light follows; a slow run can be paused and stopped; a dropped bad file shows
 // the reader's message and the experiment stays; a page without an experiment
-// offers the file chooser, and opens the file chosen.
+// offers the file chooser, and opens the file chosen. The page speaks the browser's
+// language, the texts read off the desktop player in that language, and its
+// language switch turns an open page at once, remembered where the browser lets it.
 //   node page.test.mjs PAGE_TEMPLATE QVRTOOL TEST_CORE EXAMPLES WORK
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
@@ -195,29 +197,188 @@ async function drop(page, name, size, bytes) {
   );
 }
 
+// The language, the file, its size or bytes, and the message the page shows; a
+// detail of null is only there, in the language the reader gives it.
 const badFiles = [
-  ["bad.qvr", 0, "not an experiment\r\n", "文件格式不对", "第 1 行: 应为 Quarnex Optics Lab V1.0 Velmarin"],
-  ["large.qvr", 64 * 1024 * 1024 + 1, null, '无法打开文件 "large.qvr": 文件太大', ""],
+  ["zh", "bad.qvr", 0, "not an experiment\r\n", "文件格式不对", "第 1 行: 应为 Quarnex Optics Lab V1.0 Velmarin"],
+  ["zh", "large.qvr", 64 * 1024 * 1024 + 1, null, '无法打开文件 "large.qvr": 文件太大', ""],
+  ["en", "bad.qvr", 0, "not an experiment\r\n", "Wrong file format", null],
 ];
-for (const [name, size, content, message, detail] of badFiles) {
-  test(`a dropped ${name} shows the reader's message and the experiment stays`, async () => {
+const kBrowserLanguage = { zh: ["zh-CN", "zh"], en: ["en-US", "en"] };
+
+// The message box the last drop brought, as the reader's message and detail.
+async function lastMessage(page) {
+  await page.waitForSelector(".notice.message");
+  await settled(page);
+  return page.$$eval(".notice.message .body", (bodies) => bodies[bodies.length - 1].innerText);
+}
+
+function assertMessage(shown, message, detail) {
+  if (detail === null) {
+    const [first, more, ...rest] = shown.split("\n");
+    assert.deepEqual([first, rest], [message, []], "the message and one detail line");
+    assert.ok(more, "the detail line");
+  } else {
+    assert.equal(shown, detail ? `${message}\n${detail}` : message);
+  }
+}
+
+for (const [language, name, size, content, message, detail] of badFiles) {
+  test(`a dropped ${name} shows the reader's message and the experiment stays (${language})`, async () => {
     const experiment = example("prism-dispersion.qvr");
-    const { page } = await open(await pageOf(experiment));
+    const { page } = await open(await pageOf(experiment), { languages: kBrowserLanguage[language] });
     await settled(page);
     const before = await canvasPixels(page);
     await drop(page, name, size, content);
-    await page.waitForSelector(".notice.message");
-    await settled(page);
-    const shown = await page.$eval(".notice.message .body", (b) => b.innerText);
-    assert.equal(shown, detail ? `${message}\n${detail}` : message);
+    assertMessage(await lastMessage(page), message, detail);
     assert.ok(!differs(await canvasPixels(page), before), "the experiment stays");
     await page.click(".notice.message button[name=ok]");
-    assert.equal(await page.$(".notice.message"), null, "确定 closes the message");
+    assert.equal(await page.$(".notice.message"), null, "the message's button closes it");
     // Repainted and run again, the experiment is the one before the drop.
     await pressAt(page, 790, 590);
     await settled(page);
     assertSamePicture(await canvasPixels(page), await desktopPicture(experiment), "after a repaint");
     expectQuiet();
+  });
+}
+
+// The page's own texts, which the desktop player has no window for.
+const kPageTexts = {
+  zh: {
+    close: "关闭",
+    ok: "确定",
+    chooserCaption: "打开实验",
+    chooserText: "选择一个实验文件 (.qvr) 打开, 或者把它拖到本页上。",
+    chooserButton: "打开实验…",
+  },
+  en: {
+    close: "Close",
+    ok: "OK",
+    chooserCaption: "Open experiment",
+    chooserText: "Choose an experiment file (.qvr) to open, or drag it onto this page.",
+    chooserButton: "Open experiment…",
+  },
+};
+
+// Every text the page shows round its work area, and the switch's choice.
+function shownTexts(page) {
+  return page.evaluate(() => {
+    const all = (selector, read) => [...document.querySelectorAll(selector)].map(read);
+    const text = (selector) => document.querySelector(selector)?.textContent ?? null;
+    const buttons = all("#tool-bar button", (b) => [b.id, b.title, b.getAttribute("aria-label")]);
+    return {
+      lang: document.documentElement.lang,
+      title: document.title,
+      hints: Object.fromEntries(buttons.map(([id, hint]) => [id, hint])),
+      labels: Object.fromEntries(buttons.map(([id, , label]) => [id, label])),
+      credit: text("#status-panel-3"),
+      about: document.querySelector(".notice.about")
+        ? {
+            caption: text(".notice.about header span"),
+            text: text(".notice.about .body"),
+            buttons: Object.fromEntries(all(".notice.about .buttons button", (b) => [b.name, b.textContent])),
+          }
+        : null,
+      captions: all(".notice.message header span", (s) => s.textContent),
+      oks: all(".notice.message button[name=ok]", (b) => b.textContent),
+      closes: all(".notice button.close", (b) => b.title),
+      chooser: document.querySelector(".notice.chooser")
+        ? [text(".notice.chooser header span"), text(".notice.chooser .body"), text(".notice.chooser label")]
+        : null,
+      choice: document.getElementById("language").value,
+    };
+  });
+}
+
+// The page shows every text in `language` as the export holds them, read off the
+// desktop player in that language, and the page's own.
+async function assertShownIn(page, language) {
+  const shown = await shownTexts(page);
+  const shell = await page.evaluate(() => quarnexPlayerShell);
+  const texts = shell.texts[language];
+  const own = kPageTexts[language];
+  const tag = shell.languageSwitch.choices.find((c) => c.code === language).tag;
+  assert.equal(shown.choice, language, "the switch");
+  assert.equal(shown.lang, tag, "the page's language");
+  assert.equal(shown.title, texts.title, "the caption");
+  assert.deepEqual(shown.hints, texts.hints, "the tool bar's hints");
+  assert.deepEqual(shown.labels, texts.hints, "the tool bar's labels");
+  assert.equal(shown.credit, texts.credit, "the credit");
+  if (shown.about) assert.deepEqual(shown.about, texts.about, "the about notice");
+  assert.ok(shown.captions.every((c) => c === texts.about.caption), `the messages' captions ${shown.captions}`);
+  assert.ok(shown.oks.every((ok) => ok === own.ok), `the messages' buttons ${shown.oks}`);
+  assert.ok(shown.closes.every((close) => close === own.close), `the close buttons' hints ${shown.closes}`);
+  if (shown.chooser) {
+    assert.deepEqual(shown.chooser, [own.chooserCaption, own.chooserText, own.chooserButton], "the chooser");
+  }
+  return shown;
+}
+
+// The browser's languages, first the one it prefers, and the page's.
+const browserLanguages = [
+  [["zh-CN", "zh"], "zh"],
+  [["zh-TW"], "zh"],
+  [["zh"], "zh"],
+  [["en-US", "en"], "en"],
+  [["de-DE", "zh-CN"], "en"],
+];
+for (const [languages, language] of browserLanguages) {
+  test(`a browser preferring ${languages.join(", ")} gets the page in ${language}`, async () => {
+    const { page } = await open(pageTemplate, { languages });
+    const shown = await assertShownIn(page, language);
+    assert.ok(shown.about && shown.chooser && shown.closes.length === 1, "the about notice and the chooser");
+    expectQuiet();
+  });
+}
+
+test("the desktop player's English hints differ from its Chinese ones", async () => {
+  const { page } = await open(pageTemplate);
+  const { zh, en } = await page.evaluate(() => quarnexPlayerShell.texts);
+  assert.deepEqual(Object.keys(en.hints), Object.keys(zh.hints), "every button has a hint in each language");
+  for (const name of ["SpeedButton8", "SpeedButton20", "SpeedButton29"]) {
+    assert.notEqual(en.hints[name], zh.hints[name], name);
+  }
+  expectQuiet();
+});
+
+async function choose(page, language) {
+  await page.select("#language", language);
+  await settled(page);
+}
+
+// A remembered choice stays in the browser's storage; each case ends without one.
+for (const storageRefused of [false, true]) {
+  const remembered = storageRefused ? "not remembered (storage refused)" : "remembered";
+  test(`the language switch turns an open page both ways, ${remembered}`, async () => {
+    const options = { languages: kBrowserLanguage.zh, storageRefused };
+    const { page } = await open(pageTemplate, options);
+    try {
+      await assertShownIn(page, "zh");
+      await drop(page, "bad.qvr", 0, "not an experiment\r\n");
+      assertMessage(await lastMessage(page), "文件格式不对", badFiles[0][5]);
+
+      await choose(page, "en");
+      await assertShownIn(page, "en");
+      await drop(page, "bad.qvr", 0, "not an experiment\r\n");
+      assertMessage(await lastMessage(page), "Wrong file format", null);
+      const { page: again } = await open(pageTemplate, options);
+      assert.equal((await shownTexts(again)).choice, storageRefused ? "zh" : "en", "the next page's language");
+      // A page behind another has no frames to draw.
+      await again.close();
+      await page.bringToFront();
+
+      // The about notice, closed, comes back in the language chosen since.
+      await page.click(".notice.about button[name=Button1]");
+      await choose(page, "zh");
+      await page.click("#SpeedButton30");
+      await page.click("#SpeedButton30");
+      assert.ok((await assertShownIn(page, "zh")).about, "the about notice again");
+      await drop(page, "bad.qvr", 0, "not an experiment\r\n");
+      assertMessage(await lastMessage(page), "文件格式不对", badFiles[0][5]);
+      expectQuiet();
+    } finally {
+      if (!storageRefused) await page.evaluate(() => localStorage.clear());
+    }
   });
 }
 

@@ -1,0 +1,42 @@
+#include "web/page_texts.h"
+
+#include <QCoreApplication>
+
+namespace quarnex::web {
+namespace {
+
+struct PageText {
+    const char* name;
+    const char* text;
+};
+
+constexpr char kContext[] = "quarnex::WebPage";
+
+const PageText kPageTexts[] = {
+    {"close", QT_TRANSLATE_NOOP("quarnex::WebPage", "关闭")},
+    {"ok", QT_TRANSLATE_NOOP("quarnex::WebPage", "确定")},
+    {"chooserCaption", QT_TRANSLATE_NOOP("quarnex::WebPage", "打开实验")},
+    {"chooserText",
+     QT_TRANSLATE_NOOP("quarnex::WebPage", "选择一个实验文件 (.qvr) 打开, 或者把它拖到本页上。")},
+    {"chooserButton", QT_TRANSLATE_NOOP("quarnex::WebPage", "打开实验…")},
+};
+
+}  // namespace
+
+QJsonObject PageTexts() {
+    QJsonObject texts;
+    for (const PageText& text : kPageTexts)
+        texts.insert(text.name, QCoreApplication::translate(kContext, text.text));
+    return texts;
+}
+
+QJsonObject LanguageSwitch() {
+    return QJsonObject{
+        {"label", QString::fromUtf8("语言 / Language")},
+        {"choices",
+         QJsonArray{
+             QJsonObject{{"code", "zh"}, {"name", QString::fromUtf8("中文")}, {"tag", "zh-CN"}},
+             QJsonObject{{"code", "en"}, {"name", "English"}, {"tag", "en"}}}}};
+}
+
+}  // namespace quarnex::web
