@@ -88,6 +88,16 @@ const TextCase kButtonHints[] = {
     {"SpeedButton27", "写信给作者", "Write to us"},
     {"SpeedButton28", "帮助", "Help"},
     {"SpeedButton13", "选择", "Select"},
+    {"SpeedButton11", "方形玻璃", "Glass block"},
+    {"SpeedButton12", "三角形玻璃", "Prism"},
+    {"SpeedButton17", "理想凸透镜", "Convex lens"},
+    {"SpeedButton18", "理想凹透镜", "Concave lens"},
+    {"SpeedButton25", "凸面镜", "Convex mirror"},
+    {"SpeedButton26", "凹面镜", "Concave mirror"},
+    {"SpeedButton24", "镜子", "Plane mirror"},
+    {"SpeedButton19", "光线", "Ray"},
+    {"SpeedButton21", "普通线", "Line"},
+    {"SpeedButton22", "注释", "Note"},
     {"SpeedButton14", "真实凸透镜", "Thick convex lens"},
 };
 
