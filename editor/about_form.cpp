@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "editor/product_picture.h"
+#include "mainwindow/licence_notice.h"
 
 namespace quarnex {
 
@@ -16,6 +17,11 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
     Image1->setGeometry(0, 0, kProductPictureWidth, kProductPictureHeight);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName("Label1");
+    Label1->setGeometry(8, 291, 380, 40);
+    Label1->setWordWrap(true);
 
     Button1 = new QPushButton(this);
     Button1->setObjectName("Button1");
@@ -28,6 +34,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
 void TAboutForm::RetranslateUi() {
     setWindowTitle(tr("关于Zorvath光学实验室"));
     Image1->setPixmap(QPixmap::fromImage(ProductPicture()));
+    Label1->setText(LicenceNotice());
     Button1->setText(tr("确定(&O)"));
 }
 

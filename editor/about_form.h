@@ -23,6 +23,7 @@ class TAboutForm : public QDialog {
     void RetranslateUi();
 
     QLabel* Image1;
+    QLabel* Label1;  // the licence
     QPushButton* Button1;
 };
 

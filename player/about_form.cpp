@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "mainwindow/licence_notice.h"
 #include "mainwindow/product_settings.h"
 
 namespace quarnex {
@@ -46,7 +47,8 @@ void TForm11::RetranslateUi() {
            "联系我们：%1\n"
            "主页：%2")
             .arg(QString::fromUtf8(product::kDevelopersMail),
-                 QString::fromUtf8(product::kHomePage)));
+                 QString::fromUtf8(product::kHomePage)) +
+        "\n\n" + LicenceNotice());
     Button1->setText(tr("确定(&O)"));
     Button2->setText(tr("下载《Zorvath光学实验室》"));
 }

@@ -9,6 +9,36 @@
     </message>
 </context>
 <context>
+    <name>Editing</name>
+    <message>
+        <source>注释</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>你输入的数据有误</source>
+        <translation>The data entered are wrong</translation>
+    </message>
+    <message>
+        <source>旋转:%1°</source>
+        <translation>Turn: %1°</translation>
+    </message>
+    <message>
+        <source>%1不能旋转</source>
+        <translation>%1 cannot be turned</translation>
+    </message>
+    <message>
+        <source>此类元件已满30个,不能再添加</source>
+        <translation>This kind already has 30 elements, no more can be added</translation>
+    </message>
+</context>
+<context>
+    <name>Engine</name>
+    <message>
+        <source>全反射</source>
+        <translation>total reflection</translation>
+    </message>
+</context>
+<context>
     <name>ExperimentFile</name>
     <message>
         <source>文件格式不对</source>
@@ -92,277 +122,6 @@
     </message>
 </context>
 <context>
-    <name>quarnex::FontChooser</name>
-    <message>
-        <source>字体</source>
-        <translation>Font</translation>
-    </message>
-    <message>
-        <source>颜色:</source>
-        <translation>Colour:</translation>
-    </message>
-    <message>
-        <source>颜色...</source>
-        <translation>Colour...</translation>
-    </message>
-    <message>
-        <source>确认(&amp;O)</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>取消(&amp;C)</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <source>颜色</source>
-        <translation>Colour</translation>
-    </message>
-</context>
-<context>
-    <name>quarnex::MessageBox</name>
-    <message>
-        <source>是(&amp;Y)</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <source>否(&amp;N)</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>quarnex::OpenLink</name>
-    <message>
-        <source>无法打开网页: %1</source>
-        <translation>Cannot open the web page: %1</translation>
-    </message>
-</context>
-<context>
-    <name>quarnex::PlayerForm</name>
-    <message>
-        <source>Zorvath光学实验室 编译程序</source>
-        <translation>Zorvath Optics Lab Player</translation>
-    </message>
-    <message>
-        <source>慢速运行</source>
-        <translation>Slow run</translation>
-    </message>
-    <message>
-        <source>访问《Zorvath光学实验室》主页</source>
-        <translation>Visit the Zorvath Optics Lab home page</translation>
-    </message>
-    <message>
-        <source>写信给《Zorvath光学实验室》开发人员</source>
-        <translation>Write to the Zorvath Optics Lab developers</translation>
-    </message>
-    <message>
-        <source>退出本实验</source>
-        <translation>Exit this experiment</translation>
-    </message>
-    <message>
-        <source>本实验用《Zorvath光学实验室》制作 Zorvath 光学实验室开发组</source>
-        <translation>Made with Zorvath Optics Lab by the Zorvath Optics Lab team</translation>
-    </message>
-</context>
-<context>
-    <name>quarnex::PropertyForm</name>
-    <message>
-        <source>颜色:</source>
-        <translation>Colour:</translation>
-    </message>
-    <message>
-        <source>角度:</source>
-        <translation>Angle:</translation>
-    </message>
-    <message>
-        <source>折射率倍数:</source>
-        <translation>Index factor:</translation>
-    </message>
-    <message>
-        <source>折射率:</source>
-        <translation>Refractive index:</translation>
-    </message>
-    <message>
-        <source>焦距:</source>
-        <translation>Focal length:</translation>
-    </message>
-    <message>
-        <source>光线</source>
-        <translation>Ray</translation>
-    </message>
-    <message>
-        <source>方形介质</source>
-        <translation>Glass block</translation>
-    </message>
-    <message>
-        <source>三角介质</source>
-        <translation>Prism</translation>
-    </message>
-    <message>
-        <source>凸透镜属性</source>
-        <translation>Convex lens</translation>
-    </message>
-    <message>
-        <source>镜子</source>
-        <translation>Plane mirror</translation>
-    </message>
-    <message>
-        <source>普通线段属性</source>
-        <translation>Line</translation>
-    </message>
-    <message>
-        <source>凸面镜</source>
-        <translation>Convex mirror</translation>
-    </message>
-    <message>
-        <source>从</source>
-        <translation>from</translation>
-    </message>
-    <message>
-        <source>到</source>
-        <translation>to</translation>
-    </message>
-    <message>
-        <source>取消(&amp;C)</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <source>确认(&amp;O)</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>实验属性</source>
-        <translation>Experiment properties</translation>
-    </message>
-    <message>
-        <source>坐标:</source>
-        <translation>Origin:</translation>
-    </message>
-    <message>
-        <source>比例:</source>
-        <translation>Scale:</translation>
-    </message>
-    <message>
-        <source>慢速:</source>
-        <translation>Slow-run pace:</translation>
-    </message>
-    <message>
-        <source>快</source>
-        <translation>Fast</translation>
-    </message>
-    <message>
-        <source>慢</source>
-        <translation>Slow</translation>
-    </message>
-    <message>
-        <source>简介:</source>
-        <translation>Description:</translation>
-    </message>
-    <message>
-        <source>注释</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>文字:</source>
-        <translation>Text:</translation>
-    </message>
-    <message>
-        <source>按此选择字体</source>
-        <translation>Click here to choose the font</translation>
-    </message>
-</context>
-<context>
-    <name>quarnex::TForm1</name>
-    <message>
-        <source>属性</source>
-        <translation>Properties</translation>
-    </message>
-    <message>
-        <source>运行</source>
-        <translation>Run</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>暂停</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>慢速</source>
-        <translation>Slow</translation>
-    </message>
-    <message>
-        <source>动态运行</source>
-        <translation>Live run</translation>
-    </message>
-</context>
-<context>
-    <name>quarnex::TForm11</name>
-    <message>
-        <source>《Zorvath光学实验室》是为中学物理课设计的光学实验室。老师和学生可以用它搭建任何几何光学实验：
-方形玻璃、三角形玻璃（三棱镜）、理想凸透镜、理想凹透镜、凸面镜、凹面镜、平面镜和光线，都可以随意摆放、拖动和修改，光路当场画出来。
-
-你现在看到的实验是用《Zorvath光学实验室》制作并生成的，它不需要《Zorvath光学实验室》就能运行：可以运行、慢速运行、暂停，也可以在动态运行时拖动元件，看光路跟着变化。
-
-联系我们：%1
-主页：%2</source>
-        <translation>Zorvath Optics Lab is an optics lab designed for school physics lessons. Teachers and students can build any geometrical-optics experiment with it:
-glass blocks, prisms (triangular glass), ideal convex lenses, ideal concave lenses, convex mirrors, concave mirrors, plane mirrors and rays can all be placed, dragged and changed freely, and the light paths are drawn at once.
-
-The experiment you see now was made and generated with Zorvath Optics Lab, and it runs without Zorvath Optics Lab: you can run it, run it slowly and pause it, and drag its elements in a live run to watch the light paths follow.
-
-Contact us: %1
-Home page: %2</translation>
-    </message>
-    <message>
-        <source>确定(&amp;O)</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>下载《Zorvath光学实验室》</source>
-        <translation>Download Zorvath Optics Lab</translation>
-    </message>
-</context>
-<context>
-    <name>Editing</name>
-    <message>
-        <source>注释</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>你输入的数据有误</source>
-        <translation>The data entered are wrong</translation>
-    </message>
-    <message>
-        <source>旋转:%1°</source>
-        <translation>Turn: %1°</translation>
-    </message>
-    <message>
-        <source>%1不能旋转</source>
-        <translation>%1 cannot be turned</translation>
-    </message>
-    <message>
-        <source>此类元件已满30个,不能再添加</source>
-        <translation>This kind already has 30 elements, no more can be added</translation>
-    </message>
-</context>
-<context>
-    <name>Engine</name>
-    <message>
-        <source>全反射</source>
-        <translation>total reflection</translation>
-    </message>
-</context>
-<context>
     <name>Files</name>
     <message>
         <source>不是普通文件</source>
@@ -375,6 +134,37 @@ Home page: %2</translation>
     <message>
         <source>文件是只读的</source>
         <translation>File is read-only</translation>
+    </message>
+</context>
+<context>
+    <name>GeneratePage</name>
+    <message>
+        <source>无法打开文件 &quot;%1&quot;: %2</source>
+        <translation>Cannot open the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>无法保存文件 &quot;%1&quot;: %2</source>
+        <translation>Cannot save the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; 是实验文件本身</source>
+        <translation>&quot;%1&quot; is the experiment file itself</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; 是网页模板本身</source>
+        <translation>&quot;%1&quot; is the page template itself</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; 中应有且只有一个空的实验元素</source>
+        <translation>&quot;%1&quot; must hold exactly one empty experiment element</translation>
+    </message>
+    <message>
+        <source>找不到网页模板 </source>
+        <translation>Cannot find the page template </translation>
+    </message>
+    <message>
+        <source>网页模板格式不对</source>
+        <translation>The page template has the wrong format</translation>
     </message>
 </context>
 <context>
@@ -418,37 +208,6 @@ Home page: %2</translation>
     <message>
         <source>注释</source>
         <translation>Note</translation>
-    </message>
-</context>
-<context>
-    <name>GeneratePage</name>
-    <message>
-        <source>无法打开文件 &quot;%1&quot;: %2</source>
-        <translation>Cannot open the file &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <source>无法保存文件 &quot;%1&quot;: %2</source>
-        <translation>Cannot save the file &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; 是实验文件本身</source>
-        <translation>&quot;%1&quot; is the experiment file itself</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; 是网页模板本身</source>
-        <translation>&quot;%1&quot; is the page template itself</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; 中应有且只有一个空的实验元素</source>
-        <translation>&quot;%1&quot; must hold exactly one empty experiment element</translation>
-    </message>
-    <message>
-        <source>找不到网页模板 </source>
-        <translation>Cannot find the page template </translation>
-    </message>
-    <message>
-        <source>网页模板格式不对</source>
-        <translation>The page template has the wrong format</translation>
     </message>
 </context>
 <context>
@@ -566,6 +325,40 @@ Home page: %2</translation>
     <message>
         <source>已从最近的文件中删除。</source>
         <translation>It has been taken off the recent files.</translation>
+    </message>
+</context>
+<context>
+    <name>quarnex::FontChooser</name>
+    <message>
+        <source>字体</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>颜色:</source>
+        <translation>Colour:</translation>
+    </message>
+    <message>
+        <source>颜色...</source>
+        <translation>Colour...</translation>
+    </message>
+    <message>
+        <source>确认(&amp;O)</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>取消(&amp;C)</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Colour</translation>
+    </message>
+</context>
+<context>
+    <name>quarnex::Licence</name>
+    <message>
+        <source>自由软件，按 GNU 通用公共许可证 (GPL) 第 3 版或更高版本发布</source>
+        <translation>Free software under the GNU General Public License (GPL), version 3 or later</translation>
     </message>
 </context>
 <context>
@@ -708,10 +501,170 @@ Home page: %2</translation>
     </message>
 </context>
 <context>
+    <name>quarnex::MessageBox</name>
+    <message>
+        <source>是(&amp;Y)</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>否(&amp;N)</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>quarnex::OpenLink</name>
+    <message>
+        <source>无法打开网页: %1</source>
+        <translation>Cannot open the web page: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quarnex::PlayerForm</name>
+    <message>
+        <source>Zorvath光学实验室 编译程序</source>
+        <translation>Zorvath Optics Lab Player</translation>
+    </message>
+    <message>
+        <source>慢速运行</source>
+        <translation>Slow run</translation>
+    </message>
+    <message>
+        <source>访问《Zorvath光学实验室》主页</source>
+        <translation>Visit the Zorvath Optics Lab home page</translation>
+    </message>
+    <message>
+        <source>写信给《Zorvath光学实验室》开发人员</source>
+        <translation>Write to the Zorvath Optics Lab developers</translation>
+    </message>
+    <message>
+        <source>退出本实验</source>
+        <translation>Exit this experiment</translation>
+    </message>
+    <message>
+        <source>本实验用《Zorvath光学实验室》制作 Zorvath 光学实验室开发组</source>
+        <translation>Made with Zorvath Optics Lab by the Zorvath Optics Lab team</translation>
+    </message>
+</context>
+<context>
     <name>quarnex::ProductPicture</name>
     <message>
         <source>中学物理几何光学实验室</source>
         <translation>Geometrical optics lab for school physics</translation>
+    </message>
+</context>
+<context>
+    <name>quarnex::PropertyForm</name>
+    <message>
+        <source>颜色:</source>
+        <translation>Colour:</translation>
+    </message>
+    <message>
+        <source>角度:</source>
+        <translation>Angle:</translation>
+    </message>
+    <message>
+        <source>折射率倍数:</source>
+        <translation>Index factor:</translation>
+    </message>
+    <message>
+        <source>折射率:</source>
+        <translation>Refractive index:</translation>
+    </message>
+    <message>
+        <source>焦距:</source>
+        <translation>Focal length:</translation>
+    </message>
+    <message>
+        <source>光线</source>
+        <translation>Ray</translation>
+    </message>
+    <message>
+        <source>方形介质</source>
+        <translation>Glass block</translation>
+    </message>
+    <message>
+        <source>三角介质</source>
+        <translation>Prism</translation>
+    </message>
+    <message>
+        <source>凸透镜属性</source>
+        <translation>Convex lens</translation>
+    </message>
+    <message>
+        <source>镜子</source>
+        <translation>Plane mirror</translation>
+    </message>
+    <message>
+        <source>普通线段属性</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>凸面镜</source>
+        <translation>Convex mirror</translation>
+    </message>
+    <message>
+        <source>从</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>到</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>取消(&amp;C)</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>确认(&amp;O)</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>实验属性</source>
+        <translation>Experiment properties</translation>
+    </message>
+    <message>
+        <source>坐标:</source>
+        <translation>Origin:</translation>
+    </message>
+    <message>
+        <source>比例:</source>
+        <translation>Scale:</translation>
+    </message>
+    <message>
+        <source>慢速:</source>
+        <translation>Slow-run pace:</translation>
+    </message>
+    <message>
+        <source>快</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>慢</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>简介:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>注释</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>文字:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>按此选择字体</source>
+        <translation>Click here to choose the font</translation>
     </message>
 </context>
 <context>
@@ -723,6 +676,60 @@ Home page: %2</translation>
     <message>
         <source>确定(&amp;O)</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>quarnex::TForm1</name>
+    <message>
+        <source>属性</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>慢速</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>动态运行</source>
+        <translation>Live run</translation>
+    </message>
+</context>
+<context>
+    <name>quarnex::TForm11</name>
+    <message>
+        <source>《Zorvath光学实验室》是为中学物理课设计的光学实验室。老师和学生可以用它搭建任何几何光学实验：
+方形玻璃、三角形玻璃（三棱镜）、理想凸透镜、理想凹透镜、凸面镜、凹面镜、平面镜和光线，都可以随意摆放、拖动和修改，光路当场画出来。
+
+你现在看到的实验是用《Zorvath光学实验室》制作并生成的，它不需要《Zorvath光学实验室》就能运行：可以运行、慢速运行、暂停，也可以在动态运行时拖动元件，看光路跟着变化。
+
+联系我们：%1
+主页：%2</source>
+        <translation>Zorvath Optics Lab is an optics lab designed for school physics lessons. Teachers and students can build any geometrical-optics experiment with it:
+glass blocks, prisms (triangular glass), ideal convex lenses, ideal concave lenses, convex mirrors, concave mirrors, plane mirrors and rays can all be placed, dragged and changed freely, and the light paths are drawn at once.
+
+The experiment you see now was made and generated with Zorvath Optics Lab, and it runs without Zorvath Optics Lab: you can run it, run it slowly and pause it, and drag its elements in a live run to watch the light paths follow.
+
+Contact us: %1
+Home page: %2</translation>
+    </message>
+    <message>
+        <source>确定(&amp;O)</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>下载《Zorvath光学实验室》</source>
+        <translation>Download Zorvath Optics Lab</translation>
     </message>
 </context>
 <context>
@@ -756,25 +763,6 @@ Home page: %2</translation>
     </message>
 </context>
 <context>
-    <name>quarnex::WorkAreaMenu</name>
-    <message>
-        <source>复制(&amp;C)</source>
-        <translation>&amp;Copy</translation>
-    </message>
-    <message>
-        <source>粘贴(&amp;P)</source>
-        <translation>&amp;Paste</translation>
-    </message>
-    <message>
-        <source>删除(&amp;D)</source>
-        <translation>&amp;Delete</translation>
-    </message>
-    <message>
-        <source>属性</source>
-        <translation>Properties</translation>
-    </message>
-</context>
-<context>
     <name>quarnex::WebPage</name>
     <message>
         <source>关闭</source>
@@ -795,6 +783,25 @@ Home page: %2</translation>
     <message>
         <source>打开实验…</source>
         <translation>Open experiment…</translation>
+    </message>
+</context>
+<context>
+    <name>quarnex::WorkAreaMenu</name>
+    <message>
+        <source>复制(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>粘贴(&amp;P)</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>删除(&amp;D)</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Properties</translation>
     </message>
 </context>
 </TS>

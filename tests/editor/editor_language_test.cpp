@@ -2,6 +2,7 @@
 // windows, the "语言 / Language" switch that retranslates the open windows and is
 // remembered, and the help page of the language in force.
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -148,6 +149,11 @@ class EditorLanguageTest : public EditorWindowTest {
         const TextCase ok{"", "确定(&O)", "&OK"};
         EXPECT_EQ(about->findChild<QPushButton*>("Button1")->text().toStdString(),
                   InLanguage(ok, language));
+        const TextCase licence{
+            "", "自由软件，按 GNU 通用公共许可证 (GPL) 第 3 版或更高版本发布",
+            "Free software under the GNU General Public License (GPL), version 3 or later"};
+        EXPECT_EQ(about->findChild<QLabel*>("Label1")->text().toStdString(),
+                  InLanguage(licence, language));
         const auto* help = window.findChild<THelpForm*>();
         const TextCase helpCaption{"", "Zorvath光学实验室 帮助", "Zorvath Optics Lab Help"};
         EXPECT_EQ(help->windowTitle().toStdString(), InLanguage(helpCaption, language));

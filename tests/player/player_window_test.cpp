@@ -139,7 +139,8 @@ TEST_F(PlayerWindowTest, LinksOpenTheProductAddressesOrSayTheyCannot) {
 struct PlayerTexts {
     std::vector<std::string> hints;  // SpeedButton16, 9, 27, 10
     std::string caption, credit;
-    std::vector<std::string> about;  // its buttons, the product's name its text starts with
+    // Its buttons, the product's name its text starts with, the licence its text ends with.
+    std::vector<std::string> about;
 };
 
 PlayerTexts TextsOf(PlayerForm& form) {
@@ -153,6 +154,8 @@ PlayerTexts TextsOf(PlayerForm& form) {
         texts.about.push_back(about->findChild<QPushButton*>(name)->text().toStdString());
     texts.about.push_back(
         about->findChild<QTextEdit*>("Memo1")->toPlainText().left(14).toStdString());
+    texts.about.push_back(
+        about->findChild<QTextEdit*>("Memo1")->toPlainText().section('\n', -1).toStdString());
     return texts;
 }
 
@@ -169,13 +172,15 @@ const PlayerTexts kChineseTexts = {
      "退出本实验"},
     "Zorvath光学实验室 编译程序",
     "本实验用《Zorvath光学实验室》制作 Zorvath 光学实验室开发组",
-    {"确定(&O)", "下载《Zorvath光学实验室》", "《Zorvath光学实验室》"}};
+    {"确定(&O)", "下载《Zorvath光学实验室》", "《Zorvath光学实验室》",
+     "自由软件，按 GNU 通用公共许可证 (GPL) 第 3 版或更高版本发布"}};
 const PlayerTexts kEnglishTexts = {
     {"Slow run", "Visit the Zorvath Optics Lab home page",
      "Write to the Zorvath Optics Lab developers", "Exit this experiment"},
     "Zorvath Optics Lab Player",
     "Made with Zorvath Optics Lab by the Zorvath Optics Lab team",
-    {"&OK", "Download Zorvath Optics Lab", "Zorvath Optics"}};
+    {"&OK", "Download Zorvath Optics Lab", "Zorvath Optics",
+     "Free software under the GNU General Public License (GPL), version 3 or later"}};
 
 TEST_F(PlayerWindowTest, WindowAndAboutWindowInTheLanguageTheyOpenIn) {
     {
