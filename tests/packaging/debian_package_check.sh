@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a scratch copy of the tree with dpkg-buildpackage, as
 # a distribution does but without the tests, and checks it: lintian with every tag
-# shown, the unpacked package's AppStream metainfo and desktop entry validated, its
+# shown, the unpacked package's AppStream metainfo and desktop entries validated, its
 # files against debian_package_files.txt and its run-time dependencies. Exits 77
 # (skipped) when a tool or a build dependency is missing.
 # Usage: debian_package_check.sh SOURCE_DIR BUILD_DIR SCRATCH_DIR
@@ -60,10 +60,11 @@ tags=$(grep -E '^[EWIPX]: ' <<<"$report" || true)
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
-for metainfo in "$root"/usr/share/metainfo/*.xml; do
-  report=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || fail "appstreamcli refused $metainfo"
-  grep -q '^[EWIP]: ' <<<"$report" && fail "appstreamcli:"$'\n'"$report"
-done
+# The metainfo checked together with the desktop entry it launches.
+if ! report=$(appstreamcli validate-tree --pedantic --no-net "$root" 2>&1) ||
+  grep -qE '^ *[EWIP]: ' <<<"$report"; then
+  fail "appstreamcli:"$'\n'"$report"
+fi
 for desktop in "$root"/usr/share/applications/*.desktop; do
   report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate refused $desktop"
   [[ -z $report ]] || fail "desktop-file-validate: $report"
