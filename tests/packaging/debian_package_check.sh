@@ -21,13 +21,14 @@ if ! unmet=$(cd "$source" && dpkg-checkbuilddeps 2>&1); then
   skip "$unmet"
 fi
 
-# The tree as it is, changes not yet committed included, without what git ignores
-# (the build trees, the web page's Node packages) or the build tree given.
+# The tree as it is, changes not yet committed included: in a git checkout without
+# what git ignores (the build trees, the web page's Node packages), otherwise without
+# .git, the Node packages and the build tree given.
 rm -rf "$scratch"
 mkdir -p "$scratch/src"
 if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   (cd "$source" && git ls-files -z --cached --others --exclude-standard |
-    while IFS= read -r -d '' file; do [[ -e $file ]] && printf '%s\0' "$file"; done |
+    while IFS= read -r -d '' file; do if [[ -e $file ]]; then printf '%s\0' "$file"; fi; done |
     tar -cf - --null -T -) | tar -xf - -C "$scratch/src"
 else
   tar -C "$source" --exclude=./.git --exclude=./web/node_modules --exclude="./${build#"$source"/}" \
