@@ -16,7 +16,7 @@ expect_program() { [[ -f $root/$1 && -x $root/$1 ]] || fail "missing or not exec
 expect_program bin/raybench
 expect_program bin/qvrtool
 # The player file is the editor's data, not a command.
-expect_program lib/quarnex/quarnex.pan
+expect_file lib/quarnex/quarnex.pan
 [[ -e $root/bin/quarnex.pan ]] && fail "bin/quarnex.pan is installed in the command path"
 cmp "$build/player/quarnex" "$root/lib/quarnex/quarnex.pan" || fail "lib/quarnex/quarnex.pan differs from the built player"
 for page in index.htm index.en.htm; do
