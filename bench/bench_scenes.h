@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scenes for the benchmarks: a classroom set-up, the fullest scene the tables
 // hold, rays kept between mirrors until the piece bound ends them, and a closed
 // box of mirrors and glass.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole runs of four scenes: a classroom set-up, the fullest scene the tables
 // hold, rays kept between mirrors until the piece bound ends them, and a closed
 // box of mirrors and glass. Each scene runs on a canvas that draws nothing

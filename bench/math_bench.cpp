@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The portable transcendental functions against the C library's, on arguments the
 // engine meets (angles within a few turns, sines, coordinate differences) and on
 // huge angles. Each iteration evaluates a block of arguments drawn once beforehand.

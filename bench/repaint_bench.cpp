@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What live mode does on every pointer move: the full repaint followed by a full
 // run, on the work area's raster canvas.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A label that answers a click, for the captions that open a chooser.
 #pragma once
 

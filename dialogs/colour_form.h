@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The element dialogs with the colour block: the caption "颜色:" (`Label5`) with the
 // swatch `Shape1` beside it, filled with the element's colour (a click on either
 // opens `ColorDialog1`), and the red, green and blue bars `ScrollBar1`..`ScrollBar3`.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The property dialogs of the elements with a colour block, one class per dialog.
 // The lens and the spherical-mirror dialogs serve two kinds each; the properties
 // command sets their caption at every showing (SetCaption).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The annotation dialog's font chooser: face, style and size, and the text colour.
 // It keeps the last font and colour it was confirmed with; it starts with
 // "MS Sans Serif" at 8 points in white.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nine property dialogs of a main window, created with it and reused for every
 // showing. The main window owns them as its child windows.
 #pragma once

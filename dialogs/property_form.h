@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every property dialog has: a fixed-size client area laid out in pixels,
 // numbered edit boxes, Cancel and OK, the OK check and the confirmed flag.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The experiment properties dialog "实验属性": the origin in work-area pixels, the
 // slow-run pace `ScrollBar1` (0 fast to 1000 slow) and the description `Memo1`.
 #pragma once

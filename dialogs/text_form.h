@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The annotation dialog: the corners (X2, Y2 shown only), the text, and the sample
 // `Label7` "按此选择字体" in the annotation's font and colour, which opens the font
 // chooser `FontDialog1` when clicked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/clipboard.h"
 
 #include "editing/element_access.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's copy, paste and delete on the element tables. The clipboard is the
 // window's own: the `clip` record of each table, and clipKind naming the one that
 // holds the copy. Nothing clears it, neither New, Open nor Delete.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a creation gesture: the new element drawn from the anchor point to
 // the release point, with the colour and optical values every new element of its
 // kind starts with.

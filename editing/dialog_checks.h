@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The OK checks of the property dialogs: each dialog lists its edit boxes with the
 // rule each must pass, in the order they are checked; the first failure names the
 // message and the box that gets the focus.

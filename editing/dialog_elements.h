@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the element property dialogs: what each dialog shows for a record,
 // what its OK checks, and what a confirmed edit writes back into the record.
 //

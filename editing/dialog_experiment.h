@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the experiment properties dialog: the origin in work-area pixels,
 // the scale in user units per pixel, the slow-run pace and the description.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts the property dialogs show for record values, and the values they
 // store for the texts typed: user coordinates for points, degrees for angles,
 // numbers in the general format with 15 significant digits.

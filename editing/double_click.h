@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The double click on the work area and the guard it leaves for the next move.
 #pragma once
 

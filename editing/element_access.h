@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adding a record to the model by kind code; the kind table reaches the tables.
 #pragma once
 

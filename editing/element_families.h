@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The element kinds grouped by how the mouse treats them, by kind code and by
 // record type. The record type alone decides the shape: rays, lenses, plane
 // mirrors and plain lines are segments; rectangular glass and annotations are

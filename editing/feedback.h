@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The outlines a drag draws over the picture. They are drawn with the canvas as
 // the press left it (exclusive-or, red, clear brush), so drawing one a second time
 // at the same place removes it.

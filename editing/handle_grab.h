@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which handle of the selected element a press takes hold of.
 #pragma once
 

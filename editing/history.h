@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo history of one work area: snapshots of the experiment proper (what the
 // experiment file holds: the element tables, origin, scale and description) with
 // the selection, one per completed change.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work area's pointer rules: what a press, a move and a release do to the
 // selection, the drag state, the element records and the picture. The window only
 // feeds its events in and carries out the outcome.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/element_access.h"
 #include "editing/element_families.h"
 #include "editing/handle_grab.h"

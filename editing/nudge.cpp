@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/nudge.h"
 
 #include "engine/arc_ends.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving the selected element by the keyboard: the arrow keys step it one pixel,
 // with Shift ten.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the selected element sits, and moving it or one of its handles: the
 // arithmetic of a release, which live mode also applies on every move, and of a
 // paste.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which entries of the editor's work-area pop-up menu and of its Edit menu can be
 // chosen.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning the selected element with the mouse (Ctrl + drag): segments turn about
 // their midpoint, triangles about their centroid, spherical mirrors about their
 // centre. Rectangular glass and annotations stay axis-aligned and cannot turn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the status bar panels: the pointer in user coordinates, the
 // direction of a segment in degrees, and the notice of a refused addition.
 #pragma once

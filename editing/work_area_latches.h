@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-shot flags of one work area, each raised by one handler and taken by a
 // later one. Whoever owns the work area (a window, the page) owns them and passes
 // them in, so that two work areas never see each other's.

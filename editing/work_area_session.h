@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the work area's window does with its run buttons and the pointer, without
 // the window: runs that nest in a slow-run wait, commands that stop a waiting run,
 // the light traced again after changes in live mode, the pointer rules with their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's about window: the product picture and a button that closes it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the editor names itself to the desktop: the application title, and the
 // desktop entry it is started from, so that docks and task bars group its window
 // with the menu entry and show the entry's icon.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's copy, paste and delete, from the tool bar, the work area's menu and
 // the keyboard.
 #include <QAction>

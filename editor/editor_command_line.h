@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's command line: raybench [options] [FILE], read after QApplication has
 // taken Qt's own options (-platform, -style, ...) out of argv.
 #pragma once

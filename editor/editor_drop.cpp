@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Experiment files dropped on the editor's window.
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "导出图片...": the work area as it is shown, written as a PNG or SVG file through
 // the canvases of qvrtool render and by the rules every file is saved by.
 #include <QAction>

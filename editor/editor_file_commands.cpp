@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's file commands: New, Open, Save, Save As, closing and generating a
 // stand-alone program or a web page. When the user answers Yes to the save question
 // and the experiment is not saved after all, the command stops and keeps the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arrow keys move the selected element: one pixel, ten with Shift.
 #include <QAction>
 #include <QKeySequence>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "打印...": the work area as shown and the experiment's description, on a printer
 // or in a PDF file chosen in the print dialog.
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "最近的文件": the experiments last opened or saved, kept in the user's settings.
 #include <QAction>
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's tool box: choosing a creation tool or keeping one armed, and showing
 // which one is armed (Esc drops a kept tool: EscapeClick).
 #include <QToolButton>

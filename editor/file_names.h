@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file names the editor's commands use: the experiment suffix, the player file
 // that generation copies, the web page template and the help page.
 #pragma once

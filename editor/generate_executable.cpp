@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/generate_executable.h"
 
 #include "platform/files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a stand-alone program for a saved experiment: a copy of the player file
 // with the experiment file's bytes and their trailer appended.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/generate_page.h"
 
 #include "editor/page_writer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the web page of a saved experiment: the page template with the
 // experiment file's bytes embedded. The editor and qvrtool write it alike.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help page in a window of the editor itself, so that help needs no browser:
 // the page with its pictures, the links inside it, back and forward. Links to
 // other kinds of address (web pages, mail) leave the window through linkClicked.

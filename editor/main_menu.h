@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's main menu: every menu, item and separator with its caption and
 // shortcut, named as the handlers refer to them. The window binds the commands.
 #pragma once

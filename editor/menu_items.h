@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Named menu items, so that code and tests find each item by its name, with their
 // captions kept as written (marked with QT_TRANSLATE_NOOP in the menu's context) and
 // put in the interface's language again by Retranslate.

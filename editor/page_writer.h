@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web page of an experiment: the page template with the experiment file's
 // bytes embedded, which the page opens at start.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's pop-up menu of the work area, opened by a right press.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed page of an experiment: the work area's picture across the page's
 // width, the experiment's description below it.
 #pragma once

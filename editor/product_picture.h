@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The product picture: the about window shows it, and the work area at start-up.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of "最近的文件": the experiments last opened or saved, newest first.
 #pragma once
 

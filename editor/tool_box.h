@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's tool box ToolBar2: the creation tools and the pointer tool, flat
 // buttons of one radio group, so that one of them is down at a time.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the tool box's buttons, drawn in code at 22 by 22 pixels.
 #pragma once
 

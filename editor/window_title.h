@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor window's caption: the experiment's file name and the product.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When the editor asks whether to save before the experiment goes away. Nothing
 // records changes, so an experiment counts by what it holds.
 #pragma once

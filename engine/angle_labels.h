@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The angles of a beam from the normal at a hit, written beside the normal in the
 // beam's colour: the incidence on the side the light comes from, the reflection
 // or refraction on the side it leaves to.

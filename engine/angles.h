@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Angle constants and the reductions the engine applies to directions.
 // Directions are radians counter-clockwise from +x with y up, held as floats in
 // [0, 2pi); arithmetic on them is done in double.

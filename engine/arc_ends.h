@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The points of a spherical mirror's arc in work-area pixels (y down): the point
 // at angle a on the circle of centre (cx, cy) and radius r is
 // (cx + r cos a, cy - r sin a).

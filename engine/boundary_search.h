@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nearest boundary a beam meets: every straight boundary by IntersectSegment,
 // every spherical mirror's arc by IntersectArc, in table order, the earlier one
 // winning at equal distance.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The common end of every rule that lets a beam go on.
 #pragma once
 

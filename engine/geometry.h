@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plane geometry of the tracer: directions, distances, line coefficients and the
 // intersections of a travelling beam with segments, lines and arcs. Stored values
 // are single-precision floats; intersection points are rounded to float before

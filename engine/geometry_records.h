@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value records the intersections work on. All coordinates are in the user
 // frame (y up), all angles in radians.
 #pragma once

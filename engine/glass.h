@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Refraction at the edge of a glass block, with total internal reflection.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the three mirror kinds. Each either absorbs the beam at its back
 // or reflects it on by Continue.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the light path: user-frame points become work-area pixels, truncated
 // toward zero; lengths are screen pixels whatever the scale.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run command: traces every light ray of the experiment and draws its path
 // over the current picture.
 #pragma once

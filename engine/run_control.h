@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Slow runs: the wait after each piece of path, during which the window handles
 // its events, and the run state that pause and stop set.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boundary and beam tables of a run, rebuilt from the element tables at the
 // start of every run and sized for full element tables.
 #pragma once

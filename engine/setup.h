@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Set-up of a run: the elements that deflect or stop light become straight
 // boundaries in the user frame, the light rays become beams.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a step tells about the piece of path it traced, for callers that need more
 // than the drawing (the headless tracer, tests).
 #pragma once

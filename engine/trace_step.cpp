@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/trace_step.h"
 
 #include "engine/angle_labels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One step of a beam: the nearest boundary, the piece of path up to it, its
 // normal, the slow-run wait and the rule of the element met.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mapping between work-area pixels (y down) and the user frame in which the
 // engine traces (origin at the experiment's origin point, y up, `scale` user units
 // per pixel).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader on arbitrary bytes. An accepted experiment must survive the writer:
 // written and read back, every stored value is the same. Then it is run and drawn
 // as the window would.

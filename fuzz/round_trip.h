@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The writer's promise, checked by every fuzz target: what it writes, the reader
 // reads back unchanged.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz targets do with every experiment they get: what the window does
 // with it after 运行, on each canvas the programs draw on.
 #pragma once

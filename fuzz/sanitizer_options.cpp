@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sanitizer settings built into the fuzz targets, so that a run by hand reports as
 // the CTest run does.
 

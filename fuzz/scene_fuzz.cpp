@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Valid experiments at the edges of what a file can hold, built from the fuzzer's
 // bytes: full tables, coordinates and indices at +-3.4E38, denormals, negative
 // zero, whole numbers at their limits, odd texts. Each must be written and read

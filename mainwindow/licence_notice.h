@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The licence line the about windows of both programs show.
 #pragma once
 

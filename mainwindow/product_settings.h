@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Product settings shared by the editor and the player: names and the addresses
 // the link buttons open. Change them here for another distribution.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programs' icon, the one the desktop entry names, for the editor's and the
 // player's windows.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window both programs share: the work area with its bitmap, the run
 // buttons, the status bar, and the model and run tables it owns.
 #pragma once

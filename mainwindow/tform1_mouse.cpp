@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pointer handlers of the work area. The session applies the editing rules;
 // the window opens the menu or the properties and asks for a new annotation's text.
 #include "dialogs/property_dialogs.h"

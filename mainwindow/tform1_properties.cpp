@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The properties command of the main window: the dialog of the selected element,
 // or of the experiment when nothing is selected.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the tool-bar buttons, drawn in code at 20 by 20 pixels, and the
 // flat buttons that show them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 800 by 600 picture the experiment is drawn on. It shows its bitmap as it is
 // and reports the pointer in whole bitmap pixels.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The experiment text file: one value per line, CR LF line ends, GB18030 bytes.
 #pragma once
 

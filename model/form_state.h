@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state of the main window that both programs share, in declared order.
 // Everything starts zeroed and empty; the windows add behaviour, not fields.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kind table: for every element kind that has a table, its record type, its
 // table in the window state, its short name, its name and its shape family, in one
 // place. Code that needs a kind's table reaches it through ForEachStoredTable,

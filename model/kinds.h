@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind codes: one enumeration for the selection, the tools, the clipboard, the
 // property dialogs and the count lines of the experiment file.
 #pragma once

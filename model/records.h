@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Element records, fields in declared order. Coordinates are work-area pixels
 // (x right, y down); angles are radians counter-clockwise with y up; colours are
 // 0..255 per channel.

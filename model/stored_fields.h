@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fields an experiment file stores for each record kind, in file order.
 #pragma once
 

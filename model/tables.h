@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed-capacity element table shared by every kind.
 #pragma once
 

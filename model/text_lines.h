@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splitting text into lines the way experiment files are read.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later AND SunPro
 // Arc sine with fdlibm's rational approximation, whose coefficients are used as
 // published with this notice:
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later AND SunPro
 // The angle of a vector. atan2(y, x) = base +- atan t with t = min(|x|, |y|) /
 // max(|x|, |y|) in [0, 1] and a base of 0, pi/2 or pi, all summed in double-double
 // and rounded once. The rounding of the quotient is kept as its exact remainder,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Error-free transformations: a sum or product as the rounded result and its exact
 // error, without a fused multiply-add, by Veltkamp's splitting and Dekker's product
 // and sum (Dekker, "A floating-point technique for extending the available

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fields of an IEEE double, for the range tests of the functions in this folder.
 #pragma once
 

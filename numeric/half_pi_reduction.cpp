@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later AND SunPro
 // The reduction of fdlibm's rem_pio2 for moderate arguments, with the split of
 // pi/2 published there:
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Argument reduction of the circular functions: x = n pi/2 + r with |r| <= pi/4.
 #pragma once
 

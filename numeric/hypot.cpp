@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sqrt(x^2 + y^2) from exact squares and one Newton correction of the root, so that
 // the result is the correctly rounded one but for the rarest near-ties.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The transcendental functions of the core, the same bits on every platform.
 //
 // The C libraries differ in the last place of sin, cos, tan, asin, atan2 and hypot

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later AND SunPro
 // Sine, cosine and tangent: a reduction to [-pi/4, pi/4] and fdlibm's minimax
 // polynomials there, whose coefficients are used as published with this notice:
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bytes as base64 text, for embedding them in text documents.
 #pragma once
 

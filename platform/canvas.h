@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface of the work area. The core draws only through this
 // interface; the window and PNG export draw with our own rasteriser (RasterCanvas,
 // on the desktop in ImageCanvas), SVG export with SvgCanvas, and tests record the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts, colours and strings of the Canvas in Qt's terms, shared by the work
 // area's text and the SVG canvas.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programs' command lines, read with QCommandLineParser: the options every
 // program takes (-h/--help, -v/--version), and mistakes answered with the usage on
 // standard error. Command-line texts are English and not translated.

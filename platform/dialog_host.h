@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a window's commands ask the user: messages, questions, file and print dialogs,
 // and where they hand addresses to the desktop. The widget host shows real boxes
 // and dialogs and uses the desktop's opener; tests put a scripted one in its place

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work area's canvas on the desktop: the rasteriser drawing into a QImage,
 // with Qt drawing the text's glyphs into the same pixels. The window shows the
 // image, the PNG export saves it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language of the interface: Chinese, the texts the sources are written in, or
 // English from translations/quarnex_en.ts. Qt's own dialogs follow the same choice.
 #pragma once

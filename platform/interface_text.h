@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts of the core (plain C++) that the windows show, written in Chinese like every
 // source string of the interface.
 //

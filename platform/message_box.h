@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's plain message boxes and its questions. Every box is at least wide
 // enough for a title bar to show its whole caption.
 #pragma once

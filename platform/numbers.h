@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number text as the program shows, stores and reads it.
 //
 // FloatToStr writes the general format with 15 significant digits; StrToInt and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Web and mail addresses handed to the desktop's opener (a browser, a mail
 // program), and the message when none takes them.
 #pragma once

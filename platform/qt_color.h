@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Canvas colour (red + green * 256 + blue * 65536) in Qt's terms and back.
 #pragma once
 

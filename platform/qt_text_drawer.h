@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rasteriser's text on the desktop: Qt draws the glyphs of each text once, and
 // they go into the raster canvas's pixels from then on.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A canvas that keeps every drawing operation with the pen and brush it was made
 // with, for tests of what the core draws.
 #pragma once

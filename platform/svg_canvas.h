@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Canvas on Qt's SVG generator, for exports: every line one vector element
 // with its colour and dash pattern, boxes as the raster canvas places them.
 //

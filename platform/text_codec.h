@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one codec between the experiment's 8-bit text (GB2312, handled as its superset
 // GB18030) and the UTF-8 that widgets, the canvas and the terminal use.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clearing the upper halves of the 256-bit vector registers.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's about window, shown after the experiment has been loaded.
 #pragma once
 

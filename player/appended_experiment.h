@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding and loading the experiment that a generated program carries behind the
 // player's own program bytes.
 #pragma once

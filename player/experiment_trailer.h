@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a generated program. After the player file and the experiment file's
 // bytes comes a trailer: a fixed magic, then the experiment's length in bytes, 8
 // bytes little-endian. The player finds its experiment from the end of its own file,

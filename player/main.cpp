@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quarnex: the player that shows one experiment.
 #include <QApplication>
 #include <QScreen>

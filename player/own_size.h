@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The size of the player's own program file before an experiment was appended.
 //
 // After linking, the build writes the file's size into a slot of the binary (see

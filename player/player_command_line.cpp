@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/player_command_line.h"
 
 #include "mainwindow/product_settings.h"

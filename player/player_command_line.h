@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's command line: quarnex [options], read after QApplication has taken
 // Qt's own options (-platform, -style, ...) out of argv. Every generated program is
 // the player, so it reads the same; pupils start those without arguments.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's main window: the shared window with its own tool bar, the credit
 // line, and the start-up that loads the experiment appended to the program.
 #pragma once

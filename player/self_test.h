@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run of the player without a person in front of it, for the tests of generated
 // programs: with QUARNEX_PLAYER_SELF_TEST=REPORT set, every modal window is
 // answered as soon as it shows, and once the start-up has ended the player writes

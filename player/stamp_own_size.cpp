@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build step: writes a player binary's own file size into its size slot.
 //
 // usage: stamp_own_size PLAYER

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handle points of the selected element and how a handle is drawn.
 #pragma once
 

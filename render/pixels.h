@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From single-precision work-area coordinates to whole pixels.
 #pragma once
 

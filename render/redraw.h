@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full repaint of the work area from the element tables.
 #pragma once
 

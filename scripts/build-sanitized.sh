@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds the sanitizer tree: the core's tests and the fuzz targets,
 # compiled by clang with AddressSanitizer and UndefinedBehaviorSanitizer (fuzz/), every
 # warning an error. Into build/sanitize, or the folder given.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds everything into build/, with every compiler warning an error
 # (the tests and CI build this way). --lenient leaves warnings as warnings in a fresh
 # tree, for building the editor on a compiler that warns about more than ours do; a

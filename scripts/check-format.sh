@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a tracked C++ file differs from what clang-format makes of it with the
 # root's .clang-format, and names the lines. Uses the clang-format that
 # scripts/install-deps.sh --tests installs, so that every machine formats alike; to

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layer check (check-layers.cmake) on small trees: one that keeps to the layers,
 # and the same tree with one fault planted in each of the others.
 #   cmake -DWORK=<scratch folder> -P scripts/check-layers-test.cmake

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a C++ file includes a header of a layer above its own, or when a file of a
 # core folder reaches a Qt header, itself or through the project's headers it includes.
 #   cmake -DROOT=<source tree> -P scripts/check-layers.cmake

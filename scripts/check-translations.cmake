@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a text of the sources has no finished translation in a .ts file: lupdate
 # brings a copy of the file up to date with the sources, and the copy must then hold
 # no unfinished, empty or vanished entry (a text lupdate adds is unfinished).

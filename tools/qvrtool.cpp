@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qvrtool: what the windows show, for scripts and CI.
 #include <QCommandLineParser>
 #include <QFile>

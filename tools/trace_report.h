@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trace of a run as JSON text, without Qt: qvrtool trace prints it, and the
 // browser edition's core gives the same text for its tests.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the work area in files: the experiment drawn as the work area shows
 // it, on the canvases of the screen (PNG) and of Qt's SVG generator (SVG).
 // qvrtool render and the editor's export share them. Needs a QGuiApplication.

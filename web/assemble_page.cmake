@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 cmake_minimum_required(VERSION 3.25)
 # Puts the page together: the template with the style sheet and every script inlined,
 # each script in its own element, so that the one file works from file:// without

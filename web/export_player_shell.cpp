@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes what the page shows round its work area as the desktop player shows it,
 // read off the player's own window: the tool bar in its order with each button's
 // picture (PNG data addresses) and state at start, the status panels' widths, and the

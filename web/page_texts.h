@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's own texts (those the desktop player has no window for), and its
 // language switch, for export_player_shell.
 #pragma once

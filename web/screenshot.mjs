@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A screenshot of a page in headless Chromium, for the README (docs/web-page.png),
 // in a browser preferring LANGUAGE (zh-CN unless given):
 //   node web/screenshot.mjs PAGE.html OUT.png [WIDTH HEIGHT [LANGUAGE]]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A translation file (.ts) as the page's core looks its texts up: every finished
 // message as [context, source, translation].
 #pragma once

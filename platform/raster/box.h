@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The box of a canvas shape, with its corners in either order.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/raster/caching_text_drawer.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text drawn by a host once per text and font: the host draws the glyphs into a
 // scratch image, and the pixels they changed are kept and put into the buffer
 // from then on. A host's glyphs at whole-pixel positions are the same wherever

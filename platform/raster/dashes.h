@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which pixels of a stroke the pen's style draws.
 #pragma once
 

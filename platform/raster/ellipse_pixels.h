@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pixels of the ellipse that fits a box, row by row, and the sector of an arc.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pixels of a straight line: one per step along the longer axis.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pixels the rasteriser draws into, and how one drawing changes a pixel.
 #pragma once
 

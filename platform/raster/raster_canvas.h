@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Canvas on a buffer of 32-bit pixels, in plain C++: lines, rectangles,
 // ellipses and arcs, pen styles and modes, brushes. Text goes to a TextDrawer of
 // the host. The desktop's work area and the browser edition draw with it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text for the rasteriser: fonts and glyphs are the host's, everything else the
 // rasteriser's. On the desktop Qt draws the glyphs into the same pixels.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 128-bit integers, wide enough for products of two pixel distances of any int
 // coordinates and for the squares in the ellipse equation. GCC and Clang (also
 // Clang for WebAssembly) provide them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The property dialogs' rules without widgets: what they show for a record, which
 // entries their OK refuses, and what a confirmed edit stores.
 #include <gtest/gtest.h>

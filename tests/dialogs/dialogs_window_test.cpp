@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The property dialogs driven through their widgets inside the main window's
 // properties command: filling, typing, OK and Cancel, refusals and the colour and
 // speed bars.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a class sees on a real X server: a slow run at the default pace that is
 # visibly slow and then complete, light that runs on to the edge of the work area,
 # and live mode that keeps the light on the screen after a release and a click.

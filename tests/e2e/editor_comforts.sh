@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The editor's comforts on a real X server, with real pointer and key events: Ctrl+Z
 # takes back a drag, Ctrl+S saves the named file, and 导出图片... writes the work
 # area through its dialog, and a .qvr file dragged from another window and dropped on

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole road through the real programs on a real X server: draw a ray and a plane
 # mirror across it in raybench with pointer and key events, run, save through the
 # dialog, generate a player, start it, and compare both programs' work areas on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window to drag a file from, for the end-to-end tests: xdotool moves the pointer
 // and presses, as a user drags a file out of a file manager, and the drop is a real
 // drag-and-drop of the X server.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Saving in the real editor under a file size limit (ulimit -f) far smaller than the
 # experiment: the editor is not killed by SIGXFSZ but says that the save failed, the
 # old file stays as it was, and no temporary file is left beside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finds the editor's pieces on a screenshot of the X screen, for the end-to-end tests:
 //   screen_locator work-area SHOT.png   top-left corner of the black 800 x 600 work area
 //   screen_locator tool KIND SHOT.png   centre of the tool-box button that creates KIND

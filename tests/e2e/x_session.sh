@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end scripts: a scratch folder, an X server of their own
 # (Xvfb), screenshots, waiting, and pointer and key helpers. Source it after
 # setting raybench, locator and keep; it starts Xvfb and exports DISPLAY.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copy, paste and delete on the element tables, and the Edit menu's states.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing new elements with an armed tool: the outlines while the pointer moves,
 // the element the release adds, its starting values, and the gestures and full
 // tables that add nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moves, reshapes, origin picking, the double-click guard and live mode, from
 // the press through the moves to the release.
 #include <gtest/gtest.h>

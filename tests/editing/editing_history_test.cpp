@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo history: every kind of completed change undone and redone gives the
 // experiment back as its file holds it, also once saved and read again; the depth
 // bound, merged nudges, and New and Open starting afresh.

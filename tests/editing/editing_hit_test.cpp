@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which element a press picks: the search order and the four pick shapes.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving the selection by the keyboard.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a press does: handle grabs, selection with its feedback, empty space,
 // tools in progress, other buttons, and the pop-up menu's states.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning the selected element with Ctrl + drag: the turn read from the pointer,
 // each kind turned about its own pivot, the outline and the status texts while
 // turning, live mode, and the kinds that cannot turn.

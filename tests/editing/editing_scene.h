@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small scenes for the pointer-rule tests: a zeroed window state with scale 1
 // and helpers that append elements.
 #pragma once

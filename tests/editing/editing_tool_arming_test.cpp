@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creation tools armed for one element or kept armed for several.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two work areas, as two windows hold them: what one of them raises (the
 // line-angle error, the double-click guard) stays with it.
 #include <gtest/gtest.h>

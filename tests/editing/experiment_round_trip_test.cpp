@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Experiments built through the editing rules either are refused by the writer or
 // come back from their file exactly: every count, origin, scale and description,
 // every stored float bit for bit, every colour, font size and text.

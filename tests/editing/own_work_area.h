@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One window's work area without the window: its state, run tables, picture,
 // latches, a host that keeps the messages shown, and the session over them.
 #pragma once

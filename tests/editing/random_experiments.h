@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Experiments built the way a user builds them, from a seed: creation gestures,
 // drags, copies and pastes, deletions, the origin tool and every property dialog,
 // with entries at the edges of what the dialogs accept (±3.4E38, the smallest

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's tool box, creation gestures, clipboard buttons, menu entries and
 // keys, driven by real mouse and key events on the window.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's command lines: what it opens, and where it ends at once.
 #include "editor/editor_command_line.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files dropped on the editor's window: a .qvr opens as Open opens it, with the
 // save question first; anything else is refused.
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "导出图片...": the work area as the window shows it, as a PNG or SVG file chosen in
 // the export dialog, with the refusals and failures said in a box.
 #include <QImage>

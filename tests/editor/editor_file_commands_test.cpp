@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // New, Open, Save, Save As and closing, driven through the editor's window with
 // the boxes and dialogs answered by the test.
 #include <QApplication>

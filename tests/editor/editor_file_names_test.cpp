@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the editor finds the player file, the page template and the help page, and
 // the experiment suffix rule.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generating a stand-alone program through the editor's window: the player file
 // from the start-up directory, the saved experiment behind it, and the refusals.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: the page found as the help command finds it in the data folders,
 // shown inside the editor with its pictures and inner links, back and forward; web
 // and mail links handed to the opener.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's keys as the user presses them on the window: the file commands'
 // shortcuts, F5 and Esc.
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor in both interface languages: the texts of its menus, bars, messages and
 // windows, the "语言 / Language" switch that retranslates the open windows and is
 // remembered, and the help page of the language in force.

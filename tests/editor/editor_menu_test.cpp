@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's menus, tool bar, run-mode marks, about window, start-up picture
 // and links, on the offscreen platform.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generating a web page through the editor's window: the template found as the
 // player file is, the saved experiment embedded, the same bytes as qvrtool's, and
 // the refusals.

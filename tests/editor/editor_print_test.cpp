@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "打印...": the print dialog answered with a PDF file, which gets one page with the
 // work area and the description; a cancelled dialog prints nothing.
 #include <QRegularExpression>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "最近的文件" in the file menu: filled by opening and saving, kept in the
 // settings (a scratch folder in the tests), a gone file reported and dropped.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl + drag on the editor's work area turns the element under the pointer: the
 // turn in the status bar and its outline while dragging, one undo step for the
 // whole turn, and the notice of rectangular glass, which cannot turn.

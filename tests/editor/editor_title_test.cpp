@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor window's caption and modified mark through the file commands and
 // changes of the experiment, and how the editor names itself to the desktop.
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo in the editor's window: the items and buttons enabled only when
 // there is a step, the keys, the steps of the window's own commands, New, and a
 // slow run stopped before the experiment goes back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's window on the offscreen platform, with its boxes and file dialogs
 // answered by the test, started in a private temporary working directory.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed editor's lookups land on the installed player file and page template
 // when the start folder holds none of them (the usual case for a program started from
 // the menu), and on the help page when the installed share folder is a data folder.

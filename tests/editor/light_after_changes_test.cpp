@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The light on the work area after a command changed the experiment: in live mode
 // it is traced again at once, and a slow run waiting below the command stops, so
 // that none of the old experiment's light lands on the new picture. Also the

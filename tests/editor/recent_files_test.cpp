@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the recent-files list.
 #include "editor/recent_files.h"
 

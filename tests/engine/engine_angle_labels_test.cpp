@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The angles written at every hit when a run labels them: which angles, where,
 // in what colour, and when a slow run shows them.
 #include <gtest/gtest.h>

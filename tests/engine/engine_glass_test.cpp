@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Refraction at glass edges: Snell's law, total internal reflection, the sides
 // of the normal, and what counts as inside.
 #include <gtest/gtest.h>

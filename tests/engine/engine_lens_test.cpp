@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ideal thin lenses: focal points, the centre, and imaging of object points.
 #include <gtest/gtest.h>
 

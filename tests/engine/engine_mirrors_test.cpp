@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plane and spherical mirrors: which face reflects, where the light goes.
 #include <gtest/gtest.h>
 

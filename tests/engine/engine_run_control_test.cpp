@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Slow runs: the wait after each piece, pause, resume and stop.
 #include <gtest/gtest.h>
 

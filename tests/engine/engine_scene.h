@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small scenes for the engine tests: elements placed in work-area pixels, a run
 // on a recording canvas, and the traced pieces mapped back to pixels.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nearest-boundary search: ties across its column sets, arcs beyond what was
 // already met, and arcs that follow a mirror moved during a slow-run wait.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A light ray's start medium: the triangles' edges are built once per run, and
 // only for the triangles a ray's test reaches, as each test built them before.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine traces and draws every pinned scene exactly as it did when the
 // digests below were recorded: same float bits, events, boundaries, tie winners
 // and strokes, on a recording canvas and on the canvas that draws nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run loop and the propagation step: what is drawn, which boundary is met,
 // how a beam ends.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the digests of every pinned scene in the form of
 // trace_identity_digests.inc. Only for a deliberate change of what the engine
 // traces or draws:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compact fingerprints of a whole run: what the engine traced and what it drew.
 // Two runs agree on a digest only if every float bit, event, boundary index and
 // stroke agrees, in the same order.

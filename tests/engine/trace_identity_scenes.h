@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scenes on which the engine's traces are pinned: several hundred generated
 // from a fixed seed, covering every element kind, mirror ends, grazing and
 // near-vertical beams, ties, degenerate elements and several frames, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the generated scenes of the trace identity tests as experiment files, for
 // the tests that compare the browser edition's core with qvrtool. Each file is the
 // scene as the editor would save it, with one plain line and one note added, whose

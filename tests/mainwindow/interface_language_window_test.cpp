@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared main window in both interface languages, and retranslated when the
 // language changes while it is open.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work area's pointer handlers driven by real mouse events on the shared
 // main window: moving, reshaping and live mode.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run control in a real event loop: the buttons of the shared main window.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kind table: every kind code reaches its own table, its short name and its
 // family, and the codes without a table reach nothing.
 #include "model/kind_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints one digest line per portable function over a fixed set of a few million
 // arguments: "<function> <count> <digest>", the digest a 64-bit FNV-1a over the bits
 // of every result. Built for the desktop and with Emscripten for WebAssembly, the two

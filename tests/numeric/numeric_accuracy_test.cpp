@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The portable functions against the C library: within one unit in the last place
 // on millions of arguments over the ranges the engine meets and far beyond, and the
 // same special values (zeros with their signs, infinities, NaN) at the edges.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The portable functions give the same bits in WebAssembly as on the desktop: the
 # digest driver is built with em++ (as the browser edition is: -ffp-contract=off,
 # one file), run in Node, and its digests compared with the desktop build's.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a scratch copy of the tree with dpkg-buildpackage, as
 # a distribution does but without the tests, and checks it: lintian with every tag
 # shown, the unpacked package's AppStream metainfo and desktop entries validated, its

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build tree into DESTDIR=$2 with the prefix /usr, as the Debian package
 # does, and checks what lands where.
 # Usage: install_layout_check.sh BUILD_DIR DESTDIR SOURCE_DIR

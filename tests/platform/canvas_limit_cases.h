@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Canvas calls with coordinates (or font sizes) at the ends of the int range, each
 // with a call that shows the same in a 64 by 48 image: whatever lies off the image
 // cannot show, so a canvas must draw both alike.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the plain C++ core that the windows show, in the interface's
 // language: English when it is chosen, exactly today's Chinese otherwise.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where two pictures differ, for the tests of the Qt canvases.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's message boxes as they come up: their texts, and room enough for a
 // title bar to show their whole caption.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's command lines, and so every generated program's: help and version on
 // standard output, a mistake on standard error, and Qt's own options left to Qt.
 #include <gtest/gtest.h>

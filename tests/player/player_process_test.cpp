@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generated programs started as processes: the player finds, loads and shows the
 // experiment appended to it, or shows why not: made from the built player, from a
 // stripped one and without a trailer; one faulty experiment and one faulty trailer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's window: its tool bar, the credit line and the about window that
 // live mode brings up.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programs started as a shell starts them, for tables of command lines: the
 // exit code, and which of standard output and standard error the text went to.
 #pragma once

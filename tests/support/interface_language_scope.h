@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests in a language of their own choosing: the interface speaks it while
 // the scope lives and Chinese, the language of the test programs, after it.
 #pragma once

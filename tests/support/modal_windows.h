@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answering modal windows in window tests: the test arms an action before the
 // command that opens the window.
 #pragma once

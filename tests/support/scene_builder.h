@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Elements appended to a window state's tables, in work-area pixels: the one way
 // the tests and the benchmarks build their scenes. The pinned traces depend on
 // every rounding here; change none of them without recording the digests again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scratch folders and file contents for the tests that touch the file system.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dialog host for window tests: answers from queues the test fills, and records
 // the messages, questions, file dialogs and addresses of the window's commands.
 #pragma once

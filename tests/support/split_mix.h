@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SplitMix64: a generator fully specified in integer arithmetic, so that what is
 // drawn from it is the same with every compiler and standard library (Emscripten's
 // included), unlike the distributions of <random>.

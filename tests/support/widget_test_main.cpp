@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the tests that need a Qt application: widgets and fonts, on the
 // offscreen platform, so no display is needed. The settings the windows keep go
 // to a folder of the test's own, which starts empty, never the user's: both the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qvrtool's command lines: help and version on standard output, a command line it
 // cannot follow on standard error with the usage, each command as before.
 #include <gtest/gtest.h>

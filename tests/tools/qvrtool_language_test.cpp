@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qvrtool speaks as it always has, whatever language the desktop and the editor
 // chose: scripts read its messages, and the texts of a drawn picture stay too.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `qvrtool page` started as scripts start it: what it refuses, what it says, and
 // that it then writes nothing.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qvrtool started as scripts start it: what a refused file leaves on standard error.
 #include <gtest/gtest.h>
 

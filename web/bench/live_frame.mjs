@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's live frame, timed in headless Chromium: with live mode on, every
 // pointer move over the work area repaints the scene and runs it (ReDraw + run).
 // Prints the median of many frames, in milliseconds, on the page of the benchmarks'

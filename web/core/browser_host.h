@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of the work-area session: the page's events wait in a queue and
 // are handled in order, by the page's request or inside a slow-run wait, as the
 // desktop's event loop handles its window's events there. A wait hands the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rasteriser's text in the browser: the page's script measures and draws the
 // glyphs with the browser's canvas, each text once per font, and they go into the
 // raster canvas's pixels from then on. The font list finds a Chinese face on every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's marked texts in the page's language: the page hands the table of its
 // language's translations, and InterfaceText looks each text up there. With no
 // table (the Chinese page), the texts are shown as written.

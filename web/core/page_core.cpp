@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's module: the player's work area, run and pointer rules compiled to
 // WebAssembly. The page's script (page/core_bridge.js) posts its events and asks
 // for them to be handled; everything else comes back through Module.quarnexPage.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work area's pixels as the browser's canvas takes them: bytes red, green,
 // blue, alpha, row after row.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core compiled to WebAssembly as the page's module is, for the tests in Node:
 // the trace that qvrtool trace prints, the picture that qvrtool render draws, and
 // where that picture holds text, whose pixels are the host's own.

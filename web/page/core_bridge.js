@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of the WebAssembly core (web/core/page_core.cpp). Events go into
 // the core's queue and the core is asked to handle them; while a slow run waits
 // inside the core, a new event wakes it instead, and the core handles the event

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the page's experiment comes from: the experiment element's base64 text
 // (the saved bytes of a .qvr file, put there by the editor or qvrtool page), or a
 // file the user chooses or drops on the page. Files are read only up to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's language: the one chosen last on this page, kept in the browser's
 // storage where it lets a page keep anything (a page opened from file:// may be
 // refused: the choice then holds until the page closes), else the browser's own:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's start: the player's tool bar, work area, status bar and notices, and
 // the core with the embedded experiment, or the file chooser when there is none;
 // all in the page's language, which the language switch changes at once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boxes beside the work area (above it when the window has no room beside):
 // the about notice, the core's messages and the file chooser. They never cover the
 // work area, and each closes with its own button. Their texts are the page's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status bar's four panels: the pointer's position, the angle texts, and the
 // credit, as wide as the desktop player's at least.
 "use strict";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work area's text, drawn by the browser's canvas for the core's raster canvas
 // (web/core/browser_text_drawer.cpp): the font of the experiment with a list behind
 // it that finds a Chinese face on Windows, macOS, ChromeOS and Linux, glyphs as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's tool bar: its buttons in their order with their pictures and hints
 // (in the page's language), read off the desktop player (quarnexPlayerShell). Slow
 // run and live mode exclude each other; live mode going down brings up the about

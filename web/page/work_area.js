@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work area: the core's 800 by 600 picture on a canvas, shown at the largest
 // whole number of screen pixels per picture pixel that fits the window (one when
 // the window is smaller than twice the work area), never smoothed; the pointer, by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page in headless Chromium, opened from file:// with every network request
 // blocked: the page must not ask for any.
 import fs from "node:fs";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core compiled to WebAssembly gives what the desktop's gives: for every
 // example and every generated scene the trace is byte for byte what qvrtool trace
 // prints, the picture is pixel for pixel what qvrtool render draws outside the boxes

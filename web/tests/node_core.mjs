@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tests' WebAssembly core (web/core/test_core.cpp) in Node, with a text host
 // that measures every character 7 by 14 pixels and draws no glyphs: text pixels
 // are the host's own, and the tests compare everything else.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page in a real browser (headless Chromium), opened from file:// with every
 // network request blocked: the run button draws what qvrtool render draws outside
 // the texts; a drag in live mode, with the mouse and by touch, moves an element and

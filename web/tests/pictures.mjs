@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Comparing the work area's pictures outside the boxes where text is drawn.
 import fs from "node:fs";
 import { PNG } from "pngjs";

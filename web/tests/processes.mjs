@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running many commands, a few at a time.
 import { spawn } from "node:child_process";
 import os from "node:os";

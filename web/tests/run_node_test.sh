@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one of the browser edition's test scripts with Node. Exits 77 (skipped) when
 # Node, the web build's NEEDED file or the Node packages (npm ci in web/) are missing.
 # Usage: run_node_test.sh NEEDED SCRIPT [ARGUMENTS...]
