@@ -15,17 +15,17 @@ using scene_builder::Append;
 using scene_builder::kDeg;
 
 // A ray whose head is (x, y), leaving in direction `degrees`, with a short tail.
-void AddRay(TForm1State& s, double x, double y, double degrees, float nFactor = 1) {
+void AddRay(WorkAreaState& s, double x, double y, double degrees, float nFactor = 1) {
     scene_builder::AddRayAt(s, x, y, degrees * kDeg, 20, nFactor);
 }
 
 // An upright lens at `x`.
-void AddLens(Table<lxt>& table, float x, float y1, float y2, float f) {
+void AddLens(Table<Lens>& table, float x, float y1, float y2, float f) {
     scene_builder::AddLens(table, x, y1, x, y2, f);
 }
 
-std::unique_ptr<TForm1State> NewState() {
-    auto s = std::make_unique<TForm1State>();
+std::unique_ptr<WorkAreaState> NewState() {
+    auto s = std::make_unique<WorkAreaState>();
     s->originX = 400, s->originY = 300, s->scale = 1;
     return s;
 }
@@ -34,21 +34,21 @@ std::unique_ptr<TForm1State> NewState() {
 
 // Ten rays of two colours into a prism, on through a convex and a concave lens
 // to a plane mirror and two spherical mirrors.
-std::unique_ptr<TForm1State> TeachingScene() {
+std::unique_ptr<WorkAreaState> TeachingScene() {
     auto s = NewState();
     for (int i = 0; i < 10; ++i) AddRay(*s, 40, 250 + 6 * i, 8, i % 2 ? 1.02f : 1.0f);
-    sjbl& prism = Append(s->allsjbl);
+    Prism& prism = Append(s->prisms);
     prism = {"", 180, 150, 110, 380, 250, 380, 1.5f, 200, 200, 255};
-    AddLens(s->alllxt, 360, 150, 450, 120);
-    AddLens(s->alllxa, 470, 150, 450, 80);
+    AddLens(s->convexLenses, 360, 150, 450, 120);
+    AddLens(s->concaveLenses, 470, 150, 450, 80);
     AddMirror(*s, 700, 80, 720, 560);
-    AddSpherical(s->allamj, 400, 320, 300, 240, 300);
-    AddSpherical(s->alltmj, 250, 120, 60, 200, 340);
+    AddSpherical(s->concaveMirrors, 400, 320, 300, 240, 300);
+    AddSpherical(s->convexMirrors, 250, 120, 60, 200, 340);
     return s;
 }
 
 // Every table full: 360 boundaries and 30 rays.
-std::unique_ptr<TForm1State> FullScene() {
+std::unique_ptr<WorkAreaState> FullScene() {
     auto s = NewState();
     std::mt19937 random(12345);
     auto at = [&](float lo, float hi) {
@@ -62,10 +62,10 @@ std::unique_ptr<TForm1State> FullScene() {
         const float x = at(50, 700), y = at(50, 500);
         const float y2 = y + at(-60, 60), x2 = x + at(-60, 60);
         AddMirror(*s, x, y, x2, y2);
-        fxbl& rect = Append(s->allfxbl);
+        RectangularGlass& rect = Append(s->rectangularGlasses);
         rect = {"", at(0, 700), at(0, 500), 0, 0, 1.5f, 0, 0, 255};
         rect.x2 = rect.x1 + at(10, 80), rect.y2 = rect.y1 + at(10, 80);
-        sjbl& tri = Append(s->allsjbl);
+        Prism& tri = Append(s->prisms);
         const float tx = at(50, 700), ty = at(50, 500);
         tri = {
             "", tx,  ty, tx + at(-60, 60), ty + at(10, 60), tx + at(10, 60), ty + at(-60, 60), 1.6f,
@@ -73,12 +73,12 @@ std::unique_ptr<TForm1State> FullScene() {
         // A length the convex lens draws and replaces, kept so that the scene stays
         // the one the benchmarks have always timed.
         const float f = at(40, 150), unused = at(10, 100), lensY = at(0, 500), lensX = at(20, 780);
-        AddLens(s->alllxt, lensX, lensY, unused, f);
-        s->alllxt.item[i].y2 = s->alllxt.item[i].y1 + at(20, 100);
+        AddLens(s->convexLenses, lensX, lensY, unused, f);
+        s->convexLenses.item[i].y2 = s->convexLenses.item[i].y1 + at(20, 100);
         const float f2 = at(40, 150), lensY2 = at(0, 500), lensX2 = at(20, 780);
-        AddLens(s->alllxa, lensX2, lensY2, 0, f2);
-        s->alllxa.item[i].y2 = s->alllxa.item[i].y1 + at(20, 100);
-        for (Table<tmj>* mirrors : {&s->alltmj, &s->allamj}) {
+        AddLens(s->concaveLenses, lensX2, lensY2, 0, f2);
+        s->concaveLenses.item[i].y2 = s->concaveLenses.item[i].y1 + at(20, 100);
+        for (Table<SphericalMirror>* mirrors : {&s->convexMirrors, &s->concaveMirrors}) {
             const double from = at(0, 360);
             const double to = from + at(20, 170);
             const float r = at(20, 100), cy = at(50, 550), cx = at(50, 750);
@@ -90,7 +90,7 @@ std::unique_ptr<TForm1State> FullScene() {
 
 // Thirty rays in a closed square of four mirrors whose ends overlap at the
 // corners: no beam can leave, so every one ends at the piece bound.
-std::unique_ptr<TForm1State> TrappedScene() {
+std::unique_ptr<WorkAreaState> TrappedScene() {
     auto s = NewState();
     AddMirror(*s, 80, 20, 720, 20);    // reflects downwards
     AddMirror(*s, 700, 0, 700, 580);   // reflects to the left
@@ -104,7 +104,7 @@ std::unique_ptr<TForm1State> TrappedScene() {
 
 // Four walls reflecting inwards, thirteen back-to-back pairs of mirrors inside
 // them, six rectangular and four triangular blocks, twenty rays.
-std::unique_ptr<TForm1State> BoxScene() {
+std::unique_ptr<WorkAreaState> BoxScene() {
     auto s = NewState();
     AddMirror(*s, 0, 10, 800, 10);
     AddMirror(*s, 790, 0, 790, 600);
@@ -129,13 +129,13 @@ std::unique_ptr<TForm1State> BoxScene() {
         AddMirror(*s, x + dx + nx, y + dy + ny, x - dx + nx, y - dy + ny);
     }
     for (int i = 0; i < 6; ++i) {
-        fxbl& rect = Append(s->allfxbl);
+        RectangularGlass& rect = Append(s->rectangularGlasses);
         rect = {"", at(40, 680), at(40, 480), 0, 0, 1.5f, 0, 0, 255};
         rect.x2 = rect.x1 + at(20, 80), rect.y2 = rect.y1 + at(20, 80);
     }
     for (int i = 0; i < 4; ++i) {
         const float tx = at(80, 700), ty = at(80, 500);
-        sjbl& tri = Append(s->allsjbl);
+        Prism& tri = Append(s->prisms);
         tri = {
             "", tx,  ty, tx + at(-60, 60), ty + at(20, 60), tx + at(20, 60), ty + at(-60, 60), 1.6f,
             0,  255, 0};

@@ -12,16 +12,16 @@ namespace quarnex {
 
 // Ten rays of two colours into a prism, on through a convex and a concave lens
 // to a plane mirror and two spherical mirrors.
-std::unique_ptr<TForm1State> TeachingScene();
+std::unique_ptr<WorkAreaState> TeachingScene();
 
 // Every table full: 360 boundaries and 30 rays.
-std::unique_ptr<TForm1State> FullScene();
+std::unique_ptr<WorkAreaState> FullScene();
 
 // Thirty rays in a closed square of mirrors: each ends at the piece bound.
-std::unique_ptr<TForm1State> TrappedScene();
+std::unique_ptr<WorkAreaState> TrappedScene();
 
 // A closed box of thirty plane mirrors (four walls, the rest back-to-back pairs)
 // with ten glass blocks and twenty rays.
-std::unique_ptr<TForm1State> BoxScene();
+std::unique_ptr<WorkAreaState> BoxScene();
 
 }  // namespace quarnex

@@ -46,17 +46,17 @@ class PieceCounter final : public TraceListener {
 };
 
 template <class CanvasType>
-void RunScene(benchmark::State& bench, std::unique_ptr<TForm1State> (*build)()) {
+void RunScene(benchmark::State& bench, std::unique_ptr<WorkAreaState> (*build)()) {
     const auto state = build();
     const auto tables = std::make_unique<RunTables>();
     CanvasType canvas;
     NoPace pace;
     PieceCounter counter;
     LineAngleError error;
-    SpeedButton8Click(*state, *tables, canvas, pace, error, &counter);
+    RunExperiment(*state, *tables, canvas, pace, error, &counter);
     for (auto _ : bench) {
-        SpeedButton8Click(*state, *tables, canvas, pace, error);
-        benchmark::DoNotOptimize(tables->allbeam.item[0]);
+        RunExperiment(*state, *tables, canvas, pace, error);
+        benchmark::DoNotOptimize(tables->beams.item[0]);
     }
     bench.counters["pieces"] = counter.pieces;
     // Seconds a piece, shown with its SI prefix (n: nanoseconds).

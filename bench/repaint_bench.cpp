@@ -20,7 +20,7 @@ class PieceCounter final : public TraceListener {
     void PieceTraced(const TracedPiece&) override { ++pieces; }
 };
 
-void RepaintAndRun(benchmark::State& bench, std::unique_ptr<TForm1State> (*build)()) {
+void RepaintAndRun(benchmark::State& bench, std::unique_ptr<WorkAreaState> (*build)()) {
     const auto state = build();
     const auto tables = std::make_unique<RunTables>();
     QImage image = NewCanvasImage(QSize(kWorkAreaWidth, kWorkAreaHeight));
@@ -28,10 +28,10 @@ void RepaintAndRun(benchmark::State& bench, std::unique_ptr<TForm1State> (*build
     NoPace pace;
     PieceCounter counter;
     LineAngleError error;
-    SpeedButton8Click(*state, *tables, canvas, pace, error, &counter);
+    RunExperiment(*state, *tables, canvas, pace, error, &counter);
     for (auto _ : bench) {
         ReDraw(*state, canvas, error);
-        SpeedButton8Click(*state, *tables, canvas, pace, error);
+        RunExperiment(*state, *tables, canvas, pace, error);
         benchmark::DoNotOptimize(image.constBits());
     }
     bench.counters["pieces"] = counter.pieces;

@@ -66,8 +66,8 @@ ColourForm::ColourForm(QWidget* parent, const char* caption, CheckFunction check
     barLabels_ = {NewBarLabel(this, "Label8", "R:", Qt::red),
                   NewBarLabel(this, "Label9", "G:", Qt::green),
                   NewBarLabel(this, "Label10", "B:", Qt::blue)};
-    ColorDialog1 = new QColorDialog(this);
-    ColorDialog1->setObjectName("ColorDialog1");
+    colourChooser = new QColorDialog(this);
+    colourChooser->setObjectName("colourChooser");
 
     for (QScrollBar* bar : {ScrollBar1, ScrollBar2, ScrollBar3})
         connect(bar, &QScrollBar::valueChanged, this, &ColourForm::ScrollBar1Change);
@@ -150,8 +150,8 @@ void ColourForm::ScrollBar1Change() {
 }
 
 void ColourForm::Label5Click() {
-    if (ColorDialog1->exec() != QDialog::Accepted) return;
-    const Color chosen = FromQColor(ColorDialog1->selectedColor());
+    if (colourChooser->exec() != QDialog::Accepted) return;
+    const Color chosen = FromQColor(colourChooser->selectedColor());
     SetPreviewColor(chosen);
     SetBars(chosen);
 }

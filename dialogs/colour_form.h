@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The element dialogs with the colour block: the caption "颜色:" (`Label5`) with the
 // swatch `Shape1` beside it, filled with the element's colour (a click on either
-// opens `ColorDialog1`), and the red, green and blue bars `ScrollBar1`..`ScrollBar3`.
+// opens `colourChooser`), and the red, green and blue bars `ScrollBar1`..`ScrollBar3`.
 //
 // The dialogs grow to their contents: every number box is as wide as the widest
 // number text, the left half holds X1, Y1 and the kind's own fields, the right half
@@ -35,7 +35,7 @@ class ColourForm : public PropertyForm {
     QScrollBar* ScrollBar1;  // red
     QScrollBar* ScrollBar2;  // green
     QScrollBar* ScrollBar3;  // blue
-    QColorDialog* ColorDialog1;
+    QColorDialog* colourChooser;
 
   protected:
     ColourForm(QWidget* parent, const char* caption, CheckFunction check);

@@ -29,48 +29,50 @@ void ShowOnly(QLineEdit* edit) {
 
 }  // namespace
 
-TGxForm::TGxForm(QWidget* parent)
-    : ColourForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "光线"), CheckGx) {
+LightRayDialog::LightRayDialog(QWidget* parent)
+    : ColourForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "光线"), CheckLightRay) {
     NewCornerFields({{5, kAngle, kKindRow}, {6, kIndexFactor, kKindRow + kRowHeight}});
     RetranslateUi();
 }
 
-TFxblForm::TFxblForm(QWidget* parent)
-    : ColourForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "方形介质"), CheckFxbl) {
+RectangularGlassDialog::RectangularGlassDialog(QWidget* parent)
+    : ColourForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "方形介质"),
+                 CheckRectangularGlass) {
     NewCornerFields({{6, kRefractiveIndex, kKindRow}});
     RetranslateUi();
 }
 
-TSjblForm::TSjblForm(QWidget* parent)
-    : ColourForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "三角介质"), CheckSjbl) {
+PrismDialog::PrismDialog(QWidget* parent)
+    : ColourForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "三角介质"), CheckPrism) {
     NewCornerFields({{5, "X3:", kKindRow},
                      {7, "Y3:", kKindRow + kRowHeight},
                      {6, kRefractiveIndex, kKindRow + 2 * kRowHeight}});
     RetranslateUi();
 }
 
-TTjForm::TTjForm(QWidget* parent)
-    : ColourForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "凸透镜属性"), CheckTj) {
+LensDialog::LensDialog(QWidget* parent)
+    : ColourForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "凸透镜属性"), CheckLens) {
     NewCornerFields({{5, kAngle, kKindRow}, {6, kFocalLength, kKindRow + kRowHeight}});
     RetranslateUi();
 }
 
-TJzForm::TJzForm(QWidget* parent)
-    : ColourForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "镜子"), CheckJz) {
+PlaneMirrorDialog::PlaneMirrorDialog(QWidget* parent)
+    : ColourForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "镜子"), CheckSegment) {
     NewCornerFields({{5, kAngle, kKindRow}});
     RetranslateUi();
 }
 
-TXdForm::TXdForm(QWidget* parent)
-    : ColourForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "普通线段属性"), CheckJz) {
+PlainLineDialog::PlainLineDialog(QWidget* parent)
+    : ColourForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "普通线段属性"), CheckSegment) {
     NewCornerFields({{5, kAngle, kKindRow}});
     RetranslateUi();
 }
 
 // "角度:" 从 [Edit4] 到 [Edit5], the two boxes one above the other in the column of X1,
 // Y1 and "焦距:".
-TQmjForm::TQmjForm(QWidget* parent)
-    : ColourForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "凸面镜"), CheckQmj),
+SphericalMirrorDialog::SphericalMirrorDialog(QWidget* parent)
+    : ColourForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "凸面镜"),
+                 CheckSphericalMirror),
       angle_(NewLabel(kAngle)),
       angles_{{4, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "从"), kKindRow},
               {5, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "到"), kKindRow + kRowHeight}},
@@ -85,7 +87,7 @@ TQmjForm::TQmjForm(QWidget* parent)
     RetranslateUi();
 }
 
-void TQmjForm::LayOut() {
+void SphericalMirrorDialog::LayOut() {
     using namespace layout;
     PlaceLabel(angle_, kMargin, kKindRow);
     const int fromX = angle_->geometry().right() + 1 + kCaptionGap;

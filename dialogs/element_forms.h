@@ -13,53 +13,53 @@ class QLabel;
 namespace quarnex {
 
 // Light ray: Edit5 the angle (shown only), Edit6 "折射率倍数:".
-class TGxForm : public ColourForm {
+class LightRayDialog : public ColourForm {
     Q_OBJECT
   public:
-    explicit TGxForm(QWidget* parent);
+    explicit LightRayDialog(QWidget* parent);
 };
 
 // Rectangular glass: Edit6 "折射率:".
-class TFxblForm : public ColourForm {
+class RectangularGlassDialog : public ColourForm {
     Q_OBJECT
   public:
-    explicit TFxblForm(QWidget* parent);
+    explicit RectangularGlassDialog(QWidget* parent);
 };
 
 // Triangular glass: Edit5 "X3:", Edit7 "Y3:", Edit6 "折射率:".
-class TSjblForm : public ColourForm {
+class PrismDialog : public ColourForm {
     Q_OBJECT
   public:
-    explicit TSjblForm(QWidget* parent);
+    explicit PrismDialog(QWidget* parent);
 };
 
 // Ideal convex and concave lenses: Edit5 the angle (shown only), Edit6 "焦距:".
-class TTjForm : public ColourForm {
+class LensDialog : public ColourForm {
     Q_OBJECT
   public:
-    explicit TTjForm(QWidget* parent);
+    explicit LensDialog(QWidget* parent);
 };
 
 // Plane mirror: Edit5 the angle (shown only).
-class TJzForm : public ColourForm {
+class PlaneMirrorDialog : public ColourForm {
     Q_OBJECT
   public:
-    explicit TJzForm(QWidget* parent);
+    explicit PlaneMirrorDialog(QWidget* parent);
 };
 
 // Plain line: as the plane mirror's.
-class TXdForm : public ColourForm {
+class PlainLineDialog : public ColourForm {
     Q_OBJECT
   public:
-    explicit TXdForm(QWidget* parent);
+    explicit PlainLineDialog(QWidget* parent);
 };
 
 // Convex and concave spherical mirrors, in work-area pixels: Edit1, Edit2 the
 // centre, Edit3 "r:", the angles from Edit4 to Edit5, Edit6 "焦距:" (shown only).
-class TQmjForm : public ColourForm {
+class SphericalMirrorDialog : public ColourForm {
     Q_OBJECT
   public:
-    explicit TQmjForm(QWidget* parent);
+    explicit SphericalMirrorDialog(QWidget* parent);
 
   protected:
     void LayOut() override;

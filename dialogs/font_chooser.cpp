@@ -14,7 +14,7 @@
 namespace quarnex {
 
 FontChooser::FontChooser(QWidget* parent) : QDialog(parent), font_("MS Sans Serif", 8) {
-    setObjectName("FontDialog1");
+    setObjectName("fontChooser");
     setModal(true);
 
     // The platform's font chooser, embedded without its own buttons.

@@ -11,24 +11,24 @@ namespace quarnex {
 
 PropertyDialogs::PropertyDialogs(QWidget* owner)
     : QObject(owner),
-      GxForm(new TGxForm(owner)),
-      FxblForm(new TFxblForm(owner)),
-      SjblForm(new TSjblForm(owner)),
-      TjForm(new TTjForm(owner)),
-      JzForm(new TJzForm(owner)),
-      XdForm(new TXdForm(owner)),
-      TextForm(new TTextForm(owner)),
-      QmjForm(new TQmjForm(owner)),
-      SyForm(new TSyForm(owner)) {
-    GxForm->setObjectName("GxForm");
-    FxblForm->setObjectName("FxblForm");
-    SjblForm->setObjectName("SjblForm");
-    TjForm->setObjectName("TjForm");
-    JzForm->setObjectName("JzForm");
-    XdForm->setObjectName("XdForm");
-    TextForm->setObjectName("TextForm");
-    QmjForm->setObjectName("QmjForm");
-    SyForm->setObjectName("SyForm");
+      lightRayDialog(new LightRayDialog(owner)),
+      rectangularGlassDialog(new RectangularGlassDialog(owner)),
+      prismDialog(new PrismDialog(owner)),
+      lensDialog(new LensDialog(owner)),
+      planeMirrorDialog(new PlaneMirrorDialog(owner)),
+      plainLineDialog(new PlainLineDialog(owner)),
+      noteDialog(new NoteDialog(owner)),
+      sphericalMirrorDialog(new SphericalMirrorDialog(owner)),
+      experimentDialog(new ExperimentDialog(owner)) {
+    lightRayDialog->setObjectName("lightRayDialog");
+    rectangularGlassDialog->setObjectName("rectangularGlassDialog");
+    prismDialog->setObjectName("prismDialog");
+    lensDialog->setObjectName("lensDialog");
+    planeMirrorDialog->setObjectName("planeMirrorDialog");
+    plainLineDialog->setObjectName("plainLineDialog");
+    noteDialog->setObjectName("noteDialog");
+    sphericalMirrorDialog->setObjectName("sphericalMirrorDialog");
+    experimentDialog->setObjectName("experimentDialog");
 }
 
 }  // namespace quarnex

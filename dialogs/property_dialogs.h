@@ -9,30 +9,30 @@ class QWidget;
 
 namespace quarnex {
 
-class TGxForm;
-class TFxblForm;
-class TSjblForm;
-class TTjForm;
-class TJzForm;
-class TXdForm;
-class TTextForm;
-class TQmjForm;
-class TSyForm;
+class LightRayDialog;
+class RectangularGlassDialog;
+class PrismDialog;
+class LensDialog;
+class PlaneMirrorDialog;
+class PlainLineDialog;
+class NoteDialog;
+class SphericalMirrorDialog;
+class ExperimentDialog;
 
 class PropertyDialogs : public QObject {
     Q_OBJECT
   public:
     explicit PropertyDialogs(QWidget* owner);
 
-    TGxForm* GxForm;
-    TFxblForm* FxblForm;
-    TSjblForm* SjblForm;
-    TTjForm* TjForm;
-    TJzForm* JzForm;
-    TXdForm* XdForm;
-    TTextForm* TextForm;
-    TQmjForm* QmjForm;
-    TSyForm* SyForm;
+    LightRayDialog* lightRayDialog;
+    RectangularGlassDialog* rectangularGlassDialog;
+    PrismDialog* prismDialog;
+    LensDialog* lensDialog;
+    PlaneMirrorDialog* planeMirrorDialog;
+    PlainLineDialog* plainLineDialog;
+    NoteDialog* noteDialog;
+    SphericalMirrorDialog* sphericalMirrorDialog;
+    ExperimentDialog* experimentDialog;
 };
 
 }  // namespace quarnex

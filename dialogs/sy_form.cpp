@@ -31,9 +31,9 @@ void MakeBlue(QLabel* label) {
 
 }  // namespace
 
-TSyForm::TSyForm(QWidget* parent)
+ExperimentDialog::ExperimentDialog(QWidget* parent)
     : PropertyForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "实验属性"), kClient,
-                   CheckSy),
+                   CheckExperiment),
       origin_(NewLabel(QT_TRANSLATE_NOOP("quarnex::PropertyForm", "坐标:"))) {
     NewEdit(3, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "比例:"));
     NewEdit(1, "X:");
@@ -58,7 +58,7 @@ TSyForm::TSyForm(QWidget* parent)
 
 // The captions keep their places while they fit, as the Chinese ones do; longer ones
 // push their boxes, the bar and the dialog's right edge along.
-void TSyForm::LayOut() {
+void ExperimentDialog::LayOut() {
     using namespace layout;
     PlaceLabel(origin_, kMargin, kFirstRow);
     const int scaleCaption = std::max(kScaleCaptionWidth, BoxesAfter(0, {{3, "", kFirstRow}}));
@@ -78,13 +78,13 @@ void TSyForm::LayOut() {
                         kClient.height()));
 }
 
-void TSyForm::Load(const ExperimentFields& fields) {
+void ExperimentDialog::Load(const ExperimentFields& fields) {
     SetTexts(fields.edits);
     ScrollBar1->setValue(fields.slowSteps);
     Memo1->setPlainText(QString::fromStdString(fields.memo));
 }
 
-ExperimentFields TSyForm::Fields() const {
+ExperimentFields ExperimentDialog::Fields() const {
     ExperimentFields fields;
     fields.edits = Texts();
     fields.slowSteps = ScrollBar1->value();

@@ -12,10 +12,10 @@ class QScrollBar;
 
 namespace quarnex {
 
-class TSyForm : public PropertyForm {
+class ExperimentDialog : public PropertyForm {
     Q_OBJECT
   public:
-    explicit TSyForm(QWidget* parent);
+    explicit ExperimentDialog(QWidget* parent);
 
     void Load(const ExperimentFields& fields);
     ExperimentFields Fields() const;

@@ -21,8 +21,8 @@ constexpr int kSampleHeight = 52;
 
 }  // namespace
 
-TTextForm::TTextForm(QWidget* parent)
-    : PropertyForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "注释"), kClient, CheckText) {
+NoteDialog::NoteDialog(QWidget* parent)
+    : PropertyForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "注释"), kClient, CheckNote) {
     NewEdit(1, "X1:");
     NewEdit(2, "Y1:");
     NewEdit(3, "X2:")->setReadOnly(true);
@@ -35,13 +35,13 @@ TTextForm::TTextForm(QWidget* parent)
     Translate(Label7, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "按此选择字体"));
     Label7->setAutoFillBackground(true);
     Label7->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    FontDialog1 = new FontChooser(this);
-    SetSample(Label7->font(), FontDialog1->chosenColor());
-    connect(Label7, &ClickLabel::clicked, this, &TTextForm::Label7Click);
+    fontChooser = new FontChooser(this);
+    SetSample(Label7->font(), fontChooser->chosenColor());
+    connect(Label7, &ClickLabel::clicked, this, &NoteDialog::Label7Click);
     RetranslateUi();
 }
 
-void TTextForm::LayOut() {
+void NoteDialog::LayOut() {
     using namespace layout;
     PlaceEdit(1, kMargin, kLeftEditX, kFirstRow, kEditWidth);
     PlaceEdit(2, kMargin, kLeftEditX, kFirstRow + kRowHeight, kEditWidth);
@@ -56,14 +56,14 @@ void TTextForm::LayOut() {
                         kSampleHeight);
 }
 
-void TTextForm::Load(const ElementFields& fields) {
+void NoteDialog::Load(const ElementFields& fields) {
     SetTexts(fields.edits);
     QFont font(QString::fromStdString(fields.fontName));
     if (fields.fontSize > 0) font.setPointSize(fields.fontSize);
     SetSample(font, ToQColor(fields.color));
 }
 
-ElementFields TTextForm::Fields() const {
+ElementFields NoteDialog::Fields() const {
     ElementFields fields;
     fields.edits = Texts();
     const QColor color = Label7->palette().color(QPalette::WindowText);
@@ -73,7 +73,7 @@ ElementFields TTextForm::Fields() const {
     return fields;
 }
 
-void TTextForm::SetSample(const QFont& font, const QColor& color) {
+void NoteDialog::SetSample(const QFont& font, const QColor& color) {
     Label7->setFont(font);
     QPalette palette = Label7->palette();
     palette.setColor(QPalette::Window, Qt::black);
@@ -81,8 +81,8 @@ void TTextForm::SetSample(const QFont& font, const QColor& color) {
     Label7->setPalette(palette);
 }
 
-void TTextForm::Label7Click() {
-    if (FontDialog1->Execute()) SetSample(FontDialog1->chosenFont(), FontDialog1->chosenColor());
+void NoteDialog::Label7Click() {
+    if (fontChooser->Execute()) SetSample(fontChooser->chosenFont(), fontChooser->chosenColor());
 }
 
 }  // namespace quarnex

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The annotation dialog: the corners (X2, Y2 shown only), the text, and the sample
 // `Label7` "按此选择字体" in the annotation's font and colour, which opens the font
-// chooser `FontDialog1` when clicked.
+// chooser `fontChooser` when clicked.
 #pragma once
 
 #include "dialogs/property_form.h"
@@ -12,10 +12,10 @@ namespace quarnex {
 class ClickLabel;
 class FontChooser;
 
-class TTextForm : public PropertyForm {
+class NoteDialog : public PropertyForm {
     Q_OBJECT
   public:
-    explicit TTextForm(QWidget* parent);
+    explicit NoteDialog(QWidget* parent);
 
     // The boxes, and the sample in the record's face, size and colour.
     void Load(const ElementFields& fields);
@@ -23,7 +23,7 @@ class TTextForm : public PropertyForm {
     ElementFields Fields() const;
 
     ClickLabel* Label7;
-    FontChooser* FontDialog1;
+    FontChooser* fontChooser;
 
   protected:
     void LayOut() override;

@@ -7,7 +7,7 @@
 
 namespace quarnex {
 
-void CopySelection(TForm1State& s) {
+void CopySelection(WorkAreaState& s) {
     if (s.selKind < 1) return;
     VisitTable(s, s.selKind, [&](auto& table) {
         if (table.sel < 0 || table.sel >= table.count) return;
@@ -16,7 +16,7 @@ void CopySelection(TForm1State& s) {
     });
 }
 
-PasteResult PasteAtPointer(TForm1State& s, Canvas& c, LineAngleError& error) {
+PasteResult PasteAtPointer(WorkAreaState& s, Canvas& c, LineAngleError& error) {
     if (s.clipKind < 1) return PasteResult::kNothing;
     PasteResult result = PasteResult::kNothing;
     VisitTable(s, s.clipKind, [&](auto& table) {
@@ -29,7 +29,7 @@ PasteResult PasteAtPointer(TForm1State& s, Canvas& c, LineAngleError& error) {
     return result;
 }
 
-bool DeleteSelection(TForm1State& s, Canvas& c, LineAngleError& error) {
+bool DeleteSelection(WorkAreaState& s, Canvas& c, LineAngleError& error) {
     if (s.selKind < 1) return false;
     VisitTable(s, s.selKind, [&](auto& table) {
         if (table.sel < 0 || table.sel >= table.count) return;

@@ -66,36 +66,38 @@ std::optional<R> Segment(const Gesture& g, R r) {
 
 // The new record for a gesture, by the record type of the tool's kind; nothing when
 // the gesture is too short for that shape.
-std::optional<gx> NewRecord(std::type_identity<gx>, int, const Gesture& g) {
-    gx r;
+std::optional<LightRay> NewRecord(std::type_identity<LightRay>, int, const Gesture& g) {
+    LightRay r;
     r.nFactor = kRayIndexFactor;
     return Segment(g, Colored(r, kRayColor));
 }
 
-std::optional<lxt> NewRecord(std::type_identity<lxt>, int, const Gesture& g) {
-    lxt r;
+std::optional<Lens> NewRecord(std::type_identity<Lens>, int, const Gesture& g) {
+    Lens r;
     r.f = kLensFocalLength;
     return Segment(g, Colored(r, kLensColor));
 }
 
 // Plane mirrors and plain lines share the record and differ in colour.
-std::optional<jz> NewRecord(std::type_identity<jz>, int kind, const Gesture& g) {
-    return Segment(g, Colored(jz{}, kind == kPlaneMirror ? kPlaneMirrorColor : kLineColor));
+std::optional<PlaneMirror> NewRecord(std::type_identity<PlaneMirror>, int kind, const Gesture& g) {
+    return Segment(g,
+                   Colored(PlaneMirror{}, kind == kPlaneMirror ? kPlaneMirrorColor : kLineColor));
 }
 
 // Hit testing and reshaping expect x1 <= x2 and y1 <= y2.
-std::optional<fxbl> NewRecord(std::type_identity<fxbl>, int, const Gesture& g) {
+std::optional<RectangularGlass> NewRecord(std::type_identity<RectangularGlass>, int,
+                                          const Gesture& g) {
     if (g.ax == g.rx || g.ay == g.ry) return std::nullopt;
-    fxbl r;
+    RectangularGlass r;
     r.x1 = std::min(g.ax, g.rx), r.x2 = std::max(g.ax, g.rx);
     r.y1 = std::min(g.ay, g.ry), r.y2 = std::max(g.ay, g.ry);
     r.n = kGlassIndex;
     return Colored(r, kGlassColor);
 }
 
-std::optional<sjbl> NewRecord(std::type_identity<sjbl>, int, const Gesture& g) {
+std::optional<Prism> NewRecord(std::type_identity<Prism>, int, const Gesture& g) {
     if (g.ax == g.rx || g.ay == g.ry) return std::nullopt;
-    sjbl r;
+    Prism r;
     r.x1 = g.ax, r.y1 = g.ay;
     r.x2 = g.rx, r.y2 = g.ry;
     r.x3 = 2 * g.ax - g.rx, r.y3 = g.ry;
@@ -104,8 +106,9 @@ std::optional<sjbl> NewRecord(std::type_identity<sjbl>, int, const Gesture& g) {
 }
 
 // The focal length shown is half the radius.
-std::optional<tmj> NewRecord(std::type_identity<tmj>, int, const Gesture& g) {
-    tmj r;
+std::optional<SphericalMirror> NewRecord(std::type_identity<SphericalMirror>, int,
+                                         const Gesture& g) {
+    SphericalMirror r;
     r.r = Distance(g.ax, g.ay, g.rx, g.ry);
     if (!(r.r > 0)) return std::nullopt;
     r.cx = g.ax, r.cy = g.ay;
@@ -118,8 +121,8 @@ std::optional<tmj> NewRecord(std::type_identity<tmj>, int, const Gesture& g) {
 
 // The box is measured exactly as the annotation dialog stores it, so that the
 // dialog, which opens at once, shows what its OK would keep.
-text NewNote(const TForm1State& s, Canvas& c, LineAngleError& error, const Gesture& g) {
-    text r;
+Note NewNote(const WorkAreaState& s, Canvas& c, LineAngleError& error, const Gesture& g) {
+    Note r;
     r.label = Utf8ToLocal(InterfaceText("Editing", kNoteText));
     r.fontName = Utf8ToLocal(kNoteFont);
     r.fontSize = kNoteSize;
@@ -133,26 +136,26 @@ text NewNote(const TForm1State& s, Canvas& c, LineAngleError& error, const Gestu
 enum class Added { kNothing, kAdded, kTableFull };
 
 template <class R>
-Added AddTo(TForm1State& s, int kind, Table<R>& table, const std::optional<R>& record) {
+Added AddTo(WorkAreaState& s, int kind, Table<R>& table, const std::optional<R>& record) {
     if (!record) return Added::kNothing;
     return AppendSelected(s, kind, table, *record) ? Added::kAdded : Added::kTableFull;
 }
 
 template <class R>
-Added AddNew(TForm1State& s, Canvas&, LineAngleError&, int kind, Table<R>& table,
+Added AddNew(WorkAreaState& s, Canvas&, LineAngleError&, int kind, Table<R>& table,
              const Gesture& g) {
     return AddTo(s, kind, table, NewRecord(std::type_identity<R>{}, kind, g));
 }
 
 // A note is measured on the canvas; a full table spares that.
-Added AddNew(TForm1State& s, Canvas& c, LineAngleError& error, int kind, Table<text>& table,
+Added AddNew(WorkAreaState& s, Canvas& c, LineAngleError& error, int kind, Table<Note>& table,
              const Gesture& g) {
     if (table.Full()) return Added::kTableFull;
-    return AddTo(s, kind, table, std::optional<text>(NewNote(s, c, error, g)));
+    return AddTo(s, kind, table, std::optional<Note>(NewNote(s, c, error, g)));
 }
 
 // The reserved thick lenses have no table to fill.
-Added Add(TForm1State& s, Canvas& c, LineAngleError& error, const Gesture& g) {
+Added Add(WorkAreaState& s, Canvas& c, LineAngleError& error, const Gesture& g) {
     const int kind = s.activeTool;
     Added added = Added::kNothing;
     VisitTable(s, kind, [&](auto& table) { added = AddNew(s, c, error, kind, table, g); });
@@ -161,16 +164,16 @@ Added Add(TForm1State& s, Canvas& c, LineAngleError& error, const Gesture& g) {
 
 }  // namespace
 
-void FinishCreation(TForm1State& s, Canvas& c, LineAngleError& error, int x, int y,
+void FinishCreation(WorkAreaState& s, Canvas& c, LineAngleError& error, int x, int y,
                     MouseOutcome& out) {
     const Gesture g{static_cast<float>(s.anchorX), static_cast<float>(s.anchorY),
                     static_cast<float>(x), static_cast<float>(y)};
     const Added added = Add(s, c, error, g);
     if (added == Added::kAdded) {
-        out.panels[3] = "";
-        out.editNewAnnotation = s.activeTool == kAnnotation;
+        out.panels[kNoticePanel] = "";
+        out.editNewAnnotation = s.activeTool == kNote;
     } else if (added == Added::kTableFull) {
-        out.panels[3] = InterfaceText("Editing", kTableFullNotice);
+        out.panels[kNoticePanel] = InterfaceText("Editing", kTableFullNotice);
     }
     // The repaint shows the new element and wipes the outline; a gesture that ends
     // with nothing added and its outline back on the anchor has nothing to wipe.
@@ -180,7 +183,7 @@ void FinishCreation(TForm1State& s, Canvas& c, LineAngleError& error, int x, int
     }
 }
 
-bool CancelCreation(TForm1State& s, Canvas& c, LineAngleError& error, MouseOutcome& out) {
+bool CancelCreation(WorkAreaState& s, Canvas& c, LineAngleError& error, MouseOutcome& out) {
     const bool drawing = s.activeTool > kToolIdle;
     if (!drawing && s.armedTool <= kNone) return false;
     if (drawing) {

@@ -20,12 +20,12 @@ namespace quarnex {
 //   (out.editNewAnnotation).
 // A gesture that gives no length, no width or height, or no radius adds nothing;
 // a full table adds nothing and panel 3 tells so. The reserved kinds add nothing.
-void FinishCreation(TForm1State& state, Canvas& canvas, LineAngleError& error, int x, int y,
+void FinishCreation(WorkAreaState& state, Canvas& canvas, LineAngleError& error, int x, int y,
                     MouseOutcome& out);
 
 // Esc: a creation under way (button held) ends without an element and its outline
 // goes by a repaint, as a release's would; an armed tool not yet used is disarmed.
 // The release that follows does nothing. False when no tool was armed or active.
-bool CancelCreation(TForm1State& state, Canvas& canvas, LineAngleError& error, MouseOutcome& out);
+bool CancelCreation(WorkAreaState& state, Canvas& canvas, LineAngleError& error, MouseOutcome& out);
 
 }  // namespace quarnex

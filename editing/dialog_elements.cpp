@@ -105,7 +105,7 @@ CheckResult CheckIndex(const EditTexts& e) {
 }
 
 // Centre, radius and angles as entered, and the arc's end points computed from them.
-void StoreArc(const EditTexts& e, tmj& r) {
+void StoreArc(const EditTexts& e, SphericalMirror& r) {
     r.cx = SingleOf(e[1]);
     r.cy = SingleOf(e[2]);
     r.r = SingleOf(e[3]);
@@ -116,19 +116,19 @@ void StoreArc(const EditTexts& e, tmj& r) {
 
 }  // namespace
 
-ElementFields Fill(const gx& r, const UserFrame& frame, LineAngleError& error) {
+ElementFields Fill(const LightRay& r, const UserFrame& frame, LineAngleError& error) {
     ElementFields f = FillSegment(r, frame, error);
     f.edits[6] = FloatToStr(r.nFactor);
     return f;
 }
 
-ElementFields Fill(const fxbl& r, const UserFrame& frame, LineAngleError&) {
+ElementFields Fill(const RectangularGlass& r, const UserFrame& frame, LineAngleError&) {
     ElementFields f = FillEnds(r, frame);
     f.edits[6] = FloatToStr(r.n);
     return f;
 }
 
-ElementFields Fill(const sjbl& r, const UserFrame& frame, LineAngleError&) {
+ElementFields Fill(const Prism& r, const UserFrame& frame, LineAngleError&) {
     ElementFields f = FillEnds(r, frame);
     f.edits[5] = UserXText(r.x3, frame);
     f.edits[7] = UserYText(r.y3, frame);
@@ -136,13 +136,13 @@ ElementFields Fill(const sjbl& r, const UserFrame& frame, LineAngleError&) {
     return f;
 }
 
-ElementFields Fill(const lxt& r, const UserFrame& frame, LineAngleError& error) {
+ElementFields Fill(const Lens& r, const UserFrame& frame, LineAngleError& error) {
     ElementFields f = FillSegment(r, frame, error);
     f.edits[6] = FloatToStr(r.f);
     return f;
 }
 
-ElementFields Fill(const tmj& r, const UserFrame&, LineAngleError&) {
+ElementFields Fill(const SphericalMirror& r, const UserFrame&, LineAngleError&) {
     ElementFields f;
     f.edits[1] = FloatToStr(r.cx);
     f.edits[2] = FloatToStr(r.cy);
@@ -154,11 +154,11 @@ ElementFields Fill(const tmj& r, const UserFrame&, LineAngleError&) {
     return f;
 }
 
-ElementFields Fill(const jz& r, const UserFrame& frame, LineAngleError& error) {
+ElementFields Fill(const PlaneMirror& r, const UserFrame& frame, LineAngleError& error) {
     return FillSegment(r, frame, error);
 }
 
-ElementFields Fill(const text& r, const UserFrame& frame, LineAngleError&) {
+ElementFields Fill(const Note& r, const UserFrame& frame, LineAngleError&) {
     ElementFields f = FillEnds(r, frame);
     f.edits[5] = LocalToUtf8(r.label);
     f.fontName = LocalToUtf8(r.fontName);
@@ -166,28 +166,28 @@ ElementFields Fill(const text& r, const UserFrame& frame, LineAngleError&) {
     return f;
 }
 
-CheckResult CheckGx(const EditTexts& e) {
-    if (CheckResult failure = CheckJz(e)) return failure;
+CheckResult CheckLightRay(const EditTexts& e) {
+    if (CheckResult failure = CheckSegment(e)) return failure;
     return CheckIndex(e);
 }
 
-CheckResult CheckFxbl(const EditTexts& e) {
+CheckResult CheckRectangularGlass(const EditTexts& e) {
     if (CheckResult failure = CheckEnds(e)) return failure;
     return CheckIndex(e);
 }
 
-CheckResult CheckSjbl(const EditTexts& e) {
+CheckResult CheckPrism(const EditTexts& e) {
     if (CheckResult failure = CheckEnds(e)) return failure;
     return RunChecks(
         e, {{5, Rule::kNumber}, {7, Rule::kNumber}, {6, Rule::kNumber}, {6, Rule::kAtLeastOne}});
 }
 
-CheckResult CheckTj(const EditTexts& e) {
-    if (CheckResult failure = CheckJz(e)) return failure;
+CheckResult CheckLens(const EditTexts& e) {
+    if (CheckResult failure = CheckSegment(e)) return failure;
     return RunChecks(e, {{6, Rule::kNumber}, {6, Rule::kPositive}});
 }
 
-CheckResult CheckJz(const EditTexts& e) {
+CheckResult CheckSegment(const EditTexts& e) {
     if (CheckResult failure = CheckEnds(e)) return failure;
     if (CheckResult failure = RunChecks(e, {{5, Rule::kNumber}, {5, Rule::kDegrees}}))
         return failure;
@@ -200,7 +200,7 @@ CheckResult CheckJz(const EditTexts& e) {
     return std::nullopt;
 }
 
-CheckResult CheckQmj(const EditTexts& e) {
+CheckResult CheckSphericalMirror(const EditTexts& e) {
     if (CheckResult failure = RunChecks(e, {{1, Rule::kNumber},
                                             {2, Rule::kNumber},
                                             {3, Rule::kNumber},
@@ -213,51 +213,51 @@ CheckResult CheckQmj(const EditTexts& e) {
     if (to <= from || to - from >= 180) return BadInput(4);
     // A centre and radius that are each a number can still put an arc end beyond
     // single precision (3E38 + 3E38); the centre coordinate that overflows is refused.
-    tmj arc;
+    SphericalMirror arc;
     StoreArc(e, arc);
     if (!std::isfinite(arc.xs) || !std::isfinite(arc.xe)) return BadInput(1);
     if (!std::isfinite(arc.ys) || !std::isfinite(arc.ye)) return BadInput(2);
     return std::nullopt;
 }
 
-CheckResult CheckText(const EditTexts& e) {
+CheckResult CheckNote(const EditTexts& e) {
     if (CheckResult failure = CheckEnds(e)) return failure;
     return RunChecks(e, {{5, Rule::kNotEmpty}, {1, Rule::kWholeNumber}, {2, Rule::kWholeNumber}});
 }
 
-void Store(const ElementFields& f, const UserFrame& frame, gx& r) {
+void Store(const ElementFields& f, const UserFrame& frame, LightRay& r) {
     StoreSegment(f, frame, r);
     r.nFactor = SingleOf(f.edits[6]);
 }
 
-void Store(const ElementFields& f, const UserFrame& frame, fxbl& r) {
+void Store(const ElementFields& f, const UserFrame& frame, RectangularGlass& r) {
     StoreEnds(f, frame, r);
     r.n = SingleOf(f.edits[6]);
 }
 
-void Store(const ElementFields& f, const UserFrame& frame, sjbl& r) {
+void Store(const ElementFields& f, const UserFrame& frame, Prism& r) {
     StoreEnds(f, frame, r);
     r.x3 = PixelX(NumberOf(f.edits[5]), frame);
     r.y3 = PixelY(NumberOf(f.edits[7]), frame);
     r.n = SingleOf(f.edits[6]);
 }
 
-void Store(const ElementFields& f, const UserFrame& frame, lxt& r) {
+void Store(const ElementFields& f, const UserFrame& frame, Lens& r) {
     StoreSegment(f, frame, r);
     r.f = SingleOf(f.edits[6]);
 }
 
-void Store(const ElementFields& f, const UserFrame&, tmj& r) {
+void Store(const ElementFields& f, const UserFrame&, SphericalMirror& r) {
     StoreArc(f.edits, r);
     r.f = SingleOf(f.edits[6]);
     StoreColor(f, r);
 }
 
-void Store(const ElementFields& f, const UserFrame& frame, jz& r) {
+void Store(const ElementFields& f, const UserFrame& frame, PlaneMirror& r) {
     StoreSegment(f, frame, r);
 }
 
-void Store(const ElementFields& f, const UserFrame& frame, Canvas& screen, text& r) {
+void Store(const ElementFields& f, const UserFrame& frame, Canvas& screen, Note& r) {
     StorePoint(f, 1, frame, r.x1, r.y1);
     const std::int64_t left = *StrToInt(f.edits[1]);
     const std::int64_t top = *StrToInt(f.edits[2]);

@@ -29,51 +29,51 @@ struct ElementFields {
 // The dialogs that show a segment's angle raise `error` for one whose ends coincide.
 //
 // Edit1..Edit4 X1, Y1, X2, Y2; Edit5 the angle; Edit6 the index factor.
-ElementFields Fill(const gx& r, const UserFrame& frame, LineAngleError& error);
+ElementFields Fill(const LightRay& r, const UserFrame& frame, LineAngleError& error);
 // Edit1..Edit4 the two opposite corners; Edit6 the index.
-ElementFields Fill(const fxbl& r, const UserFrame& frame, LineAngleError& error);
+ElementFields Fill(const RectangularGlass& r, const UserFrame& frame, LineAngleError& error);
 // Edit1..Edit4 vertices 1 and 2; Edit5, Edit7 vertex 3; Edit6 the index.
-ElementFields Fill(const sjbl& r, const UserFrame& frame, LineAngleError& error);
+ElementFields Fill(const Prism& r, const UserFrame& frame, LineAngleError& error);
 // Edit1..Edit4 the lens ends; Edit5 the angle; Edit6 the focal length.
-ElementFields Fill(const lxt& r, const UserFrame& frame, LineAngleError& error);
+ElementFields Fill(const Lens& r, const UserFrame& frame, LineAngleError& error);
 // Edit1, Edit2 the centre and Edit3 the radius in pixels; Edit4, Edit5 the start and
 // end angles; Edit6 the focal length.
-ElementFields Fill(const tmj& r, const UserFrame& frame, LineAngleError& error);
+ElementFields Fill(const SphericalMirror& r, const UserFrame& frame, LineAngleError& error);
 // Plane mirrors and plain lines: Edit1..Edit4 the ends; Edit5 the angle.
-ElementFields Fill(const jz& r, const UserFrame& frame, LineAngleError& error);
+ElementFields Fill(const PlaneMirror& r, const UserFrame& frame, LineAngleError& error);
 // Edit1, Edit2 the top-left and Edit3, Edit4 the bottom-right corner; Edit5 the text.
-ElementFields Fill(const text& r, const UserFrame& frame, LineAngleError& error);
+ElementFields Fill(const Note& r, const UserFrame& frame, LineAngleError& error);
 
 // The OK checks of each dialog, in the dialog's order. The angle box of rays,
 // lenses, plane mirrors and plain lines takes degrees from 0 up to 360.
-CheckResult CheckGx(const EditTexts& edits);
-CheckResult CheckFxbl(const EditTexts& edits);
-CheckResult CheckSjbl(const EditTexts& edits);
-CheckResult CheckTj(const EditTexts& edits);
+CheckResult CheckLightRay(const EditTexts& edits);
+CheckResult CheckRectangularGlass(const EditTexts& edits);
+CheckResult CheckPrism(const EditTexts& edits);
+CheckResult CheckLens(const EditTexts& edits);
 // The plane mirror's and the plain line's.
-CheckResult CheckJz(const EditTexts& edits);
+CheckResult CheckSegment(const EditTexts& edits);
 // The radius must be positive, the arc run upwards by less than 180 degrees, and
 // its end points computed from centre and radius fit in single precision.
-CheckResult CheckQmj(const EditTexts& edits);
+CheckResult CheckSphericalMirror(const EditTexts& edits);
 // The text must not be empty (once NULs are dropped) and X1, Y1 whole numbers.
-CheckResult CheckText(const EditTexts& edits);
+CheckResult CheckNote(const EditTexts& edits);
 
 // Write a confirmed edit back; `fields` must have passed the dialog's check.
 // A segment whose angle box no longer holds what Fill showed for the record turns
 // its second end (as typed) about the first to the typed angle, keeping its
 // length; an angle left as shown changes nothing.
-void Store(const ElementFields& fields, const UserFrame& frame, gx& r);
-void Store(const ElementFields& fields, const UserFrame& frame, fxbl& r);
-void Store(const ElementFields& fields, const UserFrame& frame, sjbl& r);
-void Store(const ElementFields& fields, const UserFrame& frame, lxt& r);
+void Store(const ElementFields& fields, const UserFrame& frame, LightRay& r);
+void Store(const ElementFields& fields, const UserFrame& frame, RectangularGlass& r);
+void Store(const ElementFields& fields, const UserFrame& frame, Prism& r);
+void Store(const ElementFields& fields, const UserFrame& frame, Lens& r);
 // Centre, radius and angles as entered, the arc's end points computed from them;
 // the focal length as shown.
-void Store(const ElementFields& fields, const UserFrame& frame, tmj& r);
-void Store(const ElementFields& fields, const UserFrame& frame, jz& r);
+void Store(const ElementFields& fields, const UserFrame& frame, SphericalMirror& r);
+void Store(const ElementFields& fields, const UserFrame& frame, PlaneMirror& r);
 // The text and the font name are kept on one line (SingleLineText). The
 // bottom-right corner encloses the text as `screen` measures it in the chosen
 // font: x2 = (X1 + W) / scale + originX, y2 = originY - (Y1 - H) / scale in whole
 // numbers, so the handles sit on the text drawn at (x1, y1).
-void Store(const ElementFields& fields, const UserFrame& frame, Canvas& screen, text& r);
+void Store(const ElementFields& fields, const UserFrame& frame, Canvas& screen, Note& r);
 
 }  // namespace quarnex

@@ -6,7 +6,7 @@
 
 namespace quarnex {
 
-ExperimentFields Fill(const TForm1State& s) {
+ExperimentFields Fill(const WorkAreaState& s) {
     ExperimentFields f;
     f.edits[1] = IntToStr(s.originX);
     f.edits[2] = IntToStr(s.originY);
@@ -16,7 +16,7 @@ ExperimentFields Fill(const TForm1State& s) {
     return f;
 }
 
-CheckResult CheckSy(const EditTexts& e) {
+CheckResult CheckExperiment(const EditTexts& e) {
     if (CheckResult failure = RunChecks(e, {{1, Rule::kNumber},
                                             {2, Rule::kNumber},
                                             {3, Rule::kNumber},
@@ -29,7 +29,7 @@ CheckResult CheckSy(const EditTexts& e) {
     return std::nullopt;
 }
 
-void Store(const ExperimentFields& f, TForm1State& s) {
+void Store(const ExperimentFields& f, WorkAreaState& s) {
     s.slowSteps = f.slowSteps;
     s.originX = *StrToInt(f.edits[1]);
     s.originY = *StrToInt(f.edits[2]);

@@ -16,7 +16,7 @@ struct ExperimentFields {
     std::string memo;  // UTF-8, lines separated by '\n'
 };
 
-ExperimentFields Fill(const TForm1State& state);
+ExperimentFields Fill(const WorkAreaState& state);
 
 // The smallest and largest scale the dialog takes.
 inline constexpr int kMinScale = 1;
@@ -25,10 +25,11 @@ inline constexpr int kMaxScale = 1000;
 // Every box must be a number, and then a whole number, and the scale one from
 // kMinScale to kMaxScale: every value is checked before any is taken, so a refused
 // OK changes nothing.
-CheckResult CheckSy(const EditTexts& edits);
+CheckResult CheckExperiment(const EditTexts& edits);
 
-// Takes the pace, the origin, the scale and the description; `fields` must have passed CheckSy.
-void Store(const ExperimentFields& fields, TForm1State& state);
+// Takes the pace, the origin, the scale and the description; `fields` must have passed
+// CheckExperiment.
+void Store(const ExperimentFields& fields, WorkAreaState& state);
 
 // The description (experiment text, CR LF between lines) as memo text, and back;
 // on the way back every line break becomes CR LF and NUL is dropped, so that the

@@ -5,7 +5,7 @@
 
 namespace quarnex {
 
-bool DoubleClick(const TForm1State& s, WorkAreaLatches& latches) {
+bool DoubleClick(const WorkAreaState& s, WorkAreaLatches& latches) {
     if (s.selKind <= 0) return false;
     latches.doubleClickGuard = true;
     return true;

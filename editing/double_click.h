@@ -9,7 +9,7 @@ namespace quarnex {
 
 // With an element selected, raises the work area's double-click guard and answers
 // true: the caller then runs the properties command.
-bool DoubleClick(const TForm1State& state, WorkAreaLatches& latches);
+bool DoubleClick(const WorkAreaState& state, WorkAreaLatches& latches);
 
 // True once after a double click raised the guard; lowers it. The press that
 // follows a double click is released while its dialog is open, so the next move

@@ -17,24 +17,26 @@ inline bool IsSegmentKind(int kind) {
 
 // Kinds whose handles can be grabbed; mirrors and annotations only show theirs.
 inline bool IsReshapeableKind(int kind) {
-    return IsSegmentKind(kind) || HasFamily(kind, Family::kTriangle) || kind == kRectGlass;
+    return IsSegmentKind(kind) || HasFamily(kind, Family::kTriangle) || kind == kRectangularGlass;
 }
 
 // Kinds that follow the pointer during a live-mode move. Plain lines and
 // annotations carry no light and wait for the release.
 inline bool FollowsLiveMove(int kind) {
-    return kind == kRay || kind == kRectGlass || kind == kTriGlass || kind == kConvexLens ||
-           kind == kConcaveLens || kind == kConvexMirror || kind == kConcaveMirror ||
-           kind == kPlaneMirror;
+    return kind == kLightRay || kind == kRectangularGlass || kind == kPrism ||
+           kind == kConvexLens || kind == kConcaveLens || kind == kConvexMirror ||
+           kind == kConcaveMirror || kind == kPlaneMirror;
 }
 
 template <class R>
-concept SegmentRecord = std::same_as<R, gx> || std::same_as<R, lxt> || std::same_as<R, jz>;
+concept SegmentRecord =
+    std::same_as<R, LightRay> || std::same_as<R, Lens> || std::same_as<R, PlaneMirror>;
 
 template <class R>
-concept BoxRecord = std::same_as<R, fxbl> || std::same_as<R, text>;
+concept BoxRecord = std::same_as<R, RectangularGlass> || std::same_as<R, Note>;
 
 template <class R>
-concept ReshapeableRecord = SegmentRecord<R> || std::same_as<R, fxbl> || std::same_as<R, sjbl>;
+concept ReshapeableRecord =
+    SegmentRecord<R> || std::same_as<R, RectangularGlass> || std::same_as<R, Prism>;
 
 }  // namespace quarnex

@@ -25,24 +25,24 @@ int Offset(int o, float to, float from) {
 }
 
 template <SegmentRecord R>
-void Outline(Canvas& c, const R& r, int ox, int oy, const TForm1State&) {
+void Outline(Canvas& c, const R& r, int ox, int oy, const WorkAreaState&) {
     Line(c, ox, oy, Offset(ox, r.x2, r.x1), Offset(oy, r.y2, r.y1));
 }
 
 template <BoxRecord R>
-void Outline(Canvas& c, const R&, int ox, int oy, const TForm1State& s) {
+void Outline(Canvas& c, const R&, int ox, int oy, const WorkAreaState& s) {
     c.Rectangle(ox, oy, Pixel(static_cast<double>(ox) + s.grabW),
                 Pixel(static_cast<double>(oy) + s.grabH));
 }
 
-void Outline(Canvas& c, const sjbl& r, int ox, int oy, const TForm1State&) {
+void Outline(Canvas& c, const Prism& r, int ox, int oy, const WorkAreaState&) {
     c.MoveTo(ox, oy);
     c.LineTo(Offset(ox, r.x2, r.x1), Offset(oy, r.y2, r.y1));
     c.LineTo(Offset(ox, r.x3, r.x1), Offset(oy, r.y3, r.y1));
     c.LineTo(ox, oy);
 }
 
-void Outline(Canvas& c, const tmj& r, int ox, int oy, const TForm1State&) {
+void Outline(Canvas& c, const SphericalMirror& r, int ox, int oy, const WorkAreaState&) {
     const float cx = static_cast<float>(ox), cy = static_cast<float>(oy);
     const PointF start = ArcPoint<float>(cx, cy, r.r, r.fromAngle);
     const PointF end = ArcPoint<float>(cx, cy, r.r, r.toAngle);
@@ -59,12 +59,12 @@ void HandleOutline(Canvas& c, const R& r, int handle, int x, int y) {
 }
 
 // Against the corner diagonally opposite the grabbed one, which stays.
-void HandleOutline(Canvas& c, const fxbl& r, int handle, int x, int y) {
+void HandleOutline(Canvas& c, const RectangularGlass& r, int handle, int x, int y) {
     const bool onX2 = handle >= 3, onY2 = handle % 2 == 0;
     c.Rectangle(x, y, Pixel(onX2 ? r.x1 : r.x2), Pixel(onY2 ? r.y1 : r.y2));
 }
 
-void HandleOutline(Canvas& c, const sjbl& r, int handle, int x, int y) {
+void HandleOutline(Canvas& c, const Prism& r, int handle, int x, int y) {
     const float xs[3] = {r.x1, r.x2, r.x3};
     const float ys[3] = {r.y1, r.y2, r.y3};
     for (int i = 1; i <= 3; ++i)
@@ -73,17 +73,17 @@ void HandleOutline(Canvas& c, const sjbl& r, int handle, int x, int y) {
 
 }  // namespace
 
-void DrawMoveOutline(const TForm1State& s, Canvas& c, int ox, int oy) {
+void DrawMoveOutline(const WorkAreaState& s, Canvas& c, int ox, int oy) {
     VisitSelected(s, [&](const auto& r) { Outline(c, r, ox, oy, s); });
 }
 
-void DrawTurnOutline(const TForm1State& s, Canvas& c, const TurnStart& turn, int degrees) {
+void DrawTurnOutline(const WorkAreaState& s, Canvas& c, const TurnStart& turn, int degrees) {
     std::visit(
         [&](const auto& original) {
             using R = std::remove_cvref_t<decltype(original)>;
             if constexpr (TurnableRecord<R>) {
                 const R r = Turned(original, turn, degrees);
-                if constexpr (std::is_same_v<R, tmj>)
+                if constexpr (std::is_same_v<R, SphericalMirror>)
                     Outline(c, r, Pixel(r.cx), Pixel(r.cy), s);
                 else
                     Outline(c, r, Pixel(r.x1), Pixel(r.y1), s);
@@ -92,7 +92,7 @@ void DrawTurnOutline(const TForm1State& s, Canvas& c, const TurnStart& turn, int
         turn.element);
 }
 
-void DrawHandleOutline(const TForm1State& s, Canvas& c, int x, int y) {
+void DrawHandleOutline(const WorkAreaState& s, Canvas& c, int x, int y) {
     VisitSelected(s, [&](const auto& r) {
         using R = std::remove_cvref_t<decltype(r)>;
         if constexpr (ReshapeableRecord<R>) HandleOutline(c, r, s.grabHandle, x, y);
@@ -102,9 +102,9 @@ void DrawHandleOutline(const TForm1State& s, Canvas& c, int x, int y) {
 void DrawCreationOutline(Canvas& c, int kind, int ax, int ay, int px, int py) {
     if (IsSegmentKind(kind)) {
         Line(c, ax, ay, px, py);
-    } else if (kind == kRectGlass) {
+    } else if (kind == kRectangularGlass) {
         c.Rectangle(ax, ay, px, py);
-    } else if (kind == kTriGlass) {
+    } else if (kind == kPrism) {
         // The base is mirrored about the vertical through the apex.
         c.MoveTo(ax, ay);
         c.LineTo(px, py);

@@ -12,15 +12,16 @@ namespace quarnex {
 
 // The selected element's shape translated so that its reference point lies at
 // (ox, oy); boxes are drawn with the grab size.
-void DrawMoveOutline(const TForm1State& state, Canvas& canvas, int ox, int oy);
+void DrawMoveOutline(const WorkAreaState& state, Canvas& canvas, int ox, int oy);
 
 // The element `turn` started from, turned by `degrees`, where it turns.
-void DrawTurnOutline(const TForm1State& state, Canvas& canvas, const TurnStart& turn, int degrees);
+void DrawTurnOutline(const WorkAreaState& state, Canvas& canvas, const TurnStart& turn,
+                     int degrees);
 
 // What reshaping shows with the grabbed handle at (x, y): the segment to its
 // fixed end, the rectangle to the opposite corner, or the triangle's two edges
 // that meet at the moving vertex.
-void DrawHandleOutline(const TForm1State& state, Canvas& canvas, int x, int y);
+void DrawHandleOutline(const WorkAreaState& state, Canvas& canvas, int x, int y);
 
 // What drawing an element of `kind` from the anchor (ax, ay) shows with the
 // pointer at (px, py): the segment, the rectangle, the isosceles triangle with its

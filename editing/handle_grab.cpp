@@ -6,7 +6,7 @@
 
 namespace quarnex {
 
-int GrabbedHandle(const TForm1State& s, int x, int y) {
+int GrabbedHandle(const WorkAreaState& s, int x, int y) {
     if (!IsReshapeableKind(s.selKind)) return 0;
     const HandleList handles = SelectionHandles(s);
     const float px = static_cast<float>(x), py = static_cast<float>(y);

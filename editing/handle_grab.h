@@ -10,6 +10,6 @@ namespace quarnex {
 // under the press when the press is less than 5 pixels from it in both x and y.
 // Segments prefer their second end, rectangles and triangles their lowest
 // handle number; mirrors and annotations never give a handle.
-int GrabbedHandle(const TForm1State& state, int x, int y);
+int GrabbedHandle(const WorkAreaState& state, int x, int y);
 
 }  // namespace quarnex

@@ -13,7 +13,7 @@ namespace {
 // Copies the stored tables' records, counts and selected slots; the clipboard
 // records stay.
 template <int... Codes>
-void CopyTables(const TForm1State& from, TForm1State& to, KindList<Codes...>) {
+void CopyTables(const WorkAreaState& from, WorkAreaState& to, KindList<Codes...>) {
     auto copy = [](const auto& source, auto& target) {
         target.count = source.count;
         target.sel = source.sel;
@@ -23,7 +23,7 @@ void CopyTables(const TForm1State& from, TForm1State& to, KindList<Codes...>) {
 }
 
 template <int... Codes>
-void CopySelection(const TForm1State& from, TForm1State& to, KindList<Codes...>) {
+void CopySelection(const WorkAreaState& from, WorkAreaState& to, KindList<Codes...>) {
     auto copy = [](const auto& source, auto& target) { target.sel = source.sel; };
     (copy(from.*KindEntry<Codes>::table, to.*KindEntry<Codes>::table), ...);
     to.selKind = from.selKind;
@@ -35,14 +35,14 @@ void CopySelection(const TForm1State& from, TForm1State& to, KindList<Codes...>)
 // selection are given back. `file` is the experiment's file text, which tells
 // whether two experiments differ.
 struct History::Snapshot {
-    TForm1State held;
+    WorkAreaState held;
     std::string file;
 
-    explicit Snapshot(const TForm1State& s) : held(s), file(FormatExperiment(s)) {}
+    explicit Snapshot(const WorkAreaState& s) : held(s), file(FormatExperiment(s)) {}
 
-    void TakeSelection(const TForm1State& s) { CopySelection(s, held, StoredKinds{}); }
+    void TakeSelection(const WorkAreaState& s) { CopySelection(s, held, StoredKinds{}); }
 
-    void RestoreInto(TForm1State& s) const {
+    void RestoreInto(WorkAreaState& s) const {
         CopyTables(held, s, StoredKinds{});
         s.originX = held.originX;
         s.originY = held.originY;
@@ -52,18 +52,18 @@ struct History::Snapshot {
     }
 };
 
-History::History(const TForm1State& state) : present_(std::make_unique<Snapshot>(state)) {}
+History::History(const WorkAreaState& state) : present_(std::make_unique<Snapshot>(state)) {}
 
 History::~History() = default;
 
-void History::Reset(const TForm1State& state) {
+void History::Reset(const WorkAreaState& state) {
     present_ = std::make_unique<Snapshot>(state);
     undo_.clear();
     redo_.clear();
     lastMergeKey_.clear();
 }
 
-bool History::Commit(const TForm1State& state, const std::string& mergeKey) {
+bool History::Commit(const WorkAreaState& state, const std::string& mergeKey) {
     auto now = std::make_unique<Snapshot>(state);
     if (now->file == present_->file) {
         // Nothing changed, but the selection may have.
@@ -81,12 +81,12 @@ bool History::Commit(const TForm1State& state, const std::string& mergeKey) {
     return true;
 }
 
-void History::NoteSelection(const TForm1State& state) {
+void History::NoteSelection(const WorkAreaState& state) {
     present_->TakeSelection(state);
     lastMergeKey_.clear();
 }
 
-bool History::Undo(TForm1State& state) {
+bool History::Undo(WorkAreaState& state) {
     if (undo_.empty()) return false;
     redo_.push_back(std::move(present_));
     present_ = std::move(undo_.back());
@@ -96,7 +96,7 @@ bool History::Undo(TForm1State& state) {
     return true;
 }
 
-bool History::Redo(TForm1State& state) {
+bool History::Redo(WorkAreaState& state) {
     if (redo_.empty()) return false;
     undo_.push_back(std::move(present_));
     present_ = std::move(redo_.back());

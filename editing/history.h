@@ -25,23 +25,23 @@ class History {
     static constexpr int kDepth = 200;
 
     // Starts a history whose present is `state`, with nothing to undo or redo.
-    explicit History(const TForm1State& state);
+    explicit History(const WorkAreaState& state);
     ~History();
     History(const History&) = delete;
     History& operator=(const History&) = delete;
 
     // New and Open: the same as a fresh history of `state`.
-    void Reset(const TForm1State& state);
+    void Reset(const WorkAreaState& state);
 
     // A change of `state` is complete. Records one step when its experiment differs
     // from the present one (and forgets whatever could be redone); true then. A
     // non-empty `mergeKey` equal to that of the step just recorded, with nothing
     // undone, redone or pressed since, folds this change into that step instead.
-    bool Commit(const TForm1State& state, const std::string& mergeKey = {});
+    bool Commit(const WorkAreaState& state, const std::string& mergeKey = {});
 
     // The selection of `state` becomes the present one's, the one an undo back to
     // it restores; a merging run of commits ends. Called by a press on the work area.
-    void NoteSelection(const TForm1State& state);
+    void NoteSelection(const WorkAreaState& state);
 
     bool CanUndo() const { return !undo_.empty(); }
     bool CanRedo() const { return !redo_.empty(); }
@@ -49,8 +49,8 @@ class History {
     // Gives `state` the experiment and the selection of the step before (after) the
     // present one; false, changing nothing, when there is none. Everything else in
     // `state` (clipboard, run state, pace, file name, tools) keeps its value.
-    bool Undo(TForm1State& state);
-    bool Redo(TForm1State& state);
+    bool Undo(WorkAreaState& state);
+    bool Redo(WorkAreaState& state);
 
   private:
     struct Snapshot;

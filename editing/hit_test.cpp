@@ -34,14 +34,14 @@ bool Covers(const R& r, const Probe& p) {
     return r.x1 < p.x && p.x < r.x2 && r.y1 < p.y && p.y < r.y2;
 }
 
-bool Covers(const sjbl& r, const Probe& p) {
+bool Covers(const Prism& r, const Probe& p) {
     return PointInTriangle(Pixel(r.x1), Pixel(r.y1), Pixel(r.x2), Pixel(r.y2), Pixel(r.x3),
                            Pixel(r.y3), p.px, p.py, p.frame, p.error);
 }
 
 // A ring 10 pixels either side of the whole circle, the missing part of the arc
 // included.
-bool Covers(const tmj& r, const Probe& p) {
+bool Covers(const SphericalMirror& r, const Probe& p) {
     return std::fabs(static_cast<double>(r.r) - Distance(p.x, p.y, r.cx, r.cy)) < 10;
 }
 
@@ -58,14 +58,16 @@ bool Search(const Table& table, int kind, const Probe& p, Hit& hit) {
 
 }  // namespace
 
-Hit HitTest(const TForm1State& s, int x, int y, LineAngleError& error) {
+Hit HitTest(const WorkAreaState& s, int x, int y, LineAngleError& error) {
     const Probe p{x, y, static_cast<float>(x), static_cast<float>(y), FrameOf(s), error};
     Hit hit;
-    Search(s.allgx, kRay, p, hit) || Search(s.allline, kPlainLine, p, hit) ||
-        Search(s.alltext, kAnnotation, p, hit) || Search(s.allfxbl, kRectGlass, p, hit) ||
-        Search(s.allsjbl, kTriGlass, p, hit) || Search(s.alllxt, kConvexLens, p, hit) ||
-        Search(s.alllxa, kConcaveLens, p, hit) || Search(s.alltmj, kConvexMirror, p, hit) ||
-        Search(s.allamj, kConcaveMirror, p, hit) || Search(s.alljz, kPlaneMirror, p, hit);
+    Search(s.lightRays, kLightRay, p, hit) || Search(s.plainLines, kPlainLine, p, hit) ||
+        Search(s.notes, kNote, p, hit) || Search(s.rectangularGlasses, kRectangularGlass, p, hit) ||
+        Search(s.prisms, kPrism, p, hit) || Search(s.convexLenses, kConvexLens, p, hit) ||
+        Search(s.concaveLenses, kConcaveLens, p, hit) ||
+        Search(s.convexMirrors, kConvexMirror, p, hit) ||
+        Search(s.concaveMirrors, kConcaveMirror, p, hit) ||
+        Search(s.planeMirrors, kPlaneMirror, p, hit);
     return hit;
 }
 

@@ -16,6 +16,6 @@ struct Hit {
 // glass, convex and concave lenses, convex and concave mirrors and plane mirrors,
 // in that order, each from index 0 upwards; the first element under (x, y) wins.
 // A triangle with coincident vertices that the search reaches raises `error`.
-Hit HitTest(const TForm1State& state, int x, int y, LineAngleError& error);
+Hit HitTest(const WorkAreaState& state, int x, int y, LineAngleError& error);
 
 }  // namespace quarnex

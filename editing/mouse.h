@@ -16,6 +16,18 @@ namespace quarnex {
 
 enum class MouseButton { kLeft, kRight, kMiddle };
 
+// The status bar's panels, left to right.
+enum StatusPanel : int {
+    kPointerXPanel = 0,  // the pointer's user x
+    kPointerYPanel = 1,  // its user y
+    kAnglePanel = 2,     // the direction or turn of what is being dragged
+    kNoticePanel = 3,    // notices about the last action
+    kStatusPanelCount = 4,
+};
+// Their object names in the windows, by panel.
+inline constexpr const char* kStatusPanelNames[kStatusPanelCount] = {
+    "pointerXPanel", "pointerYPanel", "anglePanel", "noticePanel"};
+
 // What the window does after an event; everything else has been drawn on the
 // canvas already.
 struct MouseOutcome {
@@ -25,29 +37,29 @@ struct MouseOutcome {
     // A release placed a new annotation and selected it: the window asks for its
     // text in the annotation dialog and deletes it again when that is cancelled.
     bool editNewAnnotation = false;
-    // New texts of status panels 0 to 3 (3 the notices); unset panels keep theirs.
-    std::array<std::optional<std::string>, 4> panels;
+    // New texts of the status panels; unset panels keep theirs.
+    std::array<std::optional<std::string>, kStatusPanelCount> panels;
 };
 
 // A press at (x, y): grabs a handle of the selected element, or selects the
 // element under the pointer and starts moving it, or clears the selection and
 // starts the armed creation. With `turn` (Ctrl held) a left press on an element
 // selects it and starts turning it instead (see rotation.h), showing the turn in
-// panel 2; an element that cannot turn is only selected, with a notice. Leaves the
+// the angle panel; an element that cannot turn is only selected, with a notice. Leaves the
 // canvas in exclusive-or mode with a red pen and a clear brush for the drag feedback.
-MouseOutcome MouseDown(TForm1State& state, Canvas& canvas, WorkAreaLatches& latches,
+MouseOutcome MouseDown(WorkAreaState& state, Canvas& canvas, WorkAreaLatches& latches,
                        MouseButton button, int x, int y, bool turn = false);
 
 // A move to (x, y), with or without a button held: the status coordinates, the
 // origin crosshair, the drag or creation outline and, in live mode, the dragged element
 // updated, the scene repainted and a run asked for. The first move after a double
 // click takes its guard and only ends the drag.
-MouseOutcome MouseMove(TForm1State& state, Canvas& canvas, WorkAreaLatches& latches, int x, int y,
+MouseOutcome MouseMove(WorkAreaState& state, Canvas& canvas, WorkAreaLatches& latches, int x, int y,
                        bool liveMode);
 
 // A release at (x, y): picks the origin, or writes the moved, turned or reshaped
 // element into its record, or adds the element being drawn, and repaints; always clears
 // the active and the armed tool.
-MouseOutcome MouseUp(TForm1State& state, Canvas& canvas, WorkAreaLatches& latches, int x, int y);
+MouseOutcome MouseUp(WorkAreaState& state, Canvas& canvas, WorkAreaLatches& latches, int x, int y);
 
 }  // namespace quarnex

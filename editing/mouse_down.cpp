@@ -22,12 +22,12 @@ void PrepareDragPen(Canvas& c) {
     c.SetBrushStyle(BrushStyle::kClear);
 }
 
-void SetSel(TForm1State& s, const Hit& hit) {
+void SetSel(WorkAreaState& s, const Hit& hit) {
     s.selKind = hit.kind;
     VisitTable(s, hit.kind, [&](auto& table) { table.sel = hit.index; });
 }
 
-void GrabHandle(TForm1State& s, Canvas& c, int handle) {
+void GrabHandle(WorkAreaState& s, Canvas& c, int handle) {
     s.grabHandle = handle;
     const HandlePoint h = SelectionHandles(s).points[handle - 1];
     s.anchorX = s.lastX = Pixel(h.x);
@@ -38,7 +38,7 @@ void GrabHandle(TForm1State& s, Canvas& c, int handle) {
 
 // The new selection's handles go straight onto the current picture; those of the
 // previous one stay until the release repaints.
-void SelectAndStartMove(TForm1State& s, Canvas& c, LineAngleError& error, const Hit& hit, int x,
+void SelectAndStartMove(WorkAreaState& s, Canvas& c, LineAngleError& error, const Hit& hit, int x,
                         int y, MouseOutcome& out) {
     SetSel(s, hit);
     c.SetPenColor(kBlue);
@@ -49,7 +49,7 @@ void SelectAndStartMove(TForm1State& s, Canvas& c, LineAngleError& error, const 
     if (IsSegmentKind(hit.kind)) {
         const HandlePoint& end1 = handles.points[0];
         const HandlePoint& end2 = handles.points[1];
-        out.panels[2] = AngleText(end1.x, end1.y, end2.x, end2.y, error);
+        out.panels[kAnglePanel] = AngleText(end1.x, end1.y, end2.x, end2.y, error);
     }
 
     c.SetPenColor(kRed);
@@ -71,7 +71,7 @@ void SelectAndStartMove(TForm1State& s, Canvas& c, LineAngleError& error, const 
 
 // With no tool active: grabs a handle of the selection or selects and starts moving
 // the element under the pointer; false, with the selection cleared, on empty space.
-bool PressOnElement(TForm1State& s, Canvas& c, LineAngleError& error, int x, int y,
+bool PressOnElement(WorkAreaState& s, Canvas& c, LineAngleError& error, int x, int y,
                     MouseOutcome& out) {
     if (const int handle = GrabbedHandle(s, x, y)) {
         GrabHandle(s, c, handle);
@@ -90,24 +90,24 @@ bool PressOnElement(TForm1State& s, Canvas& c, LineAngleError& error, int x, int
 
 // Ctrl with no tool active: selects the element under the pointer and starts turning
 // it; false on empty space, which a Ctrl press treats like any other press.
-bool PressToTurn(TForm1State& s, Canvas& c, WorkAreaLatches& latches, int x, int y,
+bool PressToTurn(WorkAreaState& s, Canvas& c, WorkAreaLatches& latches, int x, int y,
                  MouseOutcome& out) {
     const Hit hit = HitTest(s, x, y, latches.lineAngle);
     if (hit.kind == kNone) return false;
     SelectAndStartMove(s, c, latches.lineAngle, hit, x, y, out);
     if (StartTurn(s, x, y, latches.turn)) {
         s.dragMode = kDragTurn;
-        out.panels[2] = TurnText(0);
+        out.panels[kAnglePanel] = TurnText(0);
     } else {
         s.dragMode = kDragNone;
-        out.panels[3] = CannotTurnNotice(hit.kind);
+        out.panels[kNoticePanel] = CannotTurnNotice(hit.kind);
     }
     return true;
 }
 
 // Empty space, or an origin pick or a creation already under way: the armed tool,
 // if any, starts its creation here.
-void PressOnEmptySpace(TForm1State& s, Canvas& c, int x, int y) {
+void PressOnEmptySpace(WorkAreaState& s, Canvas& c, int x, int y) {
     s.anchorX = s.lastX = x;
     s.anchorY = s.lastY = y;
     if (s.armedTool > kNone) s.activeTool = s.armedTool;
@@ -116,7 +116,7 @@ void PressOnEmptySpace(TForm1State& s, Canvas& c, int x, int y) {
 
 }  // namespace
 
-MouseOutcome MouseDown(TForm1State& s, Canvas& c, WorkAreaLatches& latches, MouseButton button,
+MouseOutcome MouseDown(WorkAreaState& s, Canvas& c, WorkAreaLatches& latches, MouseButton button,
                        int x, int y, bool turn) {
     MouseOutcome out;
     s.mouseX = x;

@@ -13,7 +13,7 @@ namespace quarnex {
 namespace {
 
 // The crosshair moves only when the pointer does.
-void FollowWithCrosshair(TForm1State& s, Canvas& c, int x, int y) {
+void FollowWithCrosshair(WorkAreaState& s, Canvas& c, int x, int y) {
     if (x == s.lastX && y == s.lastY) return;
     DrawCrosshair(c, s.lastX, s.lastY);
     DrawCrosshair(c, x, y);
@@ -22,7 +22,7 @@ void FollowWithCrosshair(TForm1State& s, Canvas& c, int x, int y) {
 }
 
 // The angle the segment would have with the grabbed end at (x, y).
-std::string ReshapedAngleText(const TForm1State& s, LineAngleError& error, int x, int y) {
+std::string ReshapedAngleText(const WorkAreaState& s, LineAngleError& error, int x, int y) {
     const HandleList ends = SelectionHandles(s);
     const float px = static_cast<float>(x), py = static_cast<float>(y);
     if (s.grabHandle == 1) return AngleText(px, py, ends.points[1].x, ends.points[1].y, error);
@@ -30,7 +30,7 @@ std::string ReshapedAngleText(const TForm1State& s, LineAngleError& error, int x
 }
 
 // The outline of the moved element, from the last drawn point to (x, y).
-void FollowMove(TForm1State& s, Canvas& c, int x, int y) {
+void FollowMove(WorkAreaState& s, Canvas& c, int x, int y) {
     DrawMoveOutline(s, c, MovedReference(s.lastX, s.grabDX), MovedReference(s.lastY, s.grabDY));
     DrawMoveOutline(s, c, MovedReference(x, s.grabDX), MovedReference(y, s.grabDY));
     s.lastX = x;
@@ -39,26 +39,27 @@ void FollowMove(TForm1State& s, Canvas& c, int x, int y) {
 
 // The outline of the element reshaped by its grabbed handle; segments show their
 // new direction.
-void FollowHandle(TForm1State& s, Canvas& c, LineAngleError& error, int x, int y,
+void FollowHandle(WorkAreaState& s, Canvas& c, LineAngleError& error, int x, int y,
                   MouseOutcome& out) {
     DrawHandleOutline(s, c, s.lastX, s.lastY);
     DrawHandleOutline(s, c, x, y);
-    if (IsSegmentKind(s.selKind)) out.panels[2] = ReshapedAngleText(s, error, x, y);
+    if (IsSegmentKind(s.selKind)) out.panels[kAnglePanel] = ReshapedAngleText(s, error, x, y);
     s.lastX = x;
     s.lastY = y;
 }
 
 // The outline of the element turned as the pointer says, and the turn in degrees.
-void FollowTurn(TForm1State& s, Canvas& c, const TurnStart& turn, int x, int y, MouseOutcome& out) {
+void FollowTurn(WorkAreaState& s, Canvas& c, const TurnStart& turn, int x, int y,
+                MouseOutcome& out) {
     const int degrees = TurnedDegrees(turn, x, y);
     DrawTurnOutline(s, c, turn, TurnedDegrees(turn, s.lastX, s.lastY));
     DrawTurnOutline(s, c, turn, degrees);
-    out.panels[2] = TurnText(degrees);
+    out.panels[kAnglePanel] = TurnText(degrees);
     s.lastX = x;
     s.lastY = y;
 }
 
-void FollowDrag(TForm1State& s, Canvas& c, WorkAreaLatches& latches, int x, int y,
+void FollowDrag(WorkAreaState& s, Canvas& c, WorkAreaLatches& latches, int x, int y,
                 MouseOutcome& out) {
     if (s.dragMode == kDragMove)
         FollowMove(s, c, x, y);
@@ -71,7 +72,7 @@ void FollowDrag(TForm1State& s, Canvas& c, WorkAreaLatches& latches, int x, int 
 // The outline of the element being drawn, redrawn only when the pointer moved.
 // Segments show their direction; on the anchor itself they have none, and the
 // panel keeps its text.
-void FollowWithCreationOutline(TForm1State& s, Canvas& c, LineAngleError& error, int x, int y,
+void FollowWithCreationOutline(WorkAreaState& s, Canvas& c, LineAngleError& error, int x, int y,
                                MouseOutcome& out) {
     if (x == s.lastX && y == s.lastY) return;
     DrawCreationOutline(c, s.activeTool, s.anchorX, s.anchorY, s.lastX, s.lastY);
@@ -79,13 +80,14 @@ void FollowWithCreationOutline(TForm1State& s, Canvas& c, LineAngleError& error,
     s.lastX = x;
     s.lastY = y;
     if (IsSegmentKind(s.activeTool) && (x != s.anchorX || y != s.anchorY))
-        out.panels[2] = AngleText(static_cast<float>(s.anchorX), static_cast<float>(s.anchorY),
-                                  static_cast<float>(x), static_cast<float>(y), error);
+        out.panels[kAnglePanel] =
+            AngleText(static_cast<float>(s.anchorX), static_cast<float>(s.anchorY),
+                      static_cast<float>(x), static_cast<float>(y), error);
 }
 
 // Live mode shows the drag as it will end: the record changes now, the scene is
 // repainted and the light is traced anew.
-void ApplyLive(TForm1State& s, Canvas& c, WorkAreaLatches& latches, int x, int y,
+void ApplyLive(WorkAreaState& s, Canvas& c, WorkAreaLatches& latches, int x, int y,
                MouseOutcome& out) {
     if (s.dragMode == kDragMove && FollowsLiveMove(s.selKind))
         PlaceSelection(s, MovedReference(x, s.grabDX), MovedReference(y, s.grabDY));
@@ -100,13 +102,13 @@ void ApplyLive(TForm1State& s, Canvas& c, WorkAreaLatches& latches, int x, int y
 
 }  // namespace
 
-MouseOutcome MouseMove(TForm1State& s, Canvas& c, WorkAreaLatches& latches, int x, int y,
+MouseOutcome MouseMove(WorkAreaState& s, Canvas& c, WorkAreaLatches& latches, int x, int y,
                        bool liveMode) {
     MouseOutcome out;
     s.mouseX = x;
     s.mouseY = y;
-    out.panels[0] = PointerXText(s, x);
-    out.panels[1] = PointerYText(s, y);
+    out.panels[kPointerXPanel] = PointerXText(s, x);
+    out.panels[kPointerYPanel] = PointerYText(s, y);
 
     if (TakeDoubleClickGuard(latches)) {
         s.activeTool = kToolIdle;

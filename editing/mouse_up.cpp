@@ -10,7 +10,8 @@ namespace {
 
 // The release of an origin pick: the origin goes under the pointer, one user unit
 // a pixel.
-void PickOrigin(TForm1State& s, Canvas& c, LineAngleError& error, int x, int y, MouseOutcome& out) {
+void PickOrigin(WorkAreaState& s, Canvas& c, LineAngleError& error, int x, int y,
+                MouseOutcome& out) {
     s.originX = x;
     s.originY = y;
     s.scale = 1;
@@ -19,7 +20,7 @@ void PickOrigin(TForm1State& s, Canvas& c, LineAngleError& error, int x, int y, 
 }
 
 // The release of a move, a turn or a reshape: the record takes the new position.
-void Drop(TForm1State& s, Canvas& c, WorkAreaLatches& latches, int x, int y, MouseOutcome& out) {
+void Drop(WorkAreaState& s, Canvas& c, WorkAreaLatches& latches, int x, int y, MouseOutcome& out) {
     if (s.dragMode == kDragMove)
         PlaceSelection(s, MovedReference(x, s.grabDX), MovedReference(y, s.grabDY));
     else if (s.dragMode == kDragTurn)
@@ -34,7 +35,7 @@ void Drop(TForm1State& s, Canvas& c, WorkAreaLatches& latches, int x, int y, Mou
 
 }  // namespace
 
-MouseOutcome MouseUp(TForm1State& s, Canvas& c, WorkAreaLatches& latches, int x, int y) {
+MouseOutcome MouseUp(WorkAreaState& s, Canvas& c, WorkAreaLatches& latches, int x, int y) {
     MouseOutcome out;
     c.SetPenMode(PenMode::kCopy);
     if (s.activeTool == kToolPickOrigin)

@@ -18,21 +18,21 @@ void Translate(R& r, int dx, int dy) {
     Shift(r.x2, r.y2, dx, dy);
 }
 
-void Translate(sjbl& r, int dx, int dy) {
+void Translate(Prism& r, int dx, int dy) {
     Shift(r.x1, r.y1, dx, dy);
     Shift(r.x2, r.y2, dx, dy);
     Shift(r.x3, r.y3, dx, dy);
 }
 
 // The arc ends come from the angles again, as after a drag.
-void Translate(tmj& r, int dx, int dy) {
+void Translate(SphericalMirror& r, int dx, int dy) {
     Shift(r.cx, r.cy, dx, dy);
     SetArcEnds<float>(r);
 }
 
 }  // namespace
 
-bool NudgeSelection(TForm1State& s, int dx, int dy) {
+bool NudgeSelection(WorkAreaState& s, int dx, int dy) {
     if (s.activeTool != kToolIdle || s.dragMode != kDragNone) return false;
     return VisitSelected(s, [&](auto& r) { Translate(r, dx, dy); });
 }

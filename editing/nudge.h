@@ -14,6 +14,6 @@ inline constexpr int kShiftNudgeStep = 10;
 // Moves every point of the selected element by (dx, dy) pixels, keeping its shape
 // exactly; a mirror's arc ends follow its centre. False, with nothing changed, when
 // nothing is selected or a press is under way (a drag, a creation or an origin pick).
-bool NudgeSelection(TForm1State& state, int dx, int dy);
+bool NudgeSelection(WorkAreaState& state, int dx, int dy);
 
 }  // namespace quarnex

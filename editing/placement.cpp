@@ -17,7 +17,7 @@ template <class R>
 PointF Reference(const R& r) {
     return {r.x1, r.y1};
 }
-PointF Reference(const tmj& r) {
+PointF Reference(const SphericalMirror& r) {
     return {r.cx, r.cy};
 }
 
@@ -29,7 +29,7 @@ void Place(R& r, int nx, int ny, double, double) {
     r.y1 = static_cast<float>(ny);
 }
 
-void Place(sjbl& r, int nx, int ny, double, double) {
+void Place(Prism& r, int nx, int ny, double, double) {
     const double dx = nx - static_cast<double>(r.x1), dy = ny - static_cast<double>(r.y1);
     r.x2 = static_cast<float>(r.x2 + dx), r.y2 = static_cast<float>(r.y2 + dy);
     r.x3 = static_cast<float>(r.x3 + dx), r.y3 = static_cast<float>(r.y3 + dy);
@@ -46,7 +46,7 @@ void Place(R& r, int nx, int ny, double width, double height) {
 }
 
 // The arc ends come from the angles again; the radius and the angles stay.
-void Place(tmj& r, int nx, int ny, double, double) {
+void Place(SphericalMirror& r, int nx, int ny, double, double) {
     r.cx = static_cast<float>(nx);
     r.cy = static_cast<float>(ny);
     SetArcEnds<float>(r);
@@ -60,7 +60,7 @@ void SetHandle(R& r, int& handle, int x, int y) {
     hy = static_cast<float>(y);
 }
 
-void SetHandle(sjbl& r, int& handle, int x, int y) {
+void SetHandle(Prism& r, int& handle, int x, int y) {
     float* const xs[3] = {&r.x1, &r.x2, &r.x3};
     float* const ys[3] = {&r.y1, &r.y2, &r.y3};
     if (handle < 1 || handle > 3) return;
@@ -69,7 +69,7 @@ void SetHandle(sjbl& r, int& handle, int x, int y) {
 }
 
 // Handles 1 to 4 are the corners (x1, y1), (x1, y2), (x2, y1), (x2, y2).
-void SetHandle(fxbl& r, int& handle, int x, int y) {
+void SetHandle(RectangularGlass& r, int& handle, int x, int y) {
     if (handle < 1 || handle > 4) return;
     const bool onX2 = handle >= 3, onY2 = handle % 2 == 0;
     (onX2 ? r.x2 : r.x1) = static_cast<float>(x);
@@ -95,17 +95,17 @@ int MovedReference(int pointer, int grab) {
                                                      std::numeric_limits<int>::max()));
 }
 
-PointF ReferencePoint(const TForm1State& s) {
+PointF ReferencePoint(const WorkAreaState& s) {
     PointF p;
     VisitSelected(s, [&](const auto& r) { p = Reference(r); });
     return p;
 }
 
-void PlaceSelection(TForm1State& s, int nx, int ny) {
+void PlaceSelection(WorkAreaState& s, int nx, int ny) {
     VisitSelected(s, [&](auto& r) { Place(r, nx, ny, s.grabW, s.grabH); });
 }
 
-void ShiftSelectionTo(TForm1State& s, int x, int y) {
+void ShiftSelectionTo(WorkAreaState& s, int x, int y) {
     VisitSelected(s, [&](auto& r) {
         using R = std::remove_cvref_t<decltype(r)>;
         if constexpr (BoxRecord<R>)
@@ -115,7 +115,7 @@ void ShiftSelectionTo(TForm1State& s, int x, int y) {
     });
 }
 
-void PlaceGrabbedHandle(TForm1State& s, int x, int y) {
+void PlaceGrabbedHandle(WorkAreaState& s, int x, int y) {
     VisitSelected(s, [&](auto& r) {
         using R = std::remove_cvref_t<decltype(r)>;
         if constexpr (ReshapeableRecord<R>) SetHandle(r, s.grabHandle, x, y);

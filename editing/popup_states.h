@@ -14,14 +14,14 @@ struct PopupStates {
     bool properties = true;  // "属性": of the selection, or of the experiment
 };
 
-inline PopupStates PopupStatesOf(const TForm1State& s) {
+inline PopupStates PopupStatesOf(const WorkAreaState& s) {
     return {s.selKind >= 1, s.clipKind > 0, s.selKind >= 1, true};
 }
 
-// The Edit menu "编辑(&E)" as it opens (N1Click) follows the same rules: "复制(&C)"
-// C1 and "删除(&D)" D1 with a selection, "粘贴(&P)" N2 with a filled clipboard,
-// "属性(&S)" N5 always.
-inline PopupStates EditMenuStatesOf(const TForm1State& s) {
+// The Edit menu "编辑(&E)" as it opens (OnEditMenuOpening) follows the same rules: "复制(&C)"
+// copyItem and "删除(&D)" deleteItem with a selection, "粘贴(&P)" pasteItem with a filled
+// clipboard, "属性(&S)" propertiesItem always.
+inline PopupStates EditMenuStatesOf(const WorkAreaState& s) {
     return PopupStatesOf(s);
 }
 

@@ -23,12 +23,12 @@ Pivot PivotOf(const R& r) {
     return {(static_cast<double>(r.x1) + r.x2) / 2, (static_cast<double>(r.y1) + r.y2) / 2};
 }
 
-Pivot PivotOf(const sjbl& r) {
+Pivot PivotOf(const Prism& r) {
     return {(static_cast<double>(r.x1) + r.x2 + r.x3) / 3,
             (static_cast<double>(r.y1) + r.y2 + r.y3) / 3};
 }
 
-Pivot PivotOf(const tmj& r) {
+Pivot PivotOf(const SphericalMirror& r) {
     return {r.cx, r.cy};
 }
 
@@ -65,7 +65,7 @@ void TurnPoints(R& r, const TurnStart& turn, int degrees) {
     rotation.Apply(r.x2, r.y2);
 }
 
-void TurnPoints(sjbl& r, const TurnStart& turn, int degrees) {
+void TurnPoints(Prism& r, const TurnStart& turn, int degrees) {
     const Rotation rotation = RotationOf(turn, RadiansOfDegrees(degrees));
     rotation.Apply(r.x1, r.y1);
     rotation.Apply(r.x2, r.y2);
@@ -74,7 +74,7 @@ void TurnPoints(sjbl& r, const TurnStart& turn, int degrees) {
 
 // Both angles move by the same whole number of turns, chosen to put toAngle in
 // [0, 2pi): the engine's arc test takes arcs in that form.
-void TurnPoints(tmj& r, const TurnStart&, int degrees) {
+void TurnPoints(SphericalMirror& r, const TurnStart&, int degrees) {
     const double turn = RadiansOfDegrees(degrees);
     const double to = r.toAngle + turn;
     const double wraps = std::floor(to / kTwoPi) * kTwoPi;
@@ -98,7 +98,7 @@ bool CanTurn(int kind) {
            HasFamily(kind, Family::kMirror);
 }
 
-bool StartTurn(const TForm1State& s, int x, int y, TurnStart& turn) {
+bool StartTurn(const WorkAreaState& s, int x, int y, TurnStart& turn) {
     turn = {};
     if (!CanTurn(s.selKind)) return false;
     return VisitSelected(s, [&](const auto& r) {
@@ -121,23 +121,23 @@ int TurnedDegrees(const TurnStart& turn, int x, int y) {
     return whole == -180 ? 180 : whole;
 }
 
-gx Turned(const gx& r, const TurnStart& turn, int degrees) {
+LightRay Turned(const LightRay& r, const TurnStart& turn, int degrees) {
     return TurnedCopy(r, turn, degrees);
 }
-lxt Turned(const lxt& r, const TurnStart& turn, int degrees) {
+Lens Turned(const Lens& r, const TurnStart& turn, int degrees) {
     return TurnedCopy(r, turn, degrees);
 }
-jz Turned(const jz& r, const TurnStart& turn, int degrees) {
+PlaneMirror Turned(const PlaneMirror& r, const TurnStart& turn, int degrees) {
     return TurnedCopy(r, turn, degrees);
 }
-sjbl Turned(const sjbl& r, const TurnStart& turn, int degrees) {
+Prism Turned(const Prism& r, const TurnStart& turn, int degrees) {
     return TurnedCopy(r, turn, degrees);
 }
-tmj Turned(const tmj& r, const TurnStart& turn, int degrees) {
+SphericalMirror Turned(const SphericalMirror& r, const TurnStart& turn, int degrees) {
     return TurnedCopy(r, turn, degrees);
 }
 
-void TurnSelection(TForm1State& s, const TurnStart& turn, int degrees) {
+void TurnSelection(WorkAreaState& s, const TurnStart& turn, int degrees) {
     VisitSelected(s, [&](auto& r) {
         using R = std::remove_cvref_t<decltype(r)>;
         if constexpr (TurnableRecord<R>)

@@ -23,22 +23,22 @@
 namespace quarnex {
 
 template <class R>
-concept TurnableRecord = std::same_as<R, gx> || std::same_as<R, lxt> || std::same_as<R, jz> ||
-    std::same_as<R, sjbl> || std::same_as<R, tmj>;
+concept TurnableRecord = std::same_as<R, LightRay> || std::same_as<R, Lens> ||
+    std::same_as<R, PlaneMirror> || std::same_as<R, Prism> || std::same_as<R, SphericalMirror>;
 
 bool CanTurn(int kind);
 
 // The element under turn as the press found it, the point it turns about and the
 // direction of the press seen from that point (radians, counter-clockwise, y up).
 struct TurnStart {
-    std::variant<std::monostate, gx, lxt, jz, sjbl, tmj> element;
+    std::variant<std::monostate, LightRay, Lens, PlaneMirror, Prism, SphericalMirror> element;
     double pivotX = 0, pivotY = 0;
     double pressAngle = 0;
 };
 
 // Takes the selected element for a turn grabbed at (x, y); false, leaving `turn`
 // empty, when nothing is selected or the selection cannot turn.
-bool StartTurn(const TForm1State& state, int x, int y, TurnStart& turn);
+bool StartTurn(const WorkAreaState& state, int x, int y, TurnStart& turn);
 
 // The turn in whole degrees, in (-180, 180], for the pointer at (x, y): the angle
 // from the press's direction to the pointer's, both seen from the pivot.
@@ -48,14 +48,14 @@ int TurnedDegrees(const TurnStart& turn, int x, int y);
 // radius; its angles are shifted so that toAngle lies in [0, 2pi) (an arc across
 // the direction 0 then starts at a negative fromAngle, as the engine expects) and
 // its end points follow from them.
-gx Turned(const gx& original, const TurnStart& turn, int degrees);
-lxt Turned(const lxt& original, const TurnStart& turn, int degrees);
-jz Turned(const jz& original, const TurnStart& turn, int degrees);
-sjbl Turned(const sjbl& original, const TurnStart& turn, int degrees);
-tmj Turned(const tmj& original, const TurnStart& turn, int degrees);
+LightRay Turned(const LightRay& original, const TurnStart& turn, int degrees);
+Lens Turned(const Lens& original, const TurnStart& turn, int degrees);
+PlaneMirror Turned(const PlaneMirror& original, const TurnStart& turn, int degrees);
+Prism Turned(const Prism& original, const TurnStart& turn, int degrees);
+SphericalMirror Turned(const SphericalMirror& original, const TurnStart& turn, int degrees);
 
 // The selected element becomes the one the turn started from, turned by `degrees`.
-void TurnSelection(TForm1State& state, const TurnStart& turn, int degrees);
+void TurnSelection(WorkAreaState& state, const TurnStart& turn, int degrees);
 
 // Status panel 2 while turning.
 std::string TurnText(int degrees);

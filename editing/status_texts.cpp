@@ -19,11 +19,11 @@ int Wrapped(std::int64_t offset, int scale) {
 
 }  // namespace
 
-std::string PointerXText(const TForm1State& s, int x) {
+std::string PointerXText(const WorkAreaState& s, int x) {
     return "X:" + IntToStr(Wrapped(static_cast<std::int64_t>(x) - s.originX, s.scale));
 }
 
-std::string PointerYText(const TForm1State& s, int y) {
+std::string PointerYText(const WorkAreaState& s, int y) {
     return "Y:" + IntToStr(Wrapped(static_cast<std::int64_t>(s.originY) - y, s.scale));
 }
 

@@ -12,9 +12,9 @@
 namespace quarnex {
 
 // Panel 0, "X:" and (x - originX) * scale, in 32-bit integer arithmetic.
-std::string PointerXText(const TForm1State& state, int x);
+std::string PointerXText(const WorkAreaState& state, int x);
 // Panel 1, "Y:" and (originY - y) * scale: y counts upwards from the origin.
-std::string PointerYText(const TForm1State& state, int y);
+std::string PointerYText(const WorkAreaState& state, int y);
 
 // Panel 2: the direction of (x1, y1) -> (x2, y2) in degrees, general format with
 // 15 significant digits. The angle is held in single precision first, so a ray

@@ -11,7 +11,7 @@
 
 namespace quarnex {
 
-WorkAreaSession::WorkAreaSession(TForm1State& state, RunTables& tables, Canvas& canvas,
+WorkAreaSession::WorkAreaSession(WorkAreaState& state, RunTables& tables, Canvas& canvas,
                                  WorkAreaLatches& latches, SessionHost& host)
     : state_(state),
       tables_(tables),
@@ -42,7 +42,7 @@ void WorkAreaSession::ReDraw() {
 
 void WorkAreaSession::Run() {
     ++runDepth_;
-    SpeedButton8Click(state_, tables_, canvas_, host_, latches_.lineAngle, nullptr, runOptions_);
+    RunExperiment(state_, tables_, canvas_, host_, latches_.lineAngle, nullptr, runOptions_);
     --runDepth_;
     // This run started inside the wait of one that a command stopped: its start
     // cleared the stop request, which the run below must still see.
@@ -87,13 +87,13 @@ void WorkAreaSession::RunIfLive() {
 }
 
 void WorkAreaSession::ShowNotice(const std::string& text) {
-    host_.ShowPanel(3, text);
+    host_.ShowPanel(kNoticePanel, text);
     noticeShown_ = true;
 }
 
 void WorkAreaSession::ClearNotice() {
     if (!noticeShown_) return;
-    host_.ShowPanel(3, "");
+    host_.ShowPanel(kNoticePanel, "");
     noticeShown_ = false;
 }
 
@@ -104,11 +104,11 @@ void WorkAreaSession::ReportLineAngleError() {
 void WorkAreaSession::ShowPanels(const MouseOutcome& out) {
     for (int i = 0; i < 3; ++i)
         if (out.panels[i]) host_.ShowPanel(i, *out.panels[i]);
-    if (!out.panels[3]) return;
-    if (out.panels[3]->empty())
+    if (!out.panels[kNoticePanel]) return;
+    if (out.panels[kNoticePanel]->empty())
         ClearNotice();
     else
-        ShowNotice(*out.panels[3]);
+        ShowNotice(*out.panels[kNoticePanel]);
 }
 
 void WorkAreaSession::Press(MouseButton button, int x, int y, bool turn) {
@@ -173,9 +173,9 @@ bool WorkAreaSession::Nudge(int dx, int dy) {
     return true;
 }
 
-LoadOutcome WorkAreaSession::Open(const std::function<LoadOutcome(TForm1State&)>& load) {
+LoadOutcome WorkAreaSession::Open(const std::function<LoadOutcome(WorkAreaState&)>& load) {
     ClearNotice();
-    auto read = std::make_unique<TForm1State>(state_);
+    auto read = std::make_unique<WorkAreaState>(state_);
     LoadOutcome outcome = load(*read);
     if (!outcome.accepted()) return outcome;
     state_ = std::move(*read);

@@ -49,8 +49,8 @@ inline constexpr char kNudgeMergeKey[] = "nudge";
 class WorkAreaSession {
   public:
     // All five outlive the session.
-    WorkAreaSession(TForm1State& state, RunTables& tables, Canvas& canvas, WorkAreaLatches& latches,
-                    SessionHost& host);
+    WorkAreaSession(WorkAreaState& state, RunTables& tables, Canvas& canvas,
+                    WorkAreaLatches& latches, SessionHost& host);
 
     WorkAreaSession(const WorkAreaSession&) = delete;
     WorkAreaSession& operator=(const WorkAreaSession&) = delete;
@@ -116,7 +116,7 @@ class WorkAreaSession {
     // Open: `load` reads an experiment into a copy of the state (starting as the
     // state is); only an accepted one replaces the experiment, which is then
     // repainted (and run in live mode). A refused one leaves everything as it was.
-    LoadOutcome Open(const std::function<LoadOutcome(TForm1State&)>& load);
+    LoadOutcome Open(const std::function<LoadOutcome(WorkAreaState&)>& load);
 
     // Every command that changes the experiment calls this once the change is
     // complete (see History::Commit); a release of the pointer and Open do so here.
@@ -139,7 +139,7 @@ class WorkAreaSession {
     // Repaints after Undo or Redo moved the history.
     void ShowHistoryStep();
 
-    TForm1State& state_;
+    WorkAreaState& state_;
     RunTables& tables_;
     Canvas& canvas_;
     WorkAreaLatches& latches_;

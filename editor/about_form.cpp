@@ -11,13 +11,13 @@
 
 namespace quarnex {
 
-TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
-    setObjectName("TAboutForm");
+EditorAboutDialog::EditorAboutDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName("EditorAboutDialog");
     setFixedSize(488, 334);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName("Image1");
-    Image1->setGeometry(0, 0, kProductPictureWidth, kProductPictureHeight);
+    workArea = new QLabel(this);
+    workArea->setObjectName("workArea");
+    workArea->setGeometry(0, 0, kProductPictureWidth, kProductPictureHeight);
 
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
@@ -28,23 +28,23 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     Button1->setObjectName("Button1");
     Button1->setGeometry(396, 298, 84, 28);
     Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &TAboutForm::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, &EditorAboutDialog::Button1Click);
     RetranslateUi();
 }
 
-void TAboutForm::RetranslateUi() {
+void EditorAboutDialog::RetranslateUi() {
     setWindowTitle(tr("关于Zorvath光学实验室"));
-    Image1->setPixmap(QPixmap::fromImage(ProductPicture()));
+    workArea->setPixmap(QPixmap::fromImage(ProductPicture()));
     Label1->setText(LicenceNotice());
     Button1->setText(tr("确定(&O)"));
 }
 
-void TAboutForm::changeEvent(QEvent* event) {
+void EditorAboutDialog::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) RetranslateUi();
     QDialog::changeEvent(event);
 }
 
-void TAboutForm::Button1Click() {
+void EditorAboutDialog::Button1Click() {
     accept();
 }
 

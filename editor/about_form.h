@@ -9,10 +9,10 @@ class QPushButton;
 
 namespace quarnex {
 
-class TAboutForm : public QDialog {
+class EditorAboutDialog : public QDialog {
     Q_OBJECT
   public:
-    explicit TAboutForm(QWidget* parent = nullptr);
+    explicit EditorAboutDialog(QWidget* parent = nullptr);
 
     void Button1Click();  // close
 
@@ -23,7 +23,7 @@ class TAboutForm : public QDialog {
     // The caption, the picture and the button in the interface's language.
     void RetranslateUi();
 
-    QLabel* Image1;
+    QLabel* workArea;
     QLabel* Label1;  // the licence
     QPushButton* Button1;
 };

@@ -15,12 +15,12 @@
 namespace quarnex {
 
 void EditorForm::BindClipboard() {
-    connect(SpeedButton4, &QToolButton::clicked, this, &EditorForm::C2Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &EditorForm::P1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &EditorForm::D2Click);
-    connect(PopupMenu1->C2, &QAction::triggered, this, &EditorForm::C2Click);
-    connect(PopupMenu1->P1, &QAction::triggered, this, &EditorForm::P1Click);
-    connect(PopupMenu1->D2, &QAction::triggered, this, &EditorForm::D2Click);
+    connect(copyButton, &QToolButton::clicked, this, &EditorForm::OnCopy);
+    connect(pasteButton, &QToolButton::clicked, this, &EditorForm::OnPaste);
+    connect(deleteButton, &QToolButton::clicked, this, &EditorForm::OnDelete);
+    connect(workAreaMenu->copyEntry, &QAction::triggered, this, &EditorForm::OnCopy);
+    connect(workAreaMenu->pasteEntry, &QAction::triggered, this, &EditorForm::OnPaste);
+    connect(workAreaMenu->deleteEntry, &QAction::triggered, this, &EditorForm::OnDelete);
 
     // The keys belong to the window, so they work whichever bar or menu is shown.
     auto keys = [this](const char* name, const QList<QKeySequence>& shortcuts,
@@ -32,23 +32,23 @@ void EditorForm::BindClipboard() {
         addAction(action);
         return action;
     };
-    C2Action = keys("C2Action", {QKeySequence(Qt::CTRL | Qt::Key_C)}, &EditorForm::C2Click);
-    P1Action = keys("P1Action", {QKeySequence(Qt::CTRL | Qt::Key_V)}, &EditorForm::P1Click);
-    D2Action =
-        keys("D2Action", {QKeySequence(Qt::CTRL | Qt::Key_Delete), QKeySequence(Qt::Key_Delete)},
-             &EditorForm::D2Click);
+    copyAction = keys("copyAction", {QKeySequence(Qt::CTRL | Qt::Key_C)}, &EditorForm::OnCopy);
+    pasteAction = keys("pasteAction", {QKeySequence(Qt::CTRL | Qt::Key_V)}, &EditorForm::OnPaste);
+    deleteAction = keys("deleteAction",
+                        {QKeySequence(Qt::CTRL | Qt::Key_Delete), QKeySequence(Qt::Key_Delete)},
+                        &EditorForm::OnDelete);
 }
 
-void EditorForm::C2Click() {
+void EditorForm::OnCopy() {
     CopySelection(*st_);
 }
 
-void EditorForm::P1Click() {
+void EditorForm::OnPaste() {
     switch (PasteAtPointer(*st_, *canvas_, latches_.lineAngle)) {
         case PasteResult::kPasted:
             StopWaitingRun();
             ClearNotice();
-            Image1->update();
+            workArea->update();
             ChangeCompleted();
             ShowTitle();
             RunIfLive();
@@ -58,10 +58,10 @@ void EditorForm::P1Click() {
     }
 }
 
-void EditorForm::D2Click() {
+void EditorForm::OnDelete() {
     if (!DeleteSelection(*st_, *canvas_, latches_.lineAngle)) return;
     StopWaitingRun();
-    Image1->update();
+    workArea->update();
     ChangeCompleted();
     ShowTitle();
     RunIfLive();

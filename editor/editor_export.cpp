@@ -21,12 +21,12 @@ constexpr char kPictureFormats[] =
 }  // namespace
 
 bool EditorForm::LightShown() {
-    auto scene = std::make_unique<TForm1State>(*st_);
+    auto scene = std::make_unique<WorkAreaState>(*st_);
     LineAngleError ignored;
     return WorkAreaImage(*scene, false, {}, ignored) != bitmap_;
 }
 
-void EditorForm::ExportPicture1Click() {
+void EditorForm::OnExportPicture() {
     const FileDialogSpec exportDialog{"ExportDialog1",
                                       tr("PNG 图片|*.png|SVG 图片|*.svg").toStdString(), "png",
                                       tr("导出图片").toStdString()};
@@ -45,9 +45,9 @@ void EditorForm::ExportPicture1Click() {
     } else {
         // Vectors cannot be read off the bitmap: the scene is drawn again, with the
         // light when the work area shows it. The window's picture stays as it is.
-        const RunOptions options{menu_->ShowAngles1->isChecked()};
+        const RunOptions options{menu_->showAnglesItem->isChecked()};
         const bool run = LightShown();
-        auto copy = std::make_unique<TForm1State>(*st_);
+        auto copy = std::make_unique<WorkAreaState>(*st_);
         LineAngleError ignored;
         picture = SvgFile(*copy, run, options, st_->fileName, ignored);
     }

@@ -28,8 +28,8 @@ constexpr char kExperimentFilter[] = "Quarnex Optics Lab|*.qvr";
 // The grey of the crosshair that New leaves for picking the origin.
 constexpr Color kCrosshairGrey = 150 + 150 * 256 + 150 * 65536;
 
-const FileDialogSpec kOpenDialog1{"OpenDialog1", kExperimentFilter, "", ""};
-const FileDialogSpec kSaveDialog1{"SaveDialog1", kExperimentFilter, "", ""};
+const FileDialogSpec kOpenDialog{"openDialog", kExperimentFilter, "", ""};
+const FileDialogSpec kSaveAsDialog{"saveAsDialog", kExperimentFilter, "", ""};
 constexpr char kGenerateExecutable[] = QT_TRANSLATE_NOOP("quarnex::EditorForm", "生成可执行文件");
 constexpr char kGeneratePage[] = QT_TRANSLATE_NOOP("quarnex::EditorForm", "生成网页");
 
@@ -58,7 +58,7 @@ bool EditorForm::SaveQuestionAllows(bool worthSaving) {
     }
 }
 
-void EditorForm::SpeedButton7Click() {
+void EditorForm::OnNew() {
     if (!SaveQuestionAllows(WorthSavingBeforeReplacing(*st_))) return;
     StopWaitingRun();
     ClearNotice();
@@ -70,18 +70,18 @@ void EditorForm::SpeedButton7Click() {
     canvas_->SetPenMode(PenMode::kXor);
     canvas_->SetPenColor(kCrosshairGrey);
     canvas_->SetBrushStyle(BrushStyle::kClear);
-    Image1->update();
+    workArea->update();
     st_->fileName.clear();
-    st_->ClearQj();
+    st_->ClearExperiment();
     session_->StartNewHistory();
     KeepAsSaved();
-    SpeedButton30->setChecked(false);
+    liveModeButton->setChecked(false);
     ShowRunModes();
 }
 
-void EditorForm::O2Click() {
+void EditorForm::OnOpen() {
     if (!SaveQuestionAllows(WorthSavingBeforeReplacing(*st_))) return;
-    if (const auto chosen = dialogs_->OpenFile(kOpenDialog1)) OpenFile(*chosen);
+    if (const auto chosen = dialogs_->OpenFile(kOpenDialog)) OpenFile(*chosen);
 }
 
 void EditorForm::OpenAfterSaveQuestion(const std::string& path) {
@@ -91,7 +91,7 @@ void EditorForm::OpenAfterSaveQuestion(const std::string& path) {
 
 void EditorForm::OpenFile(const std::string& fileName) {
     // A file that is refused leaves the experiment as it was.
-    const LoadOutcome outcome = session_->Open([&fileName](TForm1State& read) {
+    const LoadOutcome outcome = session_->Open([&fileName](WorkAreaState& read) {
         LoadOutcome loaded = LoadExperiment(read, fileName);
         if (loaded.accepted()) read.fileName = fileName;
         return loaded;
@@ -104,7 +104,7 @@ void EditorForm::OpenFile(const std::string& fileName) {
     RememberFile(fileName);
 }
 
-void EditorForm::S1Click() {
+void EditorForm::OnSave() {
     Save();
 }
 
@@ -113,12 +113,12 @@ bool EditorForm::Save() {
     return WriteFile();
 }
 
-void EditorForm::A1Click() {
+void EditorForm::OnSaveAs() {
     SaveAs();
 }
 
 bool EditorForm::SaveAs() {
-    const auto chosen = dialogs_->SaveFile(kSaveDialog1);
+    const auto chosen = dialogs_->SaveFile(kSaveAsDialog);
     if (!chosen) return false;
     st_->fileName = WithExperimentSuffix(*chosen);
     if (!MayWrite(st_->fileName)) {
@@ -142,28 +142,28 @@ bool EditorForm::WriteFile() {
     return true;
 }
 
-void EditorForm::N18Click() {
+void EditorForm::OnExit() {
     close();
 }
 
-bool EditorForm::FormClose() {
+bool EditorForm::ConfirmClose() {
     return SaveQuestionAllows(WorthSavingBeforeClosing(*st_));
 }
 
-void EditorForm::N22Click() {
+void EditorForm::OnGenerateProgram() {
     if (st_->fileName.empty()) {
         dialogs_->Message(tr(kSaveFirst).toStdString());
         return;
     }
     const std::string player = PlayerFilePath(startDir, ProgramDir());
     const auto target = dialogs_->SaveFile(
-        {"SaveDialog2", "*.exe|*.exe", "exe", tr(kGenerateExecutable).toStdString()});
+        {"programDialog", "*.exe|*.exe", "exe", tr(kGenerateExecutable).toStdString()});
     if (!target || !MayWrite(*target)) return;
     const std::string failure = GenerateExecutable(player, st_->fileName, *target);
     if (!failure.empty()) dialogs_->Message(failure);
 }
 
-void EditorForm::N24Click() {
+void EditorForm::OnGeneratePage() {
     if (st_->fileName.empty()) {
         dialogs_->Message(tr(kSaveFirst).toStdString());
         return;
@@ -175,7 +175,7 @@ void EditorForm::N24Click() {
         return;
     }
     const auto target = dialogs_->SaveFile(
-        {"SaveDialog3", "*.html|*.html", "html", tr(kGeneratePage).toStdString()});
+        {"pageDialog", "*.html|*.html", "html", tr(kGeneratePage).toStdString()});
     if (!target || !MayWrite(*target)) return;
     const PageOutcome outcome = GeneratePage(*pageTemplate, st_->fileName, *target);
     if (!outcome.ok()) dialogs_->Message(outcome.message, outcome.detail);

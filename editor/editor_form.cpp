@@ -48,31 +48,32 @@ std::string HelpLanguage() {
 }  // namespace
 
 EditorForm::EditorForm(QWidget* parent)
-    : TForm1(parent),
+    : MainWindow(parent),
       menu_(std::make_unique<MainMenu>(menuBar())),
       widgetDialogs_(std::make_unique<WidgetDialogHost>(this)),
       dialogs_(widgetDialogs_.get()) {
     KeepAsSaved();
-    CreateToolBar1();
+    CreateToolBar();
     CreateToolBox();
     // Slow runs are on and live mode is off when the editor starts.
-    SpeedButton16->setChecked(true);
-    SpeedButton30->setChecked(false);
+    slowRunButton->setChecked(true);
+    liveModeButton->setChecked(false);
     ShowRunModes();
 
-    PopupMenu1 = new WorkAreaMenu(this);
+    workAreaMenu = new WorkAreaMenu(this);
     BindClipboard();
     BindNudgeKeys();
-    connect(PopupMenu1->N14, &QAction::triggered, this, &EditorForm::PropertiesCommand);
-    AboutForm = new TAboutForm(this);
-    HelpForm = new THelpForm(this);
-    connect(HelpForm, &THelpForm::linkClicked, this,
+    connect(workAreaMenu->propertiesEntry, &QAction::triggered, this,
+            &EditorForm::PropertiesCommand);
+    aboutDialog_ = new EditorAboutDialog(this);
+    helpWindow_ = new HelpWindow(this);
+    connect(helpWindow_, &HelpWindow::linkClicked, this,
             [this](const QUrl& address) { OpenLink(*dialogs_, address.toString().toStdString()); });
     BindMenu();
     HistoryChanged();
     const QSettings settings(product::kSettingsOrganization, product::kSettingsApplication);
-    menu_->ShowAngles1->setChecked(settings.value(kShowAnglesKey, false).toBool());
-    SetAngleLabels(menu_->ShowAngles1->isChecked());
+    menu_->showAnglesItem->setChecked(settings.value(kShowAnglesKey, false).toBool());
+    SetAngleLabels(menu_->showAnglesItem->isChecked());
     ShowRecentFiles();
     setAcceptDrops(true);
     EditorForm::RetranslateUi();
@@ -80,41 +81,41 @@ EditorForm::EditorForm(QWidget* parent)
 
 EditorForm::~EditorForm() = default;
 
-void EditorForm::CreateToolBar1() {
-    SpeedButton7 = NewSpeedButton(this, "SpeedButton7", ToolPicture::kNew, false);
-    SpeedButton6 = NewSpeedButton(this, "SpeedButton6", ToolPicture::kOpen, false);
-    SpeedButton5 = NewSpeedButton(this, "SpeedButton5", ToolPicture::kSave, false);
-    SpeedButton4 = NewSpeedButton(this, "SpeedButton4", ToolPicture::kCopy, false);
-    SpeedButton3 = NewSpeedButton(this, "SpeedButton3", ToolPicture::kPaste, false);
-    SpeedButton2 = NewSpeedButton(this, "SpeedButton2", ToolPicture::kDelete, false);
-    SpeedButton31 = NewSpeedButton(this, "SpeedButton31", ToolPicture::kUndo, false);
-    SpeedButton32 = NewSpeedButton(this, "SpeedButton32", ToolPicture::kRedo, false);
-    SpeedButton9 = NewSpeedButton(this, "SpeedButton9", ToolPicture::kHomePage, false);
-    SpeedButton27 = NewSpeedButton(this, "SpeedButton27", ToolPicture::kMail, false);
-    SpeedButton28 = NewSpeedButton(this, "SpeedButton28", ToolPicture::kHelp, false);
-    SpeedButton10 = NewSpeedButton(this, "SpeedButton10", ToolPicture::kHelp, false);
+void EditorForm::CreateToolBar() {
+    newButton = NewSpeedButton(this, "newButton", ToolPicture::kNew, false);
+    openButton = NewSpeedButton(this, "openButton", ToolPicture::kOpen, false);
+    saveButton = NewSpeedButton(this, "saveButton", ToolPicture::kSave, false);
+    copyButton = NewSpeedButton(this, "copyButton", ToolPicture::kCopy, false);
+    pasteButton = NewSpeedButton(this, "pasteButton", ToolPicture::kPaste, false);
+    deleteButton = NewSpeedButton(this, "deleteButton", ToolPicture::kDelete, false);
+    undoButton = NewSpeedButton(this, "undoButton", ToolPicture::kUndo, false);
+    redoButton = NewSpeedButton(this, "redoButton", ToolPicture::kRedo, false);
+    homePageButton = NewSpeedButton(this, "homePageButton", ToolPicture::kHomePage, false);
+    mailButton = NewSpeedButton(this, "mailButton", ToolPicture::kMail, false);
+    helpButton = NewSpeedButton(this, "helpButton", ToolPicture::kHelp, false);
+    hiddenButton = NewSpeedButton(this, "hiddenButton", ToolPicture::kHelp, false);
 
-    for (QToolButton* b : {SpeedButton7, SpeedButton6, SpeedButton5}) ToolBar1->addWidget(b);
-    ToolBar1->addSeparator();
-    for (QToolButton* b : {SpeedButton31, SpeedButton32}) ToolBar1->addWidget(b);
-    ToolBar1->addSeparator();
-    for (QToolButton* b : {SpeedButton4, SpeedButton3, SpeedButton2, SpeedButton1})
-        ToolBar1->addWidget(b);
-    ToolBar1->addSeparator();
-    AddRunButtons(ToolBar1);
-    ToolBar1->addSeparator();
-    for (QToolButton* b : {SpeedButton9, SpeedButton27, SpeedButton28}) ToolBar1->addWidget(b);
-    ToolBar1->addWidget(SpeedButton10)->setVisible(false);
+    for (QToolButton* b : {newButton, openButton, saveButton}) toolBar->addWidget(b);
+    toolBar->addSeparator();
+    for (QToolButton* b : {undoButton, redoButton}) toolBar->addWidget(b);
+    toolBar->addSeparator();
+    for (QToolButton* b : {copyButton, pasteButton, deleteButton, propertiesButton})
+        toolBar->addWidget(b);
+    toolBar->addSeparator();
+    AddRunButtons(toolBar);
+    toolBar->addSeparator();
+    for (QToolButton* b : {homePageButton, mailButton, helpButton}) toolBar->addWidget(b);
+    toolBar->addWidget(hiddenButton)->setVisible(false);
 
-    connect(SpeedButton7, &QToolButton::clicked, this, &EditorForm::SpeedButton7Click);
-    connect(SpeedButton6, &QToolButton::clicked, this, &EditorForm::O2Click);
-    connect(SpeedButton5, &QToolButton::clicked, this, &EditorForm::S1Click);
-    connect(SpeedButton31, &QToolButton::clicked, this, &EditorForm::U1Click);
-    connect(SpeedButton32, &QToolButton::clicked, this, &EditorForm::R2Click);
-    connect(SpeedButton1, &QToolButton::clicked, this, &EditorForm::N14Click);
-    connect(SpeedButton9, &QToolButton::clicked, this, &EditorForm::SpeedButton9Click);
-    connect(SpeedButton27, &QToolButton::clicked, this, &EditorForm::SpeedButton27Click);
-    connect(SpeedButton28, &QToolButton::clicked, this, &EditorForm::SpeedButton28Click);
+    connect(newButton, &QToolButton::clicked, this, &EditorForm::OnNew);
+    connect(openButton, &QToolButton::clicked, this, &EditorForm::OnOpen);
+    connect(saveButton, &QToolButton::clicked, this, &EditorForm::OnSave);
+    connect(undoButton, &QToolButton::clicked, this, &EditorForm::OnUndo);
+    connect(redoButton, &QToolButton::clicked, this, &EditorForm::OnRedo);
+    connect(propertiesButton, &QToolButton::clicked, this, &EditorForm::OnProperties);
+    connect(homePageButton, &QToolButton::clicked, this, &EditorForm::OnHomePage);
+    connect(mailButton, &QToolButton::clicked, this, &EditorForm::OnMailAuthor);
+    connect(helpButton, &QToolButton::clicked, this, &EditorForm::OnHelp);
 }
 
 void EditorForm::BindMenu() {
@@ -122,84 +123,85 @@ void EditorForm::BindMenu() {
     auto bind = [this](QAction* item, void (EditorForm::*handler)()) {
         connect(item, &QAction::triggered, this, handler);
     };
-    bind(m.N16, &EditorForm::SpeedButton7Click);
-    bind(m.O2, &EditorForm::O2Click);
-    bind(m.S1, &EditorForm::S1Click);
-    bind(m.A1, &EditorForm::A1Click);
-    bind(m.ExportPicture1, &EditorForm::ExportPicture1Click);
-    bind(m.Print1, &EditorForm::Print1Click);
-    bind(m.N22, &EditorForm::N22Click);
-    bind(m.N24, &EditorForm::N24Click);
-    bind(m.N18, &EditorForm::N18Click);
-    bind(m.U1, &EditorForm::U1Click);
-    bind(m.R2, &EditorForm::R2Click);
-    connect(m.N1, &QMenu::aboutToShow, this, &EditorForm::N1Click);
-    bind(m.C1, &EditorForm::C2Click);
-    bind(m.N2, &EditorForm::P1Click);
-    bind(m.D1, &EditorForm::D2Click);
-    bind(m.G1, &EditorForm::G1Click);
-    bind(m.N15, &EditorForm::N15Click);
-    bind(m.ShowAngles1, &EditorForm::ShowAngles1Click);
-    bind(m.N20, &EditorForm::N20Click);
-    bind(m.S2, &EditorForm::SpeedButton8Click);
-    bind(m.T1, &EditorForm::SpeedButton20Click);
-    bind(m.P2, &EditorForm::SpeedButton29Click);
-    bind(m.Z3, &EditorForm::Z3Click);
-    bind(m.N8, &EditorForm::N8Click);
-    bind(m.H2, &EditorForm::SpeedButton28Click);
-    bind(m.Z2, &EditorForm::SpeedButton9Click);
-    bind(m.N10, &EditorForm::N10Click);
-    bind(m.O1, &EditorForm::SpeedButton27Click);
-    bind(m.GetEnglishVersion1, &EditorForm::GetEnglishVersion1Click);
-    connect(m.Chinese1, &QAction::triggered, this,
+    bind(m.newItem, &EditorForm::OnNew);
+    bind(m.openItem, &EditorForm::OnOpen);
+    bind(m.saveItem, &EditorForm::OnSave);
+    bind(m.saveAsItem, &EditorForm::OnSaveAs);
+    bind(m.exportPictureItem, &EditorForm::OnExportPicture);
+    bind(m.printItem, &EditorForm::OnPrint);
+    bind(m.generateProgramItem, &EditorForm::OnGenerateProgram);
+    bind(m.generatePageItem, &EditorForm::OnGeneratePage);
+    bind(m.exitItem, &EditorForm::OnExit);
+    bind(m.undoItem, &EditorForm::OnUndo);
+    bind(m.redoItem, &EditorForm::OnRedo);
+    connect(m.editMenu, &QMenu::aboutToShow, this, &EditorForm::OnEditMenuOpening);
+    bind(m.copyItem, &EditorForm::OnCopy);
+    bind(m.pasteItem, &EditorForm::OnPaste);
+    bind(m.deleteItem, &EditorForm::OnDelete);
+    bind(m.toolBarItem, &EditorForm::OnToolBarToggled);
+    bind(m.toolBoxItem, &EditorForm::OnToolBoxToggled);
+    bind(m.showAnglesItem, &EditorForm::OnShowAngles);
+    bind(m.liveModeItem, &EditorForm::OnLiveModeItem);
+    bind(m.runItem, &EditorForm::OnRun);
+    bind(m.stopItem, &EditorForm::OnStop);
+    bind(m.pauseItem, &EditorForm::OnPause);
+    bind(m.slowRunItem, &EditorForm::OnSlowRunItem);
+    bind(m.aboutItem, &EditorForm::OnAbout);
+    bind(m.helpItem, &EditorForm::OnHelp);
+    bind(m.homePageItem, &EditorForm::OnHomePage);
+    bind(m.updatesItem, &EditorForm::OnUpdates);
+    bind(m.mailItem, &EditorForm::OnMailAuthor);
+    bind(m.englishVersionItem, &EditorForm::OnEnglishVersion);
+    connect(m.chineseItem, &QAction::triggered, this,
             [this] { ChooseLanguage(InterfaceLanguage::kChinese); });
-    connect(m.English1, &QAction::triggered, this,
+    connect(m.englishItem, &QAction::triggered, this,
             [this] { ChooseLanguage(InterfaceLanguage::kEnglish); });
 
     EscapeAction = new QAction(this);
     EscapeAction->setObjectName("EscapeAction");
     EscapeAction->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(EscapeAction, &QAction::triggered, this, &EditorForm::EscapeClick);
+    connect(EscapeAction, &QAction::triggered, this, &EditorForm::OnEscape);
     addAction(EscapeAction);
 }
 
 // Esc stops a run or cancels the creation under way, and drops a tool kept armed.
-void EditorForm::EscapeClick() {
+void EditorForm::OnEscape() {
     session_->Escape();
     session_->DropTool();
     ShowArmedTool();
 }
 
-void EditorForm::FormShow() {
-    TForm1::FormShow();
+void EditorForm::OnFirstShow() {
+    MainWindow::OnFirstShow();
     // The first showing sets the scale and the pace: no change of the user's.
     KeepAsSaved();
     startDir = QFile::encodeName(QDir::currentPath()).toStdString();
 }
 
 void EditorForm::RetranslateUi() {
-    TForm1::RetranslateUi();
+    MainWindow::RetranslateUi();
     menu_->Retranslate();
-    PopupMenu1->Retranslate();
-    ToolBar2->RetranslateUi();
-    SpeedButton7->setToolTip(tr("新建"));
-    SpeedButton6->setToolTip(tr("打开"));
-    SpeedButton5->setToolTip(tr("保存"));
-    SpeedButton4->setToolTip(tr("复制"));
-    SpeedButton3->setToolTip(tr("粘贴"));
-    SpeedButton2->setToolTip(tr("删除"));
-    SpeedButton31->setToolTip(tr("撤销"));
-    SpeedButton32->setToolTip(tr("重做"));
-    SpeedButton9->setToolTip(tr("访问软件主页"));
-    SpeedButton27->setToolTip(tr("写信给作者"));
-    SpeedButton28->setToolTip(tr("帮助"));
+    workAreaMenu->Retranslate();
+    toolBox->RetranslateUi();
+    newButton->setToolTip(tr("新建"));
+    openButton->setToolTip(tr("打开"));
+    saveButton->setToolTip(tr("保存"));
+    copyButton->setToolTip(tr("复制"));
+    pasteButton->setToolTip(tr("粘贴"));
+    deleteButton->setToolTip(tr("删除"));
+    undoButton->setToolTip(tr("撤销"));
+    redoButton->setToolTip(tr("重做"));
+    homePageButton->setToolTip(tr("访问软件主页"));
+    mailButton->setToolTip(tr("写信给作者"));
+    helpButton->setToolTip(tr("帮助"));
     // The two items are exclusive: checking one clears the other.
-    (InterfaceLanguageInForce() == InterfaceLanguage::kChinese ? menu_->Chinese1 : menu_->English1)
+    (InterfaceLanguageInForce() == InterfaceLanguage::kChinese ? menu_->chineseItem
+                                                               : menu_->englishItem)
         ->setChecked(true);
     ShowTitle();
-    if (HelpForm->isVisible()) {
+    if (helpWindow_->isVisible()) {
         const QString page = HelpPage();
-        if (!page.isEmpty()) HelpForm->SetPage(page);
+        if (!page.isEmpty()) helpWindow_->SetPage(page);
     }
 }
 
@@ -211,19 +213,19 @@ void EditorForm::ChooseLanguage(InterfaceLanguage language) {
 }
 
 void EditorForm::changeEvent(QEvent* event) {
-    TForm1::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+    MainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) OnActivated();
 }
 
 // The window is activated again after every dialog and message box; the picture
 // greets the user once instead of covering the experiment each time, and never
 // covers an experiment opened before the window first became active.
-void EditorForm::FormActivate() {
+void EditorForm::OnActivated() {
     if (activated_) return;
     activated_ = true;
     if (WorthSavingBeforeReplacing(*st_)) return;
     canvas_->DrawPicture(kWorkAreaWidth / 2 - 240, 100, ProductPicture());
-    Image1->update();
+    workArea->update();
 }
 
 void EditorForm::KeepAsSaved() {
@@ -243,50 +245,50 @@ void EditorForm::PictureRedrawn() {
     if (!RunInProgress() && st_->dragMode == kDragNone) ShowTitle();
 }
 
-void EditorForm::N14Click() {
+void EditorForm::OnProperties() {
     PropertiesCommand();
 }
 
 void EditorForm::OpenPopupMenu() {
-    PopupMenu1->Prepare(*st_);
-    PopupMenu1->popup(Image1->mapToGlobal(QPoint(st_->mouseX, st_->mouseY)));
+    workAreaMenu->Prepare(*st_);
+    workAreaMenu->popup(workArea->mapToGlobal(QPoint(st_->mouseX, st_->mouseY)));
 }
 
-void EditorForm::N1Click() {
+void EditorForm::OnEditMenuOpening() {
     const PopupStates states = EditMenuStatesOf(*st_);
-    menu_->C1->setEnabled(states.copy);
-    menu_->N2->setEnabled(states.paste);
-    menu_->D1->setEnabled(states.remove);
+    menu_->copyItem->setEnabled(states.copy);
+    menu_->pasteItem->setEnabled(states.paste);
+    menu_->deleteItem->setEnabled(states.remove);
 }
 
-void EditorForm::U1Click() {
+void EditorForm::OnUndo() {
     session_->Undo();
 }
 
-void EditorForm::R2Click() {
+void EditorForm::OnRedo() {
     session_->Redo();
 }
 
 void EditorForm::HistoryChanged() {
     const bool undo = session_->CanUndo(), redo = session_->CanRedo();
-    menu_->U1->setEnabled(undo);
-    menu_->R2->setEnabled(redo);
-    SpeedButton31->setEnabled(undo);
-    SpeedButton32->setEnabled(redo);
+    menu_->undoItem->setEnabled(undo);
+    menu_->redoItem->setEnabled(redo);
+    undoButton->setEnabled(undo);
+    redoButton->setEnabled(redo);
 }
 
-void EditorForm::G1Click() {
-    ToolBar1->setVisible(menu_->G1->isChecked());
+void EditorForm::OnToolBarToggled() {
+    toolBar->setVisible(menu_->toolBarItem->isChecked());
 }
 
-void EditorForm::N15Click() {
-    ToolBar2->setVisible(menu_->N15->isChecked());
+void EditorForm::OnToolBoxToggled() {
+    toolBox->setVisible(menu_->toolBoxItem->isChecked());
 }
 
 // The choice holds from the next run on; in live mode the light is traced again
 // at once.
-void EditorForm::ShowAngles1Click() {
-    const bool on = menu_->ShowAngles1->isChecked();
+void EditorForm::OnShowAngles() {
+    const bool on = menu_->showAnglesItem->isChecked();
     SetAngleLabels(on);
     QSettings settings(product::kSettingsOrganization, product::kSettingsApplication);
     settings.setValue(kShowAnglesKey, on);
@@ -297,17 +299,17 @@ void EditorForm::ShowAngles1Click() {
 }
 
 // The menu has already moved the check mark when these run: it tells the new state.
-void EditorForm::N20Click() {
-    const bool on = menu_->N20->isChecked();
-    if (on) SpeedButton16->setChecked(false);
-    SpeedButton30->setChecked(on);
+void EditorForm::OnLiveModeItem() {
+    const bool on = menu_->liveModeItem->isChecked();
+    if (on) slowRunButton->setChecked(false);
+    liveModeButton->setChecked(on);
     ShowRunModes();
 }
 
-void EditorForm::Z3Click() {
-    const bool on = menu_->Z3->isChecked();
-    SpeedButton16->setChecked(on);
-    if (on) SpeedButton30->setChecked(false);
+void EditorForm::OnSlowRunItem() {
+    const bool on = menu_->slowRunItem->isChecked();
+    slowRunButton->setChecked(on);
+    if (on) liveModeButton->setChecked(false);
     ShowRunModes();
 }
 
@@ -316,12 +318,12 @@ void EditorForm::RunModesChanged() {
 }
 
 void EditorForm::ShowRunModes() {
-    menu_->N20->setChecked(SpeedButton30->isChecked());
-    menu_->Z3->setChecked(SpeedButton16->isChecked());
+    menu_->liveModeItem->setChecked(liveModeButton->isChecked());
+    menu_->slowRunItem->setChecked(slowRunButton->isChecked());
 }
 
-void EditorForm::N8Click() {
-    AboutForm->exec();
+void EditorForm::OnAbout() {
+    aboutDialog_->exec();
 }
 
 // The page is looked for at every command, so that a page installed meanwhile is
@@ -338,29 +340,29 @@ QString EditorForm::HelpPage() const {
     return page ? QFile::decodeName(page->c_str()) : QString();
 }
 
-void EditorForm::SpeedButton28Click() {
+void EditorForm::OnHelp() {
     const QString page = HelpPage();
     if (page.isEmpty()) {
         dialogs_->Message(
             FillIn(tr("找不到帮助文件 %1").toStdString(), {HelpFileName(HelpLanguage())}));
         return;
     }
-    HelpForm->ShowPage(page);
+    helpWindow_->ShowPage(page);
 }
 
-void EditorForm::SpeedButton9Click() {
+void EditorForm::OnHomePage() {
     OpenLink(*dialogs_, product::kHomePage);
 }
 
-void EditorForm::N10Click() {
+void EditorForm::OnUpdates() {
     OpenLink(*dialogs_, product::kUpdatePage);
 }
 
-void EditorForm::SpeedButton27Click() {
+void EditorForm::OnMailAuthor() {
     OpenLink(*dialogs_, std::string("mailto:") + product::kDevelopersMail);
 }
 
-void EditorForm::GetEnglishVersion1Click() {
+void EditorForm::OnEnglishVersion() {
     OpenLink(*dialogs_, product::kEnglishPage);
 }
 

@@ -14,13 +14,13 @@ class QToolButton;
 namespace quarnex {
 
 class DialogHost;
-class TAboutForm;
-class THelpForm;
+class EditorAboutDialog;
+class HelpWindow;
 class ToolBox;
 class WorkAreaMenu;
 struct MainMenu;
 
-class EditorForm : public TForm1 {
+class EditorForm : public MainWindow {
     Q_OBJECT
   public:
     explicit EditorForm(QWidget* parent = nullptr);
@@ -38,52 +38,52 @@ class EditorForm : public TForm1 {
     const std::string& StartDir() const { return startDir; }
 
     // File menu and tool bar.
-    void SpeedButton7Click();    // new
-    void O2Click();              // open
-    void S1Click();              // save
-    void A1Click();              // save as
-    void ExportPicture1Click();  // the work area as shown, as a PNG or SVG file
-    void Print1Click();          // the work area and the description, printed
-    void N22Click();             // generate an executable
-    void N24Click();             // generate a web page
-    void N18Click();             // exit
+    void OnNew();              // new
+    void OnOpen();             // open
+    void OnSave();             // save
+    void OnSaveAs();           // save as
+    void OnExportPicture();    // the work area as shown, as a PNG or SVG file
+    void OnPrint();            // the work area and the description, printed
+    void OnGenerateProgram();  // generate an executable
+    void OnGeneratePage();     // generate a web page
+    void OnExit();             // exit
     // The properties command, from the tool bar and the work area's menu.
-    void N14Click();
+    void OnProperties();
     // Edit commands, from the Edit menu, the work area's menu, the tool bar and the
-    // keys of C2Action, P1Action and D2Action.
-    void C2Click();  // copy the selected element
-    void P1Click();  // paste at the last pointer position over the work area
-    void D2Click();  // delete the selected element
+    // keys of copyAction, pasteAction and deleteAction.
+    void OnCopy();    // copy the selected element
+    void OnPaste();   // paste at the last pointer position over the work area
+    void OnDelete();  // delete the selected element
     // Undo and redo, from the Edit menu, their keys and the tool bar.
-    void U1Click();
-    void R2Click();
+    void OnUndo();
+    void OnRedo();
     // The Edit menu opens: copy and delete with a selection, paste with a filled
     // clipboard.
-    void N1Click();
+    void OnEditMenuOpening();
     // View menu: show or hide the tool bar and the tool box.
-    void G1Click();
-    void N15Click();
+    void OnToolBarToggled();
+    void OnToolBoxToggled();
     // View menu: runs label every hit with its angles; the choice is kept.
-    void ShowAngles1Click();
+    void OnShowAngles();
     // Run menu items that switch run modes.
-    void N20Click();  // live mode
-    void Z3Click();   // slow run
+    void OnLiveModeItem();  // live mode
+    void OnSlowRunItem();   // slow run
     // Help menu, help button and the network links.
-    void N8Click();             // about
-    void SpeedButton28Click();  // the help window, also on F1
-    void SpeedButton9Click();   // home page
-    void N10Click();            // update page
-    void SpeedButton27Click();  // mail to the author
-    void GetEnglishVersion1Click();
+    void OnAbout();       // about
+    void OnHelp();        // the help window, also on F1
+    void OnHomePage();    // home page
+    void OnUpdates();     // update page
+    void OnMailAuthor();  // mail to the author
+    void OnEnglishVersion();
     // View menu, "语言 / Language": puts the language in force in every window at
     // once and keeps it for the next start.
     void ChooseLanguage(InterfaceLanguage language);
 
   protected:
-    void FormShow() override;
+    void OnFirstShow() override;
     // The window became the active one: the product picture the first time.
-    void FormActivate();
-    bool FormClose() override;
+    void OnActivated();
+    bool ConfirmClose() override;
     void RunModesChanged() override;
     void OpenPopupMenu() override;
     bool DoubleClickOpensProperties() const override { return true; }
@@ -100,32 +100,32 @@ class EditorForm : public TForm1 {
     void dropEvent(QDropEvent* event) override;
 
     std::unique_ptr<MainMenu> menu_;
-    WorkAreaMenu* PopupMenu1;
-    TAboutForm* AboutForm;
-    THelpForm* HelpForm;
-    QToolButton* SpeedButton7;
-    QToolButton* SpeedButton6;
-    QToolButton* SpeedButton5;
-    QToolButton* SpeedButton4;
-    QToolButton* SpeedButton3;
-    QToolButton* SpeedButton2;
-    QToolButton* SpeedButton31;  // undo
-    QToolButton* SpeedButton32;  // redo
-    QToolButton* SpeedButton9;
-    QToolButton* SpeedButton27;
-    QToolButton* SpeedButton28;
-    QToolButton* SpeedButton10;
-    ToolBox* ToolBar2;
-    QAction* C2Action;      // Ctrl+C
-    QAction* P1Action;      // Ctrl+V
-    QAction* D2Action;      // Ctrl+Del and Del
+    WorkAreaMenu* workAreaMenu;
+    EditorAboutDialog* aboutDialog_;
+    HelpWindow* helpWindow_;
+    QToolButton* newButton;
+    QToolButton* openButton;
+    QToolButton* saveButton;
+    QToolButton* copyButton;
+    QToolButton* pasteButton;
+    QToolButton* deleteButton;
+    QToolButton* undoButton;  // undo
+    QToolButton* redoButton;  // redo
+    QToolButton* homePageButton;
+    QToolButton* mailButton;
+    QToolButton* helpButton;
+    QToolButton* hiddenButton;
+    ToolBox* toolBox;
+    QAction* copyAction;    // Ctrl+C
+    QAction* pasteAction;   // Ctrl+V
+    QAction* deleteAction;  // Ctrl+Del and Del
     QAction* EscapeAction;  // Esc: stops a run or cancels a creation
 
   private:
-    void CreateToolBar1();
+    void CreateToolBar();
     // The tool box below the tool bar; its clicks arm a creation tool.
     void CreateToolBox();
-    void ToolBoxClick(int kind);
+    void OnToolChosen(int kind);
     // Copy, paste and delete bound to their buttons, menu entries and keys.
     void BindClipboard();
     // The arrow keys, with and without Shift (see NudgeSelection).
@@ -135,7 +135,7 @@ class EditorForm : public TForm1 {
     QString HelpPage() const;
     // Esc: stops the run in progress, else cancels the creation under way or the
     // armed tool.
-    void EscapeClick();
+    void OnEscape();
     // The save question when `worthSaving`: true when the command may go on (No,
     // or Yes and the experiment was saved).
     bool SaveQuestionAllows(bool worthSaving);

@@ -19,7 +19,7 @@ constexpr char kCannotPrint[] = QT_TRANSLATE_NOOP("quarnex::EditorForm", "无法
 
 }  // namespace
 
-void EditorForm::Print1Click() {
+void EditorForm::OnPrint() {
     QPrinter printer(QPrinter::HighResolution);
     // What a print queue lists: the file's name, as the caption shows it.
     printer.setDocName(st_->fileName.empty()

@@ -36,7 +36,7 @@ void StoreRecentFiles(const std::vector<std::string>& list) {
 }  // namespace
 
 void EditorForm::ShowRecentFiles() {
-    QMenu* menu = menu_->RecentFiles;
+    QMenu* menu = menu_->recentFilesMenu;
     menu->clear();
     const std::vector<std::string> list = StoredRecentFiles();
     for (std::size_t i = 0; i < list.size(); ++i) {

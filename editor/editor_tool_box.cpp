@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's tool box: choosing a creation tool or keeping one armed, and showing
-// which one is armed (Esc drops a kept tool: EscapeClick).
+// which one is armed (Esc drops a kept tool: OnEscape).
 #include <QToolButton>
 
 #include "editor/editor_form.h"
@@ -9,29 +9,29 @@
 namespace quarnex {
 
 void EditorForm::CreateToolBox() {
-    ToolBar2 = new ToolBox(this);
+    toolBox = new ToolBox(this);
     addToolBarBreak();
-    addToolBar(ToolBar2);
-    connect(ToolBar2, &ToolBox::toolClicked, this, &EditorForm::ToolBoxClick);
+    addToolBar(toolBox);
+    connect(toolBox, &ToolBox::toolClicked, this, &EditorForm::OnToolChosen);
     // The double click's own clicks arm the tool first and leave it kept.
-    connect(ToolBar2, &ToolBox::toolDoubleClicked, this, [this](int kind) {
+    connect(toolBox, &ToolBox::toolDoubleClicked, this, [this](int kind) {
         session_->KeepToolArmed(kind);
         ShowArmedTool();
     });
 }
 
-void EditorForm::ToolBoxClick(int kind) {
+void EditorForm::OnToolChosen(int kind) {
     session_->ChooseTool(kind);
     // Live mode runs on every move, and a run disarms the tool; the hidden tools and
     // the pointer tool leave it alone.
-    const bool creates = kind != kNone && kind != kThickConvex && kind != kThickConcave;
+    const bool creates = kind != kNone && kind != kThickConvexLens && kind != kThickConcaveLens;
     if (!creates) return;
-    SpeedButton30->setChecked(false);
+    liveModeButton->setChecked(false);
     RunModesChanged();
 }
 
 void EditorForm::ShowArmedTool() {
-    ToolBar2->ShowTool(st_->armedTool);
+    toolBox->ShowTool(st_->armedTool);
 }
 
 }  // namespace quarnex

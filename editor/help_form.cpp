@@ -25,8 +25,8 @@ QToolButton* NewNavigationButton(QWidget* parent, const char* name, QStyle::Stan
 
 }  // namespace
 
-THelpForm::THelpForm(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setObjectName("THelpForm");
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName("HelpWindow");
     resize(760, 600);
 
     BackButton = NewNavigationButton(this, "BackButton", QStyle::SP_ArrowBack);
@@ -48,22 +48,22 @@ THelpForm::THelpForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(ForwardButton, &QToolButton::clicked, TextBrowser1, &QTextBrowser::forward);
     connect(TextBrowser1, &QTextBrowser::backwardAvailable, BackButton, &QWidget::setEnabled);
     connect(TextBrowser1, &QTextBrowser::forwardAvailable, ForwardButton, &QWidget::setEnabled);
-    connect(TextBrowser1, &QTextBrowser::anchorClicked, this, &THelpForm::FollowLink);
+    connect(TextBrowser1, &QTextBrowser::anchorClicked, this, &HelpWindow::FollowLink);
     RetranslateUi();
 }
 
-void THelpForm::RetranslateUi() {
+void HelpWindow::RetranslateUi() {
     setWindowTitle(tr("%1 帮助").arg(QString::fromStdString(product::ProductName())));
     BackButton->setText(tr("后退"));
     ForwardButton->setText(tr("前进"));
 }
 
-void THelpForm::changeEvent(QEvent* event) {
+void HelpWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) RetranslateUi();
     QWidget::changeEvent(event);
 }
 
-void THelpForm::SetPage(const QString& path) {
+void HelpWindow::SetPage(const QString& path) {
     const QUrl page = QUrl::fromLocalFile(path);
     if (page == page_) return;
     page_ = page;
@@ -72,7 +72,7 @@ void THelpForm::SetPage(const QString& path) {
     TextBrowser1->clearHistory();
 }
 
-void THelpForm::ShowPage(const QString& path) {
+void HelpWindow::ShowPage(const QString& path) {
     SetPage(path);
     show();
     raise();
@@ -81,7 +81,7 @@ void THelpForm::ShowPage(const QString& path) {
 
 // Places inside the page and other files of the help show here; the browser
 // widget cannot show web pages or write mail.
-void THelpForm::FollowLink(const QUrl& url) {
+void HelpWindow::FollowLink(const QUrl& url) {
     if (!url.isLocalFile()) {
         emit linkClicked(url);
         return;

@@ -12,10 +12,10 @@ class QToolButton;
 
 namespace quarnex {
 
-class THelpForm : public QWidget {
+class HelpWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit THelpForm(QWidget* parent = nullptr);
+    explicit HelpWindow(QWidget* parent = nullptr);
 
     // Shows the page file `path` and brings the window to the front. Opened again
     // on the same page, the window stays where the reader left it.

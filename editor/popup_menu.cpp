@@ -5,21 +5,25 @@
 
 namespace quarnex {
 WorkAreaMenu::WorkAreaMenu(QWidget* parent) : QMenu(parent) {
-    setObjectName("PopupMenu1");
-    C2 = captions_.Item(this, "C2", QT_TRANSLATE_NOOP("quarnex::WorkAreaMenu", "复制(&C)"));
-    P1 = captions_.Item(this, "P1", QT_TRANSLATE_NOOP("quarnex::WorkAreaMenu", "粘贴(&P)"));
-    N12 = MenuCaptions::Separator(this, "N12");
-    D2 = captions_.Item(this, "D2", QT_TRANSLATE_NOOP("quarnex::WorkAreaMenu", "删除(&D)"));
-    N13 = MenuCaptions::Separator(this, "N13");
-    N14 = captions_.Item(this, "N14", QT_TRANSLATE_NOOP("quarnex::WorkAreaMenu", "属性"));
+    setObjectName("workAreaMenu");
+    copyEntry =
+        captions_.Item(this, "copyEntry", QT_TRANSLATE_NOOP("quarnex::WorkAreaMenu", "复制(&C)"));
+    pasteEntry =
+        captions_.Item(this, "pasteEntry", QT_TRANSLATE_NOOP("quarnex::WorkAreaMenu", "粘贴(&P)"));
+    copyPasteSeparator = MenuCaptions::Separator(this, "copyPasteSeparator");
+    deleteEntry =
+        captions_.Item(this, "deleteEntry", QT_TRANSLATE_NOOP("quarnex::WorkAreaMenu", "删除(&D)"));
+    deletePropertiesSeparator = MenuCaptions::Separator(this, "deletePropertiesSeparator");
+    propertiesEntry =
+        captions_.Item(this, "propertiesEntry", QT_TRANSLATE_NOOP("quarnex::WorkAreaMenu", "属性"));
 }
 
-void WorkAreaMenu::Prepare(const TForm1State& state) {
+void WorkAreaMenu::Prepare(const WorkAreaState& state) {
     const PopupStates states = PopupStatesOf(state);
-    C2->setEnabled(states.copy);
-    P1->setEnabled(states.paste);
-    D2->setEnabled(states.remove);
-    N14->setEnabled(states.properties);
+    copyEntry->setEnabled(states.copy);
+    pasteEntry->setEnabled(states.paste);
+    deleteEntry->setEnabled(states.remove);
+    propertiesEntry->setEnabled(states.properties);
 }
 
 }  // namespace quarnex

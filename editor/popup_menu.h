@@ -16,16 +16,16 @@ class WorkAreaMenu : public QMenu {
     explicit WorkAreaMenu(QWidget* parent = nullptr);
 
     // Enables the entries for the current selection and clipboard.
-    void Prepare(const TForm1State& state);
+    void Prepare(const WorkAreaState& state);
     // The captions in the interface's language.
     void Retranslate() const { captions_.Retranslate(); }
 
-    QAction* C2;   // copy
-    QAction* P1;   // paste
-    QAction* N12;  // separator
-    QAction* D2;   // delete
-    QAction* N13;  // separator
-    QAction* N14;  // properties
+    QAction* copyEntry;                  // copy
+    QAction* pasteEntry;                 // paste
+    QAction* copyPasteSeparator;         // separator
+    QAction* deleteEntry;                // delete
+    QAction* deletePropertiesSeparator;  // separator
+    QAction* propertiesEntry;            // properties
 
   private:
     MenuCaptions captions_{"quarnex::WorkAreaMenu"};

@@ -27,20 +27,22 @@ struct ToolButtonSpec {
 
 // Left to right.
 constexpr ToolButtonSpec kTools[] = {
-    {"SpeedButton11", nullptr, kRectGlass, 0},
-    {"SpeedButton12", nullptr, kTriGlass, 0},
-    {"SpeedButton17", nullptr, kConvexLens, 1},
-    {"SpeedButton18", nullptr, kConcaveLens, 0},
-    {"SpeedButton25", nullptr, kConvexMirror, 0},
-    {"SpeedButton26", nullptr, kConcaveMirror, 0},
-    {"SpeedButton24", nullptr, kPlaneMirror, 0},
-    {"SpeedButton19", nullptr, kRay, 1},
-    {"SpeedButton21", nullptr, kPlainLine, 1},
-    {"SpeedButton22", nullptr, kAnnotation, 0},
-    {"SpeedButton13", QT_TRANSLATE_NOOP("quarnex::ToolBox", "选择"), kNone, 2},
+    {"rectangularGlassTool", nullptr, kRectangularGlass, 0},
+    {"prismTool", nullptr, kPrism, 0},
+    {"convexLensTool", nullptr, kConvexLens, 1},
+    {"concaveLensTool", nullptr, kConcaveLens, 0},
+    {"convexMirrorTool", nullptr, kConvexMirror, 0},
+    {"concaveMirrorTool", nullptr, kConcaveMirror, 0},
+    {"planeMirrorTool", nullptr, kPlaneMirror, 0},
+    {"lightRayTool", nullptr, kLightRay, 1},
+    {"plainLineTool", nullptr, kPlainLine, 1},
+    {"noteTool", nullptr, kNote, 0},
+    {"pointerTool", QT_TRANSLATE_NOOP("quarnex::ToolBox", "选择"), kNone, 2},
     // The thick lenses have no element behind them yet.
-    {"SpeedButton14", QT_TRANSLATE_NOOP("quarnex::ToolBox", "真实凸透镜"), kThickConvex, 0, false},
-    {"SpeedButton15", QT_TRANSLATE_NOOP("quarnex::ToolBox", "真实凹透镜"), kThickConcave, 0, false},
+    {"thickConvexLensTool", QT_TRANSLATE_NOOP("quarnex::ToolBox", "真实凸透镜"), kThickConvexLens,
+     0, false},
+    {"thickConcaveLensTool", QT_TRANSLATE_NOOP("quarnex::ToolBox", "真实凹透镜"), kThickConcaveLens,
+     0, false},
 };
 
 constexpr int kButtonHeight = 27;
@@ -61,7 +63,7 @@ void ShowBlueA(QToolButton* button) {
 }  // namespace
 
 ToolBox::ToolBox(QWidget* parent) : QToolBar(parent), group_(new QButtonGroup(this)) {
-    setObjectName("ToolBar2");
+    setObjectName("toolBox");
     setMovable(false);
     setIconSize(QSize(22, 22));
     setMinimumHeight(30);
@@ -73,7 +75,7 @@ ToolBox::ToolBox(QWidget* parent) : QToolBar(parent), group_(new QButtonGroup(th
         button->setCheckable(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setFixedSize(kButtonHeight, kButtonHeight);
-        if (t.kind == kAnnotation)
+        if (t.kind == kNote)
             ShowBlueA(button);
         else
             button->setIcon(ToolBoxPicture(t.kind));

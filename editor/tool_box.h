@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The editor's tool box ToolBar2: the creation tools and the pointer tool, flat
+// The editor's tool box toolBox: the creation tools and the pointer tool, flat
 // buttons of one radio group, so that one of them is down at a time.
 #pragma once
 
@@ -32,7 +32,7 @@ class ToolBox : public QToolBar {
 
   private:
     QButtonGroup* group_;
-    // By kind code: SpeedButton13 (pointer), SpeedButton19, 11, 12, 14, 15, 17, 18,
+    // By kind code: pointerTool (pointer), lightRayTool, 11, 12, 14, 15, 17, 18,
     // 25, 26, 24, 21, 22.
     std::array<QToolButton*, 13> buttons_{};
 };

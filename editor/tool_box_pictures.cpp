@@ -112,16 +112,16 @@ QIcon ToolBoxPicture(int kind) {
     p.setRenderHint(QPainter::Antialiasing);
     switch (kind) {
         case kNone: DrawPointer(p); break;
-        case kRectGlass: DrawBlock(p); break;
-        case kTriGlass: DrawPrism(p); break;
-        case kThickConvex: DrawThickLens(p, true); break;
-        case kThickConcave: DrawThickLens(p, false); break;
+        case kRectangularGlass: DrawBlock(p); break;
+        case kPrism: DrawPrism(p); break;
+        case kThickConvexLens: DrawThickLens(p, true); break;
+        case kThickConcaveLens: DrawThickLens(p, false); break;
         case kConvexLens: DrawIdealLens(p, true); break;
         case kConcaveLens: DrawIdealLens(p, false); break;
         case kConvexMirror: DrawSphericalMirror(p, true); break;
         case kConcaveMirror: DrawSphericalMirror(p, false); break;
         case kPlaneMirror: DrawPlaneMirror(p); break;
-        case kRay: DrawRay(p); break;
+        case kLightRay: DrawRay(p); break;
         case kPlainLine: DrawPlainLine(p); break;
         default: break;
     }

@@ -8,19 +8,19 @@
 namespace quarnex {
 
 // Whether any of the ten stored tables holds an element.
-inline bool HoldsElements(const TForm1State& s) {
+inline bool HoldsElements(const WorkAreaState& s) {
     bool any = false;
     ForEachStoredTable(s, [&](const auto& table, int) { any = any || table.count > 0; });
     return any;
 }
 
 // Before New and Open: a named experiment counts even when it is empty.
-inline bool WorthSavingBeforeReplacing(const TForm1State& s) {
+inline bool WorthSavingBeforeReplacing(const WorkAreaState& s) {
     return !s.fileName.empty() || HoldsElements(s);
 }
 
 // Before the window closes: only elements count.
-inline bool WorthSavingBeforeClosing(const TForm1State& s) {
+inline bool WorthSavingBeforeClosing(const WorkAreaState& s) {
     return HoldsElements(s);
 }
 

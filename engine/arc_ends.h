@@ -28,7 +28,7 @@ PointF ArcPoint(Real cx, Real cy, Real r, Real angle) {
 
 // The arc's end points (xs, ys) and (xe, ye) from its centre, radius and angles.
 template <std::floating_point Real>
-void SetArcEnds(tmj& m) {
+void SetArcEnds(SphericalMirror& m) {
     const PointF start = ArcPoint<Real>(m.cx, m.cy, m.r, m.fromAngle);
     const PointF end = ArcPoint<Real>(m.cx, m.cy, m.r, m.toAngle);
     m.xs = start.x, m.ys = start.y;

@@ -75,7 +75,7 @@ struct BeamLanes {
 };
 
 BeamLanes LanesOf(const BeamProbe& probe) {
-    const beam& b = probe.b;
+    const Beam& b = probe.b;
     return {Both(b.x),
             Both(b.y),
             Both(b.slope),
@@ -96,7 +96,7 @@ std::uint64_t AheadAndNotAtStart(const BeamLanes& b, Lanes x, Lanes y) {
 }
 
 // Bit i of word i / 64 stands for entry i of a column set.
-constexpr int kMetWords = (kSegCapacity + 63) / 64;
+constexpr int kMetWords = (kBoundaryCapacity + 63) / 64;
 using MetBits = std::array<std::uint64_t, kMetWords>;
 
 // Applies `pairTest` (entries k and k + 1 -> their two bits) to every pair of
@@ -115,7 +115,7 @@ void TestPairs(int count, const PairTest& pairTest, MetBits& met) {
 // The straight boundaries met and where, and the circles of the arcs met.
 struct Met {
     MetBits sloped, steep, circles;
-    std::array<double, kSegCapacity> slopedX, slopedY, steepY;
+    std::array<double, kBoundaryCapacity> slopedX, slopedY, steepY;
 };
 
 // CrossLines, the bounds, the start point and ahead of IntersectSegment.
@@ -164,17 +164,17 @@ void FindSteep(const SteepColumns& c, const BeamLanes& b, Met& met) {
 // IntersectArc's first test: whether the beam's line meets the arc's circle, its
 // discriminant not negative. Only arcs that pass it are intersected.
 template <bool kSteepBeam>
-void FindCircles(const SegTable& allseg, const BeamLanes& b, Met& met) {
-    const int count = allseg.count - allseg.straightCount;
+void FindCircles(const BoundaryTable& boundaries, const BeamLanes& b, Met& met) {
+    const int count = boundaries.count - boundaries.straightCount;
     const Lanes four = Both(4);
     if constexpr (kSteepBeam) {
         // x = b.x: (y - cy)^2 = r^2 - (x - cx)^2
         TestPairs(
             count,
             [&](int k) {
-                const Lanes cx = Load(allseg.arcCx, k), cy = Load(allseg.arcCy, k);
-                const Lanes d = four * cy * cy -
-                                four * ((b.x - cx) * (b.x - cx) + cy * cy - Load(allseg.arcR2, k));
+                const Lanes cx = Load(boundaries.arcCx, k), cy = Load(boundaries.arcCy, k);
+                const Lanes d = four * cy * cy - four * ((b.x - cx) * (b.x - cx) + cy * cy -
+                                                         Load(boundaries.arcR2, k));
                 return ~Bits(d < Both(0)) & kBothLanes;
             },
             met.circles);
@@ -184,10 +184,10 @@ void FindCircles(const SegTable& allseg, const BeamLanes& b, Met& met) {
         TestPairs(
             count,
             [&](int k) {
-                const Lanes cx = Load(allseg.arcCx, k), cy = Load(allseg.arcCy, k);
+                const Lanes cx = Load(boundaries.arcCx, k), cy = Load(boundaries.arcCy, k);
                 const Lanes u = kc - b.slope * cy - cx;
                 const Lanes d = four * u * u - lead * ((b.intercept - cy) * (b.intercept - cy) +
-                                                       cx * cx - Load(allseg.arcR2, k));
+                                                       cx * cx - Load(boundaries.arcR2, k));
                 return ~Bits(d < Both(0)) & kBothLanes;
             },
             met.circles);
@@ -224,12 +224,12 @@ constexpr int kFewBoundaries = 12;
 // Keeps the nearest of the boundaries offered in table order.
 class Nearest {
   public:
-    Nearest(const beam& b, int previousSeg, int straightCount)
-        : b_(b), previousSeg_(previousSeg), straightCount_(straightCount) {}
+    Nearest(const Beam& b, int previousBoundary, int straightCount)
+        : b_(b), previousBoundary_(previousBoundary), straightCount_(straightCount) {}
 
     void Consider(int k, PointF q) {
         // A straight path cannot meet the line it has just left again.
-        if (k == previousSeg_ && k < straightCount_) return;
+        if (k == previousBoundary_ && k < straightCount_) return;
         const float d = Distance(q.x, q.y, b_.x, b_.y);
         // Strict: of boundaries at the same distance the earlier one wins.
         if (d < best_.distance || best_.distance == 0) best_ = {k, d, q};
@@ -237,74 +237,75 @@ class Nearest {
     const Hit& best() const { return best_; }
 
   private:
-    const beam& b_;
-    int previousSeg_, straightCount_;
+    const Beam& b_;
+    int previousBoundary_, straightCount_;
     Hit best_;
 };
 
 // Arc a of the table (boundary straightCount + a), unless it lies no nearer than
 // what was met before it.
-void ConsiderArc(const SegTable& allseg, const BeamProbe& probe, int a, int previousSeg,
-                 Nearest& nearest) {
-    const int k = allseg.straightCount + a;
-    const ArcPoints points = k == previousSeg ? ArcPoints::kFartherOnly : ArcPoints::kNearer;
+void ConsiderArc(const BoundaryTable& boundaries, const BeamProbe& probe, int a,
+                 int previousBoundary, Nearest& nearest) {
+    const int k = boundaries.straightCount + a;
+    const ArcPoints points = k == previousBoundary ? ArcPoints::kFartherOnly : ArcPoints::kNearer;
     PointF q;
-    if (IntersectArc(allseg.arc[a], probe, q, points, nearest.best().distance) == kMet) {
+    if (IntersectArc(boundaries.arc[a], probe, q, points, nearest.best().distance) == kMet) {
         nearest.Consider(k, q);
     }
 }
 
-Hit OneByOne(const SegTable& allseg, const BeamProbe& probe, int previousSeg) {
-    Nearest nearest(probe.b, previousSeg, allseg.straightCount);
-    for (int k = 0; k < allseg.straightCount; ++k) {
+Hit OneByOne(const BoundaryTable& boundaries, const BeamProbe& probe, int previousBoundary) {
+    Nearest nearest(probe.b, previousBoundary, boundaries.straightCount);
+    for (int k = 0; k < boundaries.straightCount; ++k) {
         PointF q;
-        if (k != previousSeg &&
-            IntersectSegment(allseg.item[k], allseg.direction[k], probe, q) == kMet) {
+        if (k != previousBoundary &&
+            IntersectSegment(boundaries.item[k], boundaries.direction[k], probe, q) == kMet) {
             nearest.Consider(k, q);
         }
     }
-    for (int a = 0; a < allseg.count - allseg.straightCount; ++a) {
-        ConsiderArc(allseg, probe, a, previousSeg, nearest);
+    for (int a = 0; a < boundaries.count - boundaries.straightCount; ++a) {
+        ConsiderArc(boundaries, probe, a, previousBoundary, nearest);
     }
     return nearest.best();
 }
 
 }  // namespace
 
-Hit NearestBoundary(const SegTable& allseg, const BeamProbe& probe, int previousSeg) {
-    if (allseg.count <= kFewBoundaries) return OneByOne(allseg, probe, previousSeg);
+Hit NearestBoundary(const BoundaryTable& boundaries, const BeamProbe& probe, int previousBoundary) {
+    if (boundaries.count <= kFewBoundaries) return OneByOne(boundaries, probe, previousBoundary);
 
     Met met;
     const BeamLanes lanes = LanesOf(probe);
     if (probe.direction.steep) {
-        FindSloped<true>(allseg.sloped, lanes, met);
-        FindCircles<true>(allseg, lanes, met);
+        FindSloped<true>(boundaries.sloped, lanes, met);
+        FindCircles<true>(boundaries, lanes, met);
     } else {
-        FindSloped<false>(allseg.sloped, lanes, met);
-        FindCircles<false>(allseg, lanes, met);
+        FindSloped<false>(boundaries.sloped, lanes, met);
+        FindCircles<false>(boundaries, lanes, met);
     }
-    FindSteep(allseg.steep, lanes, met);
+    FindSteep(boundaries.steep, lanes, met);
 
     // The two straight column sets merged back into table order.
-    Nearest nearest(probe.b, previousSeg, allseg.straightCount);
-    MetCursor sloped(met.sloped, allseg.sloped.count), steep(met.steep, allseg.steep.count);
+    Nearest nearest(probe.b, previousBoundary, boundaries.straightCount);
+    MetCursor sloped(met.sloped, boundaries.sloped.count), steep(met.steep, boundaries.steep.count);
     int i = sloped.Next(), j = steep.Next();
     while (i >= 0 || j >= 0) {
-        if (j < 0 || (i >= 0 && allseg.sloped.seg[i] < allseg.steep.seg[j])) {
-            nearest.Consider(allseg.sloped.seg[i], {static_cast<float>(met.slopedX[i]),
-                                                    static_cast<float>(met.slopedY[i])});
+        if (j < 0 || (i >= 0 && boundaries.sloped.boundary[i] < boundaries.steep.boundary[j])) {
+            nearest.Consider(boundaries.sloped.boundary[i], {static_cast<float>(met.slopedX[i]),
+                                                             static_cast<float>(met.slopedY[i])});
             i = sloped.Next();
         } else {
-            nearest.Consider(allseg.steep.seg[j], {static_cast<float>(allseg.steep.x1[j]),
-                                                   static_cast<float>(met.steepY[j])});
+            nearest.Consider(
+                boundaries.steep.boundary[j],
+                {static_cast<float>(boundaries.steep.x1[j]), static_cast<float>(met.steepY[j])});
             j = steep.Next();
         }
     }
 
     // The spherical mirrors follow every straight boundary in the table.
-    MetCursor circles(met.circles, allseg.count - allseg.straightCount);
+    MetCursor circles(met.circles, boundaries.count - boundaries.straightCount);
     for (int a = circles.Next(); a >= 0; a = circles.Next()) {
-        ConsiderArc(allseg, probe, a, previousSeg, nearest);
+        ConsiderArc(boundaries, probe, a, previousBoundary, nearest);
     }
     return nearest.best();
 }

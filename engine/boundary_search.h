@@ -10,13 +10,13 @@
 namespace quarnex {
 
 struct Hit {
-    int seg = -1;
+    int boundary = -1;
     float distance = 0;  // 0: nothing met
     PointF point;
 };
 
-// previousSeg is the boundary the beam's previous step met (-1 for none): a
+// previousBoundary is the boundary the beam's previous step met (-1 for none): a
 // straight one is not met again, of an arc only the far side counts.
-Hit NearestBoundary(const SegTable& allseg, const BeamProbe& probe, int previousSeg);
+Hit NearestBoundary(const BoundaryTable& boundaries, const BeamProbe& probe, int previousBoundary);
 
 }  // namespace quarnex

@@ -11,7 +11,7 @@ constexpr double kExtensionLength = 500;
 
 }  // namespace
 
-void Continue(PathPainter& painter, beam& b, PointF p, float newAngle, float extension) {
+void Continue(PathPainter& painter, Beam& b, PointF p, float newAngle, float extension) {
     b.x = p.x;
     b.y = p.y;
     b.angle = ReduceFully(newAngle);

@@ -10,6 +10,6 @@ namespace quarnex {
 // The beam leaves p in direction newAngle, reduced into [0, 2pi). The dotted line
 // of 500 pixels from p in direction `extension` (the backward continuation of the
 // outgoing beam) constructs virtual images.
-void Continue(PathPainter& painter, beam& b, PointF p, float newAngle, float extension);
+void Continue(PathPainter& painter, Beam& b, PointF p, float newAngle, float extension);
 
 }  // namespace quarnex

@@ -31,7 +31,7 @@ bool IsAhead(const BeamProbe& p, PointF q) {
     return along > p.ahead;
 }
 
-int CrossLines(const seg& s, const LineDirection& sd, const beam& b, const LineDirection& bd,
+int CrossLines(const Boundary& s, const LineDirection& sd, const Beam& b, const LineDirection& bd,
                PointF& hit) {
     if (std::fabs(sd.halfTurn - bd.halfTurn) < kAngleTolerance) return kMissed;
     double x, y;
@@ -53,7 +53,7 @@ int CrossLines(const seg& s, const LineDirection& sd, const beam& b, const LineD
 }
 
 // An arc given by a negative fromAngle also covers the directions just below 2pi.
-bool OnArc(const arcrec& a, PointF p) {
+bool OnArc(const Arc& a, PointF p) {
     const float g = VectorAngle(a.cx, a.cy, p.x, p.y);
     if (a.fromAngle <= g && g <= a.toAngle) return true;
     return a.fromAngle < 0 && g - kTwoPi >= a.fromAngle;
@@ -116,18 +116,19 @@ LineDirection DirectionOfLine(float angle, double sine) {
     return {angle >= kPi ? angle - kPi : angle, IsSteepSine(sine)};
 }
 
-BeamProbe ProbeOf(const beam& b, int scale) {
+BeamProbe ProbeOf(const Beam& b, int scale) {
     const double angle = b.angle;
     const double sine = math::Sin(angle);
     return {b, DirectionOfLine(b.angle, sine), math::Cos(angle), sine, 0.001 * scale};
 }
 
-int IntersectLines(const seg& s, const beam& b, PointF& hit) {
+int IntersectLines(const Boundary& s, const Beam& b, PointF& hit) {
     return CrossLines(s, DirectionOfLine(s.angle), b, DirectionOfLine(b.angle), hit);
 }
 
-int IntersectSegment(const seg& s, const LineDirection& sd, const BeamProbe& probe, PointF& hit) {
-    const beam& b = probe.b;
+int IntersectSegment(const Boundary& s, const LineDirection& sd, const BeamProbe& probe,
+                     PointF& hit) {
+    const Beam& b = probe.b;
     PointF p;
     if (CrossLines(s, sd, b, probe.direction, p) == kMissed) return kMissed;
     if (!Between(p.x, s.x1, s.x2) || !Between(p.y, s.y1, s.y2)) return kMissed;
@@ -137,13 +138,13 @@ int IntersectSegment(const seg& s, const LineDirection& sd, const BeamProbe& pro
     return kMet;
 }
 
-int IntersectSegment(const seg& s, const beam& b, int scale, PointF& hit) {
+int IntersectSegment(const Boundary& s, const Beam& b, int scale, PointF& hit) {
     return IntersectSegment(s, DirectionOfLine(s.angle), ProbeOf(b, scale), hit);
 }
 
-int IntersectArc(const arcrec& a, const BeamProbe& probe, PointF& hit, ArcPoints points,
+int IntersectArc(const Arc& a, const BeamProbe& probe, PointF& hit, ArcPoints points,
                  float nearerThan) {
-    const beam& b = probe.b;
+    const Beam& b = probe.b;
     const double r2 = static_cast<double>(a.radius) * a.radius;
     double x1, y1, x2, y2;
     if (probe.direction.steep) {
@@ -200,7 +201,7 @@ int IntersectArc(const arcrec& a, const BeamProbe& probe, PointF& hit, ArcPoints
     return kMet;
 }
 
-int IntersectArc(const arcrec& a, const beam& b, int scale, PointF& hit, ArcPoints points) {
+int IntersectArc(const Arc& a, const Beam& b, int scale, PointF& hit, ArcPoints points) {
     return IntersectArc(a, ProbeOf(b, scale), hit, points);
 }
 
@@ -222,7 +223,7 @@ TriangleEdges EdgesOfTriangle(int x1, int y1, int x2, int y2, int x3, int y3,
         const int j = (i + 1) % 3;
         const PointF from = frame.ToUserWhole(xs[i], ys[i]);
         const PointF to = frame.ToUserWhole(xs[j], ys[j]);
-        seg& edge = edges.edge[i];
+        Boundary& edge = edges.edge[i];
         edge.x1 = from.x, edge.y1 = from.y, edge.x2 = to.x, edge.y2 = to.y;
         edge.angle = LineAngle(static_cast<float>(xs[i]), static_cast<float>(ys[i]),
                                static_cast<float>(xs[j]), static_cast<float>(ys[j]), error);

@@ -55,7 +55,7 @@ LineDirection DirectionOfLine(float angle, double sine);
 
 // A beam made ready to be tested against many boundaries.
 struct BeamProbe {
-    beam b;
+    Beam b;
     LineDirection direction;
     double cos = 1, sin = 0;  // of b.angle
     double ahead = 0;         // a point counts as ahead beyond this distance along
@@ -63,15 +63,15 @@ struct BeamProbe {
 
 // A point is ahead of the beam when it lies more than a thousandth of a pixel
 // (`scale` user units per pixel) along the beam's direction.
-BeamProbe ProbeOf(const beam& b, int scale);
+BeamProbe ProbeOf(const Beam& b, int scale);
 
 // Where beam b meets the bounded segment s (direction sd), ahead of it. On kMet
 // writes `hit`.
-int IntersectSegment(const seg& s, const LineDirection& sd, const BeamProbe& b, PointF& hit);
-int IntersectSegment(const seg& s, const beam& b, int scale, PointF& hit);
+int IntersectSegment(const Boundary& s, const LineDirection& sd, const BeamProbe& b, PointF& hit);
+int IntersectSegment(const Boundary& s, const Beam& b, int scale, PointF& hit);
 
 // Where the unbounded lines of s and b cross: kMissed when parallel, else kMet.
-int IntersectLines(const seg& s, const beam& b, PointF& hit);
+int IntersectLines(const Boundary& s, const Beam& b, PointF& hit);
 
 enum class ArcPoints {
     kNearer,       // the nearer of the circle points that lie on the arc ahead
@@ -82,9 +82,9 @@ enum class ArcPoints {
 // Where beam b meets arc a, ahead of it. On kMet writes `hit`. With `nearerThan`
 // above 0, points that lie that far from the beam's start or farther count as
 // missed: a search that already met something at that distance needs no more.
-int IntersectArc(const arcrec& a, const BeamProbe& b, PointF& hit,
+int IntersectArc(const Arc& a, const BeamProbe& b, PointF& hit,
                  ArcPoints points = ArcPoints::kNearer, float nearerThan = 0);
-int IntersectArc(const arcrec& a, const beam& b, int scale, PointF& hit,
+int IntersectArc(const Arc& a, const Beam& b, int scale, PointF& hit,
                  ArcPoints points = ArcPoints::kNearer);
 
 // Where the line from user point `from` in `direction` leaves the work area, the
@@ -98,7 +98,7 @@ std::optional<PointF> WorkAreaExit(const BeamProbe& probe, const UserFrame& fram
 // The edges P1 -> P2, P2 -> P3, P3 -> P1 of a triangle with whole-pixel vertices,
 // in the user frame. Building them raises `error` for coincident vertices.
 struct TriangleEdges {
-    seg edge[3];
+    Boundary edge[3];
     LineDirection direction[3];
 };
 

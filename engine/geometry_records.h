@@ -14,7 +14,7 @@ struct PointF {
 // A straight boundary from (x1, y1) to (x2, y2). slope and intercept describe its
 // line y = slope * x + intercept and mean nothing when it is vertical; kind and
 // index name the element that owns it.
-struct seg {
+struct Boundary {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     float angle = 0;
     float slope = 0, intercept = 0;
@@ -24,7 +24,7 @@ struct seg {
 
 // A light beam leaving (x, y) in direction angle. medium is -1 outside glass and
 // anything else inside; the intersections read only the first five fields.
-struct beam {
+struct Beam {
     float x = 0, y = 0;
     float slope = 0, intercept = 0;
     float angle = 0;
@@ -36,7 +36,7 @@ struct beam {
 // A circular arc around (cx, cy), covering the directions seen from the centre
 // from fromAngle counter-clockwise to toAngle; fromAngle is negative for an arc
 // that runs through the direction 0.
-struct arcrec {
+struct Arc {
     float cx = 0, cy = 0;
     float fromAngle = 0, toAngle = 0;
     float radius = 0;

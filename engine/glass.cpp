@@ -23,14 +23,14 @@ double RefractedDirection(double theta, double psi, double refraction) {
 
 }  // namespace
 
-StepEvent RefractAtGlass(PathPainter& painter, beam& b, int bestSeg, PointF p, float phi, float psi,
-                         float n) {
+StepEvent RefractAtGlass(PathPainter& painter, Beam& b, int bestBoundary, PointF p, float phi,
+                         float psi, float n) {
     double index = static_cast<double>(n) * b.nFactor;
     if (!(index > 0)) index = 1;
     double relative;  // from the side the beam comes from to the other
     if (b.medium == -1) {
         relative = index;
-        b.medium = bestSeg;
+        b.medium = bestBoundary;
     } else {
         relative = 1 / index;
         b.medium = -1;
@@ -45,7 +45,7 @@ StepEvent RefractAtGlass(PathPainter& painter, beam& b, int bestSeg, PointF p, f
         // Total internal reflection: mirror symmetry about the edge.
         const float reflected = static_cast<float>(phi - (theta - phi));
         Continue(painter, b, p, reflected, static_cast<float>(reflected + kPi));
-        b.medium = bestSeg;
+        b.medium = bestBoundary;
         return StepEvent::kTotalReflection;
     }
 

@@ -8,12 +8,12 @@
 
 namespace quarnex {
 
-// The beam b met edge bestSeg (direction phi, normal psi = phi + pi/2) of a block
+// The beam b met edge bestBoundary (direction phi, normal psi = phi + pi/2) of a block
 // of index n at p. Outside glass it enters, inside it leaves; the block's index
 // is multiplied by the beam's nFactor. A product that is not positive counts as
 // the index of air: the edge then lets the beam through undeviated.
 // Returns kRefract or kTotalReflection.
-StepEvent RefractAtGlass(PathPainter& painter, beam& b, int bestSeg, PointF p, float phi, float psi,
-                         float n);
+StepEvent RefractAtGlass(PathPainter& painter, Beam& b, int bestBoundary, PointF p, float phi,
+                         float psi, float n);
 
 }  // namespace quarnex

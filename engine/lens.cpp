@@ -8,7 +8,7 @@
 
 namespace quarnex {
 
-void LensDeflect(PathPainter& painter, beam& b, const seg& s, PointF p, float psi, int kind,
+void LensDeflect(PathPainter& painter, Beam& b, const Boundary& s, PointF p, float psi, int kind,
                  float f) {
     const double axis = OrientAlong(psi, b.angle);
     const double ax = math::Cos(axis), ay = math::Sin(axis);  // axis a, along the travel

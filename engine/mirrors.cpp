@@ -19,7 +19,7 @@ bool ArrivesAtBack(double phi, double theta) {
 
 }  // namespace
 
-StepEvent ReflectAtPlaneMirror(PathPainter& painter, beam& b, PointF p, float phi) {
+StepEvent ReflectAtPlaneMirror(PathPainter& painter, Beam& b, PointF p, float phi) {
     const double theta = b.angle;
     if (ArrivesAtBack(phi, theta)) return StepEvent::kAbsorbed;
     // Mirror symmetry about the mirror line: 2 phi - theta.
@@ -28,7 +28,7 @@ StepEvent ReflectAtPlaneMirror(PathPainter& painter, beam& b, PointF p, float ph
     return StepEvent::kReflect;
 }
 
-StepEvent ReflectAtSphericalMirror(PathPainter& painter, beam& b, PointF p, float psi, int kind) {
+StepEvent ReflectAtSphericalMirror(PathPainter& painter, Beam& b, PointF p, float psi, int kind) {
     const double theta = b.angle;
     const double gap = std::fabs(psi - theta);
     const bool outwards = gap < kHalfPi || std::fabs(kTwoPi - gap) < kHalfPi;

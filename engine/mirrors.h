@@ -11,10 +11,10 @@ namespace quarnex {
 
 // A plane mirror of direction phi (first end point to second) reflects on the
 // side to the right of that direction as seen on the screen.
-StepEvent ReflectAtPlaneMirror(PathPainter& painter, beam& b, PointF p, float phi);
+StepEvent ReflectAtPlaneMirror(PathPainter& painter, Beam& b, PointF p, float phi);
 
 // A spherical mirror with outward radius direction psi at p: a convex mirror
 // (kConvexMirror) reflects outside its circle, a concave one inside.
-StepEvent ReflectAtSphericalMirror(PathPainter& painter, beam& b, PointF p, float psi, int kind);
+StepEvent ReflectAtSphericalMirror(PathPainter& painter, Beam& b, PointF p, float psi, int kind);
 
 }  // namespace quarnex

@@ -12,7 +12,7 @@ namespace quarnex {
 inline const Color kNormalColor = PackColor(100, 100, 100);
 inline const Color kPartialReflectionColor = PackColor(150, 150, 150);
 
-inline Color BeamColor(const beam& b) {
+inline Color BeamColor(const Beam& b) {
     return PackColor(b.red, b.green, b.blue);
 }
 

@@ -7,11 +7,11 @@
 #include "platform/upper_vector_halves.h"
 
 namespace quarnex {
-void SpeedButton8Click(TForm1State& state, RunTables& tables, Canvas& canvas, PaceHost& pace,
-                       LineAngleError& error, TraceListener* listener, RunOptions options) {
+void RunExperiment(WorkAreaState& state, RunTables& tables, Canvas& canvas, PaceHost& pace,
+                   LineAngleError& error, TraceListener* listener, RunOptions options) {
     ClearUpperVectorHalves();
-    BuildSegments(state, tables.allseg, error);
-    BuildRays(state, tables.allbeam, error);
+    BuildSegments(state, tables.boundaries, error);
+    BuildRays(state, tables.beams, error);
     state.armedTool = kNone;
     state.runState = kRunning;
     // Light is drawn over the picture whatever pen the last drawing left.
@@ -21,8 +21,8 @@ void SpeedButton8Click(TForm1State& state, RunTables& tables, Canvas& canvas, Pa
     const bool drawing = DrawsSomething(canvas);
     RunContext run{state, tables, canvas, pace, listener, drawing, drawing && options.angleLabels};
     // The count is read afresh: a run started during a slow-run wait rebuilds it.
-    for (int i = 0; i < tables.allbeam.count; ++i) {
-        if (!tables.allbeam.hasDirection[i]) continue;
+    for (int i = 0; i < tables.beams.count; ++i) {
+        if (!tables.beams.hasDirection[i]) continue;
         state.firstSegment = true;
         int result = kBeamEnded;
         for (int piece = 0; piece < kMaxPiecesPerBeam; ++piece) {

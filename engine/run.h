@@ -22,8 +22,8 @@ struct RunOptions {
 // kMaxPiecesPerBeam pieces. A stop in the slow-run wait ends the whole run.
 // Building the tables raises `error` where an element gives no direction.
 // `listener`, when given, hears of every piece.
-void SpeedButton8Click(TForm1State& state, RunTables& tables, Canvas& canvas, PaceHost& pace,
-                       LineAngleError& error, TraceListener* listener = nullptr,
-                       RunOptions options = {});
+void RunExperiment(WorkAreaState& state, RunTables& tables, Canvas& canvas, PaceHost& pace,
+                   LineAngleError& error, TraceListener* listener = nullptr,
+                   RunOptions options = {});
 
 }  // namespace quarnex

@@ -5,7 +5,7 @@
 
 namespace quarnex {
 
-PaceResult Pace(TForm1State& state, PaceHost& host) {
+PaceResult Pace(WorkAreaState& state, PaceHost& host) {
     host.RefreshImage();
     std::int64_t remaining = std::max(state.slowSteps, 0);
     std::int64_t last = host.NowMs();

@@ -48,6 +48,6 @@ enum class PaceResult { kGoOn, kStop };
 // events; time spent paused does not count. Pending events are handled at least
 // once, so a stop is seen even without a wait. kStop as soon as a stop is
 // requested.
-PaceResult Pace(TForm1State& state, PaceHost& host);
+PaceResult Pace(WorkAreaState& state, PaceHost& host);
 
 }  // namespace quarnex

@@ -13,7 +13,7 @@ namespace quarnex {
 
 // 30 plane mirrors, 4 x 30 rectangle edges, 3 x 30 triangle edges and 30 of each
 // lens and spherical mirror kind.
-inline constexpr int kSegCapacity = 360;
+inline constexpr int kBoundaryCapacity = 360;
 inline constexpr int kBeamCapacity = kTableCapacity;
 // A beam ends after this many pieces of path, its final piece included, so that
 // mirrors facing each other or total reflection in glass cannot hold a run.
@@ -27,43 +27,43 @@ inline constexpr int kMaxPiecesPerBeam = 1000;
 // Boundaries with a slope (not IsSteepAngle) are met where the lines cross:
 struct SlopedColumns {
     int count = 0;
-    std::array<int, kSegCapacity> seg{};
-    alignas(16) std::array<double, kSegCapacity> halfTurn{}, slope{}, intercept{};
-    alignas(16) std::array<double, kSegCapacity> xLow{}, xHigh{}, yLow{}, yHigh{};
+    std::array<int, kBoundaryCapacity> boundary{};
+    alignas(16) std::array<double, kBoundaryCapacity> halfTurn{}, slope{}, intercept{};
+    alignas(16) std::array<double, kBoundaryCapacity> xLow{}, xHigh{}, yLow{}, yHigh{};
 };
 // Steep boundaries are met at their first end's x, which lies within their x
 // bounds (those whose does not, a NaN, can meet nothing and are left out):
 struct SteepColumns {
     int count = 0;
-    std::array<int, kSegCapacity> seg{};
-    alignas(16) std::array<double, kSegCapacity> halfTurn{}, x1{}, yLow{}, yHigh{};
+    std::array<int, kBoundaryCapacity> boundary{};
+    alignas(16) std::array<double, kBoundaryCapacity> halfTurn{}, x1{}, yLow{}, yHigh{};
 };
 
-struct SegTable {
+struct BoundaryTable {
     int count = 0;
-    std::array<seg, kSegCapacity> item{};
-    std::array<LineDirection, kSegCapacity> direction{};  // of item[k], for the tracer
+    std::array<Boundary, kBoundaryCapacity> item{};
+    std::array<LineDirection, kBoundaryCapacity> direction{};  // of item[k], for the tracer
     // item[0 .. straightCount - 1] are straight; the spherical mirror chords follow,
     // and arc[k - straightCount] is the traced arc of chord k.
     int straightCount = 0;
     SlopedColumns sloped;
     SteepColumns steep;
-    std::array<arcrec, 2 * kTableCapacity> arc{};
+    std::array<Arc, 2 * kTableCapacity> arc{};
     // Of each arc, for the search's first test: centre and squared radius.
     alignas(16) std::array<double, 2 * kTableCapacity> arcCx{}, arcCy{}, arcR2{};
 };
 
 struct BeamTable {
     int count = 0;  // beam i belongs to light ray i
-    std::array<beam, kBeamCapacity> item{};
+    std::array<Beam, kBeamCapacity> item{};
     // False for a light ray whose tail and head coincide: it has no direction and
     // is not traced.
     std::array<bool, kBeamCapacity> hasDirection{};
 };
 
 struct RunTables {
-    SegTable allseg;
-    BeamTable allbeam;
+    BoundaryTable boundaries;
+    BeamTable beams;
 };
 
 }  // namespace quarnex

@@ -20,9 +20,9 @@ enum class StepEvent {
 
 struct TracedPiece {
     int beam = 0;
-    PointF from, to;  // user frame
-    int seg = -1;     // boundary met; -1 for the final piece
-    int kind = 0;     // element met: kind code and index in its table
+    PointF from, to;    // user frame
+    int boundary = -1;  // boundary met; -1 for the final piece
+    int kind = 0;       // element met: kind code and index in its table
     int index = 0;
     StepEvent event = StepEvent::kNone;
     float in = 0;              // direction at the start of the piece

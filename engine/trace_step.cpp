@@ -23,20 +23,21 @@ bool IsSphericalMirror(int kind) {
 }
 
 // Applies the rule of the element that owns boundary s, met at p with normal psi.
-StepEvent ApplyRule(const TForm1State& state, PathPainter& painter, beam& b, int bestSeg,
-                    const seg& s, PointF p, float psi) {
+StepEvent ApplyRule(const WorkAreaState& state, PathPainter& painter, Beam& b, int bestBoundary,
+                    const Boundary& s, PointF p, float psi) {
     switch (s.kind) {
         case kPlaneMirror: return ReflectAtPlaneMirror(painter, b, p, s.angle);
         case kConvexMirror:
         case kConcaveMirror: return ReflectAtSphericalMirror(painter, b, p, psi, s.kind);
-        case kRectGlass:
-            return RefractAtGlass(painter, b, bestSeg, p, s.angle, psi,
-                                  state.allfxbl.item[s.index].n);
-        case kTriGlass:
-            return RefractAtGlass(painter, b, bestSeg, p, s.angle, psi,
-                                  state.allsjbl.item[s.index].n);
+        case kRectangularGlass:
+            return RefractAtGlass(painter, b, bestBoundary, p, s.angle, psi,
+                                  state.rectangularGlasses.item[s.index].n);
+        case kPrism:
+            return RefractAtGlass(painter, b, bestBoundary, p, s.angle, psi,
+                                  state.prisms.item[s.index].n);
         default: {
-            const Table<lxt>& lenses = s.kind == kConvexLens ? state.alllxt : state.alllxa;
+            const Table<Lens>& lenses =
+                s.kind == kConvexLens ? state.convexLenses : state.concaveLenses;
             LensDeflect(painter, b, s, p, psi, s.kind, lenses.item[s.index].f);
             return StepEvent::kLens;
         }
@@ -45,18 +46,18 @@ StepEvent ApplyRule(const TForm1State& state, PathPainter& painter, beam& b, int
 
 }  // namespace
 
-int TraceStep(RunContext& run, int i, int previousSeg) {
-    TForm1State& state = run.state;
+int TraceStep(RunContext& run, int i, int previousBoundary) {
+    WorkAreaState& state = run.state;
     const UserFrame frame = FrameOf(state);
     PathPainter painter(run.canvas, frame, run.drawing);
     // The step works on its own copies and writes beam i back only after the
     // slow-run wait, in which another run may rebuild the tables.
-    beam b = run.tables.allbeam.item[i];
+    Beam b = run.tables.beams.item[i];
     const PointF start{b.x, b.y};
     const float theta = b.angle;
 
     const BeamProbe probe = ProbeOf(b, frame.scale);
-    const Hit hit = NearestBoundary(run.tables.allseg, probe, previousSeg);
+    const Hit hit = NearestBoundary(run.tables.boundaries, probe, previousBoundary);
     painter.SetColor(BeamColor(b));
     if (hit.distance == 0) {
         // The light goes on to the edge of the work area.
@@ -69,8 +70,8 @@ int TraceStep(RunContext& run, int i, int previousSeg) {
         return kBeamEnded;
     }
 
-    const SegTable& allseg = run.tables.allseg;
-    const seg s = allseg.item[hit.seg];
+    const BoundaryTable& boundaries = run.tables.boundaries;
+    const Boundary s = boundaries.item[hit.boundary];
     const PointF p = hit.point;
     painter.Line(start, p);
     if (!state.firstSegment) painter.ArrowHead(start, p, theta);
@@ -79,7 +80,7 @@ int TraceStep(RunContext& run, int i, int previousSeg) {
     // The surface normal; on a spherical mirror the radius, on a lens its axis.
     float psi = static_cast<float>(s.angle + kHalfPi);
     if (IsSphericalMirror(s.kind)) {
-        const arcrec& arc = allseg.arc[hit.seg - allseg.straightCount];
+        const Arc& arc = boundaries.arc[hit.boundary - boundaries.straightCount];
         psi = VectorAngle(arc.cx, arc.cy, p.x, p.y);
     }
     painter.CentredLine(p, psi, kNormalHalfLength, kNormalColor);
@@ -91,11 +92,11 @@ int TraceStep(RunContext& run, int i, int previousSeg) {
     if (run.pace.SlowRunOn()) {
         if (Pace(state, run.pace) == PaceResult::kStop) return kRunStopped;
         // The next step meets the mirrors as the commands in the wait left them.
-        RefreshArcs(state, run.tables.allseg);
+        RefreshArcs(state, run.tables.boundaries);
     }
 
-    const StepEvent event = ApplyRule(state, painter, b, hit.seg, s, p, psi);
-    run.tables.allbeam.item[i] = b;
+    const StepEvent event = ApplyRule(state, painter, b, hit.boundary, s, p, psi);
+    run.tables.beams.item[i] = b;
     const bool absorbed = event == StepEvent::kAbsorbed;
     if (run.angleLabels && !absorbed) {
         const std::string label = event == StepEvent::kTotalReflection
@@ -104,11 +105,11 @@ int TraceStep(RunContext& run, int i, int previousSeg) {
         DrawAngleLabel(run.canvas, frame, p, b.angle, psi, BeamColor(b), label);
     }
     if (run.listener) {
-        TracedPiece piece{i, start, p, hit.seg, s.kind, s.index, event, theta, {}};
+        TracedPiece piece{i, start, p, hit.boundary, s.kind, s.index, event, theta, {}};
         if (!absorbed) piece.out = b.angle;
         run.listener->PieceTraced(piece);
     }
-    return absorbed ? kBeamEnded : hit.seg;
+    return absorbed ? kBeamEnded : hit.boundary;
 }
 
 }  // namespace quarnex

@@ -13,7 +13,7 @@ namespace quarnex {
 
 // Everything a run reads and writes.
 struct RunContext {
-    TForm1State& state;
+    WorkAreaState& state;
     RunTables& tables;
     Canvas& canvas;
     PaceHost& pace;
@@ -28,11 +28,11 @@ struct RunContext {
 inline constexpr int kBeamEnded = -1;
 inline constexpr int kRunStopped = -2;
 
-// Advances beam i by one piece. previousSeg is the boundary the previous step met
+// Advances beam i by one piece. previousBoundary is the boundary the previous step met
 // (-1 for the first step): a straight boundary is never met again right after, and
 // of that spherical mirror only the far side of the circle is looked at.
 // Returns the boundary met (>= 0), kBeamEnded when the beam met nothing or was
 // absorbed, kRunStopped when a stop was requested during the slow-run wait.
-int TraceStep(RunContext& run, int i, int previousSeg);
+int TraceStep(RunContext& run, int i, int previousBoundary);
 
 }  // namespace quarnex

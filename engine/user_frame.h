@@ -32,7 +32,7 @@ struct UserFrame {
     double Length(double pixels) const { return pixels * scale; }
 };
 
-inline UserFrame FrameOf(const TForm1State& state) {
+inline UserFrame FrameOf(const WorkAreaState& state) {
     return {state.originX, state.originY, state.scale};
 }
 

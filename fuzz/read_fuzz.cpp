@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace quarnex;
-    auto state = std::make_unique<TForm1State>();
+    auto state = std::make_unique<WorkAreaState>();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     if (!ParseExperiment(*state, bytes).accepted()) return 0;
     CheckRoundTrip(*state);

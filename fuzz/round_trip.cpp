@@ -18,7 +18,7 @@ namespace {
 // Every value a file stores, as raw bytes: equal contents are equal experiments.
 class StoredContent {
   public:
-    explicit StoredContent(const TForm1State& s) {
+    explicit StoredContent(const WorkAreaState& s) {
         ForEachStoredTable(s, [&](const auto& table, int) { Int(table.count); });
         Int(s.originX), Int(s.originY), WholeFloat(s.scale);
         ForEachStoredTable(s, [&](const auto& table, int) {
@@ -52,9 +52,9 @@ class StoredContent {
 
 }  // namespace
 
-void CheckRoundTrip(const TForm1State& state) {
+void CheckRoundTrip(const WorkAreaState& state) {
     const std::string written = FormatExperiment(state);
-    auto reread = std::make_unique<TForm1State>();
+    auto reread = std::make_unique<WorkAreaState>();
     const LoadOutcome outcome = ParseExperiment(*reread, written);
     if (!outcome.accepted())
         Fail("the reader refuses what the writer wrote:", outcome.message + "\n" + outcome.detail);

@@ -10,6 +10,6 @@ namespace quarnex {
 // Writes the experiment and reads the text back. Aborts, with the reader's message
 // or the text, when the reader refuses the text or any stored value comes back
 // different, bit for bit (so -0 and denormals must survive too).
-void CheckRoundTrip(const TForm1State& state);
+void CheckRoundTrip(const WorkAreaState& state);
 
 }  // namespace quarnex

@@ -23,14 +23,14 @@ namespace {
 // its time printing them.
 void DropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 
-void ReDrawAndRun(const TForm1State& experiment, Canvas& canvas) {
+void ReDrawAndRun(const WorkAreaState& experiment, Canvas& canvas) {
     // The run changes the state (tool, run state), so each canvas gets its own copy.
-    auto state = std::make_unique<TForm1State>(experiment);
+    auto state = std::make_unique<WorkAreaState>(experiment);
     auto tables = std::make_unique<RunTables>();
     NoPace noPace;
     LineAngleError error;  // what the window would show as "error"
     ReDraw(*state, canvas, error);
-    SpeedButton8Click(*state, *tables, canvas, noPace, error);
+    RunExperiment(*state, *tables, canvas, noPace, error);
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ void StartOffscreenQt() {
     (void)app;
 }
 
-void RunAndDraw(const TForm1State& state) {
+void RunAndDraw(const WorkAreaState& state) {
     {
         RecordingCanvas canvas;
         ReDrawAndRun(state, canvas);

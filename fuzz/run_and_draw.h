@@ -14,6 +14,6 @@ void StartOffscreenQt();
 
 // Repaints the work area and runs the experiment, first on the recording canvas,
 // then on an 800 x 600 raster image.
-void RunAndDraw(const TForm1State& state);
+void RunAndDraw(const WorkAreaState& state);
 
 }  // namespace quarnex

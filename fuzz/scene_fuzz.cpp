@@ -62,7 +62,7 @@ class SceneBuilder {
   public:
     explicit SceneBuilder(FuzzedDataProvider& in) : in_(in) {}
 
-    void Fill(TForm1State& state) {
+    void Fill(WorkAreaState& state) {
         state.originX = NextInt();
         state.originY = NextInt();
         state.scale = NextInt();
@@ -125,7 +125,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace quarnex;
     FuzzedDataProvider in(data, size);
-    auto state = std::make_unique<TForm1State>();
+    auto state = std::make_unique<WorkAreaState>();
     SceneBuilder(in).Fill(*state);
     CheckRoundTrip(*state);
     RunAndDraw(*state);

@@ -23,56 +23,56 @@ constexpr int kStatusPanelWidths[4] = {50, 50, 150, 50};
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent),
-      st_(std::make_unique<TForm1State>()),
+      st_(std::make_unique<WorkAreaState>()),
       tables_(std::make_unique<RunTables>()),
       bitmap_(NewCanvasImage(QSize(kWorkAreaWidth, kWorkAreaHeight))),
       canvas_(std::make_unique<ImageCanvas>(&bitmap_)),
       session_(std::make_unique<WorkAreaSession>(*st_, *tables_, *canvas_, latches_,
                                                  static_cast<SessionHost&>(*this))) {
     setWindowIcon(ProgramIcon());
-    ToolBar1 = new QToolBar(this);
-    ToolBar1->setObjectName("ToolBar1");
-    ToolBar1->setMovable(false);
-    ToolBar1->setIconSize(QSize(20, 20));
-    addToolBar(ToolBar1);
+    toolBar = new QToolBar(this);
+    toolBar->setObjectName("toolBar");
+    toolBar->setMovable(false);
+    toolBar->setIconSize(QSize(20, 20));
+    addToolBar(toolBar);
 
-    SpeedButton1 = NewSpeedButton(this, "SpeedButton1", ToolPicture::kProperties, false);
-    SpeedButton8 = NewSpeedButton(this, "SpeedButton8", ToolPicture::kRun, false);
-    SpeedButton20 = NewSpeedButton(this, "SpeedButton20", ToolPicture::kStop, false);
-    SpeedButton29 = NewSpeedButton(this, "SpeedButton29", ToolPicture::kPause, true);
-    SpeedButton16 = NewSpeedButton(this, "SpeedButton16", ToolPicture::kSlow, true);
-    SpeedButton30 = NewSpeedButton(this, "SpeedButton30", ToolPicture::kLive, true);
-    connect(SpeedButton8, &QToolButton::clicked, this, &TForm1::SpeedButton8Click);
-    connect(SpeedButton20, &QToolButton::clicked, this, &TForm1::SpeedButton20Click);
-    connect(SpeedButton29, &QToolButton::clicked, this, &TForm1::SpeedButton29Click);
-    connect(SpeedButton16, &QToolButton::clicked, this, &TForm1::SpeedButton16Click);
-    connect(SpeedButton30, &QToolButton::clicked, this, &TForm1::SpeedButton30Click);
+    propertiesButton = NewSpeedButton(this, "propertiesButton", ToolPicture::kProperties, false);
+    runButton = NewSpeedButton(this, "runButton", ToolPicture::kRun, false);
+    stopButton = NewSpeedButton(this, "stopButton", ToolPicture::kStop, false);
+    pauseButton = NewSpeedButton(this, "pauseButton", ToolPicture::kPause, true);
+    slowRunButton = NewSpeedButton(this, "slowRunButton", ToolPicture::kSlow, true);
+    liveModeButton = NewSpeedButton(this, "liveModeButton", ToolPicture::kLive, true);
+    connect(runButton, &QToolButton::clicked, this, &MainWindow::OnRun);
+    connect(stopButton, &QToolButton::clicked, this, &MainWindow::OnStop);
+    connect(pauseButton, &QToolButton::clicked, this, &MainWindow::OnPause);
+    connect(slowRunButton, &QToolButton::clicked, this, &MainWindow::OnSlowRun);
+    connect(liveModeButton, &QToolButton::clicked, this, &MainWindow::OnLiveMode);
 
-    Image1 = new WorkArea(&bitmap_);
-    Image1->setObjectName("Image1");
-    connect(Image1, &WorkArea::pressed, this, &TForm1::Image1MouseDown);
-    connect(Image1, &WorkArea::moved, this, &TForm1::Image1MouseMove);
-    connect(Image1, &WorkArea::released, this, &TForm1::Image1MouseUp);
-    connect(Image1, &WorkArea::doubleClicked, this, &TForm1::Image1DblClick);
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setObjectName("ScrollBox1");
-    ScrollBox1->setWidget(Image1);
-    ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ScrollBox1->setBackgroundRole(QPalette::Dark);
-    setCentralWidget(ScrollBox1);
+    workArea = new WorkArea(&bitmap_);
+    workArea->setObjectName("workArea");
+    connect(workArea, &WorkArea::pressed, this, &MainWindow::OnWorkAreaPress);
+    connect(workArea, &WorkArea::moved, this, &MainWindow::OnWorkAreaMove);
+    connect(workArea, &WorkArea::released, this, &MainWindow::OnWorkAreaRelease);
+    connect(workArea, &WorkArea::doubleClicked, this, &MainWindow::OnWorkAreaDoubleClick);
+    workAreaScroll = new QScrollArea(this);
+    workAreaScroll->setObjectName("workAreaScroll");
+    workAreaScroll->setWidget(workArea);
+    workAreaScroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    workAreaScroll->setBackgroundRole(QPalette::Dark);
+    setCentralWidget(workAreaScroll);
 
-    QStatusBar* StatusBar1 = statusBar();
-    StatusBar1->setObjectName("StatusBar1");
-    for (int i = 0; i < 4; ++i) {
-        StatusPanels[i] = new QLabel(StatusBar1);
-        StatusPanels[i]->setObjectName(QString("StatusPanel%1").arg(i));
-        StatusPanels[i]->setMinimumWidth(kStatusPanelWidths[i]);
-        StatusBar1->addWidget(StatusPanels[i], i == 3 ? 1 : 0);
+    QStatusBar* bar = statusBar();
+    bar->setObjectName("statusBar");
+    for (int i = 0; i < kStatusPanelCount; ++i) {
+        statusPanels[i] = new QLabel(bar);
+        statusPanels[i]->setObjectName(kStatusPanelNames[i]);
+        statusPanels[i]->setMinimumWidth(kStatusPanelWidths[i]);
+        bar->addWidget(statusPanels[i], i == kNoticePanel ? 1 : 0);
     }
     CreatePropertyDialogs();
-    TForm1::RetranslateUi();
+    MainWindow::RetranslateUi();
 
     clock_.start();
     paceWakeUp_ = new QTimer(this);
@@ -80,74 +80,73 @@ TForm1::TForm1(QWidget* parent)
     paceWakeUp_->setTimerType(Qt::PreciseTimer);
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::AddRunButtons(QToolBar* toolBar) {
-    toolBar->addWidget(SpeedButton30);
-    toolBar->addSeparator();
-    for (QToolButton* b : {SpeedButton8, SpeedButton20, SpeedButton29, SpeedButton16})
-        toolBar->addWidget(b);
+void MainWindow::AddRunButtons(QToolBar* bar) {
+    bar->addWidget(liveModeButton);
+    bar->addSeparator();
+    for (QToolButton* b : {runButton, stopButton, pauseButton, slowRunButton}) bar->addWidget(b);
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shown_) return;
     shown_ = true;
-    FormShow();
+    OnFirstShow();
 }
 
-void TForm1::FormShow() {
+void MainWindow::OnFirstShow() {
     session_->ShowFirstTime();
 }
 
-void TForm1::ReDraw() {
+void MainWindow::ReDraw() {
     session_->ReDraw();
 }
 
-void TForm1::SpeedButton8Click() {
+void MainWindow::OnRun() {
     session_->Run();
 }
 
-void TForm1::RunEnded() {
+void MainWindow::RunEnded() {
     ShowArmedTool();
     // A close asked for during a slow-run wait happens once the run has ended.
     if (!RunInProgress() && closeAfterRun_) close();
 }
 
-void TForm1::SpeedButton20Click() {
+void MainWindow::OnStop() {
     session_->Stop();
 }
 
-void TForm1::SpeedButton29Click() {
-    session_->SetPaused(SpeedButton29->isChecked());
+void MainWindow::OnPause() {
+    session_->SetPaused(pauseButton->isChecked());
 }
 
-void TForm1::SpeedButton16Click() {
-    if (SpeedButton16->isChecked()) SpeedButton30->setChecked(false);
+void MainWindow::OnSlowRun() {
+    if (slowRunButton->isChecked()) liveModeButton->setChecked(false);
     RunModesChanged();
 }
 
-void TForm1::SpeedButton30Click() {
-    if (SpeedButton30->isChecked()) {
+void MainWindow::OnLiveMode() {
+    if (liveModeButton->isChecked()) {
         LiveModeSwitchingOn();
-        SpeedButton16->setChecked(false);
+        slowRunButton->setChecked(false);
     }
     RunModesChanged();
 }
 
-bool TForm1::SlowRunOn() {
-    return SpeedButton16->isChecked();
+bool MainWindow::SlowRunOn() {
+    return slowRunButton->isChecked();
 }
 
-bool TForm1::LiveModeOn() const {
-    return SpeedButton30->isChecked();
+bool MainWindow::LiveModeOn() const {
+    return liveModeButton->isChecked();
 }
 
-std::int64_t TForm1::NowMs() {
+std::int64_t MainWindow::NowMs() {
     return clock_.elapsed();
 }
 
-void TForm1::ProcessEvents(int maxWaitMs) {
+void MainWindow::ProcessEvents(int maxWaitMs) {
     if (maxWaitMs == 0) {
         QCoreApplication::processEvents();
         return;
@@ -159,38 +158,38 @@ void TForm1::ProcessEvents(int maxWaitMs) {
     paceWakeUp_->stop();
 }
 
-void TForm1::RefreshImage() {
-    Image1->Refresh();
+void MainWindow::RefreshImage() {
+    workArea->Refresh();
 }
 
-void TForm1::ShowPanel(int panel, const std::string& text) {
-    StatusPanels[panel]->setText(QString::fromStdString(text));
+void MainWindow::ShowPanel(int panel, const std::string& text) {
+    statusPanels[panel]->setText(QString::fromStdString(text));
 }
 
-void TForm1::PictureChanged() {
-    Image1->update();
+void MainWindow::PictureChanged() {
+    workArea->update();
     PictureRedrawn();
 }
 
-void TForm1::ShowMessage(const std::string& text) {
+void MainWindow::ShowMessage(const std::string& text) {
     quarnex::ShowMessage(this, text);
 }
 
-void TForm1::RetranslateUi() {
-    SpeedButton1->setToolTip(tr("属性"));
-    SpeedButton8->setToolTip(tr("运行"));
-    SpeedButton20->setToolTip(tr("停止"));
-    SpeedButton29->setToolTip(tr("暂停"));
-    SpeedButton16->setToolTip(tr("慢速"));
-    SpeedButton30->setToolTip(tr("动态运行"));
+void MainWindow::RetranslateUi() {
+    propertiesButton->setToolTip(tr("属性"));
+    runButton->setToolTip(tr("运行"));
+    stopButton->setToolTip(tr("停止"));
+    pauseButton->setToolTip(tr("暂停"));
+    slowRunButton->setToolTip(tr("慢速"));
+    liveModeButton->setToolTip(tr("动态运行"));
 }
 
-void TForm1::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) RetranslateUi();
     QMainWindow::changeEvent(event);
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (RunInProgress()) {
         // The run is inside its wait, below this call: let it end first.
         StopWaitingRun();
@@ -199,7 +198,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         return;
     }
     closeAfterRun_ = false;
-    if (!FormClose()) {
+    if (!ConfirmClose()) {
         event->ignore();
         return;
     }

@@ -25,24 +25,24 @@ namespace quarnex {
 class PropertyDialogs;
 class WorkArea;
 
-class TForm1 : public QMainWindow, private SessionHost {
+class MainWindow : public QMainWindow, private SessionHost {
     Q_OBJECT
   public:
-    explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    TForm1State& state() { return *st_; }
+    WorkAreaState& state() { return *st_; }
     const QImage& bitmap() const { return bitmap_; }
 
     // Repaints the whole scene onto the work area's bitmap.
     void ReDraw();
 
     // Tool-bar handlers of the run controls.
-    void SpeedButton8Click();   // run
-    void SpeedButton20Click();  // stop
-    void SpeedButton29Click();  // pause toggle
-    void SpeedButton16Click();  // slow-run toggle
-    void SpeedButton30Click();  // live-mode toggle
+    void OnRun();       // run
+    void OnStop();      // stop
+    void OnPause();     // pause toggle
+    void OnSlowRun();   // slow-run toggle
+    void OnLiveMode();  // live-mode toggle
 
     // The properties command: the dialog of the selected element, or of the
     // experiment when nothing is selected.
@@ -54,20 +54,20 @@ class TForm1 : public QMainWindow, private SessionHost {
 
   protected:
     // The first showing: a black work area, scale 1, pace 100.
-    virtual void FormShow();
+    virtual void OnFirstShow();
     // After the slow-run or live-mode button changed, by a click or by code.
     virtual void RunModesChanged() {}
     // Live mode is being switched on by its button, before slow run goes off.
     virtual void LiveModeSwitchingOn() {}
     // Asked when the window is about to close with no run in progress: false keeps
     // it open.
-    virtual bool FormClose() { return true; }
+    virtual bool ConfirmClose() { return true; }
 
     // The work area's pointer events, fed to the editing rules.
-    void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
-    void Image1MouseMove(int x, int y);
-    void Image1MouseUp(Qt::MouseButton button, int x, int y);
-    void Image1DblClick();
+    void OnWorkAreaPress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void OnWorkAreaMove(int x, int y);
+    void OnWorkAreaRelease(Qt::MouseButton button, int x, int y);
+    void OnWorkAreaDoubleClick();
     // Whether a double click opens the selected element's properties (editor).
     virtual bool DoubleClickOpensProperties() const { return false; }
     // A release or a run may have cleared armedTool: the editor's tool box shows
@@ -96,7 +96,7 @@ class TForm1 : public QMainWindow, private SessionHost {
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-    std::unique_ptr<TForm1State> st_;
+    std::unique_ptr<WorkAreaState> st_;
     std::unique_ptr<RunTables> tables_;
     QImage bitmap_;
     std::unique_ptr<ImageCanvas> canvas_;
@@ -104,16 +104,16 @@ class TForm1 : public QMainWindow, private SessionHost {
     WorkAreaLatches latches_;
     std::unique_ptr<WorkAreaSession> session_;
 
-    QToolBar* ToolBar1;
-    QToolButton* SpeedButton1;  // properties; each program places and binds it
-    QToolButton* SpeedButton8;
-    QToolButton* SpeedButton20;
-    QToolButton* SpeedButton29;
-    QToolButton* SpeedButton16;
-    QToolButton* SpeedButton30;
-    QScrollArea* ScrollBox1;
-    WorkArea* Image1;
-    QLabel* StatusPanels[4];
+    QToolBar* toolBar;
+    QToolButton* propertiesButton;  // properties; each program places and binds it
+    QToolButton* runButton;
+    QToolButton* stopButton;
+    QToolButton* pauseButton;
+    QToolButton* slowRunButton;
+    QToolButton* liveModeButton;
+    QScrollArea* workAreaScroll;
+    WorkArea* workArea;
+    QLabel* statusPanels[4];
 
   private:
     // The element and experiment dialogs, created once with the window.

@@ -22,28 +22,28 @@ MouseButton ButtonOf(Qt::MouseButton button) {
 }  // namespace
 
 // Ctrl turns the element under the pointer instead of moving it.
-void TForm1::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x,
-                             int y) {
+void MainWindow::OnWorkAreaPress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x,
+                                 int y) {
     session_->Press(ButtonOf(button), x, y, modifiers.testFlag(Qt::ControlModifier));
 }
 
-void TForm1::Image1MouseMove(int x, int y) {
+void MainWindow::OnWorkAreaMove(int x, int y) {
     session_->Move(x, y);
 }
 
-void TForm1::Image1MouseUp(Qt::MouseButton, int x, int y) {
+void MainWindow::OnWorkAreaRelease(Qt::MouseButton, int x, int y) {
     session_->Release(x, y);
     ShowArmedTool();
 }
 
 // A new annotation asks for its text at once; cancelling takes it away again.
-void TForm1::EditNewAnnotation() {
+void MainWindow::EditNewAnnotation() {
     PropertiesCommand();
-    if (!dialogs_->TextForm->confirmed() && DeleteSelection(*st_, *canvas_, latches_.lineAngle))
-        Image1->update();
+    if (!dialogs_->noteDialog->confirmed() && DeleteSelection(*st_, *canvas_, latches_.lineAngle))
+        workArea->update();
 }
 
-void TForm1::Image1DblClick() {
+void MainWindow::OnWorkAreaDoubleClick() {
     if (DoubleClickOpensProperties() && DoubleClick(*st_, latches_)) PropertiesCommand();
 }
 

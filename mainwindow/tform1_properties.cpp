@@ -15,7 +15,7 @@
 
 namespace quarnex {
 
-void TForm1::CreatePropertyDialogs() {
+void MainWindow::CreatePropertyDialogs() {
     dialogs_ = new PropertyDialogs(this);
 }
 
@@ -23,34 +23,34 @@ namespace {
 
 // The dialog that edits a record of each type. The lens and mirror dialogs serve
 // two kinds each and take the name of the one they show as their caption.
-ColourForm& DialogFor(PropertyDialogs& d, const gx&, int) {
-    return *d.GxForm;
+ColourForm& DialogFor(PropertyDialogs& d, const LightRay&, int) {
+    return *d.lightRayDialog;
 }
-ColourForm& DialogFor(PropertyDialogs& d, const fxbl&, int) {
-    return *d.FxblForm;
+ColourForm& DialogFor(PropertyDialogs& d, const RectangularGlass&, int) {
+    return *d.rectangularGlassDialog;
 }
-ColourForm& DialogFor(PropertyDialogs& d, const sjbl&, int) {
-    return *d.SjblForm;
+ColourForm& DialogFor(PropertyDialogs& d, const Prism&, int) {
+    return *d.prismDialog;
 }
-ColourForm& DialogFor(PropertyDialogs& d, const lxt&, int kind) {
-    d.TjForm->SetCaption("Kind", NameOf(kind));
-    return *d.TjForm;
+ColourForm& DialogFor(PropertyDialogs& d, const Lens&, int kind) {
+    d.lensDialog->SetCaption("Kind", NameOf(kind));
+    return *d.lensDialog;
 }
-ColourForm& DialogFor(PropertyDialogs& d, const tmj&, int kind) {
-    d.QmjForm->SetCaption("Kind", NameOf(kind));
-    return *d.QmjForm;
+ColourForm& DialogFor(PropertyDialogs& d, const SphericalMirror&, int kind) {
+    d.sphericalMirrorDialog->SetCaption("Kind", NameOf(kind));
+    return *d.sphericalMirrorDialog;
 }
-ColourForm& DialogFor(PropertyDialogs& d, const jz&, int kind) {
-    if (kind == kPlainLine) return *d.XdForm;
-    return *d.JzForm;
+ColourForm& DialogFor(PropertyDialogs& d, const PlaneMirror&, int kind) {
+    if (kind == kPlainLine) return *d.plainLineDialog;
+    return *d.planeMirrorDialog;
 }
-TTextForm& DialogFor(PropertyDialogs& d, const text&, int) {
-    return *d.TextForm;
+NoteDialog& DialogFor(PropertyDialogs& d, const Note&, int) {
+    return *d.noteDialog;
 }
 
 }  // namespace
 
-void TForm1::PropertiesCommand() {
+void MainWindow::PropertiesCommand() {
     const UserFrame frame = FrameOf(*st_);
 
     // Fills the dialog of the selected record r, shows it modally and writes a
@@ -62,7 +62,7 @@ void TForm1::PropertiesCommand() {
         form.exec();
         if (!form.confirmed()) return;
         StopWaitingRun();
-        if constexpr (std::is_same_v<std::remove_reference_t<decltype(r)>, text>) {
+        if constexpr (std::is_same_v<std::remove_reference_t<decltype(r)>, Note>) {
             // The box around the text is measured as the work area draws it.
             Store(form.Fields(), frame, *canvas_, r);
         } else {
@@ -75,11 +75,11 @@ void TForm1::PropertiesCommand() {
 
     if (st_->selKind < 1) {
         PropertyDialogs& d = *dialogs_;
-        d.SyForm->Load(Fill(*st_));
-        d.SyForm->exec();
-        if (d.SyForm->confirmed()) {
+        d.experimentDialog->Load(Fill(*st_));
+        d.experimentDialog->exec();
+        if (d.experimentDialog->confirmed()) {
             StopWaitingRun();
-            Store(d.SyForm->Fields(), *st_);
+            Store(d.experimentDialog->Fields(), *st_);
             ReDraw();
             ChangeCompleted();
             RunIfLive();

@@ -208,7 +208,7 @@ std::string CannotSave(const std::string& fileName, const std::string& reason) {
 
 }  // namespace
 
-std::string UnsavableContent(const TForm1State& state) {
+std::string UnsavableContent(const WorkAreaState& state) {
     std::string reason;
     ForEachStoredTable(state, [&](const auto& table, int kindCode) {
         for (int i = 0; i < table.count && reason.empty(); ++i) {
@@ -220,12 +220,12 @@ std::string UnsavableContent(const TForm1State& state) {
     return reason.empty() ? UnreadableDescription(state.description) : reason;
 }
 
-std::string FormatExperiment(const TForm1State& state) {
+std::string FormatExperiment(const WorkAreaState& state) {
     LineWriter out;
     out.Add(kMagicText);
     ForEachStoredTable(state, [&](const auto& table, int kindCode) {
         out.Int(table.count);
-        if (kindCode == kTriGlass) out.Int(0), out.Int(0);  // the reserved kinds 4 and 5
+        if (kindCode == kPrism) out.Int(0), out.Int(0);  // the reserved kinds 4 and 5
     });
     out.Int(state.originX);
     out.Int(state.originY);
@@ -237,8 +237,8 @@ std::string FormatExperiment(const TForm1State& state) {
     return out.Take();
 }
 
-LoadOutcome ParseExperiment(TForm1State& state, std::string_view bytes) {
-    state.ClearQj();
+LoadOutcome ParseExperiment(WorkAreaState& state, std::string_view bytes) {
+    state.ClearExperiment();
     const std::vector<std::string> lines = SplitLines(bytes);
     if (lines.empty() || lines[0] != kMagicText) {
         return {LoadStatus::kWrongFormat, Said(kWrongFormatMessage),
@@ -246,15 +246,15 @@ LoadOutcome ParseExperiment(TForm1State& state, std::string_view bytes) {
     }
 
     // Count lines 1..12 by kind code; lines 4 and 5 are reserved and never parsed.
-    int counts[kAnnotation + 1] = {};
+    int counts[kNote + 1] = {};
     LineReader header(lines, 1);
-    for (int kindCode = kRay; kindCode <= kAnnotation; ++kindCode) {
-        if (kindCode == kThickConvex || kindCode == kThickConcave) {
+    for (int kindCode = kLightRay; kindCode <= kNote; ++kindCode) {
+        if (kindCode == kThickConvexLens || kindCode == kThickConcaveLens) {
             header.Skip();
             continue;
         }
         int& count = counts[kindCode];
-        if (kindCode == kPlainLine || kindCode == kAnnotation)
+        if (kindCode == kPlainLine || kindCode == kNote)
             header.WholeFloat(count);
         else
             header.Int(count);
@@ -284,7 +284,7 @@ LoadOutcome ParseExperiment(TForm1State& state, std::string_view bytes) {
     return {};
 }
 
-SaveOutcome SaveExperiment(const TForm1State& state, const std::string& fileName) {
+SaveOutcome SaveExperiment(const WorkAreaState& state, const std::string& fileName) {
     // Refused before anything is written, so that the old file stays as it was.
     if (const std::string unsavable = UnsavableContent(state); !unsavable.empty())
         return {false, CannotSave(fileName, unsavable)};
@@ -293,16 +293,16 @@ SaveOutcome SaveExperiment(const TForm1State& state, const std::string& fileName
     return {false, CannotSave(fileName, written.reason)};
 }
 
-LoadOutcome LoadExperiment(TForm1State& state, const std::string& fileName) {
+LoadOutcome LoadExperiment(WorkAreaState& state, const std::string& fileName) {
     std::string bytes;
     const FileResult read = ReadWholeFile(fileName, bytes);
     if (!read.ok) return UnreadableFile(state, fileName, read.reason);
     return ParseExperiment(state, bytes);
 }
 
-LoadOutcome UnreadableFile(TForm1State& state, const std::string& fileName,
+LoadOutcome UnreadableFile(WorkAreaState& state, const std::string& fileName,
                            const std::string& reason) {
-    state.ClearQj();
+    state.ClearExperiment();
     // There is no line to point at.
     return {LoadStatus::kFileError,
             Said(QUARNEX_TEXT("ExperimentFile", "无法打开文件 \"%1\": %2"), {fileName, reason}),

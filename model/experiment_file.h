@@ -38,32 +38,32 @@ struct SaveOutcome {
 };
 
 // The whole file text for the stored part of the experiment.
-std::string FormatExperiment(const TForm1State& state);
+std::string FormatExperiment(const WorkAreaState& state);
 
-// Empties the experiment (ClearQj) and reads `bytes` into it. On a bad number the
+// Empties the experiment (ClearExperiment) and reads `bytes` into it. On a bad number the
 // tables read before the faulty line keep their records, the one being read and
 // all later ones stay empty, and origin and scale hold what was read before it.
 // The caller repaints when the outcome is accepted.
-LoadOutcome ParseExperiment(TForm1State& state, std::string_view bytes);
+LoadOutcome ParseExperiment(WorkAreaState& state, std::string_view bytes);
 
 // What a file of this experiment could not give back as it is, as the reason a
 // save refuses it (UTF-8, naming the element and its field: "注释 3 的文字含有换行",
 // "凸面镜 1 的 xs 不是有限数 (INF)"); empty when reading the file back gives the
 // same experiment.
-std::string UnsavableContent(const TForm1State& state);
+std::string UnsavableContent(const WorkAreaState& state);
 
 // Writes the experiment to `fileName` by the saving rules of ReplaceFile (the old
 // file stays as it was when the save fails). An experiment the reader could not
 // give back (UnsavableContent) is refused before anything is written.
-SaveOutcome SaveExperiment(const TForm1State& state, const std::string& fileName);
+SaveOutcome SaveExperiment(const WorkAreaState& state, const std::string& fileName);
 
 // Empties the experiment and reads the file `fileName` into it. A file that is not
 // a regular file, or larger than the read limit, is refused before it is read.
-LoadOutcome LoadExperiment(TForm1State& state, const std::string& fileName);
+LoadOutcome LoadExperiment(WorkAreaState& state, const std::string& fileName);
 
 // What loading gives for a file that could not be read: the experiment emptied and
 // a message that names the file and `reason`.
-LoadOutcome UnreadableFile(TForm1State& state, const std::string& fileName,
+LoadOutcome UnreadableFile(WorkAreaState& state, const std::string& fileName,
                            const std::string& reason);
 
 }  // namespace quarnex

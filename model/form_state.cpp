@@ -5,7 +5,7 @@
 
 namespace quarnex {
 
-void TForm1State::ClearQj() {
+void WorkAreaState::ClearExperiment() {
     ForEachStoredTable(*this, [](auto& table, int) { table.count = 0; });
     selKind = kNone;
     description.clear();

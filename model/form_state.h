@@ -21,7 +21,7 @@ inline constexpr int kDragTurn = 3;    // the selected element turns about its p
 inline constexpr int kToolIdle = 0;
 inline constexpr int kToolPickOrigin = -1;
 
-struct TForm1State {
+struct WorkAreaState {
     int runState = 0;   // 0 running, 1 paused, -1 stop requested
     int slowSteps = 0;  // slow-run pace 0..1000
     std::string fileName;
@@ -38,17 +38,17 @@ struct TForm1State {
     int mouseX = 0, mouseY = 0;
     std::uint8_t firstSegment = 0;
 
-    Table<fxbl> allfxbl;
-    Table<sjbl> allsjbl;
-    Table<gx> allgx;
-    Table<line> allline;
-    Table<text> alltext;
-    Table<jz> alljz;
-    Table<tmj> alltmj;
-    Table<amj> allamj;
-    Table<lxt> alllxt;
-    Table<lxt> alllxa;
-    Table<zst> allzst;
+    Table<RectangularGlass> rectangularGlasses;
+    Table<Prism> prisms;
+    Table<LightRay> lightRays;
+    Table<PlainLine> plainLines;
+    Table<Note> notes;
+    Table<PlaneMirror> planeMirrors;
+    Table<SphericalMirror> convexMirrors;
+    Table<SphericalMirror> concaveMirrors;
+    Table<Lens> convexLenses;
+    Table<Lens> concaveLenses;
+    Table<ThickLens> thickLenses;
 
     int grabDX = 0, grabDY = 0;
     int grabW = 0, grabH = 0;
@@ -57,7 +57,7 @@ struct TForm1State {
     // Empties the experiment: the ten stored tables' counts, the selection and the
     // description. Records, sel, the clipboard, origin, scale, pace, file name and
     // the mouse and tool fields keep their values.
-    void ClearQj();
+    void ClearExperiment();
 };
 
 }  // namespace quarnex

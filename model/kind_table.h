@@ -21,7 +21,7 @@ enum class Family { kSegment, kRectangle, kTriangle, kMirror };
 // One entry per kind code with a table:
 // - Record: the record type, which two kinds share for the lenses, the spherical
 //   mirrors and plane mirror and plain line;
-// - table: the table of the kind in TForm1State;
+// - table: the table of the kind in WorkAreaState;
 // - shortName: the table's name without "all" (the concave lens "lxa"), which
 //   reports such as qvrtool's check use as the key of the kind;
 // - name: the kind as the tool bar names it (UTF-8, Chinese), marked in context "Kind":
@@ -35,22 +35,29 @@ struct KindEntry;
     struct KindEntry<CODE> {                                              \
         using Record = RECORD;                                            \
         static constexpr int code = CODE;                                 \
-        static constexpr auto table = &TForm1State::TABLE;                \
+        static constexpr auto table = &WorkAreaState::TABLE;              \
         static constexpr const char* shortName = SHORT_NAME;              \
         static constexpr const char* name = NAME;                         \
         static constexpr Family family = Family::FAMILY;                  \
     };
 
-QUARNEX_KIND_ENTRY(kRay, gx, allgx, "gx", QUARNEX_TEXT("Kind", "光线"), kSegment)
-QUARNEX_KIND_ENTRY(kRectGlass, fxbl, allfxbl, "fxbl", QUARNEX_TEXT("Kind", "方形玻璃"), kRectangle)
-QUARNEX_KIND_ENTRY(kTriGlass, sjbl, allsjbl, "sjbl", QUARNEX_TEXT("Kind", "三角形玻璃"), kTriangle)
-QUARNEX_KIND_ENTRY(kConvexLens, lxt, alllxt, "lxt", QUARNEX_TEXT("Kind", "理想凸透镜"), kSegment)
-QUARNEX_KIND_ENTRY(kConcaveLens, lxt, alllxa, "lxa", QUARNEX_TEXT("Kind", "理想凹透镜"), kSegment)
-QUARNEX_KIND_ENTRY(kConvexMirror, tmj, alltmj, "tmj", QUARNEX_TEXT("Kind", "凸面镜"), kMirror)
-QUARNEX_KIND_ENTRY(kConcaveMirror, amj, allamj, "amj", QUARNEX_TEXT("Kind", "凹面镜"), kMirror)
-QUARNEX_KIND_ENTRY(kPlaneMirror, jz, alljz, "jz", QUARNEX_TEXT("Kind", "镜子"), kSegment)
-QUARNEX_KIND_ENTRY(kPlainLine, line, allline, "line", QUARNEX_TEXT("Kind", "普通线"), kSegment)
-QUARNEX_KIND_ENTRY(kAnnotation, text, alltext, "text", QUARNEX_TEXT("Kind", "注释"), kRectangle)
+QUARNEX_KIND_ENTRY(kLightRay, LightRay, lightRays, "gx", QUARNEX_TEXT("Kind", "光线"), kSegment)
+QUARNEX_KIND_ENTRY(kRectangularGlass, RectangularGlass, rectangularGlasses, "fxbl",
+                   QUARNEX_TEXT("Kind", "方形玻璃"), kRectangle)
+QUARNEX_KIND_ENTRY(kPrism, Prism, prisms, "sjbl", QUARNEX_TEXT("Kind", "三角形玻璃"), kTriangle)
+QUARNEX_KIND_ENTRY(kConvexLens, Lens, convexLenses, "lxt", QUARNEX_TEXT("Kind", "理想凸透镜"),
+                   kSegment)
+QUARNEX_KIND_ENTRY(kConcaveLens, Lens, concaveLenses, "lxa", QUARNEX_TEXT("Kind", "理想凹透镜"),
+                   kSegment)
+QUARNEX_KIND_ENTRY(kConvexMirror, SphericalMirror, convexMirrors, "tmj",
+                   QUARNEX_TEXT("Kind", "凸面镜"), kMirror)
+QUARNEX_KIND_ENTRY(kConcaveMirror, SphericalMirror, concaveMirrors, "amj",
+                   QUARNEX_TEXT("Kind", "凹面镜"), kMirror)
+QUARNEX_KIND_ENTRY(kPlaneMirror, PlaneMirror, planeMirrors, "jz", QUARNEX_TEXT("Kind", "镜子"),
+                   kSegment)
+QUARNEX_KIND_ENTRY(kPlainLine, PlainLine, plainLines, "line", QUARNEX_TEXT("Kind", "普通线"),
+                   kSegment)
+QUARNEX_KIND_ENTRY(kNote, Note, notes, "text", QUARNEX_TEXT("Kind", "注释"), kRectangle)
 
 #undef QUARNEX_KIND_ENTRY
 
@@ -59,8 +66,8 @@ struct KindList {};
 
 // The ten stored kinds in kind-code order, which is also the order of the
 // experiment file's count lines and record sections.
-using StoredKinds = KindList<kRay, kRectGlass, kTriGlass, kConvexLens, kConcaveLens, kConvexMirror,
-                             kConcaveMirror, kPlaneMirror, kPlainLine, kAnnotation>;
+using StoredKinds = KindList<kLightRay, kRectangularGlass, kPrism, kConvexLens, kConcaveLens,
+                             kConvexMirror, kConcaveMirror, kPlaneMirror, kPlainLine, kNote>;
 
 namespace kind_table_detail {
 

@@ -7,18 +7,18 @@ namespace quarnex {
 
 enum Kind : int {
     kNone = 0,
-    kRay = 1,            // gx, allgx
-    kRectGlass = 2,      // fxbl, allfxbl
-    kTriGlass = 3,       // sjbl, allsjbl
-    kThickConvex = 4,    // zst, allzst: reserved, never filled
-    kThickConcave = 5,   // reserved, no table
-    kConvexLens = 6,     // lxt, alllxt
-    kConcaveLens = 7,    // lxt, alllxa
-    kConvexMirror = 8,   // tmj, alltmj
-    kConcaveMirror = 9,  // amj, allamj
-    kPlaneMirror = 10,   // jz, alljz
-    kPlainLine = 11,     // line, allline
-    kAnnotation = 12,    // text, alltext
+    kLightRay = 1,          // LightRay, lightRays
+    kRectangularGlass = 2,  // RectangularGlass, rectangularGlasses
+    kPrism = 3,             // Prism, prisms
+    kThickConvexLens = 4,   // ThickLens, thickLenses: reserved, never filled
+    kThickConcaveLens = 5,  // reserved, no table
+    kConvexLens = 6,        // Lens, convexLenses
+    kConcaveLens = 7,       // Lens, concaveLenses
+    kConvexMirror = 8,      // SphericalMirror, convexMirrors
+    kConcaveMirror = 9,     // SphericalMirror, concaveMirrors
+    kPlaneMirror = 10,      // PlaneMirror, planeMirrors
+    kPlainLine = 11,        // line, plainLines
+    kNote = 12,             // text, notes
 };
 
 // Every element table holds this many records.

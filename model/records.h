@@ -11,7 +11,7 @@
 namespace quarnex {
 
 // Light ray: the traced light leaves (x2, y2) heading away from (x1, y1).
-struct gx {
+struct LightRay {
     std::string label;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     float nFactor = 0;  // multiplies every glass index for this ray
@@ -19,7 +19,7 @@ struct gx {
 };
 
 // Axis-parallel rectangular glass block given by two opposite corners.
-struct fxbl {
+struct RectangularGlass {
     std::string label;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     float n = 0;
@@ -27,7 +27,7 @@ struct fxbl {
 };
 
 // Triangular glass block (prism) given by its vertices.
-struct sjbl {
+struct Prism {
     std::string label;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
     float n = 0;
@@ -35,7 +35,7 @@ struct sjbl {
 };
 
 // Ideal thin lens; its table decides whether it converges or diverges.
-struct lxt {
+struct Lens {
     std::string label;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     float f = 0;  // focal length in pixels
@@ -44,7 +44,7 @@ struct lxt {
 
 // Spherical mirror arc; its table decides which face reflects. The four point
 // fields are the arc's end points, kept in step with centre, radius and angles.
-struct tmj {
+struct SphericalMirror {
     std::string label;
     float cx = 0, cy = 0;
     float r = 0;
@@ -54,18 +54,17 @@ struct tmj {
     float f = 0;  // shown by the mirror dialog only; not stored in files
     int red = 0, green = 0, blue = 0;
 };
-using amj = tmj;
 
 // Plane mirror, and the plain line of the same layout.
-struct jz {
+struct PlaneMirror {
     std::string label;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     int red = 0, green = 0, blue = 0;
 };
-using line = jz;
+using PlainLine = PlaneMirror;
 
 // Annotation: label is its one line of text, (x2, y2) follows from the text extent.
-struct text {
+struct Note {
     std::string label;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     int red = 0, green = 0, blue = 0;
@@ -74,7 +73,7 @@ struct text {
 };
 
 // Thick convex lens of the reserved kind 4: its fields have no meaning yet.
-struct zst {
+struct ThickLens {
     std::string label;
     std::array<std::int32_t, 11> fields{};
 };

@@ -17,27 +17,27 @@ namespace quarnex {
 template <class V, class R>
 void VisitStoredFields(V& v, R& r) {
     using T = std::remove_const_t<R>;
-    if constexpr (std::is_same_v<T, gx> || std::is_same_v<T, fxbl>) {
+    if constexpr (std::is_same_v<T, LightRay> || std::is_same_v<T, RectangularGlass>) {
         v.Float(r.x1, "x1"), v.Float(r.y1, "y1"), v.Float(r.x2, "x2"), v.Float(r.y2, "y2");
-        if constexpr (std::is_same_v<T, gx>)
+        if constexpr (std::is_same_v<T, LightRay>)
             v.Float(r.nFactor, "nFactor");
         else
             v.Float(r.n, "n");
-    } else if constexpr (std::is_same_v<T, sjbl>) {
+    } else if constexpr (std::is_same_v<T, Prism>) {
         v.Float(r.x1, "x1"), v.Float(r.y1, "y1"), v.Float(r.x2, "x2"), v.Float(r.y2, "y2");
         v.Float(r.x3, "x3"), v.Float(r.y3, "y3"), v.Float(r.n, "n");
-    } else if constexpr (std::is_same_v<T, lxt>) {
+    } else if constexpr (std::is_same_v<T, Lens>) {
         v.Float(r.x1, "x1"), v.Float(r.y1, "y1"), v.Float(r.x2, "x2"), v.Float(r.y2, "y2");
         v.Float(r.f, "f");
-    } else if constexpr (std::is_same_v<T, tmj>) {
+    } else if constexpr (std::is_same_v<T, SphericalMirror>) {
         // Files put the arc end points right after the centre, then angles, radius.
         v.Float(r.cx, "cx"), v.Float(r.cy, "cy");
         v.Float(r.xs, "xs"), v.Float(r.ys, "ys"), v.Float(r.xe, "xe"), v.Float(r.ye, "ye");
         v.Float(r.fromAngle, "fromAngle"), v.Float(r.toAngle, "toAngle"), v.Float(r.r, "r");
-    } else if constexpr (std::is_same_v<T, jz>) {
+    } else if constexpr (std::is_same_v<T, PlaneMirror>) {
         v.Float(r.x1, "x1"), v.Float(r.y1, "y1"), v.Float(r.x2, "x2"), v.Float(r.y2, "y2");
     } else {
-        static_assert(std::is_same_v<T, text>);
+        static_assert(std::is_same_v<T, Note>);
         v.Float(r.x1, "x1"), v.Float(r.y1, "y1"), v.Float(r.x2, "x2"), v.Float(r.y2, "y2");
         v.String(r.label, QUARNEX_TEXT("ExperimentFile", "文字")), v.WholeFloat(r.fontSize);
         v.String(r.fontName, QUARNEX_TEXT("ExperimentFile", "字体名"));

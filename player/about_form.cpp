@@ -10,8 +10,8 @@
 
 namespace quarnex {
 
-TForm11::TForm11(QWidget* parent) : QDialog(parent) {
-    setObjectName("TForm11");
+PlayerAboutDialog::PlayerAboutDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName("PlayerAboutDialog");
     setWindowTitle(QString::fromUtf8(product::kApplicationTitle));
     setFixedSize(544, 290);
 
@@ -27,16 +27,16 @@ TForm11::TForm11(QWidget* parent) : QDialog(parent) {
     Button1->setObjectName("Button1");
     Button1->setGeometry(150, 260, 90, 26);
     Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &TForm11::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, &PlayerAboutDialog::Button1Click);
 
     Button2 = new QPushButton(this);
     Button2->setObjectName("Button2");
     Button2->setGeometry(260, 260, 200, 26);
-    connect(Button2, &QPushButton::clicked, this, &TForm11::Button2Click);
+    connect(Button2, &QPushButton::clicked, this, &PlayerAboutDialog::Button2Click);
     RetranslateUi();
 }
 
-void TForm11::RetranslateUi() {
+void PlayerAboutDialog::RetranslateUi() {
     Memo1->setPlainText(
         tr("《Zorvath光学实验室》是为中学物理课设计的光学实验室。老师和学生可以用它搭建任何几何光学"
            "实验：\n"
@@ -54,16 +54,16 @@ void TForm11::RetranslateUi() {
     Button2->setText(tr("下载《Zorvath光学实验室》"));
 }
 
-void TForm11::changeEvent(QEvent* event) {
+void PlayerAboutDialog::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) RetranslateUi();
     QDialog::changeEvent(event);
 }
 
-void TForm11::Button1Click() {
+void PlayerAboutDialog::Button1Click() {
     accept();
 }
 
-void TForm11::Button2Click() {
+void PlayerAboutDialog::Button2Click() {
     emit linkClicked(QUrl(QString::fromUtf8(product::kDownloadPage)));
 }
 

@@ -11,10 +11,10 @@ class QTextEdit;
 
 namespace quarnex {
 
-class TForm11 : public QDialog {
+class PlayerAboutDialog : public QDialog {
     Q_OBJECT
   public:
-    explicit TForm11(QWidget* parent = nullptr);
+    explicit PlayerAboutDialog(QWidget* parent = nullptr);
 
     void Button1Click();  // close
     void Button2Click();  // open the download page

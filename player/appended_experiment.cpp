@@ -13,10 +13,10 @@ namespace {
 
 // The experiment of `length` bytes before the trailer at the end of the program
 // `path`, which is `size` bytes long.
-LoadOutcome LoadBeforeTrailer(TForm1State& state, const std::string& path, std::uint64_t size,
+LoadOutcome LoadBeforeTrailer(WorkAreaState& state, const std::string& path, std::uint64_t size,
                               std::uint64_t length) {
     if (length > size - kTrailerSize) {
-        state.ClearQj();
+        state.ClearExperiment();
         return {LoadStatus::kWrongFormat, InterfaceText("ExperimentFile", kWrongFormatMessage),
                 InterfaceText("AppendedExperiment", kTrailerDoesNotFit, {std::to_string(length)})};
     }
@@ -30,7 +30,7 @@ LoadOutcome LoadBeforeTrailer(TForm1State& state, const std::string& path, std::
 
 }  // namespace
 
-LoadOutcome LoadAppendedExperiment(TForm1State& state, const std::string& ownPath,
+LoadOutcome LoadAppendedExperiment(WorkAreaState& state, const std::string& ownPath,
                                    std::uint64_t ownSize) {
     std::error_code error;
     const std::uint64_t size = std::filesystem::file_size(ownPath, error);

@@ -28,7 +28,7 @@ inline constexpr char kTrailerDoesNotFit[] =
 // build wrote into it. The program bytes are skipped, not read; the experiment is
 // held to the reader's limit. A program file that cannot be read, or whose
 // experiment is too large, is refused naming the file.
-LoadOutcome LoadAppendedExperiment(TForm1State& state, const std::string& ownPath,
+LoadOutcome LoadAppendedExperiment(WorkAreaState& state, const std::string& ownPath,
                                    std::uint64_t ownSize);
 
 }  // namespace quarnex

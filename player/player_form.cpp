@@ -20,66 +20,66 @@
 namespace quarnex {
 
 PlayerForm::PlayerForm(QWidget* parent)
-    : TForm1(parent),
-      Form11(new TForm11(this)),
+    : MainWindow(parent),
+      Form11(new PlayerAboutDialog(this)),
       widgetDialogs_(std::make_unique<WidgetDialogHost>(this)),
       dialogs_(widgetDialogs_.get()) {
     setWindowFlag(Qt::FramelessWindowHint);
-    SpeedButton9 = NewSpeedButton(this, "SpeedButton9", ToolPicture::kHomePage, false);
-    SpeedButton27 = NewSpeedButton(this, "SpeedButton27", ToolPicture::kMail, false);
-    SpeedButton10 = NewSpeedButton(this, "SpeedButton10", ToolPicture::kExit, false);
+    homePageButton = NewSpeedButton(this, "homePageButton", ToolPicture::kHomePage, false);
+    mailButton = NewSpeedButton(this, "mailButton", ToolPicture::kMail, false);
+    hiddenButton = NewSpeedButton(this, "hiddenButton", ToolPicture::kExit, false);
 
-    ToolBar1->addSeparator();
-    ToolBar1->addWidget(SpeedButton1);
-    ToolBar1->addSeparator();
-    AddRunButtons(ToolBar1);
-    ToolBar1->addSeparator();
-    ToolBar1->addWidget(SpeedButton9);
-    ToolBar1->addWidget(SpeedButton27);
-    for (int i = 0; i < 3; ++i) ToolBar1->addSeparator();
-    ToolBar1->addWidget(SpeedButton10);
-    connect(SpeedButton1, &QToolButton::clicked, this, &PlayerForm::SpeedButton1Click);
-    connect(SpeedButton9, &QToolButton::clicked, this, &PlayerForm::SpeedButton9Click);
-    connect(SpeedButton27, &QToolButton::clicked, this, &PlayerForm::SpeedButton27Click);
-    connect(SpeedButton10, &QToolButton::clicked, this, &PlayerForm::SpeedButton10Click);
-    connect(Form11, &TForm11::linkClicked, this,
+    toolBar->addSeparator();
+    toolBar->addWidget(propertiesButton);
+    toolBar->addSeparator();
+    AddRunButtons(toolBar);
+    toolBar->addSeparator();
+    toolBar->addWidget(homePageButton);
+    toolBar->addWidget(mailButton);
+    for (int i = 0; i < 3; ++i) toolBar->addSeparator();
+    toolBar->addWidget(hiddenButton);
+    connect(propertiesButton, &QToolButton::clicked, this, &PlayerForm::OnPropertiesButton);
+    connect(homePageButton, &QToolButton::clicked, this, &PlayerForm::OnHomePage);
+    connect(mailButton, &QToolButton::clicked, this, &PlayerForm::OnMailAuthor);
+    connect(hiddenButton, &QToolButton::clicked, this, &PlayerForm::OnHiddenButton);
+    connect(Form11, &PlayerAboutDialog::linkClicked, this,
             [this](const QUrl& address) { OpenLink(*dialogs_, address.toString().toStdString()); });
 
     // The work area sits under the tool bar as it is, without scrolling.
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    workAreaScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    workAreaScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     // The player starts in live mode.
-    SpeedButton30->setChecked(true);
-    SpeedButton16->setChecked(false);
+    liveModeButton->setChecked(true);
+    slowRunButton->setChecked(false);
     PlayerForm::RetranslateUi();
 }
 
 PlayerForm::~PlayerForm() = default;
 
 void PlayerForm::RetranslateUi() {
-    TForm1::RetranslateUi();
+    MainWindow::RetranslateUi();
     setWindowTitle(tr("Zorvath光学实验室 编译程序"));
-    SpeedButton16->setToolTip(tr("慢速运行"));
-    SpeedButton9->setToolTip(tr("访问《Zorvath光学实验室》主页"));
-    SpeedButton27->setToolTip(tr("写信给《Zorvath光学实验室》开发人员"));
-    SpeedButton10->setToolTip(tr("退出本实验"));
-    StatusPanels[3]->setText(tr("本实验用《Zorvath光学实验室》制作 Zorvath 光学实验室开发组"));
+    slowRunButton->setToolTip(tr("慢速运行"));
+    homePageButton->setToolTip(tr("访问《Zorvath光学实验室》主页"));
+    mailButton->setToolTip(tr("写信给《Zorvath光学实验室》开发人员"));
+    hiddenButton->setToolTip(tr("退出本实验"));
+    statusPanels[3]->setText(tr("本实验用《Zorvath光学实验室》制作 Zorvath 光学实验室开发组"));
 }
 
-void PlayerForm::SpeedButton1Click() {
+void PlayerForm::OnPropertiesButton() {
     PropertiesCommand();
 }
 
-void PlayerForm::SpeedButton9Click() {
+void PlayerForm::OnHomePage() {
     OpenLink(*dialogs_, product::kHomePage);
 }
 
-void PlayerForm::SpeedButton27Click() {
+void PlayerForm::OnMailAuthor() {
     OpenLink(*dialogs_, std::string("mailto:") + product::kDevelopersMail);
 }
 
-void PlayerForm::SpeedButton10Click() {
+void PlayerForm::OnHiddenButton() {
     close();
 }
 
@@ -87,8 +87,8 @@ void PlayerForm::LiveModeSwitchingOn() {
     Form11->exec();
 }
 
-void PlayerForm::FormShow() {
-    TForm1::FormShow();
+void PlayerForm::OnFirstShow() {
+    MainWindow::OnFirstShow();
     ReDraw();
     st_->fileName = kAppendedExperimentName;
     // Once the window is on the screen, so that the about window has it behind.

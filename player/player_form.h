@@ -12,9 +12,9 @@ class QToolButton;
 namespace quarnex {
 
 class DialogHost;
-class TForm11;
+class PlayerAboutDialog;
 
-class PlayerForm : public TForm1 {
+class PlayerForm : public MainWindow {
     Q_OBJECT
   public:
     explicit PlayerForm(QWidget* parent = nullptr);
@@ -24,17 +24,17 @@ class PlayerForm : public TForm1 {
     // caller keeps it alive); the window's own boxes and the desktop are used until then.
     void SetDialogHost(DialogHost* host) { dialogs_ = host; }
 
-    void SpeedButton1Click();   // properties
-    void SpeedButton9Click();   // the product's home page
-    void SpeedButton27Click();  // a mail to the developers
-    void SpeedButton10Click();  // leave the experiment
+    void OnPropertiesButton();  // properties
+    void OnHomePage();          // the product's home page
+    void OnMailAuthor();        // a mail to the developers
+    void OnHiddenButton();      // leave the experiment
 
   signals:
     // The start-up has ended: the experiment is shown, or the reader's message was.
     void startUpFinished(bool loaded);
 
   protected:
-    void FormShow() override;
+    void OnFirstShow() override;
     void LiveModeSwitchingOn() override;
     // The shared window's texts, then the player's own: its caption, its slow-run
     // hint, its link and exit buttons' hints and the credit line.
@@ -43,10 +43,10 @@ class PlayerForm : public TForm1 {
   private:
     void StartUp();
 
-    QToolButton* SpeedButton9;
-    QToolButton* SpeedButton27;
-    QToolButton* SpeedButton10;
-    TForm11* Form11;
+    QToolButton* homePageButton;
+    QToolButton* mailButton;
+    QToolButton* hiddenButton;
+    PlayerAboutDialog* Form11;
     std::unique_ptr<DialogHost> widgetDialogs_;
     DialogHost* dialogs_;
 };

@@ -41,7 +41,7 @@ void AnswerModal(QJsonArray& shown) {
 }
 
 QJsonObject Summary(PlayerForm& form, bool loaded, const QJsonArray& shown) {
-    const TForm1State& s = form.state();
+    const WorkAreaState& s = form.state();
     QJsonObject counts;
     ForEachStoredTable(
         s, [&](const auto& table, int kind) { counts.insert(ShortNameOf(kind), table.count); });

@@ -21,32 +21,32 @@ HandleList HandlesOf(const R& r) {
     return Two(r.x1, r.y1, r.x2, r.y2);
 }
 
-HandleList HandlesOf(const fxbl& r) {
+HandleList HandlesOf(const RectangularGlass& r) {
     return Corners(r.x1, r.y1, r.x2, r.y2);
 }
 
-HandleList HandlesOf(const text& r) {
+HandleList HandlesOf(const Note& r) {
     return Corners(r.x1, r.y1, r.x2, r.y2);
 }
 
-HandleList HandlesOf(const sjbl& r) {
+HandleList HandlesOf(const Prism& r) {
     return {3, {{{r.x1, r.y1}, {r.x2, r.y2}, {r.x3, r.y3}}}};
 }
 
-HandleList HandlesOf(const tmj& r) {
+HandleList HandlesOf(const SphericalMirror& r) {
     return Two(r.xs, r.ys, r.xe, r.ye);
 }
 
 }  // namespace
 
-HandleList HandlePoints(const TForm1State& s, int kindCode, int index) {
+HandleList HandlePoints(const WorkAreaState& s, int kindCode, int index) {
     if (index < 0 || index >= kTableCapacity) return {};
     HandleList handles;
     VisitTable(s, kindCode, [&](const auto& table) { handles = HandlesOf(table.item[index]); });
     return handles;
 }
 
-HandleList SelectionHandles(const TForm1State& s) {
+HandleList SelectionHandles(const WorkAreaState& s) {
     HandleList handles;
     VisitSelected(s, [&](const auto& r) { handles = HandlesOf(r); });
     return handles;

@@ -20,10 +20,10 @@ struct HandleList {
     std::array<HandlePoint, 4> points{};
 };
 
-HandleList HandlePoints(const TForm1State& state, int kindCode, int index);
+HandleList HandlePoints(const WorkAreaState& state, int kindCode, int index);
 
 // The selected element's handles; none when nothing is selected.
-HandleList SelectionHandles(const TForm1State& state);
+HandleList SelectionHandles(const WorkAreaState& state);
 
 // A 10-pixel square centred on the point, with the canvas's current pen and brush.
 void DrawHandle(Canvas& canvas, float x, float y);

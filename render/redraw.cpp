@@ -62,7 +62,7 @@ void Tick(Canvas& c, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int
     c.TextOut(ClampedPixel(tx), ClampedPixel(ty), std::to_string(value));
 }
 
-void Ticks(const TForm1State& s, Canvas& c) {
+void Ticks(const WorkAreaState& s, Canvas& c) {
     const std::int64_t ox = s.originX, oy = s.originY, scale = s.scale;
     // Along the x axis: rightwards from the origin, then leftwards.
     for (std::int64_t x = FirstTick(ox, -kTickMargin, kTickSpacing); x < kWorkAreaWidth;
@@ -90,13 +90,13 @@ void Barbs(Canvas& c, float x, float y, double angle, double spread) {
     Stroke(c, x, y, 10, HeadingOf(angle - spread));
 }
 
-void LightRay(Canvas& c, const gx& r, LineAngleError& error) {
+void DrawLightRay(Canvas& c, const LightRay& r, LineAngleError& error) {
     c.SetPenColor(RecordColor(r));
     Line(c, r.x1, r.y1, r.x2, r.y2);
     Barbs(c, r.x2, r.y2, LineAngle(r.x1, r.y1, r.x2, r.y2, error), kBarbConvex);
 }
 
-void Lens(Canvas& c, const lxt& r, double spread, LineAngleError& error) {
+void DrawLens(Canvas& c, const Lens& r, double spread, LineAngleError& error) {
     c.SetPenColor(RecordColor(r));
     Line(c, r.x1, r.y1, r.x2, r.y2);
     const float theta = LineAngle(r.x1, r.y1, r.x2, r.y2, error);
@@ -115,7 +115,7 @@ void Lens(Canvas& c, const lxt& r, double spread, LineAngleError& error) {
     c.SetPenStyle(PenStyle::kSolid);
 }
 
-void SphericalMirror(Canvas& c, const tmj& r, bool concave, LineAngleError& error) {
+void DrawSphericalMirror(Canvas& c, const SphericalMirror& r, bool concave, LineAngleError& error) {
     c.SetPenColor(RecordColor(r));
     c.Arc(Pixel(r.cx - r.r), Pixel(r.cy - r.r), Pixel(r.cx + r.r), Pixel(r.cy + r.r), Pixel(r.xs),
           Pixel(r.ys), Pixel(r.xe), Pixel(r.ye));
@@ -145,7 +145,7 @@ void SphericalMirror(Canvas& c, const tmj& r, bool concave, LineAngleError& erro
     c.SetPenStyle(PenStyle::kSolid);
 }
 
-void PlaneMirror(Canvas& c, const jz& r, LineAngleError& error) {
+void DrawPlaneMirror(Canvas& c, const PlaneMirror& r, LineAngleError& error) {
     c.SetPenColor(RecordColor(r));
     Line(c, r.x1, r.y1, r.x2, r.y2);
     const float length = Distance(r.x1, r.y1, r.x2, r.y2);
@@ -159,7 +159,7 @@ void PlaneMirror(Canvas& c, const jz& r, LineAngleError& error) {
 
 }  // namespace
 
-void ReDraw(const TForm1State& s, Canvas& c, LineAngleError& error) {
+void ReDraw(const WorkAreaState& s, Canvas& c, LineAngleError& error) {
     ClearUpperVectorHalves();
     c.SetPenMode(PenMode::kCopy);
     c.SetPenStyle(PenStyle::kSolid);
@@ -180,29 +180,34 @@ void ReDraw(const TForm1State& s, Canvas& c, LineAngleError& error) {
 
     c.SetBrushStyle(BrushStyle::kClear);
     c.SetPenColor(kRed);
-    for (int i = 0; i < s.allgx.count; ++i) LightRay(c, s.allgx.item[i], error);
-    for (int i = 0; i < s.allline.count; ++i) {
-        const line& r = s.allline.item[i];
+    for (int i = 0; i < s.lightRays.count; ++i) DrawLightRay(c, s.lightRays.item[i], error);
+    for (int i = 0; i < s.plainLines.count; ++i) {
+        const PlainLine& r = s.plainLines.item[i];
         c.SetPenColor(RecordColor(r));
         Line(c, r.x1, r.y1, r.x2, r.y2);
     }
-    for (int i = 0; i < s.alltext.count; ++i) {
-        const text& r = s.alltext.item[i];
+    for (int i = 0; i < s.notes.count; ++i) {
+        const Note& r = s.notes.item[i];
         c.SetFont(r.fontName, r.fontSize, RecordColor(r));
         c.TextOut(Pixel(r.x1), Pixel(r.y1), r.label);
     }
-    for (int i = 0; i < s.alllxt.count; ++i) Lens(c, s.alllxt.item[i], kBarbConvex, error);
-    for (int i = 0; i < s.alllxa.count; ++i) Lens(c, s.alllxa.item[i], kBarbConcave, error);
-    for (int i = 0; i < s.allamj.count; ++i) SphericalMirror(c, s.allamj.item[i], true, error);
-    for (int i = 0; i < s.alltmj.count; ++i) SphericalMirror(c, s.alltmj.item[i], false, error);
-    for (int i = 0; i < s.allfxbl.count; ++i) {
-        const fxbl& r = s.allfxbl.item[i];
+    for (int i = 0; i < s.convexLenses.count; ++i)
+        DrawLens(c, s.convexLenses.item[i], kBarbConvex, error);
+    for (int i = 0; i < s.concaveLenses.count; ++i)
+        DrawLens(c, s.concaveLenses.item[i], kBarbConcave, error);
+    for (int i = 0; i < s.concaveMirrors.count; ++i)
+        DrawSphericalMirror(c, s.concaveMirrors.item[i], true, error);
+    for (int i = 0; i < s.convexMirrors.count; ++i)
+        DrawSphericalMirror(c, s.convexMirrors.item[i], false, error);
+    for (int i = 0; i < s.rectangularGlasses.count; ++i) {
+        const RectangularGlass& r = s.rectangularGlasses.item[i];
         c.SetPenColor(RecordColor(r));
         c.Rectangle(Pixel(r.x1), Pixel(r.y1), Pixel(r.x2), Pixel(r.y2));
     }
-    for (int i = 0; i < s.alljz.count; ++i) PlaneMirror(c, s.alljz.item[i], error);
-    for (int i = 0; i < s.allsjbl.count; ++i) {
-        const sjbl& r = s.allsjbl.item[i];
+    for (int i = 0; i < s.planeMirrors.count; ++i)
+        DrawPlaneMirror(c, s.planeMirrors.item[i], error);
+    for (int i = 0; i < s.prisms.count; ++i) {
+        const Prism& r = s.prisms.item[i];
         c.SetPenColor(RecordColor(r));
         c.MoveTo(Pixel(r.x1), Pixel(r.y1));
         c.LineTo(Pixel(r.x2), Pixel(r.y2));

@@ -13,6 +13,6 @@ namespace quarnex {
 // then the selection handles. Leaves the canvas with pen mode copy, solid red pen
 // and clear brush for whatever draws next. An element symbol drawn along the
 // direction of two coincident points raises `error`.
-void ReDraw(const TForm1State& state, Canvas& canvas, LineAngleError& error);
+void ReDraw(const WorkAreaState& state, Canvas& canvas, LineAngleError& error);
 
 }  // namespace quarnex

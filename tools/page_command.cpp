@@ -13,7 +13,7 @@ namespace quarnex {
 
 int RunPage(const std::string& fileName, const std::string& outPath,
             const std::optional<std::string>& pageTemplate, std::ostream& err) {
-    auto state = std::make_unique<TForm1State>();
+    auto state = std::make_unique<WorkAreaState>();
     const LoadOutcome outcome = LoadExperiment(*state, fileName);
     if (!outcome.accepted()) {
         PrintRefusal(outcome, err);

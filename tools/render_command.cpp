@@ -20,7 +20,7 @@ int RunRender(const std::string& fileName, const std::string& outPath, bool run,
         err << "the output must end in .png or .svg: " << outPath << '\n';
         return 1;
     }
-    auto state = std::make_unique<TForm1State>();
+    auto state = std::make_unique<WorkAreaState>();
     const LoadOutcome outcome = LoadExperiment(*state, fileName);
     if (!outcome.accepted()) {
         PrintRefusal(outcome, err);

@@ -11,7 +11,7 @@
 namespace quarnex {
 
 int RunTrace(const std::string& fileName, std::ostream& out, std::ostream& err) {
-    auto state = std::make_unique<TForm1State>();
+    auto state = std::make_unique<WorkAreaState>();
     const LoadOutcome outcome = LoadExperiment(*state, fileName);
     if (!outcome.accepted()) {
         PrintRefusal(outcome, err);

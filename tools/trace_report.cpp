@@ -113,15 +113,15 @@ class PieceWriter {
 
 }  // namespace
 
-std::string TraceAsJson(TForm1State& state, RunTables& tables, LineAngleError& error) {
+std::string TraceAsJson(WorkAreaState& state, RunTables& tables, LineAngleError& error) {
     NullCanvas canvas;
     NoPace pace;
-    PieceCollector collector(state.allgx.count);
-    SpeedButton8Click(state, tables, canvas, pace, error, &collector);
+    PieceCollector collector(state.lightRays.count);
+    RunExperiment(state, tables, canvas, pace, error, &collector);
 
     std::string out = "{\"beams\":[";
     PieceWriter writer(FrameOf(state), out);
-    for (int i = 0; i < state.allgx.count; ++i) {
+    for (int i = 0; i < state.lightRays.count; ++i) {
         if (i > 0) out += ',';
         out += "{\"end\":\"";
         out += EndName(collector.of(i));

@@ -19,6 +19,6 @@ namespace quarnex {
 // "in" before and "out" after, in degrees. Numbers are the shortest text that reads
 // back as the engine's float; keys are in alphabetical order. An element without
 // a direction raises `error`.
-std::string TraceAsJson(TForm1State& state, RunTables& tables, LineAngleError& error);
+std::string TraceAsJson(WorkAreaState& state, RunTables& tables, LineAngleError& error);
 
 }  // namespace quarnex

@@ -29,16 +29,16 @@ std::optional<PictureFormat> PictureFormatOf(const std::string& path) {
     return std::nullopt;
 }
 
-void DrawWorkArea(TForm1State& state, Canvas& canvas, bool run, RunOptions options,
+void DrawWorkArea(WorkAreaState& state, Canvas& canvas, bool run, RunOptions options,
                   LineAngleError& error) {
     ReDraw(state, canvas, error);
     if (!run) return;
     auto tables = std::make_unique<RunTables>();
     NoPace noPace;
-    SpeedButton8Click(state, *tables, canvas, noPace, error, nullptr, options);
+    RunExperiment(state, *tables, canvas, noPace, error, nullptr, options);
 }
 
-QImage WorkAreaImage(TForm1State& state, bool run, RunOptions options, LineAngleError& error) {
+QImage WorkAreaImage(WorkAreaState& state, bool run, RunOptions options, LineAngleError& error) {
     QImage image = NewCanvasImage(kWorkAreaSize);
     {
         ImageCanvas canvas(&image);
@@ -55,7 +55,7 @@ QByteArray PngFile(const QImage& image) {
     return bytes;
 }
 
-QByteArray SvgFile(TForm1State& state, bool run, RunOptions options, const std::string& title,
+QByteArray SvgFile(WorkAreaState& state, bool run, RunOptions options, const std::string& title,
                    LineAngleError& error) {
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -24,17 +24,17 @@ std::optional<PictureFormat> PictureFormatOf(const std::string& path);
 
 // Repaints the experiment on `canvas` as the work area does and, when `run`, runs
 // it over the picture with `options`.
-void DrawWorkArea(TForm1State& state, Canvas& canvas, bool run, RunOptions options,
+void DrawWorkArea(WorkAreaState& state, Canvas& canvas, bool run, RunOptions options,
                   LineAngleError& error);
 
 // The 800 by 600 bitmap that DrawWorkArea paints on the screen's canvas.
-QImage WorkAreaImage(TForm1State& state, bool run, RunOptions options, LineAngleError& error);
+QImage WorkAreaImage(WorkAreaState& state, bool run, RunOptions options, LineAngleError& error);
 
 // The PNG file of `image`.
 QByteArray PngFile(const QImage& image);
 
 // The SVG file of what DrawWorkArea draws, titled `title` (UTF-8).
-QByteArray SvgFile(TForm1State& state, bool run, RunOptions options, const std::string& title,
+QByteArray SvgFile(WorkAreaState& state, bool run, RunOptions options, const std::string& title,
                    LineAngleError& error);
 
 }  // namespace quarnex

@@ -668,7 +668,7 @@
     </message>
 </context>
 <context>
-    <name>quarnex::TAboutForm</name>
+    <name>quarnex::EditorAboutDialog</name>
     <message>
         <source>关于Zorvath光学实验室</source>
         <translation>About Zorvath Optics Lab</translation>
@@ -679,7 +679,7 @@
     </message>
 </context>
 <context>
-    <name>quarnex::TForm1</name>
+    <name>quarnex::MainWindow</name>
     <message>
         <source>属性</source>
         <translation>Properties</translation>
@@ -706,7 +706,7 @@
     </message>
 </context>
 <context>
-    <name>quarnex::TForm11</name>
+    <name>quarnex::PlayerAboutDialog</name>
     <message>
         <source>《Zorvath光学实验室》是为中学物理课设计的光学实验室。老师和学生可以用它搭建任何几何光学实验：
 方形玻璃、三角形玻璃（三棱镜）、理想凸透镜、理想凹透镜、凸面镜、凹面镜、平面镜和光线，都可以随意摆放、拖动和修改，光路当场画出来。
@@ -733,7 +733,7 @@ Home page: %2</translation>
     </message>
 </context>
 <context>
-    <name>quarnex::THelpForm</name>
+    <name>quarnex::HelpWindow</name>
     <message>
         <source>%1 帮助</source>
         <translation>%1 Help</translation>

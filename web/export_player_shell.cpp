@@ -45,7 +45,7 @@ QString WithoutMnemonic(QString text) {
 }
 
 QToolBar* ToolBarOf(const quarnex::PlayerForm& form) {
-    return form.findChild<QToolBar*>("ToolBar1");
+    return form.findChild<QToolBar*>("toolBar");
 }
 
 QToolButton* ButtonOf(const QToolBar& bar, QAction* action) {
@@ -80,7 +80,7 @@ QJsonObject HintsOf(const quarnex::PlayerForm& form) {
 }
 
 const QLabel* StatusPanel(const quarnex::PlayerForm& form, int i) {
-    return form.statusBar()->findChild<QLabel*>(QString("StatusPanel%1").arg(i));
+    return form.statusBar()->findChild<QLabel*>(quarnex::kStatusPanelNames[i]);
 }
 
 // The least width of each status panel; the last one also holds the credit.
@@ -91,7 +91,7 @@ QJsonObject StatusBarOf(const quarnex::PlayerForm& form) {
 }
 
 QJsonObject AboutOf(const quarnex::PlayerForm& form) {
-    const auto* about = form.findChild<quarnex::TForm11*>();
+    const auto* about = form.findChild<quarnex::PlayerAboutDialog*>();
     QJsonObject buttons;
     for (const char* name : {"Button1", "Button2"})
         buttons.insert(name, WithoutMnemonic(about->findChild<QPushButton*>(name)->text()));
@@ -140,8 +140,8 @@ int main(int argc, char** argv) {
         {"toolBar", ToolBarItems(form)},
         {"statusBar", StatusBarOf(form)},
         {"links",
-         QJsonObject{{"SpeedButton9", QString::fromUtf8(product::kHomePage)},
-                     {"SpeedButton27", "mailto:" + QString::fromUtf8(product::kDevelopersMail)},
+         QJsonObject{{"homePageButton", QString::fromUtf8(product::kHomePage)},
+                     {"mailButton", "mailto:" + QString::fromUtf8(product::kDevelopersMail)},
                      {"Button2", QString::fromUtf8(product::kDownloadPage)}}},
         {"languageSwitch", quarnex::web::LanguageSwitch()},
         {"texts", QJsonObject{{"zh", chinese}, {"en", english}}},

@@ -28,7 +28,7 @@ EditTexts Edits(std::vector<std::pair<int, std::string>> texts) {
 }
 
 TEST(DialogFillTest, RayShowsUserCoordinatesAndItsAngle) {
-    const gx ray{"", 100, 200, 200, 200, 1, 255, 0, 0};
+    const LightRay ray{"", 100, 200, 200, 200, 1, 255, 0, 0};
     LineAngleError error;
     const ElementFields f = Fill(ray, kFrame, error);
     EXPECT_EQ(f.edits[1], "-300");
@@ -41,7 +41,7 @@ TEST(DialogFillTest, RayShowsUserCoordinatesAndItsAngle) {
 }
 
 TEST(DialogFillTest, ScaleMultipliesTheShownCoordinates) {
-    const jz mirror{"", 100.5f, 200, 420, 290, 0, 0, 0};
+    const PlaneMirror mirror{"", 100.5f, 200, 420, 290, 0, 0, 0};
     LineAngleError error;
     const ElementFields f = Fill(mirror, UserFrame{400, 300, 3}, error);
     EXPECT_EQ(f.edits[1], "-898.5");
@@ -64,7 +64,7 @@ class DialogAngleTest : public testing::TestWithParam<AngleCase> {};
 // The direction is a single-precision float before it becomes degrees.
 TEST_P(DialogAngleTest, SegmentAngleIsShownInDegrees) {
     const AngleCase& c = GetParam();
-    const lxt lens{"", c.x1, c.y1, c.x2, c.y2, 50, 0, 0, 0};
+    const Lens lens{"", c.x1, c.y1, c.x2, c.y2, 50, 0, 0, 0};
     LineAngleError error;
     EXPECT_EQ(Fill(lens, kFrame, error).edits[5], c.shown);
 }
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Directions, DialogAngleTest,
                                          AngleCase{0, 0, 10, 10, "314.999991690201"}));
 
 TEST(DialogFillTest, SphericalMirrorShowsPixelsAndDegrees) {
-    tmj mirror{};
+    SphericalMirror mirror{};
     mirror.cx = 500, mirror.cy = 120, mirror.r = 80;
     mirror.fromAngle = -1, mirror.toAngle = 0.5f, mirror.f = 40;
     LineAngleError error;
@@ -90,7 +90,7 @@ TEST(DialogFillTest, SphericalMirrorShowsPixelsAndDegrees) {
 }
 
 TEST(DialogFillTest, AnnotationTextAndFontBecomeUtf8) {
-    const text note{Utf8ToLocal("透镜"), 10, 20, 42, 36, 1, 2, 3, 12, Utf8ToLocal("宋体")};
+    const Note note{Utf8ToLocal("透镜"), 10, 20, 42, 36, 1, 2, 3, 12, Utf8ToLocal("宋体")};
     LineAngleError error;
     const ElementFields f = Fill(note, kFrame, error);
     EXPECT_EQ(f.edits[5], "透镜");
@@ -140,62 +140,66 @@ EditTexts Arc(const char* from, const char* to) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DialogCheckTest,
     testing::Values(
-        CheckCase{"LensFocalZero", CheckTj, With(kSegment, {{6, "0"}}), 6},
-        CheckCase{"LensFocalNegative", CheckTj, With(kSegment, {{6, "-5"}}), 6},
-        CheckCase{"LensFocalHalf", CheckTj, With(kSegment, {{6, "0.5"}}), 0},
-        CheckCase{"LensFocalNotANumber", CheckTj, With(kSegment, {{6, "f"}}), 6},
-        CheckCase{"GlassIndexOne", CheckFxbl, With(kEnds, {{6, "1"}}), 0},
-        CheckCase{"GlassIndexBelowOne", CheckFxbl, With(kEnds, {{6, "0.99"}}), 6},
-        CheckCase{"RayFactorOne", CheckGx, With(kSegment, {{6, "1"}}), 0},
-        CheckCase{"RayFactorBelowOne", CheckGx, With(kSegment, {{6, "0.99"}}), 6},
-        CheckCase{"RayEarlierBoxFirst", CheckGx, With(kSegment, {{2, "y"}, {6, "0"}}), 2},
-        CheckCase{"RayBlanksAroundANumber", CheckGx, With(kSegment, {{3, " 7 "}, {6, "1.5"}}), 0},
-        CheckCase{"RayEmptyBox", CheckGx, With(kSegment, {{4, ""}, {6, "1"}}), 4},
-        CheckCase{"RayBeyondSinglePrecision", CheckGx, With(kSegment, {{1, "1e39"}, {6, "1"}}), 1},
-        CheckCase{"PrismThirdVertexBeforeIndex", CheckSjbl,
-                  With(kEnds, {{5, "1"}, {7, "x"}, {6, "0.5"}}), 7},
-        CheckCase{"PrismIndexBelowOne", CheckSjbl, With(kEnds, {{5, "1"}, {7, "2"}, {6, "0.5"}}),
-                  6},
-        CheckCase{"PrismAccepted", CheckSjbl, With(kEnds, {{5, "1"}, {7, "2"}, {6, "1.5"}}), 0},
-        CheckCase{"PlaneMirrorEnds", CheckJz, With(kSegment, {{3, "--3"}}), 3},
-        CheckCase{"PlaneMirrorAccepted", CheckJz, kSegment, 0},
-        CheckCase{"PlaneMirrorAngleZero", CheckJz, With(kSegment, {{5, "0"}}), 0},
-        CheckCase{"PlaneMirrorAngleJustBelowAFullTurn", CheckJz, With(kSegment, {{5, "359.99"}}),
+        CheckCase{"LensFocalZero", CheckLens, With(kSegment, {{6, "0"}}), 6},
+        CheckCase{"LensFocalNegative", CheckLens, With(kSegment, {{6, "-5"}}), 6},
+        CheckCase{"LensFocalHalf", CheckLens, With(kSegment, {{6, "0.5"}}), 0},
+        CheckCase{"LensFocalNotANumber", CheckLens, With(kSegment, {{6, "f"}}), 6},
+        CheckCase{"GlassIndexOne", CheckRectangularGlass, With(kEnds, {{6, "1"}}), 0},
+        CheckCase{"GlassIndexBelowOne", CheckRectangularGlass, With(kEnds, {{6, "0.99"}}), 6},
+        CheckCase{"RayFactorOne", CheckLightRay, With(kSegment, {{6, "1"}}), 0},
+        CheckCase{"RayFactorBelowOne", CheckLightRay, With(kSegment, {{6, "0.99"}}), 6},
+        CheckCase{"RayEarlierBoxFirst", CheckLightRay, With(kSegment, {{2, "y"}, {6, "0"}}), 2},
+        CheckCase{"RayBlanksAroundANumber", CheckLightRay, With(kSegment, {{3, " 7 "}, {6, "1.5"}}),
                   0},
-        CheckCase{"PlaneMirrorAngleFullTurn", CheckJz, With(kSegment, {{5, "360"}}), 5},
-        CheckCase{"PlaneMirrorAngleNegative", CheckJz, With(kSegment, {{5, "-1"}}), 5},
-        CheckCase{"PlaneMirrorAngleEmpty", CheckJz, With(kSegment, {{5, ""}}), 5},
-        CheckCase{"PlaneMirrorTurnedBeyondSinglePrecision", CheckJz,
+        CheckCase{"RayEmptyBox", CheckLightRay, With(kSegment, {{4, ""}, {6, "1"}}), 4},
+        CheckCase{"RayBeyondSinglePrecision", CheckLightRay,
+                  With(kSegment, {{1, "1e39"}, {6, "1"}}), 1},
+        CheckCase{"PrismThirdVertexBeforeIndex", CheckPrism,
+                  With(kEnds, {{5, "1"}, {7, "x"}, {6, "0.5"}}), 7},
+        CheckCase{"PrismIndexBelowOne", CheckPrism, With(kEnds, {{5, "1"}, {7, "2"}, {6, "0.5"}}),
+                  6},
+        CheckCase{"PrismAccepted", CheckPrism, With(kEnds, {{5, "1"}, {7, "2"}, {6, "1.5"}}), 0},
+        CheckCase{"PlaneMirrorEnds", CheckSegment, With(kSegment, {{3, "--3"}}), 3},
+        CheckCase{"PlaneMirrorAccepted", CheckSegment, kSegment, 0},
+        CheckCase{"PlaneMirrorAngleZero", CheckSegment, With(kSegment, {{5, "0"}}), 0},
+        CheckCase{"PlaneMirrorAngleJustBelowAFullTurn", CheckSegment,
+                  With(kSegment, {{5, "359.99"}}), 0},
+        CheckCase{"PlaneMirrorAngleFullTurn", CheckSegment, With(kSegment, {{5, "360"}}), 5},
+        CheckCase{"PlaneMirrorAngleNegative", CheckSegment, With(kSegment, {{5, "-1"}}), 5},
+        CheckCase{"PlaneMirrorAngleEmpty", CheckSegment, With(kSegment, {{5, ""}}), 5},
+        CheckCase{"PlaneMirrorTurnedBeyondSinglePrecision", CheckSegment,
                   Edits({{1, "0"}, {2, "0"}, {3, "3E38"}, {4, "3E38"}, {5, "0"}}), 5},
-        CheckCase{"RayAngleBeforeFactor", CheckGx, With(kSegment, {{5, "400"}, {6, "0"}}), 5},
-        CheckCase{"LensEndsBeforeAngle", CheckTj, With(kSegment, {{1, "x"}, {5, "a"}}), 1},
-        CheckCase{"MirrorSixtyEachSide", CheckQmj, Arc("-60", "60"), 0},
-        CheckCase{"MirrorHalfTurn", CheckQmj, Arc("0", "180"), 4},
-        CheckCase{"MirrorNoArc", CheckQmj, Arc("30", "30"), 4},
-        CheckCase{"MirrorBackwards", CheckQmj, Arc("60", "-60"), 4},
-        CheckCase{"MirrorBadEndAngle", CheckQmj, Arc("0", "a"), 5},
-        CheckCase{"MirrorRadiusZero", CheckQmj, With(Arc("0", "90"), {{3, "0"}}), 3},
-        CheckCase{"MirrorRadiusBeforeAngles", CheckQmj, With(Arc("0", "0"), {{3, "-1"}}), 3},
+        CheckCase{"RayAngleBeforeFactor", CheckLightRay, With(kSegment, {{5, "400"}, {6, "0"}}), 5},
+        CheckCase{"LensEndsBeforeAngle", CheckLens, With(kSegment, {{1, "x"}, {5, "a"}}), 1},
+        CheckCase{"MirrorSixtyEachSide", CheckSphericalMirror, Arc("-60", "60"), 0},
+        CheckCase{"MirrorHalfTurn", CheckSphericalMirror, Arc("0", "180"), 4},
+        CheckCase{"MirrorNoArc", CheckSphericalMirror, Arc("30", "30"), 4},
+        CheckCase{"MirrorBackwards", CheckSphericalMirror, Arc("60", "-60"), 4},
+        CheckCase{"MirrorBadEndAngle", CheckSphericalMirror, Arc("0", "a"), 5},
+        CheckCase{"MirrorRadiusZero", CheckSphericalMirror, With(Arc("0", "90"), {{3, "0"}}), 3},
+        CheckCase{"MirrorRadiusBeforeAngles", CheckSphericalMirror,
+                  With(Arc("0", "0"), {{3, "-1"}}), 3},
         // Centre and radius are numbers each, but an arc end lands beyond single
         // precision: 3E38 + 3E38 cos 60 in x, -3E38 - 3E38 sin 30 in y.
-        CheckCase{"MirrorArcEndBeyondSingleInX", CheckQmj,
+        CheckCase{"MirrorArcEndBeyondSingleInX", CheckSphericalMirror,
                   With(Arc("-60", "60"), {{1, "3E38"}, {3, "3E38"}}), 1},
-        CheckCase{"MirrorArcEndBeyondSingleInY", CheckQmj,
+        CheckCase{"MirrorArcEndBeyondSingleInY", CheckSphericalMirror,
                   With(Arc("30", "150"), {{1, "0"}, {2, "-3E38"}, {3, "3E38"}}), 2},
-        CheckCase{"MirrorFarButFinite", CheckQmj,
+        CheckCase{"MirrorFarButFinite", CheckSphericalMirror,
                   With(Arc("-60", "60"), {{1, "3.4E38"}, {2, "-3.4E38"}, {3, "1E30"}}), 0},
-        CheckCase{"AnnotationEmptyText", CheckText, kEnds, 5},
-        CheckCase{"AnnotationOnlyNul", CheckText, With(kEnds, {{5, std::string(2, '\0')}}), 5},
-        CheckCase{"AnnotationOnlyALineBreak", CheckText, With(kEnds, {{5, "\r\n"}}), 0},
-        CheckCase{"AnnotationAccepted", CheckText, With(kEnds, {{5, "a"}}), 0},
-        CheckCase{"OriginZero", CheckSy, Edits({{1, "0"}, {2, "0"}, {3, "1"}}), 0},
-        CheckCase{"OriginNotANumber", CheckSy, Edits({{1, "0"}, {2, "y"}, {3, "1"}}), 2},
-        CheckCase{"ScaleLargest", CheckSy, Edits({{1, "0"}, {2, "0"}, {3, "1000"}}), 0},
-        CheckCase{"ScaleZero", CheckSy, Edits({{1, "0"}, {2, "0"}, {3, "0"}}), 3},
-        CheckCase{"ScaleTooLarge", CheckSy, Edits({{1, "0"}, {2, "0"}, {3, "1001"}}), 3},
-        CheckCase{"ScaleNegative", CheckSy, Edits({{1, "0"}, {2, "0"}, {3, "-5"}}), 3},
-        CheckCase{"ScaleEmpty", CheckSy, Edits({{1, "0"}, {2, "0"}, {3, ""}}), 3},
-        CheckCase{"ScaleAfterTheOrigin", CheckSy, Edits({{1, "x"}, {2, "0"}, {3, "0"}}), 1}),
+        CheckCase{"AnnotationEmptyText", CheckNote, kEnds, 5},
+        CheckCase{"AnnotationOnlyNul", CheckNote, With(kEnds, {{5, std::string(2, '\0')}}), 5},
+        CheckCase{"AnnotationOnlyALineBreak", CheckNote, With(kEnds, {{5, "\r\n"}}), 0},
+        CheckCase{"AnnotationAccepted", CheckNote, With(kEnds, {{5, "a"}}), 0},
+        CheckCase{"OriginZero", CheckExperiment, Edits({{1, "0"}, {2, "0"}, {3, "1"}}), 0},
+        CheckCase{"OriginNotANumber", CheckExperiment, Edits({{1, "0"}, {2, "y"}, {3, "1"}}), 2},
+        CheckCase{"ScaleLargest", CheckExperiment, Edits({{1, "0"}, {2, "0"}, {3, "1000"}}), 0},
+        CheckCase{"ScaleZero", CheckExperiment, Edits({{1, "0"}, {2, "0"}, {3, "0"}}), 3},
+        CheckCase{"ScaleTooLarge", CheckExperiment, Edits({{1, "0"}, {2, "0"}, {3, "1001"}}), 3},
+        CheckCase{"ScaleNegative", CheckExperiment, Edits({{1, "0"}, {2, "0"}, {3, "-5"}}), 3},
+        CheckCase{"ScaleEmpty", CheckExperiment, Edits({{1, "0"}, {2, "0"}, {3, ""}}), 3},
+        CheckCase{"ScaleAfterTheOrigin", CheckExperiment, Edits({{1, "x"}, {2, "0"}, {3, "0"}}),
+                  1}),
     [](const testing::TestParamInfo<CheckCase>& test) { return test.param.name; });
 
 struct WholeNumberCase {
@@ -223,19 +227,19 @@ TEST_P(DialogWholeNumberTest, FractionsAreRefusedWithTheConversionMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DialogWholeNumberTest,
-    testing::Values(WholeNumberCase{CheckText, With(kEnds, {{1, "12.5"}, {5, "a"}}), 1,
+    testing::Values(WholeNumberCase{CheckNote, With(kEnds, {{1, "12.5"}, {5, "a"}}), 1,
                                     "'12.5' is not a valid integer value"},
-                    WholeNumberCase{CheckText, With(kEnds, {{2, "1e3"}, {5, "a"}}), 2,
+                    WholeNumberCase{CheckNote, With(kEnds, {{2, "1e3"}, {5, "a"}}), 2,
                                     "'1e3' is not a valid integer value"},
-                    WholeNumberCase{CheckSy, Edits({{1, "10"}, {2, "12.5"}, {3, "1"}}), 2,
+                    WholeNumberCase{CheckExperiment, Edits({{1, "10"}, {2, "12.5"}, {3, "1"}}), 2,
                                     "'12.5' is not a valid integer value"},
-                    WholeNumberCase{CheckSy, Edits({{1, "10"}, {2, "12"}, {3, "2.5"}}), 3,
+                    WholeNumberCase{CheckExperiment, Edits({{1, "10"}, {2, "12"}, {3, "2.5"}}), 3,
                                     "'2.5' is not a valid integer value"},
-                    WholeNumberCase{CheckSy, Edits({{1, "x"}, {2, "12.5"}, {3, "1"}}), 1,
+                    WholeNumberCase{CheckExperiment, Edits({{1, "x"}, {2, "12.5"}, {3, "1"}}), 1,
                                     kBadInputMessage}));
 
 TEST(DialogStoreTest, RayTakesUserCoordinatesBackToPixels) {
-    gx ray{"", 100, 200, 200, 200, 1, 255, 0, 0};
+    LightRay ray{"", 100, 200, 200, 200, 1, 255, 0, 0};
     LineAngleError error;
     ElementFields f = Fill(ray, kFrame, error);
     f.edits[3] = "-100";
@@ -265,9 +269,9 @@ class DialogTypedAngleTest : public testing::TestWithParam<TypedAngleCase> {};
 // lens, the plane mirror and the plain line store theirs the same way.
 TEST_P(DialogTypedAngleTest, SecondEndTurnsAboutTheFirst) {
     const TypedAngleCase& c = GetParam();
-    gx ray{"", 100, 200, 200, 200, 1, 255, 0, 0};
-    lxt lens{"", 100, 200, 200, 200, 50, 0, 0, 255};
-    jz mirror{"", 100, 200, 200, 200, 0, 255, 0};
+    LightRay ray{"", 100, 200, 200, 200, 1, 255, 0, 0};
+    Lens lens{"", 100, 200, 200, 200, 50, 0, 0, 255};
+    PlaneMirror mirror{"", 100, 200, 200, 200, 0, 255, 0};
     LineAngleError error;
     ElementFields rayFields = Fill(ray, kFrame, error);
     ElementFields lensFields = Fill(lens, kFrame, error);
@@ -294,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(Angles, DialogTypedAngleTest,
 // The angle as shown leaves the ends exactly as typed, even where the shown text
 // is not the exact direction; ends that coincide have no direction to turn.
 TEST(DialogStoreTest, AngleLeftAsShownChangesNothing) {
-    gx ray{"", 100, 200, 100, 100, 1, 255, 0, 0};
+    LightRay ray{"", 100, 200, 100, 100, 1, 255, 0, 0};
     LineAngleError error;
     ElementFields f = Fill(ray, kFrame, error);
     ASSERT_EQ(f.edits[5], "90.0000025044782");
@@ -302,7 +306,7 @@ TEST(DialogStoreTest, AngleLeftAsShownChangesNothing) {
     Store(f, kFrame, ray);
     EXPECT_EQ(std::make_tuple(ray.x2, ray.y2), std::make_tuple(150.f, 100.f));
 
-    jz dot{"", 100, 200, 100, 200, 0, 255, 0};
+    PlaneMirror dot{"", 100, 200, 100, 200, 0, 255, 0};
     f = Fill(dot, kFrame, error);
     f.edits[5] = "45";
     Store(f, kFrame, dot);
@@ -310,7 +314,7 @@ TEST(DialogStoreTest, AngleLeftAsShownChangesNothing) {
 }
 
 TEST(DialogStoreTest, ScaleDividesTheTypedCoordinates) {
-    sjbl prism{};
+    Prism prism{};
     const UserFrame frame{400, 300, 4};
     const EditTexts edits =
         Edits({{1, "-10"}, {2, "6"}, {3, "2"}, {4, "-2"}, {5, "0"}, {7, "0.4"}, {6, "1.5"}});
@@ -321,7 +325,7 @@ TEST(DialogStoreTest, ScaleDividesTheTypedCoordinates) {
 }
 
 TEST(DialogStoreTest, ScaleZeroPutsEveryPointOnTheOrigin) {
-    fxbl glass{};
+    RectangularGlass glass{};
     Store(ElementFields{.edits = Edits({{1, "5"}, {2, "6"}, {3, "7"}, {4, "8"}, {6, "1.5"}})},
           UserFrame{400, 300, 0}, glass);
     EXPECT_EQ(std::make_tuple(glass.x1, glass.y1, glass.x2, glass.y2),
@@ -329,7 +333,7 @@ TEST(DialogStoreTest, ScaleZeroPutsEveryPointOnTheOrigin) {
 }
 
 TEST(DialogStoreTest, MirrorRecomputesItsArcEnds) {
-    tmj mirror{};
+    SphericalMirror mirror{};
     Store(ElementFields{.edits = Arc("-60", "60")}, kFrame, mirror);
     EXPECT_EQ(std::make_tuple(mirror.cx, mirror.cy, mirror.r, mirror.f),
               std::make_tuple(400.f, 300.f, 100.f, 50.f));
@@ -343,11 +347,11 @@ TEST(DialogStoreTest, MirrorRecomputesItsArcEnds) {
 }
 
 TEST(DialogStoreTest, DegreesRoundTripThroughTheMirrorDialog) {
-    tmj mirror{};
+    SphericalMirror mirror{};
     mirror.r = 10, mirror.fromAngle = 0.25f, mirror.toAngle = 1.5f;
     LineAngleError error;
     const ElementFields f = Fill(mirror, kFrame, error);
-    tmj again{};
+    SphericalMirror again{};
     Store(f, kFrame, again);
     EXPECT_EQ(again.fromAngle, mirror.fromAngle);
     EXPECT_EQ(again.toAngle, mirror.toAngle);
@@ -376,7 +380,7 @@ TEST_P(DialogAnnotationBoxTest, BoxEnclosesTheMeasuredText) {
     f.fontSize = 14;
     f.color = PackColor(1, 2, 3);
     RecordingCanvas screen;
-    text note{};
+    Note note{};
     Store(f, c.frame, screen, note);
     EXPECT_EQ(std::make_tuple(note.x1, note.y1, note.x2, note.y2),
               std::make_tuple(c.left, c.top, c.right, c.bottom));
@@ -418,7 +422,7 @@ TEST_P(SingleLineTextTest, AnnotationStoresItsTextAndFontOnOneLine) {
     f.fontName = "Font" + c.typed;
     f.fontSize = 10;
     RecordingCanvas screen;
-    text note{};
+    Note note{};
     Store(f, kFrame, screen, note);
     EXPECT_EQ(note.label, Utf8ToLocal(c.stored));
     EXPECT_EQ(note.fontName, Utf8ToLocal("Font" + c.stored));
@@ -437,7 +441,7 @@ INSTANTIATE_TEST_SUITE_P(Breaks, SingleLineTextTest,
                                          SingleLineCase{"tab\tstays", "tab\tstays"}));
 
 TEST(DialogExperimentTest, FillShowsTheOriginInPixelsTheScaleAndThePace) {
-    TForm1State s;
+    WorkAreaState s;
     s.originX = 400, s.originY = -3, s.scale = 25, s.slowSteps = 100;
     const ExperimentFields f = Fill(s);
     EXPECT_EQ(f.edits[1], "400");
@@ -462,11 +466,11 @@ class DialogExperimentStoreTest : public testing::TestWithParam<ExperimentCase> 
 
 TEST_P(DialogExperimentStoreTest, TakesOriginScaleAndPace) {
     const ExperimentCase& c = GetParam();
-    TForm1State s;
+    WorkAreaState s;
     s.originX = 400, s.originY = 300, s.scale = 1, s.slowSteps = 100;
     ExperimentFields f = Fill(s);
     f.edits[1] = c.x, f.edits[2] = c.y, f.edits[3] = c.scaleText, f.slowSteps = c.slowSteps;
-    ASSERT_FALSE(CheckSy(f.edits));
+    ASSERT_FALSE(CheckExperiment(f.edits));
     Store(f, s);
     EXPECT_EQ(std::make_tuple(s.originX, s.originY, s.scale, s.slowSteps),
               std::make_tuple(c.originX, c.originY, c.scale, c.slowSteps));
@@ -478,11 +482,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, DialogExperimentStoreTest,
                                          ExperimentCase{"+5", "600", " 20", 100, 5, 600, 20}));
 
 TEST(DialogExperimentTest, MultiLineDescriptionRoundTrips) {
-    TForm1State s;
+    WorkAreaState s;
     s.description = Utf8ToLocal("凸透镜成像\r\n\r\n物距 u > 2f\r\n");
     const ExperimentFields f = Fill(s);
     EXPECT_EQ(f.memo, "凸透镜成像\n\n物距 u > 2f\n");
-    TForm1State back;
+    WorkAreaState back;
     Store(f, back);
     EXPECT_EQ(back.description, s.description);
 }

@@ -88,12 +88,12 @@ bool ShowsWholeText(QLineEdit* box) {
 class DialogsWindowTest : public testing::Test {
   protected:
     void SetUp() override {
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<MainWindow>();
         form_->show();
-        TForm1State& s = state();
+        WorkAreaState& s = state();
         s.originX = 400, s.originY = 300;
-        s.allgx.count = 1;
-        s.allgx.item[0] = gx{"", 100, 200, 200, 200, 1, 255, 0, 0};
+        s.lightRays.count = 1;
+        s.lightRays.item[0] = LightRay{"", 100, 200, 200, 200, 1, 255, 0, 0};
         form_->ReDraw();
         // A dialog that a test fails to close must not hang the run.
         watchdog_.setSingleShot(true);
@@ -104,7 +104,7 @@ class DialogsWindowTest : public testing::Test {
         watchdog_.start(10000);
     }
 
-    TForm1State& state() { return form_->state(); }
+    WorkAreaState& state() { return form_->state(); }
     QColor Pixel(int x, int y) const { return form_->bitmap().pixelColor(x, y); }
     void Select(int kind, int index = 0) {
         state().selKind = kind;
@@ -116,12 +116,12 @@ class DialogsWindowTest : public testing::Test {
         form_->PropertiesCommand();
     }
 
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
     QTimer watchdog_;
 };
 
 TEST_F(DialogsWindowTest, RayEditedThroughItsDialog) {
-    Select(kRay);
+    Select(kLightRay);
     state().activeTool = 3, state().dragMode = 1;
     EXPECT_EQ(Pixel(250, 200), QColor(Qt::black));
     Properties([](PropertyForm* d) {
@@ -137,7 +137,7 @@ TEST_F(DialogsWindowTest, RayEditedThroughItsDialog) {
         Type(d, 6, "1.5");
         Click(d, "Button1");
     });
-    const gx& ray = state().allgx.item[0];
+    const LightRay& ray = state().lightRays.item[0];
     EXPECT_EQ(ray.x2, 300);
     EXPECT_EQ(ray.y2, 200);
     EXPECT_EQ(ray.nFactor, 1.5f);
@@ -148,7 +148,7 @@ TEST_F(DialogsWindowTest, RayEditedThroughItsDialog) {
 }
 
 TEST_F(DialogsWindowTest, CancelAfterMovingTheBarsKeepsTheColour) {
-    Select(kRay);
+    Select(kLightRay);
     state().dragMode = 2;
     Properties([](PropertyForm* d) {
         Bar(d, 2)->setValue(200);
@@ -158,7 +158,7 @@ TEST_F(DialogsWindowTest, CancelAfterMovingTheBarsKeepsTheColour) {
         Type(d, 1, "0");
         Click(d, "Button2");
     });
-    const gx& ray = state().allgx.item[0];
+    const LightRay& ray = state().lightRays.item[0];
     EXPECT_EQ(std::make_tuple(ray.red, ray.green, ray.blue), std::make_tuple(255, 0, 0));
     EXPECT_EQ(ray.x1, 100);
     EXPECT_EQ(state().dragMode, 0);
@@ -166,7 +166,7 @@ TEST_F(DialogsWindowTest, CancelAfterMovingTheBarsKeepsTheColour) {
 
 // The caption and the swatch beside it both open the colour chooser.
 TEST_F(DialogsWindowTest, ColourChosenByClickingTheColourLabelOrSwatch) {
-    Select(kRay);
+    Select(kLightRay);
     Properties([](PropertyForm* d) {
         for (auto [clicked, chosen] :
              {std::pair{"Label5", QColor(10, 20, 30)}, std::pair{"Shape1", QColor(40, 50, 60)}}) {
@@ -182,7 +182,7 @@ TEST_F(DialogsWindowTest, ColourChosenByClickingTheColourLabelOrSwatch) {
         }
         Click(d, "Button1");
     });
-    const gx& ray = state().allgx.item[0];
+    const LightRay& ray = state().lightRays.item[0];
     EXPECT_EQ(std::make_tuple(ray.red, ray.green, ray.blue), std::make_tuple(40, 50, 60));
 }
 
@@ -190,10 +190,10 @@ TEST_F(DialogsWindowTest, ColourChosenByClickingTheColourLabelOrSwatch) {
 // colour and the swatch beside it shows the element's colour inside a frame in that
 // text colour.
 TEST_F(DialogsWindowTest, ColourCaptionInTextColourWithSwatchInElementColour) {
-    Select(kRay);
+    Select(kLightRay);
     for (QColor colour :
          {QColor(200, 200, 255), QColor(128, 128, 128), QColor(255, 255, 255), QColor(0, 0, 0)}) {
-        gx& ray = state().allgx.item[0];
+        LightRay& ray = state().lightRays.item[0];
         ray.red = colour.red(), ray.green = colour.green(), ray.blue = colour.blue();
         Properties([colour](PropertyForm* d) {
             const QColor text = d->palette().color(QPalette::WindowText);
@@ -210,8 +210,8 @@ TEST_F(DialogsWindowTest, ColourCaptionInTextColourWithSwatchInElementColour) {
 // The angle box of a ray drawn downwards holds all of "270.000000683245", which can
 // be selected and copied; a new angle typed over it turns the ray about its start.
 TEST_F(DialogsWindowTest, AngleIsShownWholeCanBeCopiedAndTyped) {
-    state().allgx.item[0] = gx{"", 100, 200, 100, 300, 1, 255, 0, 0};
-    Select(kRay);
+    state().lightRays.item[0] = LightRay{"", 100, 200, 100, 300, 1, 255, 0, 0};
+    Select(kLightRay);
     QApplication::clipboard()->clear();
     Properties([](PropertyForm* d) {
         QLineEdit* angle = Edit(d, 5);
@@ -226,14 +226,14 @@ TEST_F(DialogsWindowTest, AngleIsShownWholeCanBeCopiedAndTyped) {
         Click(d, "Button1");
     });
     EXPECT_EQ(QApplication::clipboard()->text(), "270.000000683245");
-    const gx& ray = state().allgx.item[0];
+    const LightRay& ray = state().lightRays.item[0];
     EXPECT_EQ(std::make_tuple(ray.x1, ray.y1), std::make_tuple(100.f, 200.f));
     EXPECT_FLOAT_EQ(ray.x2, 0);
     EXPECT_NEAR(ray.y2, 200, 1e-4);
 }
 
 TEST_F(DialogsWindowTest, RefusedEntryKeepsTheDialogOpenOnTheBox) {
-    Select(kRay);
+    Select(kLightRay);
     Properties([](PropertyForm* d) {
         Type(d, 6, "0.99");
         QString message;
@@ -248,7 +248,7 @@ TEST_F(DialogsWindowTest, RefusedEntryKeepsTheDialogOpenOnTheBox) {
         EXPECT_EQ(Edit(d, 6)->text(), "0.99");
         Click(d, "Button2");
     });
-    EXPECT_EQ(state().allgx.item[0].nFactor, 1);
+    EXPECT_EQ(state().lightRays.item[0].nFactor, 1);
 }
 
 struct DispatchCase {
@@ -265,13 +265,14 @@ class DialogsDispatchTest : public DialogsWindowTest,
 
 // Every kind has a record at index 0 of its table, so each dialog opens.
 TEST_P(DialogsDispatchTest, SelectedKindOpensItsDialogWithItsCaption) {
-    TForm1State& s = state();
-    for (int* count :
-         {&s.allfxbl.count, &s.allsjbl.count, &s.alllxt.count, &s.alllxa.count, &s.alltmj.count,
-          &s.allamj.count, &s.alljz.count, &s.allline.count, &s.alltext.count})
+    WorkAreaState& s = state();
+    for (int* count : {&s.rectangularGlasses.count, &s.prisms.count, &s.convexLenses.count,
+                       &s.concaveLenses.count, &s.convexMirrors.count, &s.concaveMirrors.count,
+                       &s.planeMirrors.count, &s.plainLines.count, &s.notes.count})
         *count = 1;
     // Segments of some length: coincident ends have no direction to show.
-    s.alllxt.item[0].x2 = s.alllxa.item[0].x2 = s.alljz.item[0].x2 = s.allline.item[0].x2 = 10;
+    s.convexLenses.item[0].x2 = s.concaveLenses.item[0].x2 = s.planeMirrors.item[0].x2 =
+        s.plainLines.item[0].x2 = 10;
     s.selKind = GetParam().kind;
     QString caption;
     Properties([&](PropertyForm* d) {
@@ -283,12 +284,12 @@ TEST_P(DialogsDispatchTest, SelectedKindOpensItsDialogWithItsCaption) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, DialogsDispatchTest,
-    testing::Values(DispatchCase{kNone, "实验属性"}, DispatchCase{kRay, "光线"},
-                    DispatchCase{kRectGlass, "方形介质"}, DispatchCase{kTriGlass, "三角介质"},
+    testing::Values(DispatchCase{kNone, "实验属性"}, DispatchCase{kLightRay, "光线"},
+                    DispatchCase{kRectangularGlass, "方形介质"}, DispatchCase{kPrism, "三角介质"},
                     DispatchCase{kConvexLens, "理想凸透镜"},
                     DispatchCase{kConcaveLens, "理想凹透镜"}, DispatchCase{kConvexMirror, "凸面镜"},
                     DispatchCase{kConcaveMirror, "凹面镜"}, DispatchCase{kPlaneMirror, "镜子"},
-                    DispatchCase{kPlainLine, "普通线段属性"}, DispatchCase{kAnnotation, "注释"},
+                    DispatchCase{kPlainLine, "普通线段属性"}, DispatchCase{kNote, "注释"},
                     // The lens dialog shown for a concave lens, then for a convex one.
                     DispatchCase{kConvexLens, "理想凸透镜"}),
     [](const testing::TestParamInfo<DispatchCase>& test) {
@@ -296,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(DialogsWindowTest, ReservedKindOpensNothing) {
-    state().selKind = kThickConvex;
+    state().selKind = kThickConvexLens;
     state().activeTool = 4;
     form_->PropertiesCommand();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -304,8 +305,9 @@ TEST_F(DialogsWindowTest, ReservedKindOpensNothing) {
 }
 
 TEST_F(DialogsWindowTest, MirrorColourBarsWorkLikeTheOthers) {
-    state().alltmj.count = 1;
-    state().alltmj.item[0] = tmj{"", 400, 300, 100, 0, 1, 500, 300, 0, 0, 0, 0, 255, 0};
+    state().convexMirrors.count = 1;
+    state().convexMirrors.item[0] =
+        SphericalMirror{"", 400, 300, 100, 0, 1, 500, 300, 0, 0, 0, 0, 255, 0};
     Select(kConvexMirror);
     Properties([](PropertyForm* d) {
         EXPECT_EQ(Edit(d, 1)->text(), "400");
@@ -315,7 +317,7 @@ TEST_F(DialogsWindowTest, MirrorColourBarsWorkLikeTheOthers) {
         Type(d, 5, "60");
         Click(d, "Button1");
     });
-    const tmj& m = state().alltmj.item[0];
+    const SphericalMirror& m = state().convexMirrors.item[0];
     EXPECT_EQ(std::make_tuple(m.red, m.green, m.blue), std::make_tuple(0, 255, 128));
     EXPECT_FLOAT_EQ(m.xs, 450);
     EXPECT_FLOAT_EQ(m.xe, 450);
@@ -325,9 +327,9 @@ class AnnotationDialogTest : public DialogsWindowTest {
   protected:
     void SetUp() override {
         DialogsWindowTest::SetUp();
-        state().alltext.count = 1;
-        state().alltext.item[0] = text{"A", 100, 100, 110, 110, 0, 255, 0, 16, "DejaVu Sans"};
-        Select(kAnnotation);
+        state().notes.count = 1;
+        state().notes.item[0] = Note{"A", 100, 100, 110, 110, 0, 255, 0, 16, "DejaVu Sans"};
+        Select(kNote);
     }
 };
 
@@ -341,7 +343,7 @@ TEST_F(AnnotationDialogTest, BoxIsTheTextExtentInItsFont) {
         Type(d, 5, "Wide text");
         Click(d, "Button1");
     });
-    const text& note = state().alltext.item[0];
+    const Note& note = state().notes.item[0];
     EXPECT_EQ(note.label, "Wide text");
     EXPECT_EQ(std::make_tuple(note.x1, note.y1), std::make_tuple(150.f, 150.f));
     EXPECT_EQ(note.fontName, "DejaVu Sans");
@@ -388,7 +390,7 @@ TEST_F(AnnotationDialogTest, EmptyTextAndFractionalCornerAreRefused) {
         EXPECT_TRUE(d->isVisible());
         Click(d, "Button2");
     });
-    EXPECT_EQ(state().alltext.item[0].label, "A");
+    EXPECT_EQ(state().notes.item[0].label, "A");
 }
 
 // Text pasted with line breaks into the annotation's text box is kept on one line,
@@ -400,7 +402,7 @@ TEST_F(AnnotationDialogTest, PastedLineBreaksBecomeSpaces) {
         Edit(d, 5)->paste();
         Click(d, "Button1");
     });
-    EXPECT_EQ(state().alltext.item[0].label, Utf8ToLocal("第一行 第二行 "));
+    EXPECT_EQ(state().notes.item[0].label, Utf8ToLocal("第一行 第二行 "));
 }
 
 TEST_F(DialogsWindowTest, ExperimentDialogTakesOriginScalePaceAndDescription) {
@@ -469,9 +471,12 @@ TEST_P(DialogLayoutTest, NumberBoxesHoldWholeNumbersAndNothingOverlaps) {
     const InterfaceLanguageScope language(GetParam());
     QWidget owner;
     PropertyDialogs dialogs(&owner);
-    const std::vector<PropertyForm*> forms = {dialogs.GxForm,  dialogs.FxblForm, dialogs.SjblForm,
-                                              dialogs.TjForm,  dialogs.JzForm,   dialogs.XdForm,
-                                              dialogs.QmjForm, dialogs.TextForm, dialogs.SyForm};
+    const std::vector<PropertyForm*> forms = {
+        dialogs.lightRayDialog,        dialogs.rectangularGlassDialog,
+        dialogs.prismDialog,           dialogs.lensDialog,
+        dialogs.planeMirrorDialog,     dialogs.plainLineDialog,
+        dialogs.sphericalMirrorDialog, dialogs.noteDialog,
+        dialogs.experimentDialog};
     const QStringList widest = {"-0.000123456789012345", "-0.000888888888888888",
                                 "-1.40129846432482E-45", "339.443954780454", "270.000000683019"};
     const std::vector<PropertyForm*> elementForms(forms.begin(), forms.begin() + 7);
@@ -580,24 +585,24 @@ TEST(DialogTextsTest, CaptionsLabelsAndButtonsInEitherLanguage) {
     QWidget owner;
     PropertyDialogs dialogs(&owner);
     const DialogTextsCase cases[] = {
-        {dialogs.GxForm,
+        {dialogs.lightRayDialog,
          {"光线", with(zhColour, {"X1:", "Y1:", "角度:", "折射率倍数:", "X2:", "Y2:"}), "确认(&O)",
           "取消(&C)"},
          {"Ray", with(enColour, {"X1:", "Y1:", "Angle:", "Index factor:", "X2:", "Y2:"}), "&OK",
           "&Cancel"}},
-        {dialogs.QmjForm,
+        {dialogs.sphericalMirrorDialog,
          {"凸面镜", with(zhColour, {"角度:", "X1:", "Y1:", "焦距:", "从", "到", "r:"}), "确认(&O)",
           "取消(&C)"},
          {"Convex mirror",
           with(enColour, {"Angle:", "X1:", "Y1:", "Focal length:", "from", "to", "r:"}), "&OK",
           "&Cancel"}},
-        {dialogs.TextForm,
+        {dialogs.noteDialog,
          {"注释", {"X1:", "Y1:", "X2:", "Y2:", "文字:", "按此选择字体"}, "确认(&O)", "取消(&C)"},
          {"Note",
           {"X1:", "Y1:", "X2:", "Y2:", "Text:", "Click here to choose the font"},
           "&OK",
           "&Cancel"}},
-        {dialogs.SyForm,
+        {dialogs.experimentDialog,
          {"实验属性",
           {"坐标:", "比例:", "X:", "Y:", "慢速:", "快", "慢", "简介:"},
           "确认(&O)",
@@ -621,9 +626,9 @@ TEST(DialogTextsTest, CaptionsLabelsAndButtonsInEitherLanguage) {
 TEST(DialogTextsTest, AnOpenDialogFollowsALanguageChangeBothWays) {
     QWidget owner;
     PropertyDialogs dialogs(&owner);
-    dialogs.TjForm->SetCaption("Kind", NameOf(kConcaveLens));
-    for (PropertyForm* form :
-         {static_cast<PropertyForm*>(dialogs.GxForm), static_cast<PropertyForm*>(dialogs.TjForm)}) {
+    dialogs.lensDialog->SetCaption("Kind", NameOf(kConcaveLens));
+    for (PropertyForm* form : {static_cast<PropertyForm*>(dialogs.lightRayDialog),
+                               static_cast<PropertyForm*>(dialogs.lensDialog)}) {
         SCOPED_TRACE(form->objectName().toStdString());
         form->show();
         const std::vector<QRect> chineseLayout = LayoutOf(form);
@@ -639,7 +644,7 @@ TEST(DialogTextsTest, AnOpenDialogFollowsALanguageChangeBothWays) {
         EXPECT_EQ(LayoutOf(form), chineseLayout);
         form->hide();
     }
-    EXPECT_EQ(dialogs.TjForm->windowTitle(), "理想凹透镜");
+    EXPECT_EQ(dialogs.lensDialog->windowTitle(), "理想凹透镜");
 }
 
 }  // namespace

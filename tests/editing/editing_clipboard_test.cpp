@@ -31,32 +31,32 @@ class ClipboardTest : public testing::Test {
     }
     bool Delete() { return DeleteSelection(*s, c, error); }
 
-    std::unique_ptr<TForm1State> s = NewScene();
+    std::unique_ptr<WorkAreaState> s = NewScene();
     RecordingCanvas c;
     LineAngleError error;
 };
 
 TEST_F(ClipboardTest, PastedRayLandsAtThePointerAndIsSelected) {
-    Add(s->allgx, Ray(20, 20, 40, 20));
-    Add(s->allgx, gx{"", 100, 100, 150, 120, 1.25f, 10, 20, 30});
-    CopyOf(kRay, 1);
-    EXPECT_EQ(s->clipKind, kRay);
+    Add(s->lightRays, Ray(20, 20, 40, 20));
+    Add(s->lightRays, LightRay{"", 100, 100, 150, 120, 1.25f, 10, 20, 30});
+    CopyOf(kLightRay, 1);
+    EXPECT_EQ(s->clipKind, kLightRay);
     EXPECT_TRUE(c.strokes.empty() && c.shapes.empty());  // copying draws nothing
 
     EXPECT_EQ(PasteAt(300, 200), PasteResult::kPasted);
-    ASSERT_EQ(s->allgx.count, 3);
-    const gx& r = s->allgx.item[2];
+    ASSERT_EQ(s->lightRays.count, 3);
+    const LightRay& r = s->lightRays.item[2];
     EXPECT_EQ(r.x1, 300);
     EXPECT_EQ(r.y1, 200);
     EXPECT_EQ(r.x2, 350);
     EXPECT_EQ(r.y2, 220);
     EXPECT_EQ(r.nFactor, 1.25f);
     EXPECT_EQ(PackColor(r.red, r.green, r.blue), PackColor(10, 20, 30));
-    EXPECT_EQ(s->selKind, kRay);
-    EXPECT_EQ(s->allgx.sel, 2);
+    EXPECT_EQ(s->selKind, kLightRay);
+    EXPECT_EQ(s->lightRays.sel, 2);
     EXPECT_TRUE(Repainted(c));
     // The original stays where it was.
-    EXPECT_EQ(s->allgx.item[1].x1, 100);
+    EXPECT_EQ(s->lightRays.item[1].x1, 100);
 }
 
 // A stored number of the pasted element, exact unless `within` says otherwise.
@@ -78,8 +78,8 @@ struct StoredValues {
 struct PasteCase {
     const char* name;
     int kind;
-    void (*addOriginal)(TForm1State&);  // slot 0 of the kind's table
-    std::vector<Expected> pasted;       // slot 1 after pasting at (200, 300)
+    void (*addOriginal)(WorkAreaState&);  // slot 0 of the kind's table
+    std::vector<Expected> pasted;         // slot 1 after pasting at (200, 300)
     std::vector<std::string> texts = {};
 };
 
@@ -110,126 +110,130 @@ TEST_P(PasteShapeTest, PasteKeepsTheShapeOfEveryKind) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryKind, PasteShapeTest,
-    testing::Values(
-        PasteCase{"Prism",
-                  kTriGlass,
-                  [](TForm1State& st) { Add(st.allsjbl, Prism(10, 10, 30.5f, 40, -10.25f, 40)); },
-                  {{200}, {300}, {220.5f}, {330}, {179.75f}, {330}, {1.5f}}},
-        PasteCase{"Block",
-                  kRectGlass,
-                  [](TForm1State& st) { Add(st.allfxbl, Block(10, 10, 60.75f, 30.5f)); },
-                  {{200}, {300}, {250.75f}, {320.5f}, {1.5f}}},
-        PasteCase{"Note",
-                  kAnnotation,
-                  [](TForm1State& st) { Add(st.alltext, Note(10, 10, 42, 26)); },
-                  {{200}, {300}, {232}, {316}},
-                  {"note", "宋体"}},
-        PasteCase{"Lens",
-                  kConvexLens,
-                  [](TForm1State& st) { Add(st.alllxt, Lens(10, 10, 10, 90)); },
-                  {{200}, {300}, {200}, {380}, {50}}},
-        PasteCase{"ConcaveMirror",
-                  kConcaveMirror,
-                  [](TForm1State& st) {
-                      tmj mirror = Mirror(10, 10, 50, 0.5f, 2.5f);
-                      mirror.xs = mirror.ys = mirror.xe = mirror.ye =
-                          0;  // stale ends are not shifted
-                      Add(st.allamj, mirror);
-                  },
-                  {{200},
-                   {300},
-                   {static_cast<float>(200 + 50 * std::cos(0.5)), 1e-3},
-                   {static_cast<float>(300 - 50 * std::sin(0.5)), 1e-3},
-                   {static_cast<float>(200 + 50 * std::cos(2.5)), 1e-3},
-                   {static_cast<float>(300 - 50 * std::sin(2.5)), 1e-3},
-                   {0.5f},
-                   {2.5f},
-                   {50}}}),
+    testing::Values(PasteCase{"Prism",
+                              kPrism,
+                              [](WorkAreaState& st) {
+                                  Add(st.prisms, PrismAt(10, 10, 30.5f, 40, -10.25f, 40));
+                              },
+                              {{200}, {300}, {220.5f}, {330}, {179.75f}, {330}, {1.5f}}},
+                    PasteCase{"Block",
+                              kRectangularGlass,
+                              [](WorkAreaState& st) {
+                                  Add(st.rectangularGlasses, Block(10, 10, 60.75f, 30.5f));
+                              },
+                              {{200}, {300}, {250.75f}, {320.5f}, {1.5f}}},
+                    PasteCase{"Note",
+                              kNote,
+                              [](WorkAreaState& st) { Add(st.notes, NoteAt(10, 10, 42, 26)); },
+                              {{200}, {300}, {232}, {316}},
+                              {"note", "宋体"}},
+                    PasteCase{
+                        "Lens",
+                        kConvexLens,
+                        [](WorkAreaState& st) { Add(st.convexLenses, LensAt(10, 10, 10, 90)); },
+                        {{200}, {300}, {200}, {380}, {50}}},
+                    PasteCase{"ConcaveMirror",
+                              kConcaveMirror,
+                              [](WorkAreaState& st) {
+                                  SphericalMirror mirror = Mirror(10, 10, 50, 0.5f, 2.5f);
+                                  mirror.xs = mirror.ys = mirror.xe = mirror.ye =
+                                      0;  // stale ends are not shifted
+                                  Add(st.concaveMirrors, mirror);
+                              },
+                              {{200},
+                               {300},
+                               {static_cast<float>(200 + 50 * std::cos(0.5)), 1e-3},
+                               {static_cast<float>(300 - 50 * std::sin(0.5)), 1e-3},
+                               {static_cast<float>(200 + 50 * std::cos(2.5)), 1e-3},
+                               {static_cast<float>(300 - 50 * std::sin(2.5)), 1e-3},
+                               {0.5f},
+                               {2.5f},
+                               {50}}}),
     [](const testing::TestParamInfo<PasteCase>& test) { return test.param.name; });
 
 TEST_F(ClipboardTest, TwoPastesWithoutMovingLieOnTopOfEachOther) {
-    Add(s->alljz, Segment(100, 100, 150, 150));
+    Add(s->planeMirrors, Segment(100, 100, 150, 150));
     CopyOf(kPlaneMirror, 0);
     PasteAt(400, 300);
     PasteAt(400, 300);
-    ASSERT_EQ(s->alljz.count, 3);
-    const jz& a = s->alljz.item[1];
-    const jz& b = s->alljz.item[2];
+    ASSERT_EQ(s->planeMirrors.count, 3);
+    const PlaneMirror& a = s->planeMirrors.item[1];
+    const PlaneMirror& b = s->planeMirrors.item[2];
     EXPECT_EQ(std::tie(a.x1, a.y1, a.x2, a.y2), std::tie(b.x1, b.y1, b.x2, b.y2));
     EXPECT_EQ(a.x2, 450);
-    EXPECT_EQ(s->alljz.sel, 2);
+    EXPECT_EQ(s->planeMirrors.sel, 2);
 }
 
 // Only the latest copy counts; the lens tables keep their own clips.
 TEST_F(ClipboardTest, TheLatestCopyIsPasted) {
-    Add(s->alllxa, Lens(100, 100, 100, 200));
-    Add(s->alljz, Segment(300, 100, 350, 150));
+    Add(s->concaveLenses, LensAt(100, 100, 100, 200));
+    Add(s->planeMirrors, Segment(300, 100, 350, 150));
     CopyOf(kConcaveLens, 0);
     CopyOf(kPlaneMirror, 0);
     EXPECT_EQ(s->clipKind, kPlaneMirror);
     PasteAt(500, 500);
-    EXPECT_EQ(s->alllxa.count, 1);
-    EXPECT_EQ(s->alljz.count, 2);
+    EXPECT_EQ(s->concaveLenses.count, 1);
+    EXPECT_EQ(s->planeMirrors.count, 2);
     EXPECT_EQ(s->selKind, kPlaneMirror);
 }
 
 TEST_F(ClipboardTest, DeletingTheMiddleTriangleMovesTheLastDown) {
-    Add(s->allsjbl, Prism(0, 0, 10, 10, 0, 10));
-    Add(s->allsjbl, Prism(100, 0, 110, 10, 100, 10));
-    Add(s->allsjbl, Prism(200, 0, 210, 10, 200, 10));
-    Select(*s, kTriGlass, 1);
+    Add(s->prisms, PrismAt(0, 0, 10, 10, 0, 10));
+    Add(s->prisms, PrismAt(100, 0, 110, 10, 100, 10));
+    Add(s->prisms, PrismAt(200, 0, 210, 10, 200, 10));
+    Select(*s, kPrism, 1);
     EXPECT_TRUE(Delete());
-    EXPECT_EQ(s->allsjbl.count, 2);
-    EXPECT_EQ(s->allsjbl.item[0].x1, 0);
-    EXPECT_EQ(s->allsjbl.item[1].x1, 200);
+    EXPECT_EQ(s->prisms.count, 2);
+    EXPECT_EQ(s->prisms.item[0].x1, 0);
+    EXPECT_EQ(s->prisms.item[1].x1, 200);
     EXPECT_EQ(s->selKind, kNone);
     EXPECT_TRUE(Repainted(c));
 
-    Select(*s, kTriGlass, 1);  // the last one: nothing moves
+    Select(*s, kPrism, 1);  // the last one: nothing moves
     Delete();
-    Select(*s, kTriGlass, 0);  // the only one
+    Select(*s, kPrism, 0);  // the only one
     Delete();
-    EXPECT_EQ(s->allsjbl.count, 0);
+    EXPECT_EQ(s->prisms.count, 0);
 }
 
-// New and Open empty the experiment through ClearQj; Delete removes the element.
+// New and Open empty the experiment through ClearExperiment; Delete removes the element.
 // None of them empties the clipboard.
 TEST_F(ClipboardTest, TheClipboardOutlivesNewAndDelete) {
-    Add(s->allline, Segment(100, 100, 200, 100));
+    Add(s->plainLines, Segment(100, 100, 200, 100));
     CopyOf(kPlainLine, 0);
-    s->ClearQj();
+    s->ClearExperiment();
     EXPECT_EQ(PasteAt(300, 300), PasteResult::kPasted);
-    ASSERT_EQ(s->allline.count, 1);
-    EXPECT_EQ(s->allline.item[0].x1, 300);
-    EXPECT_EQ(s->allline.item[0].x2, 400);
+    ASSERT_EQ(s->plainLines.count, 1);
+    EXPECT_EQ(s->plainLines.item[0].x1, 300);
+    EXPECT_EQ(s->plainLines.item[0].x2, 400);
     EXPECT_EQ(s->selKind, kPlainLine);
 
     Delete();
-    EXPECT_EQ(s->allline.count, 0);
+    EXPECT_EQ(s->plainLines.count, 0);
     EXPECT_EQ(PasteAt(10, 20), PasteResult::kPasted);
-    EXPECT_EQ(s->allline.count, 1);
-    EXPECT_EQ(s->allline.item[0].y1, 20);
+    EXPECT_EQ(s->plainLines.count, 1);
+    EXPECT_EQ(s->plainLines.item[0].y1, 20);
 }
 
 TEST_F(ClipboardTest, PasteIntoAFullTableIsRefused) {
-    for (int i = 0; i < kTableCapacity; ++i) Add(s->allgx, Ray(10, 10.0f + i, 50, 10.0f + i));
-    CopyOf(kRay, 3);
-    Select(*s, kRay, 7);
-    const gx before = s->allgx.item[0];
+    for (int i = 0; i < kTableCapacity; ++i) Add(s->lightRays, Ray(10, 10.0f + i, 50, 10.0f + i));
+    CopyOf(kLightRay, 3);
+    Select(*s, kLightRay, 7);
+    const LightRay before = s->lightRays.item[0];
     EXPECT_EQ(PasteAt(300, 300), PasteResult::kTableFull);
-    EXPECT_EQ(s->allgx.count, kTableCapacity);
-    EXPECT_EQ(s->allgx.sel, 7);  // the selection stays
-    EXPECT_EQ(s->allgx.item[0].x1, before.x1);
+    EXPECT_EQ(s->lightRays.count, kTableCapacity);
+    EXPECT_EQ(s->lightRays.sel, 7);  // the selection stays
+    EXPECT_EQ(s->lightRays.item[0].x1, before.x1);
     EXPECT_FALSE(Repainted(c));
 }
 
 TEST_F(ClipboardTest, NothingToActOn) {
-    Add(s->allgx, Ray(100, 100, 200, 100));
+    Add(s->lightRays, Ray(100, 100, 200, 100));
     CopySelection(*s);  // nothing selected
     EXPECT_EQ(s->clipKind, kNone);
     EXPECT_EQ(PasteAt(300, 300), PasteResult::kNothing);
     EXPECT_FALSE(Delete());
-    EXPECT_EQ(s->allgx.count, 1);
+    EXPECT_EQ(s->lightRays.count, 1);
     EXPECT_TRUE(c.strokes.empty() && c.shapes.empty());
 }
 
@@ -241,17 +245,17 @@ struct MenuCase {
 // The Edit menu as it opens after each step: copy and delete follow the selection,
 // paste the clipboard; properties is always there.
 TEST_F(ClipboardTest, EditMenuStates) {
-    Add(s->allgx, Ray(100, 100, 200, 100));
+    Add(s->lightRays, Ray(100, 100, 200, 100));
     std::vector<std::pair<MenuCase, PopupStates>> seen;
     auto look = [&](MenuCase expected) { seen.push_back({expected, EditMenuStatesOf(*s)}); };
     look({"at start", false, false, false});
-    Select(*s, kRay, 0);
+    Select(*s, kLightRay, 0);
     look({"selected", true, false, true});
     CopySelection(*s);
     look({"copied", true, true, true});
     Delete();
     look({"deleted", false, true, false});
-    s->ClearQj();
+    s->ClearExperiment();
     look({"after New", false, true, false});
     for (const auto& [expected, states] : seen) {
         EXPECT_EQ(states.copy, expected.copy) << expected.what;

@@ -42,7 +42,7 @@ class CreateTest : public testing::Test {
         return n;
     }
 
-    std::unique_ptr<TForm1State> s = NewScene();
+    std::unique_ptr<WorkAreaState> s = NewScene();
     RecordingCanvas c;
     WorkAreaLatches latches;
 };
@@ -56,17 +56,15 @@ struct SegmentCase {
 // and become the selection; both tools are cleared.
 TEST_F(CreateTest, SegmentKindsRunFromTheAnchorToTheRelease) {
     const std::vector<SegmentCase> cases = {
-        {"light ray", kRay},
-        {"convex lens", kConvexLens},
-        {"concave lens", kConcaveLens},
-        {"plane mirror", kPlaneMirror},
+        {"light ray", kLightRay},       {"convex lens", kConvexLens},
+        {"concave lens", kConcaveLens}, {"plane mirror", kPlaneMirror},
         {"plain line", kPlainLine},
     };
     for (const SegmentCase& k : cases) {
         s = NewScene();
-        Add(s->allgx, Ray(10, 10, 20, 10));  // an older element stays in slot 0 of the rays
+        Add(s->lightRays, Ray(10, 10, 20, 10));  // an older element stays in slot 0 of the rays
         const MouseOutcome out = Draw(k.kind, 100, 120, 160, 90);
-        const int index = k.kind == kRay ? 1 : 0;
+        const int index = k.kind == kLightRay ? 1 : 0;
         EXPECT_EQ(Count(k.kind), index + 1) << k.what;
         const HandleList ends = HandlePoints(*s, k.kind, index);
         EXPECT_EQ(ends.points[0].x, 100) << k.what;
@@ -78,26 +76,26 @@ TEST_F(CreateTest, SegmentKindsRunFromTheAnchorToTheRelease) {
         EXPECT_EQ(s->activeTool, 0) << k.what;
         EXPECT_EQ(s->armedTool, 0) << k.what;
         EXPECT_TRUE(out.repainted) << k.what;
-        EXPECT_EQ(out.panels[3].value_or("?"), "") << k.what;  // an old notice goes
+        EXPECT_EQ(out.panels[kNoticePanel].value_or("?"), "") << k.what;  // an old notice goes
     }
     // The two lens tables are kept apart.
     s = NewScene();
     Draw(kConcaveLens, 100, 100, 100, 200);
-    EXPECT_EQ(s->alllxt.count, 0);
-    EXPECT_EQ(s->alllxa.count, 1);
+    EXPECT_EQ(s->convexLenses.count, 0);
+    EXPECT_EQ(s->concaveLenses.count, 1);
 }
 
 TEST_F(CreateTest, TriangleIsIsoscelesWithItsApexAtTheAnchor) {
-    Draw(kTriGlass, 200, 100, 250, 180);
-    ASSERT_EQ(s->allsjbl.count, 1);
-    const sjbl& r = s->allsjbl.item[0];
+    Draw(kPrism, 200, 100, 250, 180);
+    ASSERT_EQ(s->prisms.count, 1);
+    const Prism& r = s->prisms.item[0];
     EXPECT_EQ(r.x1, 200);
     EXPECT_EQ(r.y1, 100);
     EXPECT_EQ(r.x2, 250);
     EXPECT_EQ(r.y2, 180);
     EXPECT_EQ(r.x3, 150);
     EXPECT_EQ(r.y3, 180);
-    EXPECT_EQ(s->selKind, kTriGlass);
+    EXPECT_EQ(s->selKind, kPrism);
 }
 
 TEST_F(CreateTest, SphericalMirrorIsCentredOnTheAnchor) {
@@ -105,7 +103,7 @@ TEST_F(CreateTest, SphericalMirrorIsCentredOnTheAnchor) {
         s = NewScene();
         Draw(kind, 300, 300, 330, 340);
         ASSERT_EQ(Count(kind), 1);
-        const tmj& r = TableOf<tmj>(*s, kind)->item[0];
+        const SphericalMirror& r = TableOf<SphericalMirror>(*s, kind)->item[0];
         EXPECT_EQ(r.cx, 300);
         EXPECT_EQ(r.cy, 300);
         EXPECT_EQ(r.r, 50);
@@ -137,22 +135,22 @@ TEST_F(CreateTest, RectangleIsStoredNormalised) {
     };
     for (const CornerCase& k : cases) {
         s = NewScene();
-        Draw(kRectGlass, k.ax, k.ay, k.rx, k.ry);
-        ASSERT_EQ(s->allfxbl.count, 1) << k.what;
-        const fxbl& r = s->allfxbl.item[0];
+        Draw(kRectangularGlass, k.ax, k.ay, k.rx, k.ry);
+        ASSERT_EQ(s->rectangularGlasses.count, 1) << k.what;
+        const RectangularGlass& r = s->rectangularGlasses.item[0];
         EXPECT_EQ(r.x1, 100) << k.what;
         EXPECT_EQ(r.y1, 150) << k.what;
         EXPECT_EQ(r.x2, 300) << k.what;
         EXPECT_EQ(r.y2, 250) << k.what;
         s->selKind = kNone;
         Down(200, 200);
-        EXPECT_EQ(s->selKind, kRectGlass) << k.what;
+        EXPECT_EQ(s->selKind, kRectangularGlass) << k.what;
         Up(200, 200);
     }
 }
 
 // What the dialog of the element in slot 0 of `kind` says to OK as it is.
-CheckResult DialogCheck(const TForm1State& s, int kind) {
+CheckResult DialogCheck(const WorkAreaState& s, int kind) {
     const UserFrame frame = FrameOf(s);
     LineAngleError error;
     CheckResult result = CheckFailure{0, "no dialog"};
@@ -167,8 +165,8 @@ CheckResult DialogCheck(const TForm1State& s, int kind) {
 // lengths and radius above 0, the arc under half a turn, the note's text and
 // whole-number corner.
 TEST_F(CreateTest, StartingValuesPassTheirDialogsChecks) {
-    for (const int kind : {kRay, kRectGlass, kTriGlass, kConvexLens, kConcaveLens, kConvexMirror,
-                           kConcaveMirror, kPlaneMirror, kPlainLine, kAnnotation}) {
+    for (const int kind : {kLightRay, kRectangularGlass, kPrism, kConvexLens, kConcaveLens,
+                           kConvexMirror, kConcaveMirror, kPlaneMirror, kPlainLine, kNote}) {
         s = NewScene();
         s->originX = 400, s->originY = 300;
         Draw(kind, 100, 100, 200, 150);
@@ -179,21 +177,21 @@ TEST_F(CreateTest, StartingValuesPassTheirDialogsChecks) {
 }
 
 TEST_F(CreateTest, StartingValues) {
-    Draw(kRay, 100, 100, 200, 100);
-    Draw(kRectGlass, 100, 200, 200, 250);
-    Draw(kTriGlass, 100, 300, 150, 350);
+    Draw(kLightRay, 100, 100, 200, 100);
+    Draw(kRectangularGlass, 100, 200, 200, 250);
+    Draw(kPrism, 100, 300, 150, 350);
     Draw(kConvexLens, 300, 100, 300, 200);
     Draw(kPlaneMirror, 400, 100, 400, 200);
     Draw(kPlainLine, 500, 100, 500, 200);
-    const gx& ray = s->allgx.item[0];
+    const LightRay& ray = s->lightRays.item[0];
     EXPECT_EQ(ray.nFactor, 1);
     EXPECT_EQ(PackColor(ray.red, ray.green, ray.blue), PackColor(255, 0, 0));
-    EXPECT_EQ(s->allfxbl.item[0].n, 1.5f);
-    EXPECT_EQ(s->allsjbl.item[0].n, 1.5f);
-    EXPECT_EQ(s->alllxt.item[0].f, 100);
+    EXPECT_EQ(s->rectangularGlasses.item[0].n, 1.5f);
+    EXPECT_EQ(s->prisms.item[0].n, 1.5f);
+    EXPECT_EQ(s->convexLenses.item[0].f, 100);
     // Plane mirrors and plain lines share a record but not a colour.
-    const jz& mirror = s->alljz.item[0];
-    const line& plain = s->allline.item[0];
+    const PlaneMirror& mirror = s->planeMirrors.item[0];
+    const PlainLine& plain = s->plainLines.item[0];
     EXPECT_NE(PackColor(mirror.red, mirror.green, mirror.blue),
               PackColor(plain.red, plain.green, plain.blue));
 }
@@ -201,14 +199,14 @@ TEST_F(CreateTest, StartingValues) {
 // The note's top-left corner is the press; its box is its text as measured on the
 // canvas (8 pixels a byte, 16 high), and the window is asked for its text.
 TEST_F(CreateTest, AnnotationIsPlacedAtThePressAndAsksForItsText) {
-    s->armedTool = kAnnotation;
+    s->armedTool = kNote;
     Down(200, 100);
     c.strokes.clear(), c.shapes.clear();
     Move(260, 140);
     EXPECT_TRUE(c.strokes.empty() && c.shapes.empty());  // no outline
     const MouseOutcome out = Up(260, 140);
-    ASSERT_EQ(s->alltext.count, 1);
-    const text& r = s->alltext.item[0];
+    ASSERT_EQ(s->notes.count, 1);
+    const Note& r = s->notes.item[0];
     EXPECT_EQ(r.x1, 200);
     EXPECT_EQ(r.y1, 100);
     EXPECT_EQ(r.label, Utf8ToLocal("注释"));
@@ -217,11 +215,11 @@ TEST_F(CreateTest, AnnotationIsPlacedAtThePressAndAsksForItsText) {
     EXPECT_EQ(r.x2, 200 + 4 * RecordingCanvas::kCharWidth);
     EXPECT_EQ(r.y2, 100 + RecordingCanvas::kLineHeight);
     EXPECT_TRUE(out.editNewAnnotation);
-    EXPECT_EQ(s->selKind, kAnnotation);
+    EXPECT_EQ(s->selKind, kNote);
     // A click without moving places one too.
-    Draw(kAnnotation, 50, 60, 50, 60);
-    EXPECT_EQ(s->alltext.count, 2);
-    EXPECT_EQ(s->alltext.item[1].x1, 50);
+    Draw(kNote, 50, 60, 50, 60);
+    EXPECT_EQ(s->notes.count, 2);
+    EXPECT_EQ(s->notes.item[1].x1, 50);
 }
 
 struct NothingCase {
@@ -234,15 +232,15 @@ struct NothingCase {
 // press and release without a move draws no outline and leaves no repaint.
 TEST_F(CreateTest, DegenerateGesturesAddNothing) {
     const std::vector<NothingCase> cases = {
-        {"ray clicked", kRay, {{100, 100}}},
-        {"ray drawn out and back", kRay, {{150, 130}, {100, 100}}},
+        {"ray clicked", kLightRay, {{100, 100}}},
+        {"ray drawn out and back", kLightRay, {{150, 130}, {100, 100}}},
         {"plain line clicked", kPlainLine, {{100, 100}}},
-        {"rectangle without width", kRectGlass, {{100, 200}}},
-        {"rectangle without height", kRectGlass, {{200, 100}}},
-        {"triangle without height", kTriGlass, {{160, 100}}},
-        {"triangle without base", kTriGlass, {{100, 160}}},
+        {"rectangle without width", kRectangularGlass, {{100, 200}}},
+        {"rectangle without height", kRectangularGlass, {{200, 100}}},
+        {"triangle without height", kPrism, {{160, 100}}},
+        {"triangle without base", kPrism, {{100, 160}}},
         {"mirror without radius", kConcaveMirror, {{100, 100}}},
-        {"hidden thick lens", kThickConvex, {{150, 150}}},
+        {"hidden thick lens", kThickConvexLens, {{150, 150}}},
     };
     for (const NothingCase& k : cases) {
         s = NewScene();
@@ -251,12 +249,12 @@ TEST_F(CreateTest, DegenerateGesturesAddNothing) {
         c.strokes.clear(), c.shapes.clear();
         for (auto [x, y] : k.path) Move(x, y);
         const MouseOutcome out = Up(k.path.back().first, k.path.back().second);
-        for (const int kind : {kRay, kRectGlass, kTriGlass, kPlainLine, kConcaveMirror})
+        for (const int kind : {kLightRay, kRectangularGlass, kPrism, kPlainLine, kConcaveMirror})
             EXPECT_EQ(Count(kind), 0) << k.what;
         EXPECT_EQ(s->selKind, kNone) << k.what;
         EXPECT_EQ(s->armedTool, 0) << k.what;
         EXPECT_FALSE(out.editNewAnnotation) << k.what;
-        EXPECT_FALSE(out.panels[3]) << k.what;
+        EXPECT_FALSE(out.panels[kNoticePanel]) << k.what;
         if (k.path.size() == 1 && k.path[0] == std::pair(100, 100)) {
             EXPECT_TRUE(c.strokes.empty() && c.shapes.empty()) << k.what;
             EXPECT_FALSE(out.repainted) << k.what;
@@ -267,41 +265,41 @@ TEST_F(CreateTest, DegenerateGesturesAddNothing) {
 // A press on an element with a tool armed selects and moves that element; the
 // tool is used up without creating anything.
 TEST_F(CreateTest, PressOnAnElementMovesItAndUsesTheToolUp) {
-    Add(s->allfxbl, Block(100, 100, 200, 200));
-    s->armedTool = kRectGlass;
+    Add(s->rectangularGlasses, Block(100, 100, 200, 200));
+    s->armedTool = kRectangularGlass;
     Down(150, 150);
     EXPECT_EQ(s->activeTool, 0);
     EXPECT_EQ(s->dragMode, 1);
     Move(170, 160);
     Up(170, 160);
-    ASSERT_EQ(s->allfxbl.count, 1);
-    EXPECT_EQ(s->allfxbl.item[0].x1, 120);
-    EXPECT_EQ(s->allfxbl.item[0].y1, 110);
+    ASSERT_EQ(s->rectangularGlasses.count, 1);
+    EXPECT_EQ(s->rectangularGlasses.item[0].x1, 120);
+    EXPECT_EQ(s->rectangularGlasses.item[0].y1, 110);
     EXPECT_EQ(s->armedTool, 0);
     // The next gesture on empty space creates nothing: the tool has to be chosen again.
     Down(400, 400);
     Move(450, 450);
     Up(450, 450);
-    EXPECT_EQ(s->allfxbl.count, 1);
+    EXPECT_EQ(s->rectangularGlasses.count, 1);
 }
 
 // With 30 of a kind the release adds nothing and panel 3 tells why; no dialog is
 // asked for a note that has no room.
 TEST_F(CreateTest, FullTableAddsNothingAndSaysSo) {
-    for (int i = 0; i < kTableCapacity; ++i) Add(s->allgx, Ray(10, 10.0f + i, 50, 10.0f + i));
+    for (int i = 0; i < kTableCapacity; ++i) Add(s->lightRays, Ray(10, 10.0f + i, 50, 10.0f + i));
     for (int i = 0; i < kTableCapacity; ++i)
-        Add(s->alltext, Note(700, 10.0f * i, 750, 10.0f * i + 8));
-    const MouseOutcome ray = Draw(kRay, 100, 300, 200, 300);
-    EXPECT_EQ(s->allgx.count, kTableCapacity);
-    EXPECT_EQ(ray.panels[3].value_or(""), kTableFullNotice);
+        Add(s->notes, NoteAt(700, 10.0f * i, 750, 10.0f * i + 8));
+    const MouseOutcome ray = Draw(kLightRay, 100, 300, 200, 300);
+    EXPECT_EQ(s->lightRays.count, kTableCapacity);
+    EXPECT_EQ(ray.panels[kNoticePanel].value_or(""), kTableFullNotice);
     EXPECT_EQ(s->selKind, kNone);
     EXPECT_EQ(s->armedTool, 0);
     EXPECT_TRUE(ray.repainted);  // the outline goes
 
-    const MouseOutcome note = Draw(kAnnotation, 100, 400, 100, 400);
-    EXPECT_EQ(s->alltext.count, kTableCapacity);
+    const MouseOutcome note = Draw(kNote, 100, 400, 100, 400);
+    EXPECT_EQ(s->notes.count, kTableCapacity);
     EXPECT_FALSE(note.editNewAnnotation);
-    EXPECT_EQ(note.panels[3].value_or(""), kTableFullNotice);
+    EXPECT_EQ(note.panels[kNoticePanel].value_or(""), kTableFullNotice);
 }
 
 struct AngleCase {
@@ -319,21 +317,21 @@ TEST_F(CreateTest, SegmentOutlineShowsItsDirection) {
     };
     for (const AngleCase& k : cases) {
         s = NewScene();
-        s->armedTool = kRay;
+        s->armedTool = kLightRay;
         Down(100, 100);
-        EXPECT_EQ(Move(k.x, k.y).panels[2].value_or(""), k.text);
+        EXPECT_EQ(Move(k.x, k.y).panels[kAnglePanel].value_or(""), k.text);
     }
-    EXPECT_FALSE(Move(100, 100).panels[2]);
+    EXPECT_FALSE(Move(100, 100).panels[kAnglePanel]);
     Up(100, 100);
-    s->armedTool = kRectGlass;
+    s->armedTool = kRectangularGlass;
     Down(100, 100);
-    EXPECT_FALSE(Move(150, 150).panels[2]);  // boxes have no direction
+    EXPECT_FALSE(Move(150, 150).panels[kAnglePanel]);  // boxes have no direction
 }
 
 // Each move erases the outline at the last drawn point and draws the new one, in
 // exclusive-or with a red pen; a move onto the last drawn point draws nothing.
 TEST_F(CreateTest, OutlinesFollowThePointer) {
-    s->armedTool = kRay;
+    s->armedTool = kLightRay;
     Down(100, 100);
     c.strokes.clear(), c.shapes.clear();
     Move(150, 120);
@@ -351,7 +349,7 @@ TEST_F(CreateTest, OutlinesFollowThePointer) {
     EXPECT_EQ(c.pen().mode, PenMode::kCopy);
 
     // The triangle, mirrored about the vertical through the apex.
-    s->armedTool = kTriGlass;
+    s->armedTool = kPrism;
     Down(200, 100);
     c.strokes.clear();
     Move(250, 180);
@@ -363,7 +361,7 @@ TEST_F(CreateTest, OutlinesFollowThePointer) {
     Up(250, 180);
 
     // Rectangles as drawn, mirrors as the full circle around the anchor.
-    s->armedTool = kRectGlass;
+    s->armedTool = kRectangularGlass;
     Down(300, 250);
     c.shapes.clear();
     Move(100, 150);
@@ -392,7 +390,7 @@ TEST_F(CreateTest, EscCancelsTheCreationUnderWayOrTheArmedTool) {
         bool pressed;
     };
     for (const Case k :
-         {Case{"ray drawn", kRay, true}, Case{"glass drawn", kRectGlass, true},
+         {Case{"ray drawn", kLightRay, true}, Case{"glass drawn", kRectangularGlass, true},
           Case{"mirror drawn", kConcaveMirror, true}, Case{"lens armed", kConvexLens, false}}) {
         SCOPED_TRACE(k.what);
         s = NewScene();

@@ -31,12 +31,12 @@ class DragTest : public testing::Test {
         Up(path.back().first, path.back().second);
     }
 
-    std::unique_ptr<TForm1State> s = NewScene();
+    std::unique_ptr<WorkAreaState> s = NewScene();
     RecordingCanvas c;
     WorkAreaLatches latches;
 };
 
-void ExpectSegment(const gx& r, float x1, float y1, float x2, float y2) {
+void ExpectSegment(const LightRay& r, float x1, float y1, float x2, float y2) {
     EXPECT_EQ(r.x1, x1);
     EXPECT_EQ(r.y1, y1);
     EXPECT_EQ(r.x2, x2);
@@ -44,26 +44,26 @@ void ExpectSegment(const gx& r, float x1, float y1, float x2, float y2) {
 }
 
 TEST_F(DragTest, MovedRayLandsOnWholePixelsAndKeepsItsShape) {
-    Add(s->allgx, Ray(100.5f, 50, 200.5f, 50));
+    Add(s->lightRays, Ray(100.5f, 50, 200.5f, 50));
     Drag(150, 50, {{155, 55}, {160, 60}});
-    ExpectSegment(s->allgx.item[0], 111, 60, 211, 60);
+    ExpectSegment(s->lightRays.item[0], 111, 60, 211, 60);
     EXPECT_EQ(s->dragMode, 0);
     EXPECT_TRUE(Repainted(c));
 }
 
 TEST_F(DragTest, ClickWithoutMovingSnapsTheReferencePoint) {
-    Add(s->allgx, Ray(100.7f, 50.2f, 200.7f, 50.2f));
+    Add(s->lightRays, Ray(100.7f, 50.2f, 200.7f, 50.2f));
     Down(150, 51);
     EXPECT_EQ(s->grabDX, 49);
     EXPECT_EQ(s->grabDY, 0);
     Up(150, 51);
-    ExpectSegment(s->allgx.item[0], 101, 51, 201, 51);
+    ExpectSegment(s->lightRays.item[0], 101, 51, 201, 51);
 }
 
 // Without live mode the record stays until the release; the outline is erased
 // where it was last drawn and drawn again at the pointer, exclusive-or.
 TEST_F(DragTest, MoveOutlineFollowsThePointer) {
-    Add(s->allgx, Ray(100.5f, 50, 200.5f, 50));
+    Add(s->lightRays, Ray(100.5f, 50, 200.5f, 50));
     Down(150, 50);
     c.strokes.clear();
     const MouseOutcome out = Move(160, 60);
@@ -74,13 +74,13 @@ TEST_F(DragTest, MoveOutlineFollowsThePointer) {
     EXPECT_FALSE(out.repainted);
     EXPECT_FALSE(out.run);
     EXPECT_EQ(s->lastX, 160);
-    ExpectSegment(s->allgx.item[0], 100.5f, 50, 200.5f, 50);
+    ExpectSegment(s->lightRays.item[0], 100.5f, 50, 200.5f, 50);
 }
 
 TEST_F(DragTest, MoveOutlinesOfBoxesTrianglesAndMirrors) {
-    Add(s->allfxbl, Block(100.5f, 100, 200, 150.5f));  // grab size 99 by 50
-    Add(s->allsjbl, Prism(300, 300, 400, 300, 350, 200));
-    Add(s->alltmj, Mirror(600, 300, 50, 0, 1.5f));
+    Add(s->rectangularGlasses, Block(100.5f, 100, 200, 150.5f));  // grab size 99 by 50
+    Add(s->prisms, PrismAt(300, 300, 400, 300, 350, 200));
+    Add(s->convexMirrors, Mirror(600, 300, 50, 0, 1.5f));
 
     Down(150, 120);  // grab offset (49, 20)
     c.shapes.clear();
@@ -113,15 +113,15 @@ TEST_F(DragTest, MoveOutlinesOfBoxesTrianglesAndMirrors) {
 }
 
 TEST_F(DragTest, MovesOfEveryShapeAtTheRelease) {
-    Add(s->allsjbl, Prism(300.5f, 300, 400, 300, 350, 200.5f));
+    Add(s->prisms, PrismAt(300.5f, 300, 400, 300, 350, 200.5f));
     Drag(350, 280, {{360, 290}});  // offset (49, -20): reference point to (311, 310)
-    const sjbl& t = s->allsjbl.item[0];
+    const Prism& t = s->prisms.item[0];
     EXPECT_EQ((std::vector<float>{t.x1, t.y1, t.x2, t.y2, t.x3, t.y3}),
               (std::vector<float>{311, 310, 410.5f, 310, 360.5f, 210.5f}));
 
-    Add(s->alltext, Note(100.5f, 100, 200.2f, 120.9f));
+    Add(s->notes, NoteAt(100.5f, 100, 200.2f, 120.9f));
     Drag(150, 110, {{170, 130}});  // offset (49, 10), size (99, 20)
-    const text& n = s->alltext.item[0];
+    const Note& n = s->notes.item[0];
     EXPECT_EQ((std::vector<float>{n.x1, n.y1, n.x2, n.y2}),
               (std::vector<float>{121, 120, 220, 140}));
 }
@@ -132,11 +132,11 @@ TEST_F(DragTest, SphericalMirrorMovedByTen) {
     for (int kind : {kConvexMirror, kConcaveMirror}) {
         auto fresh = NewScene();
         s.swap(fresh);
-        Table<tmj>& mirrors = *TableOf<tmj>(*s, kind);
+        Table<SphericalMirror>& mirrors = *TableOf<SphericalMirror>(*s, kind);
         Add(mirrors, Mirror(300, 300, 80, 0.3f, 1.2f));
-        const tmj before = mirrors.item[0];
+        const SphericalMirror before = mirrors.item[0];
         Drag(380, 300, {{385, 300}, {390, 300}});
-        const tmj& m = mirrors.item[0];
+        const SphericalMirror& m = mirrors.item[0];
         EXPECT_EQ(m.cx, 310);
         EXPECT_EQ(m.cy, 300);
         EXPECT_EQ(m.r, before.r);
@@ -150,22 +150,22 @@ TEST_F(DragTest, SphericalMirrorMovedByTen) {
 }
 
 TEST_F(DragTest, ElementsCanLeaveTheWorkArea) {
-    Add(s->allgx, Ray(700, 100, 780, 100));
+    Add(s->lightRays, Ray(700, 100, 780, 100));
     Drag(740, 100, {{900, 650}});
-    ExpectSegment(s->allgx.item[0], 860, 650, 940, 650);
+    ExpectSegment(s->lightRays.item[0], 860, 650, 940, 650);
 }
 
 // An element that reaches far beyond the work area is grabbed from as far away as
 // an int reaches; its move and its outline stay on that side instead of wrapping.
 TEST_F(DragTest, FarReachingElementsMoveWithinTheIntegerRange) {
     constexpr int kMost = std::numeric_limits<int>::max();
-    Add(s->allgx, Ray(3e38f, 100, -3e38f, 100));
+    Add(s->lightRays, Ray(3e38f, 100, -3e38f, 100));
     Down(180, 100);
     ASSERT_EQ(s->grabDX, std::numeric_limits<int>::min());
     Up(190, 100);
-    EXPECT_EQ(s->allgx.item[0].x1, static_cast<float>(kMost));
+    EXPECT_EQ(s->lightRays.item[0].x1, static_cast<float>(kMost));
 
-    Add(s->allfxbl, Block(100, 200, 3e38f, 300));
+    Add(s->rectangularGlasses, Block(100, 200, 3e38f, 300));
     Down(180, 250);
     ASSERT_EQ(s->grabW, kMost);
     c.shapes.clear();
@@ -175,12 +175,12 @@ TEST_F(DragTest, FarReachingElementsMoveWithinTheIntegerRange) {
 }
 
 TEST_F(DragTest, GrabbedRayEndLandsOnTheReleasePixel) {
-    Add(s->allgx, Ray(100.5f, 100.5f, 200.5f, 100.5f));
-    Select(*s, kRay, 0);
+    Add(s->lightRays, Ray(100.5f, 100.5f, 200.5f, 100.5f));
+    Select(*s, kLightRay, 0);
     Drag(200, 100, {{250, 150}});
-    ExpectSegment(s->allgx.item[0], 100.5f, 100.5f, 250, 150);
+    ExpectSegment(s->lightRays.item[0], 100.5f, 100.5f, 250, 150);
     Drag(102, 102, {{90, 80}});
-    ExpectSegment(s->allgx.item[0], 90, 80, 250, 150);
+    ExpectSegment(s->lightRays.item[0], 90, 80, 250, 150);
 }
 
 struct ReshapeAngleCase {
@@ -214,8 +214,8 @@ TEST_F(DragTest, SegmentReshapeFeedbackAndAngle) {
     for (const ReshapeAngleCase& k : cases) {
         auto fresh = NewScene();
         s.swap(fresh);
-        Add(s->allgx, Ray(100, 100, 100, 200));
-        Select(*s, kRay, 0);
+        Add(s->lightRays, Ray(100, 100, 100, 200));
+        Select(*s, kLightRay, 0);
         Down(k.pressX, k.pressY);
         ASSERT_EQ(s->dragMode, 2) << k.what;
         c.strokes.clear();
@@ -224,15 +224,15 @@ TEST_F(DragTest, SegmentReshapeFeedbackAndAngle) {
         const Stroke& drawn = c.strokes[1];
         EXPECT_EQ((std::vector<int>{drawn.x1, drawn.y1, drawn.x2, drawn.y2}), k.newFeedback)
             << k.what;
-        ASSERT_TRUE(out.panels[2]) << k.what;
-        EXPECT_EQ(*out.panels[2], k.angle) << k.what;
+        ASSERT_TRUE(out.panels[kAnglePanel]) << k.what;
+        EXPECT_EQ(*out.panels[kAnglePanel], k.angle) << k.what;
         Up(k.toX, k.toY);
     }
 }
 
 TEST_F(DragTest, RectangleCornerDraggedPastTheOppositeOneIsNormalised) {
-    Add(s->allfxbl, Block(100, 100, 300, 200));
-    Select(*s, kRectGlass, 0);
+    Add(s->rectangularGlasses, Block(100, 100, 300, 200));
+    Select(*s, kRectangularGlass, 0);
     Down(300, 200);
     ASSERT_EQ(s->grabHandle, 4);
     c.shapes.clear();
@@ -242,22 +242,22 @@ TEST_F(DragTest, RectangleCornerDraggedPastTheOppositeOneIsNormalised) {
     EXPECT_EQ((std::vector<int>{box.left, box.top, box.right, box.bottom}),
               (std::vector<int>{50, 60, 100, 100}));
     Up(50, 60);
-    const fxbl& r = s->allfxbl.item[0];
+    const RectangularGlass& r = s->rectangularGlasses.item[0];
     EXPECT_EQ((std::vector<float>{r.x1, r.y1, r.x2, r.y2}), (std::vector<float>{50, 60, 100, 100}));
 }
 
 TEST_F(DragTest, RectangleNormalisationTruncatesTheKeptCorner) {
-    Add(s->allfxbl, Block(100.7f, 100.2f, 300, 200));
-    Select(*s, kRectGlass, 0);
+    Add(s->rectangularGlasses, Block(100.7f, 100.2f, 300, 200));
+    Select(*s, kRectangularGlass, 0);
     Drag(300, 200, {{250, 150}});
-    const fxbl& r = s->allfxbl.item[0];
+    const RectangularGlass& r = s->rectangularGlasses.item[0];
     EXPECT_EQ((std::vector<float>{r.x1, r.y1, r.x2, r.y2}),
               (std::vector<float>{100, 100, 250, 150}));
 }
 
 TEST_F(DragTest, TriangleVertexFeedbackAndRelease) {
-    Add(s->allsjbl, Prism(100, 100, 200, 100, 150, 50));
-    Select(*s, kTriGlass, 0);
+    Add(s->prisms, PrismAt(100, 100, 200, 100, 150, 50));
+    Select(*s, kPrism, 0);
     Down(150, 50);
     ASSERT_EQ(s->grabHandle, 3);
     c.strokes.clear();
@@ -268,8 +268,8 @@ TEST_F(DragTest, TriangleVertexFeedbackAndRelease) {
                           c.strokes[3].x1, c.strokes[3].y1, c.strokes[3].x2, c.strokes[3].y2}),
         (std::vector<int>{150, 20, 100, 100, 150, 20, 200, 100}));
     Up(150, 20);
-    EXPECT_EQ(s->allsjbl.item[0].y3, 20);
-    EXPECT_EQ(s->allsjbl.item[0].x1, 100);
+    EXPECT_EQ(s->prisms.item[0].y3, 20);
+    EXPECT_EQ(s->prisms.item[0].x1, 100);
 }
 
 // New leaves a first crosshair at the last drawn point; each move erases the old
@@ -308,17 +308,17 @@ TEST_F(DragTest, StatusCoordinatesAreInUserUnits) {
                                            {350, 350, "X:-100", "Y:-100"},
                                            {400, 300, "X:0", "Y:0"}}) {
         const MouseOutcome out = Move(k.x, k.y);
-        EXPECT_EQ(out.panels[0].value_or(""), k.tx);
-        EXPECT_EQ(out.panels[1].value_or(""), k.ty);
-        EXPECT_FALSE(out.panels[2]);
+        EXPECT_EQ(out.panels[kPointerXPanel].value_or(""), k.tx);
+        EXPECT_EQ(out.panels[kPointerYPanel].value_or(""), k.ty);
+        EXPECT_FALSE(out.panels[kAnglePanel]);
     }
     EXPECT_EQ(s->mouseX, 400);
 }
 
 TEST_F(DragTest, ReleaseClearsBothToolsAndRestoresCopyMode) {
-    s->armedTool = kRay;
+    s->armedTool = kLightRay;
     Down(400, 400);
-    EXPECT_EQ(s->activeTool, kRay);
+    EXPECT_EQ(s->activeTool, kLightRay);
     const MouseOutcome out = Up(400, 400);
     EXPECT_EQ(s->activeTool, 0);
     EXPECT_EQ(s->armedTool, 0);
@@ -329,7 +329,7 @@ TEST_F(DragTest, ReleaseClearsBothToolsAndRestoresCopyMode) {
 // The press after a double click is released while the dialog is open; the next
 // move ends its drag and does nothing else, even in live mode.
 TEST_F(DragTest, DoubleClickGuardSwallowsTheNextMove) {
-    Add(s->allgx, Ray(100, 100, 200, 100));
+    Add(s->lightRays, Ray(100, 100, 200, 100));
     Down(150, 100);
     Up(150, 100);
     EXPECT_TRUE(DoubleClick(*s, latches));
@@ -342,8 +342,8 @@ TEST_F(DragTest, DoubleClickGuardSwallowsTheNextMove) {
     EXPECT_EQ(s->activeTool, 0);
     EXPECT_TRUE(c.strokes.empty() && c.shapes.empty());
     EXPECT_FALSE(out.run);
-    EXPECT_EQ(out.panels[0].value_or(""), "X:170");
-    ExpectSegment(s->allgx.item[0], 100, 100, 200, 100);
+    EXPECT_EQ(out.panels[kPointerXPanel].value_or(""), "X:170");
+    ExpectSegment(s->lightRays.item[0], 100, 100, 200, 100);
 
     // Only one move is swallowed.
     EXPECT_TRUE(Move(171, 120, true).run);
@@ -351,7 +351,7 @@ TEST_F(DragTest, DoubleClickGuardSwallowsTheNextMove) {
 
 TEST_F(DragTest, DoubleClickOnEmptySpaceRaisesNoGuard) {
     EXPECT_FALSE(DoubleClick(*s, latches));
-    Add(s->allgx, Ray(100, 100, 200, 100));
+    Add(s->lightRays, Ray(100, 100, 200, 100));
     Down(150, 100);
     c.strokes.clear();
     Move(160, 100);
@@ -360,7 +360,7 @@ TEST_F(DragTest, DoubleClickOnEmptySpaceRaisesNoGuard) {
 }
 
 TEST_F(DragTest, LiveModeRerunsOnAMoveWithoutAButton) {
-    Add(s->allgx, Ray(100, 100, 200, 100));
+    Add(s->lightRays, Ray(100, 100, 200, 100));
     const MouseOutcome out = Move(400, 400, true);
     EXPECT_TRUE(out.run);
     EXPECT_TRUE(out.repainted);
@@ -369,43 +369,43 @@ TEST_F(DragTest, LiveModeRerunsOnAMoveWithoutAButton) {
 }
 
 TEST_F(DragTest, LiveModeMovesLightElementsOnEveryMove) {
-    Add(s->allgx, Ray(100.5f, 50, 200.5f, 50));
+    Add(s->lightRays, Ray(100.5f, 50, 200.5f, 50));
     Down(150, 50);
     const MouseOutcome out = Move(160, 60, true);
     EXPECT_TRUE(out.run);
-    ExpectSegment(s->allgx.item[0], 111, 60, 211, 60);
+    ExpectSegment(s->lightRays.item[0], 111, 60, 211, 60);
     EXPECT_EQ(s->dragMode, 1);
     Move(170, 60, true);
-    ExpectSegment(s->allgx.item[0], 121, 60, 221, 60);
+    ExpectSegment(s->lightRays.item[0], 121, 60, 221, 60);
     Up(170, 60);
-    ExpectSegment(s->allgx.item[0], 121, 60, 221, 60);
+    ExpectSegment(s->lightRays.item[0], 121, 60, 221, 60);
 }
 
 // Plain lines and annotations carry no light: they wait for the release.
 TEST_F(DragTest, LiveModeLeavesLinesAndAnnotationsUntilTheRelease) {
-    Add(s->allline, Segment(100, 100, 200, 100));
+    Add(s->plainLines, Segment(100, 100, 200, 100));
     Drag(150, 100, {{150, 130}}, true);
-    EXPECT_EQ(s->allline.item[0].y1, 130);
+    EXPECT_EQ(s->plainLines.item[0].y1, 130);
 
-    Add(s->alltext, Note(300, 300, 400, 320));
+    Add(s->notes, NoteAt(300, 300, 400, 320));
     Down(350, 310);
     Move(350, 350, true);
-    EXPECT_EQ(s->alltext.item[0].y1, 300);
+    EXPECT_EQ(s->notes.item[0].y1, 300);
     Up(350, 350);
-    EXPECT_EQ(s->alltext.item[0].y1, 340);
+    EXPECT_EQ(s->notes.item[0].y1, 340);
 
     Down(150, 130);
     Move(150, 160, true);
-    EXPECT_EQ(s->allline.item[0].y1, 130);
+    EXPECT_EQ(s->plainLines.item[0].y1, 130);
 }
 
 TEST_F(DragTest, LiveModeReshapesPlainLinesToo) {
-    Add(s->allline, Segment(100, 100, 200, 100));
+    Add(s->plainLines, Segment(100, 100, 200, 100));
     Select(*s, kPlainLine, 0);
     Down(200, 100);
     Move(220, 140, true);
-    EXPECT_EQ(s->allline.item[0].x2, 220);
-    EXPECT_EQ(s->allline.item[0].y2, 140);
+    EXPECT_EQ(s->plainLines.item[0].x2, 220);
+    EXPECT_EQ(s->plainLines.item[0].y2, 140);
     Up(220, 140);
 }
 
@@ -413,11 +413,11 @@ TEST_F(DragTest, LiveModeReshapesPlainLinesToo) {
 // crossed the opposite one, the grab moves over to the corner under the pointer
 // so that the opposite corner stays where it was for the rest of the drag.
 TEST_F(DragTest, LiveCornerDragPastTheOppositeCornerKeepsThatCorner) {
-    Add(s->allfxbl, Block(100, 100, 300, 200));
-    Select(*s, kRectGlass, 0);
+    Add(s->rectangularGlasses, Block(100, 100, 300, 200));
+    Select(*s, kRectangularGlass, 0);
     Down(300, 200);
     Move(50, 60, true);
-    const fxbl& r = s->allfxbl.item[0];
+    const RectangularGlass& r = s->rectangularGlasses.item[0];
     EXPECT_EQ((std::vector<float>{r.x1, r.y1, r.x2, r.y2}), (std::vector<float>{50, 60, 100, 100}));
     EXPECT_EQ(s->grabHandle, 1);
     Move(40, 150, true);  // back below corner 1's row, still left of it

@@ -25,7 +25,7 @@ using namespace editing_test;
 
 // A work area holding one element of several kinds, its history started.
 struct HistoryArea {
-    std::unique_ptr<TForm1State> state = NewScene();
+    std::unique_ptr<WorkAreaState> state = NewScene();
     std::unique_ptr<RunTables> tables = std::make_unique<RunTables>();
     RecordingCanvas canvas;
     WorkAreaLatches latches;
@@ -35,12 +35,12 @@ struct HistoryArea {
     HistoryArea() {
         state->originX = 400, state->originY = 300;
         state->description = "two lines\r\nof text";
-        Add(state->allgx, Ray(50, 500, 120, 450));
-        Add(state->allfxbl, Block(300, 100, 400, 160));
-        Add(state->allsjbl, Prism(500, 400, 600, 400, 550, 320));
-        Add(state->alllxt, Lens(650, 100, 650, 200));
-        Add(state->alljz, Segment(100, 250, 200, 250));
-        Add(state->alltext, Note(600, 520, 680, 540));
+        Add(state->lightRays, Ray(50, 500, 120, 450));
+        Add(state->rectangularGlasses, Block(300, 100, 400, 160));
+        Add(state->prisms, PrismAt(500, 400, 600, 400, 550, 320));
+        Add(state->convexLenses, LensAt(650, 100, 650, 200));
+        Add(state->planeMirrors, Segment(100, 250, 200, 250));
+        Add(state->notes, NoteAt(600, 520, 680, 540));
         session.ShowFirstTime();
         state->originX = 400, state->originY = 300;
         session.StartNewHistory();
@@ -63,10 +63,10 @@ struct HistoryArea {
 };
 
 // What a file of the experiment holds, once written and read back.
-std::string SavedAndReloaded(const TForm1State& state, const testing_files::ScratchDir& dir) {
+std::string SavedAndReloaded(const WorkAreaState& state, const testing_files::ScratchDir& dir) {
     const std::string file = (dir.path() / "step.qvr").string();
     EXPECT_TRUE(SaveExperiment(state, file).ok);
-    auto read = std::make_unique<TForm1State>();
+    auto read = std::make_unique<WorkAreaState>();
     EXPECT_TRUE(LoadExperiment(*read, file).accepted());
     return FormatExperiment(*read);
 }
@@ -102,7 +102,7 @@ const StepCase kSteps[] = {
     {"element dialog",
      [](HistoryArea& a) {
          Select(*a.state, kConvexLens, 0);
-         lxt& lens = a.state->alllxt.item[0];
+         Lens& lens = a.state->convexLenses.item[0];
          ElementFields fields = Fill(lens, FrameOf(*a.state), a.latches.lineAngle);
          fields.edits[6] = "75.5";
          Store(fields, FrameOf(*a.state), lens);
@@ -118,7 +118,7 @@ const StepCase kSteps[] = {
      }},
     {"paste",
      [](HistoryArea& a) {
-         Select(*a.state, kTriGlass, 0);
+         Select(*a.state, kPrism, 0);
          CopySelection(*a.state);
          a.state->mouseX = 200, a.state->mouseY = 400;
          ASSERT_EQ(PasteAtPointer(*a.state, a.canvas, a.latches.lineAngle), PasteResult::kPasted);
@@ -126,7 +126,7 @@ const StepCase kSteps[] = {
      }},
     {"delete",
      [](HistoryArea& a) {
-         Select(*a.state, kRay, 0);
+         Select(*a.state, kLightRay, 0);
          ASSERT_TRUE(DeleteSelection(*a.state, a.canvas, a.latches.lineAngle));
          a.session.ChangeCompleted();
      }},
@@ -169,7 +169,7 @@ TEST(HistoryStepsTest, EveryStepUndoesAndRedoesToTheSameFile) {
 TEST(HistoryStepsTest, ChangesThatChangeNothingLeaveNoStep) {
     HistoryArea a;
     a.Click(350, 130);
-    ASSERT_EQ(a.state->selKind, kRectGlass);
+    ASSERT_EQ(a.state->selKind, kRectangularGlass);
     a.Drag(350, 130, 350, 130);
     Store(Fill(*a.state), *a.state);
     a.session.ChangeCompleted();
@@ -184,18 +184,18 @@ TEST(HistoryStepsTest, UndoRestoresTheSelection) {
     a.Click(20, 20);  // clears the selection
     ASSERT_EQ(a.state->selKind, kNone);
     a.session.Undo();
-    EXPECT_EQ(a.state->selKind, kRectGlass);
-    EXPECT_EQ(a.state->allfxbl.sel, 0);
+    EXPECT_EQ(a.state->selKind, kRectangularGlass);
+    EXPECT_EQ(a.state->rectangularGlasses.sel, 0);
 
-    Select(*a.state, kTriGlass, 0);
+    Select(*a.state, kPrism, 0);
     a.session.Press(MouseButton::kLeft, 550, 380);  // the prism's body
     a.session.Release(550, 380);
     ASSERT_TRUE(DeleteSelection(*a.state, a.canvas, a.latches.lineAngle));
     a.session.ChangeCompleted();
-    ASSERT_EQ(a.state->allsjbl.count, 0);
+    ASSERT_EQ(a.state->prisms.count, 0);
     a.session.Undo();
-    EXPECT_EQ(a.state->allsjbl.count, 1);
-    EXPECT_EQ(a.state->selKind, kTriGlass);
+    EXPECT_EQ(a.state->prisms.count, 1);
+    EXPECT_EQ(a.state->selKind, kPrism);
 }
 
 // A new change after an undo forgets what could have been redone.
@@ -207,7 +207,7 @@ TEST(HistoryStepsTest, NewChangeAfterUndoDropsTheRedo) {
     EXPECT_FALSE(a.session.CanRedo());
     a.session.Undo();
     EXPECT_FALSE(a.session.CanUndo());
-    EXPECT_EQ(a.state->allfxbl.item[0].x1, 300);
+    EXPECT_EQ(a.state->rectangularGlasses.item[0].x1, 300);
 }
 
 TEST(HistoryStepsTest, OpenAndNewStartANewHistory) {
@@ -217,21 +217,21 @@ TEST(HistoryStepsTest, OpenAndNewStartANewHistory) {
     ASSERT_TRUE(a.session.CanRedo());
     const int told = a.host.historyChanges;
     const std::string file = FormatExperiment(*a.state);
-    ASSERT_TRUE(
-        a.session.Open([&](TForm1State& read) { return ParseExperiment(read, file); }).accepted());
+    ASSERT_TRUE(a.session.Open([&](WorkAreaState& read) { return ParseExperiment(read, file); })
+                    .accepted());
     EXPECT_FALSE(a.session.CanUndo());
     EXPECT_FALSE(a.session.CanRedo());
     EXPECT_GT(a.host.historyChanges, told);
 
     a.Drag(350, 130, 420, 200);
     ASSERT_TRUE(a.session.CanUndo());
-    a.state->ClearQj();
+    a.state->ClearExperiment();
     a.session.StartNewHistory();
     EXPECT_FALSE(a.session.CanUndo());
 }
 
 // Each commit moves the description's counter on: step i has the text "i".
-void CommitSteps(History& h, TForm1State& s, int from, int to, const std::string& key = {}) {
+void CommitSteps(History& h, WorkAreaState& s, int from, int to, const std::string& key = {}) {
     for (int i = from; i <= to; ++i) {
         s.description = std::to_string(i);
         h.Commit(s, key);
@@ -274,20 +274,20 @@ TEST(HistoryTest, CommitsWithTheSameKeyMerge) {
 // the file name and the run state stay as they are.
 TEST(HistoryTest, UndoLeavesTheRestOfTheWindowState) {
     auto s = NewScene();
-    Add(s->allgx, Ray(10, 10, 50, 50));
+    Add(s->lightRays, Ray(10, 10, 50, 50));
     History h(*s);
-    s->allgx.item[0].x1 = 30;
+    s->lightRays.item[0].x1 = 30;
     ASSERT_TRUE(h.Commit(*s));
     s->slowSteps = 7;
     s->fileName = "a.qvr";
-    s->clipKind = kRay;
-    s->allgx.clip = Ray(1, 2, 3, 4);
+    s->clipKind = kLightRay;
+    s->lightRays.clip = Ray(1, 2, 3, 4);
     ASSERT_TRUE(h.Undo(*s));
-    EXPECT_EQ(s->allgx.item[0].x1, 10);
+    EXPECT_EQ(s->lightRays.item[0].x1, 10);
     EXPECT_EQ(s->slowSteps, 7);
     EXPECT_EQ(s->fileName, "a.qvr");
-    EXPECT_EQ(s->clipKind, kRay);
-    EXPECT_EQ(s->allgx.clip.x1, 1);
+    EXPECT_EQ(s->clipKind, kLightRay);
+    EXPECT_EQ(s->lightRays.clip.x1, 1);
 }
 
 }  // namespace

@@ -15,27 +15,27 @@ using namespace editing_test;
 constexpr int kPx = 400, kPy = 300;
 
 // An element of `kind` whose pick zone contains (kPx, kPy).
-void AddCovering(TForm1State& s, int kind) {
+void AddCovering(WorkAreaState& s, int kind) {
     switch (kind) {
-        case kRay: Add(s.allgx, Ray(350, 300, 450, 300)); break;
-        case kPlainLine: Add(s.allline, Segment(350, 300, 450, 300)); break;
-        case kAnnotation: Add(s.alltext, Note(380, 280, 420, 320)); break;
-        case kRectGlass: Add(s.allfxbl, Block(380, 280, 420, 320)); break;
-        case kTriGlass: Add(s.allsjbl, Prism(350, 350, 450, 350, 400, 250)); break;
-        case kConvexLens: Add(s.alllxt, Lens(400, 250, 400, 350)); break;
-        case kConcaveLens: Add(s.alllxa, Lens(400, 250, 400, 350)); break;
-        case kConvexMirror: Add(s.alltmj, Mirror(400, 400, 100, 0.5f, 1.0f)); break;
-        case kConcaveMirror: Add(s.allamj, Mirror(400, 400, 100, 0.5f, 1.0f)); break;
-        case kPlaneMirror: Add(s.alljz, Segment(400, 250, 400, 350)); break;
+        case kLightRay: Add(s.lightRays, Ray(350, 300, 450, 300)); break;
+        case kPlainLine: Add(s.plainLines, Segment(350, 300, 450, 300)); break;
+        case kNote: Add(s.notes, NoteAt(380, 280, 420, 320)); break;
+        case kRectangularGlass: Add(s.rectangularGlasses, Block(380, 280, 420, 320)); break;
+        case kPrism: Add(s.prisms, PrismAt(350, 350, 450, 350, 400, 250)); break;
+        case kConvexLens: Add(s.convexLenses, LensAt(400, 250, 400, 350)); break;
+        case kConcaveLens: Add(s.concaveLenses, LensAt(400, 250, 400, 350)); break;
+        case kConvexMirror: Add(s.convexMirrors, Mirror(400, 400, 100, 0.5f, 1.0f)); break;
+        case kConcaveMirror: Add(s.concaveMirrors, Mirror(400, 400, 100, 0.5f, 1.0f)); break;
+        case kPlaneMirror: Add(s.planeMirrors, Segment(400, 250, 400, 350)); break;
     }
 }
 
-const std::vector<int> kSearchOrder = {kRay,           kPlainLine,  kAnnotation,  kRectGlass,
-                                       kTriGlass,      kConvexLens, kConcaveLens, kConvexMirror,
+const std::vector<int> kSearchOrder = {kLightRay,      kPlainLine,  kNote,        kRectangularGlass,
+                                       kPrism,         kConvexLens, kConcaveLens, kConvexMirror,
                                        kConcaveMirror, kPlaneMirror};
 
 // The search with an error that no scene here raises.
-Hit HitAt(const TForm1State& s, int x, int y) {
+Hit HitAt(const WorkAreaState& s, int x, int y) {
     LineAngleError error;
     return HitTest(s, x, y, error);
 }
@@ -65,20 +65,20 @@ TEST(HitTest, EarlierTablesWinOverlaps) {
 
 TEST(HitTest, RayInsideGlassIsPickedNearItsLineOnly) {
     auto s = NewScene();
-    Add(s->allfxbl, Block(50, 150, 350, 250));
-    Add(s->allgx, Ray(100, 200, 300, 200));
-    EXPECT_EQ(HitAt(*s, 200, 201).kind, kRay);
-    EXPECT_EQ(HitAt(*s, 200, 230).kind, kRectGlass);
+    Add(s->rectangularGlasses, Block(50, 150, 350, 250));
+    Add(s->lightRays, Ray(100, 200, 300, 200));
+    EXPECT_EQ(HitAt(*s, 200, 201).kind, kLightRay);
+    EXPECT_EQ(HitAt(*s, 200, 230).kind, kRectangularGlass);
 }
 
 TEST(HitTest, LowestIndexWinsAndOnlyRecordsInUseCount) {
     auto s = NewScene();
-    Add(s->allgx, Ray(0, 0, 10, 10));
-    Add(s->allgx, Ray(350, 300, 450, 300));
-    Add(s->allgx, Ray(350, 300, 450, 300));
+    Add(s->lightRays, Ray(0, 0, 10, 10));
+    Add(s->lightRays, Ray(350, 300, 450, 300));
+    Add(s->lightRays, Ray(350, 300, 450, 300));
     EXPECT_EQ(HitAt(*s, kPx, kPy).index, 1);
 
-    s->allgx.count = 1;  // the slots beyond the count hold stale records
+    s->lightRays.count = 1;  // the slots beyond the count hold stale records
     EXPECT_EQ(HitAt(*s, kPx, kPy).kind, kNone);
 }
 
@@ -88,7 +88,7 @@ struct PickCase {
     bool picked;
 };
 
-void ExpectPicks(const TForm1State& s, int kind, const std::vector<PickCase>& cases) {
+void ExpectPicks(const WorkAreaState& s, int kind, const std::vector<PickCase>& cases) {
     for (const PickCase& c : cases) EXPECT_EQ(HitAt(s, c.x, c.y).kind == kind, c.picked) << c.what;
 }
 
@@ -96,9 +96,9 @@ void ExpectPicks(const TForm1State& s, int kind, const std::vector<PickCase>& ca
 // axis one pixel longer than the segment.
 TEST(HitTest, SegmentPickZone) {
     auto s = NewScene();
-    Add(s->allgx, Ray(100, 100, 200, 100));  // 100 pixels: about 7.1 at the middle
-    Add(s->allgx, Ray(100, 400, 110, 400));  // 10 pixels: about 2.3 at the middle
-    ExpectPicks(*s, kRay,
+    Add(s->lightRays, Ray(100, 100, 200, 100));  // 100 pixels: about 7.1 at the middle
+    Add(s->lightRays, Ray(100, 400, 110, 400));  // 10 pixels: about 2.3 at the middle
+    ExpectPicks(*s, kLightRay,
                 {{"7 off the long middle", 150, 107, true},
                  {"8 off the long middle", 150, 92, false},
                  {"on the end point", 200, 100, true},
@@ -109,16 +109,16 @@ TEST(HitTest, SegmentPickZone) {
 
 TEST(HitTest, BoxBordersDoNotPick) {
     auto s = NewScene();
-    Add(s->allfxbl, Block(100, 100, 200, 200));
-    Add(s->alltext, Note(300, 100, 400, 120));
-    ExpectPicks(*s, kRectGlass,
+    Add(s->rectangularGlasses, Block(100, 100, 200, 200));
+    Add(s->notes, NoteAt(300, 100, 400, 120));
+    ExpectPicks(*s, kRectangularGlass,
                 {{"left border", 100, 150, false},
                  {"just inside left", 101, 150, true},
                  {"right border", 200, 150, false},
                  {"top border", 150, 100, false},
                  {"just inside bottom", 150, 199, true},
                  {"bottom border", 150, 200, false}});
-    ExpectPicks(*s, kAnnotation,
+    ExpectPicks(*s, kNote,
                 {{"inside", 350, 110, true},
                  {"top border", 350, 100, false},
                  {"right border", 400, 110, false}});
@@ -129,7 +129,7 @@ TEST(HitTest, BoxBordersDoNotPick) {
 TEST(HitTest, MirrorRingIgnoresTheArcRange) {
     for (int kind : {kConvexMirror, kConcaveMirror}) {
         auto s = NewScene();
-        Add(*TableOf<tmj>(*s, kind), Mirror(400, 300, 100, 0, 1.5f));
+        Add(*TableOf<SphericalMirror>(*s, kind), Mirror(400, 300, 100, 0, 1.5f));
         ExpectPicks(*s, kind,
                     {{"9 outside, missing side", 291, 300, true},
                      {"10 outside, missing side", 290, 300, false},
@@ -144,8 +144,8 @@ TEST(HitTest, MirrorRingIgnoresTheArcRange) {
 // there, so the press counts as outside.
 TEST(HitTest, TrianglePressLevelWithAVertexOnTheRight) {
     auto s = NewScene();
-    Add(s->allsjbl, Prism(100, 300, 300, 200, 100, 100));
-    ExpectPicks(*s, kTriGlass,
+    Add(s->prisms, PrismAt(100, 300, 300, 200, 100, 100));
+    ExpectPicks(*s, kPrism,
                 {{"level with the right vertex", 150, 200, false},
                  {"one pixel lower", 150, 201, true},
                  {"one pixel higher", 150, 199, true},
@@ -155,8 +155,8 @@ TEST(HitTest, TrianglePressLevelWithAVertexOnTheRight) {
 // The vertices are taken to whole pixels before the test.
 TEST(HitTest, TriangleVerticesAreTruncated) {
     auto s = NewScene();
-    Add(s->allsjbl, Prism(100.9f, 300.9f, 300.9f, 200.9f, 100.9f, 100.9f));
-    ExpectPicks(*s, kTriGlass, {{"level with the truncated vertex", 150, 200, false}});
+    Add(s->prisms, PrismAt(100.9f, 300.9f, 300.9f, 200.9f, 100.9f, 100.9f));
+    ExpectPicks(*s, kPrism, {{"level with the truncated vertex", 150, 200, false}});
 }
 
 }  // namespace

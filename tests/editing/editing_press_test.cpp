@@ -14,7 +14,7 @@ namespace {
 
 using namespace editing_test;
 
-MouseOutcome Press(TForm1State& s, RecordingCanvas& c, int x, int y) {
+MouseOutcome Press(WorkAreaState& s, RecordingCanvas& c, int x, int y) {
     WorkAreaLatches latches;
     return MouseDown(s, c, latches, MouseButton::kLeft, x, y);
 }
@@ -39,15 +39,15 @@ TEST(MouseDown, HandleGrabBounds) {
     };
     for (const GrabCase& g : cases) {
         auto s = NewScene();
-        Add(s->allfxbl, Block(50, 50, 250, 150));
-        Add(s->allgx, Ray(100.5f, 100, 200, 100));
-        Select(*s, kRay, 0);
+        Add(s->rectangularGlasses, Block(50, 50, 250, 150));
+        Add(s->lightRays, Ray(100.5f, 100, 200, 100));
+        Select(*s, kLightRay, 0);
         RecordingCanvas c;
         Press(*s, c, g.x, g.y);
         if (g.handle) {
             EXPECT_EQ(s->dragMode, 2) << g.what;
             EXPECT_EQ(s->grabHandle, g.handle) << g.what;
-            EXPECT_EQ(s->selKind, kRay) << g.what;
+            EXPECT_EQ(s->selKind, kLightRay) << g.what;
         } else {
             EXPECT_EQ(s->dragMode, 1) << g.what;  // picked by the hit test instead
             EXPECT_EQ(s->grabHandle, 0) << g.what;
@@ -57,8 +57,8 @@ TEST(MouseDown, HandleGrabBounds) {
 
 TEST(MouseDown, GrabSetsTheAnchorOnTheHandlesPixelAndPreparesExclusiveOr) {
     auto s = NewScene();
-    Add(s->allgx, Ray(100.5f, 100.9f, 200, 100));
-    Select(*s, kRay, 0);
+    Add(s->lightRays, Ray(100.5f, 100.9f, 200, 100));
+    Select(*s, kLightRay, 0);
     RecordingCanvas c;
     const MouseOutcome out = Press(*s, c, 103, 102);
     EXPECT_EQ(s->grabHandle, 1);
@@ -69,7 +69,7 @@ TEST(MouseDown, GrabSetsTheAnchorOnTheHandlesPixelAndPreparesExclusiveOr) {
     EXPECT_EQ(c.pen().mode, PenMode::kXor);
     EXPECT_EQ(c.pen().color, kRed);
     EXPECT_TRUE(c.shapes.empty() && c.strokes.empty());  // nothing drawn, nothing repainted
-    EXPECT_FALSE(out.panels[2]);
+    EXPECT_FALSE(out.panels[kAnglePanel]);
 }
 
 struct PrecedenceCase {
@@ -83,20 +83,20 @@ struct PrecedenceCase {
 // triangles their lowest-numbered handle.
 TEST(MouseDown, HandlePrecedence) {
     const std::vector<PrecedenceCase> cases = {
-        {"ray with both ends in reach", kRay, 103, 100, 2},
+        {"ray with both ends in reach", kLightRay, 103, 100, 2},
         {"plain line with both ends in reach", kPlainLine, 103, 100, 2},
-        {"rectangle, corners 1 and 3", kRectGlass, 103, 100, 1},
-        {"rectangle, corners 2 and 4", kRectGlass, 103, 200, 2},
-        {"rectangle, corner 4 alone", kRectGlass, 106, 203, 4},
-        {"triangle, vertices 1 and 2", kTriGlass, 103, 100, 1},
-        {"triangle, vertices 2 and 3", kTriGlass, 106, 103, 2},
+        {"rectangle, corners 1 and 3", kRectangularGlass, 103, 100, 1},
+        {"rectangle, corners 2 and 4", kRectangularGlass, 103, 200, 2},
+        {"rectangle, corner 4 alone", kRectangularGlass, 106, 203, 4},
+        {"triangle, vertices 1 and 2", kPrism, 103, 100, 1},
+        {"triangle, vertices 2 and 3", kPrism, 106, 103, 2},
     };
     for (const PrecedenceCase& p : cases) {
         auto s = NewScene();
-        if (p.kind == kRay) Add(s->allgx, Ray(100, 100, 106, 100));
-        if (p.kind == kPlainLine) Add(s->allline, Segment(100, 100, 106, 100));
-        if (p.kind == kRectGlass) Add(s->allfxbl, Block(100, 100, 106, 200));
-        if (p.kind == kTriGlass) Add(s->allsjbl, Prism(100, 100, 106, 100, 106, 106));
+        if (p.kind == kLightRay) Add(s->lightRays, Ray(100, 100, 106, 100));
+        if (p.kind == kPlainLine) Add(s->plainLines, Segment(100, 100, 106, 100));
+        if (p.kind == kRectangularGlass) Add(s->rectangularGlasses, Block(100, 100, 106, 200));
+        if (p.kind == kPrism) Add(s->prisms, PrismAt(100, 100, 106, 100, 106, 106));
         Select(*s, p.kind, 0);
         RecordingCanvas c;
         Press(*s, c, p.x, p.y);
@@ -110,18 +110,18 @@ TEST(MouseDown, HandlePrecedence) {
 TEST(MouseDown, AnnotationsAndMirrorsNeverReshape) {
     {
         auto s = NewScene();
-        Add(s->alltext, Note(100, 100, 200, 120));
-        Select(*s, kAnnotation, 0);
+        Add(s->notes, NoteAt(100, 100, 200, 120));
+        Select(*s, kNote, 0);
         RecordingCanvas c;
         Press(*s, c, 102, 118);  // 2 pixels from handle (x1, y2), inside the box
         EXPECT_EQ(s->dragMode, 1);
-        EXPECT_EQ(s->selKind, kAnnotation);
+        EXPECT_EQ(s->selKind, kNote);
         Press(*s, c, 200, 120);  // on handle (x2, y2): the border, so nothing is picked
         EXPECT_EQ(s->selKind, kNone);
     }
     for (int kind : {kConvexMirror, kConcaveMirror}) {
         auto s = NewScene();
-        Table<tmj>& mirrors = *TableOf<tmj>(*s, kind);
+        Table<SphericalMirror>& mirrors = *TableOf<SphericalMirror>(*s, kind);
         Add(mirrors, Mirror(300, 300, 100, 0, 1));
         Select(*s, kind, 0);
         RecordingCanvas c;
@@ -134,13 +134,13 @@ TEST(MouseDown, AnnotationsAndMirrorsNeverReshape) {
 
 TEST(MouseDown, SelectingDrawsHandlesOverThePictureAndSetsUpTheMove) {
     auto s = NewScene();
-    Add(s->allgx, Ray(0, 0, 5, 5));
-    Add(s->allgx, Ray(100.5f, 50, 200.5f, 50));
+    Add(s->lightRays, Ray(0, 0, 5, 5));
+    Add(s->lightRays, Ray(100.5f, 50, 200.5f, 50));
     RecordingCanvas c;
     const MouseOutcome out = Press(*s, c, 150, 50);
 
-    EXPECT_EQ(s->selKind, kRay);
-    EXPECT_EQ(s->allgx.sel, 1);
+    EXPECT_EQ(s->selKind, kLightRay);
+    EXPECT_EQ(s->lightRays.sel, 1);
     EXPECT_FALSE(Repainted(c));
     EXPECT_FALSE(out.repainted);
     ASSERT_EQ(c.shapes.size(), 2u);
@@ -160,15 +160,16 @@ TEST(MouseDown, SelectingDrawsHandlesOverThePictureAndSetsUpTheMove) {
     EXPECT_EQ(s->lastY, 50);
     EXPECT_EQ(c.pen().mode, PenMode::kXor);
     EXPECT_EQ(c.pen().color, kRed);
-    ASSERT_TRUE(out.panels[2]);
-    EXPECT_EQ(*out.panels[2], "0");
+    ASSERT_TRUE(out.panels[kAnglePanel]);
+    EXPECT_EQ(*out.panels[kAnglePanel], "0");
 }
 
 TEST(MouseDown, BoxesKeepTheirTruncatedGrabSize) {
-    for (int kind : {kRectGlass, kAnnotation}) {
+    for (int kind : {kRectangularGlass, kNote}) {
         auto s = NewScene();
-        if (kind == kRectGlass) Add(s->allfxbl, Block(100.5f, 100.7f, 200.2f, 150.9f));
-        if (kind == kAnnotation) Add(s->alltext, Note(100.5f, 100.7f, 200.2f, 150.9f));
+        if (kind == kRectangularGlass)
+            Add(s->rectangularGlasses, Block(100.5f, 100.7f, 200.2f, 150.9f));
+        if (kind == kNote) Add(s->notes, NoteAt(100.5f, 100.7f, 200.2f, 150.9f));
         RecordingCanvas c;
         const MouseOutcome out = Press(*s, c, 150, 120);
         EXPECT_EQ(s->selKind, kind);
@@ -176,8 +177,8 @@ TEST(MouseDown, BoxesKeepTheirTruncatedGrabSize) {
         EXPECT_EQ(s->grabDY, 19);
         EXPECT_EQ(s->grabW, 99);
         EXPECT_EQ(s->grabH, 50);
-        EXPECT_EQ(c.shapes.size(), 4u);  // the four corner handles
-        EXPECT_FALSE(out.panels[2]);     // boxes have no angle text
+        EXPECT_EQ(c.shapes.size(), 4u);         // the four corner handles
+        EXPECT_FALSE(out.panels[kAnglePanel]);  // boxes have no angle text
     }
 }
 
@@ -195,26 +196,26 @@ TEST(MouseDown, SegmentAngleTexts) {
     };
     for (const AngleCase& a : cases) {
         auto s = NewScene();
-        Add(s->alljz, Segment(a.x1, a.y1, a.x2, a.y2));
+        Add(s->planeMirrors, Segment(a.x1, a.y1, a.x2, a.y2));
         RecordingCanvas c;
         const MouseOutcome out = Press(*s, c, 100 + (a.x1 != a.x2) * 50, 150 - (a.x1 != a.x2) * 50);
         ASSERT_EQ(s->selKind, kPlaneMirror);
-        ASSERT_TRUE(out.panels[2]);
-        EXPECT_EQ(*out.panels[2], a.text);
+        ASSERT_TRUE(out.panels[kAnglePanel]);
+        EXPECT_EQ(*out.panels[kAnglePanel], a.text);
     }
 }
 
 TEST(MouseDown, EmptySpaceClearsTheSelectionAndRepaints) {
     auto s = NewScene();
-    Add(s->allgx, Ray(100, 100, 200, 100));
-    Select(*s, kRay, 0);
+    Add(s->lightRays, Ray(100, 100, 200, 100));
+    Select(*s, kLightRay, 0);
     RecordingCanvas c;
     const MouseOutcome out = Press(*s, c, 400, 400);
     EXPECT_EQ(s->selKind, kNone);
-    EXPECT_EQ(s->allgx.sel, 0);
+    EXPECT_EQ(s->lightRays.sel, 0);
     EXPECT_TRUE(Repainted(c));
     EXPECT_TRUE(out.repainted);
-    EXPECT_FALSE(out.panels[2]);  // the angle text stays
+    EXPECT_FALSE(out.panels[kAnglePanel]);  // the angle text stays
     EXPECT_EQ(s->dragMode, 0);
     EXPECT_EQ(s->anchorX, 400);
     EXPECT_EQ(c.pen().mode, PenMode::kXor);  // ready for a creation outline
@@ -222,27 +223,27 @@ TEST(MouseDown, EmptySpaceClearsTheSelectionAndRepaints) {
 
 TEST(MouseDown, ArmedToolStartsOnEmptySpaceOnly) {
     auto s = NewScene();
-    Add(s->allgx, Ray(100, 100, 200, 100));
-    s->armedTool = kRectGlass;
+    Add(s->lightRays, Ray(100, 100, 200, 100));
+    s->armedTool = kRectangularGlass;
     RecordingCanvas c;
     Press(*s, c, 150, 100);
     EXPECT_EQ(s->activeTool, 0);
-    EXPECT_EQ(s->selKind, kRay);
+    EXPECT_EQ(s->selKind, kLightRay);
 
     Press(*s, c, 400, 400);
-    EXPECT_EQ(s->activeTool, kRectGlass);
+    EXPECT_EQ(s->activeTool, kRectangularGlass);
     EXPECT_EQ(s->selKind, kNone);
 }
 
 // An origin pick or a creation under way skips handles and the search.
 TEST(MouseDown, ToolInProgressDoesNotSelect) {
     auto s = NewScene();
-    Add(s->allgx, Ray(100, 100, 200, 100));
-    Select(*s, kRay, 0);
+    Add(s->lightRays, Ray(100, 100, 200, 100));
+    Select(*s, kLightRay, 0);
     s->activeTool = -1;
     RecordingCanvas c;
     Press(*s, c, 100, 100);
-    EXPECT_EQ(s->selKind, kRay);
+    EXPECT_EQ(s->selKind, kLightRay);
     EXPECT_EQ(s->dragMode, 0);
     EXPECT_EQ(s->activeTool, -1);
     EXPECT_EQ(s->lastX, 100);
@@ -252,7 +253,7 @@ TEST(MouseDown, ToolInProgressDoesNotSelect) {
 TEST(MouseDown, OtherButtonsOnlyKeepThePointer) {
     for (MouseButton b : {MouseButton::kRight, MouseButton::kMiddle}) {
         auto s = NewScene();
-        Add(s->allgx, Ray(100, 100, 200, 100));
+        Add(s->lightRays, Ray(100, 100, 200, 100));
         RecordingCanvas c;
         WorkAreaLatches latches;
         const MouseOutcome out = MouseDown(*s, c, latches, b, 150, 100);

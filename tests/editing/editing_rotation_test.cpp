@@ -36,7 +36,7 @@ class TurnTest : public testing::Test {
         Up(path.back().first, path.back().second);
     }
 
-    std::unique_ptr<TForm1State> s = NewScene();
+    std::unique_ptr<WorkAreaState> s = NewScene();
     RecordingCanvas c;
     WorkAreaLatches latches;
 };
@@ -56,7 +56,7 @@ TEST(TurnedDegreesTest, AngleFromThePressToThePointerSeenFromThePivot) {
         {150, 100, 150, 0, 180},
     };
     auto s = NewScene();
-    Add(s->alljz, Segment(100, 50, 200, 50));
+    Add(s->planeMirrors, Segment(100, 50, 200, 50));
     Select(*s, kPlaneMirror, 0);
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.x << "," << k.y);
@@ -76,19 +76,19 @@ TEST_F(TurnTest, SegmentsAndTrianglesTurnAboutTheirPivotAtTheRelease) {
         int pressX, pressY, releaseX, releaseY;
         std::array<float, 6> expected;  // x1, y1, x2, y2, x3, y3
     };
-    Add(s->allgx, Ray(100, 50, 200, 50));                  // midpoint (150, 50)
-    Add(s->alllxt, Lens(400, 100, 400, 200));              // (400, 150)
-    Add(s->alllxa, Lens(500, 100.5f, 500, 200.5f));        // (500, 150.5)
-    Add(s->alljz, Segment(600, 300, 700, 300));            // (650, 300)
-    Add(s->allline, Segment(30, 30, 30, 70));              // (30, 50)
-    Add(s->allsjbl, Prism(300, 300, 360, 300, 330, 390));  // centroid (330, 330)
+    Add(s->lightRays, Ray(100, 50, 200, 50));                 // midpoint (150, 50)
+    Add(s->convexLenses, LensAt(400, 100, 400, 200));         // (400, 150)
+    Add(s->concaveLenses, LensAt(500, 100.5f, 500, 200.5f));  // (500, 150.5)
+    Add(s->planeMirrors, Segment(600, 300, 700, 300));        // (650, 300)
+    Add(s->plainLines, Segment(30, 30, 30, 70));              // (30, 50)
+    Add(s->prisms, PrismAt(300, 300, 360, 300, 330, 390));    // centroid (330, 330)
     const Case cases[] = {
-        {kRay, 175, 50, 150, 0, {150, 100, 150, 0}},  // +90
+        {kLightRay, 175, 50, 150, 0, {150, 100, 150, 0}},  // +90
         {kConvexLens, 400, 180, 450, 150, {350, 150, 450, 150}},
         {kConcaveLens, 500, 180, 600, 150, {450, 150.5f, 550, 150.5f}},  // 90.29 gives 90
         {kPlaneMirror, 675, 300, 600, 300, {700, 300, 600, 300}},        // 180
         {kPlainLine, 30, 60, 10, 50, {50, 50, 10, 50}},                  // -90
-        {kTriGlass, 330, 310, 330, 350, {360, 360, 300, 360, 330, 270}},
+        {kPrism, 330, 310, 330, 350, {360, 360, 300, 360, 330, 270}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.kind);
@@ -97,13 +97,13 @@ TEST_F(TurnTest, SegmentsAndTrianglesTurnAboutTheirPivotAtTheRelease) {
         EXPECT_EQ(s->dragMode, kDragNone);
         VisitSelected(*s, [&](const auto& r) {
             using R = std::remove_cvref_t<decltype(r)>;
-            if constexpr (!std::is_same_v<R, tmj>) {
+            if constexpr (!std::is_same_v<R, SphericalMirror>) {
                 EXPECT_EQ(r.x1, k.expected[0]);
                 EXPECT_EQ(r.y1, k.expected[1]);
                 EXPECT_EQ(r.x2, k.expected[2]);
                 EXPECT_EQ(r.y2, k.expected[3]);
             }
-            if constexpr (std::is_same_v<R, sjbl>) {
+            if constexpr (std::is_same_v<R, Prism>) {
                 EXPECT_EQ(r.x3, k.expected[4]);
                 EXPECT_EQ(r.y3, k.expected[5]);
             }
@@ -129,13 +129,14 @@ TEST_F(TurnTest, MirrorsTurnTheirAnglesAndEndPointsAboutTheCentre) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.degrees);
         auto scene = NewScene();
-        Table<tmj>& table = k.kind == kConvexMirror ? scene->alltmj : scene->allamj;
+        Table<SphericalMirror>& table =
+            k.kind == kConvexMirror ? scene->convexMirrors : scene->concaveMirrors;
         Add(table, Mirror(500, 400, 60, k.from, k.to));
         Select(*scene, k.kind, 0);
         TurnStart turn;
         ASSERT_TRUE(StartTurn(*scene, 560, 400, turn));
         TurnSelection(*scene, turn, k.degrees);
-        const tmj& m = table.item[0];
+        const SphericalMirror& m = table.item[0];
         EXPECT_EQ(m.cx, 500);
         EXPECT_EQ(m.cy, 400);
         EXPECT_EQ(m.r, 60);
@@ -156,8 +157,8 @@ TEST_F(TurnTest, MirrorsTurnTheirAnglesAndEndPointsAboutTheCentre) {
 // usual range, as a file may hold them.
 TEST(TurnBackTest, ZeroTurnLeavesAMirrorBitForBit) {
     auto s = NewScene();
-    Add(s->alltmj, Mirror(500.5f, 400, 61.3f, 0.7f, 2.9f));
-    Add(s->alltmj, Mirror(300, 200, 45, 6.5f, 7.5f));
+    Add(s->convexMirrors, Mirror(500.5f, 400, 61.3f, 0.7f, 2.9f));
+    Add(s->convexMirrors, Mirror(300, 200, 45, 6.5f, 7.5f));
     for (int index : {0, 1}) {
         Select(*s, kConvexMirror, index);
         const std::string before = FormatExperiment(*s);
@@ -171,22 +172,22 @@ TEST(TurnBackTest, ZeroTurnLeavesAMirrorBitForBit) {
 // Before the release the record stays; the exclusive-or outline of the turned
 // element is drawn over the last one (which erases it) and panel 2 shows the turn.
 TEST_F(TurnTest, OutlineAndTurnTextWhileDragging) {
-    Add(s->allgx, Ray(100, 50, 200, 50));
+    Add(s->lightRays, Ray(100, 50, 200, 50));
     const MouseOutcome down = CtrlDown(175, 50);
     EXPECT_EQ(s->dragMode, kDragTurn);
-    EXPECT_EQ(down.panels[2], "旋转:0°");
+    EXPECT_EQ(down.panels[kAnglePanel], "旋转:0°");
     c.strokes.clear();
     const MouseOutcome out = Move(150, 0);
     ASSERT_EQ(c.strokes.size(), 2u);
     const PenState xorRed{PenMode::kXor, kRed, PenStyle::kSolid};
     EXPECT_EQ(c.strokes[0], (Stroke{100, 50, 200, 50, xorRed}));  // the outline at 0, erased
     EXPECT_EQ(c.strokes[1], (Stroke{150, 100, 150, 0, xorRed}));
-    EXPECT_EQ(out.panels[2], "旋转:90°");
+    EXPECT_EQ(out.panels[kAnglePanel], "旋转:90°");
     EXPECT_FALSE(out.repainted);
-    EXPECT_EQ(s->allgx.item[0].x1, 100);
+    EXPECT_EQ(s->lightRays.item[0].x1, 100);
 
     c.strokes.clear();
-    EXPECT_EQ(Move(150, 100).panels[2], "旋转:-90°");
+    EXPECT_EQ(Move(150, 100).panels[kAnglePanel], "旋转:-90°");
     ASSERT_EQ(c.strokes.size(), 2u);
     EXPECT_EQ(c.strokes[0], (Stroke{150, 100, 150, 0, xorRed}));
     EXPECT_EQ(c.strokes[1], (Stroke{150, 0, 150, 100, xorRed}));
@@ -195,7 +196,7 @@ TEST_F(TurnTest, OutlineAndTurnTextWhileDragging) {
 // Live mode turns the record on every move, always from the element the press
 // found: back at the press's direction it is that element bit for bit.
 TEST_F(TurnTest, LiveModeTurnsOnEveryMoveFromThePressedElement) {
-    Add(s->allsjbl, Prism(300.25f, 300, 360, 300.5f, 330, 390.75f));
+    Add(s->prisms, PrismAt(300.25f, 300, 360, 300.5f, 330, 390.75f));
     const std::string before = FormatExperiment(*s);
     CtrlDown(330, 310);
     const MouseOutcome out = Move(400, 330, true);
@@ -215,17 +216,17 @@ TEST_F(TurnTest, BoxesCannotTurn) {
         int kind, x, y;
         const char* notice;
     };
-    Add(s->allfxbl, Block(100, 100, 200, 150));
-    Add(s->alltext, Note(600, 520, 680, 540));
-    const Case cases[] = {{kRectGlass, 150, 120, "方形玻璃不能旋转"},
-                          {kAnnotation, 640, 530, "注释不能旋转"}};
+    Add(s->rectangularGlasses, Block(100, 100, 200, 150));
+    Add(s->notes, NoteAt(600, 520, 680, 540));
+    const Case cases[] = {{kRectangularGlass, 150, 120, "方形玻璃不能旋转"},
+                          {kNote, 640, 530, "注释不能旋转"}};
     const std::string before = FormatExperiment(*s);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.kind);
         const MouseOutcome down = CtrlDown(k.x, k.y);
         EXPECT_EQ(s->selKind, k.kind);
         EXPECT_EQ(s->dragMode, kDragNone);
-        EXPECT_EQ(down.panels[3], k.notice);
+        EXPECT_EQ(down.panels[kNoticePanel], k.notice);
         Move(k.x + 40, k.y + 30);
         Up(k.x + 40, k.y + 30);
         EXPECT_EQ(FormatExperiment(*s), before);
@@ -234,8 +235,8 @@ TEST_F(TurnTest, BoxesCannotTurn) {
 
 // Ctrl on empty space is an ordinary press: the selection clears.
 TEST_F(TurnTest, CtrlPressOnEmptySpaceClearsTheSelection) {
-    Add(s->allgx, Ray(100, 50, 200, 50));
-    Select(*s, kRay, 0);
+    Add(s->lightRays, Ray(100, 50, 200, 50));
+    Select(*s, kLightRay, 0);
     CtrlDown(400, 400);
     EXPECT_EQ(s->selKind, kNone);
     EXPECT_EQ(s->dragMode, kDragNone);

@@ -13,8 +13,8 @@
 
 namespace quarnex::editing_test {
 
-inline std::unique_ptr<TForm1State> NewScene() {
-    auto s = std::make_unique<TForm1State>();
+inline std::unique_ptr<WorkAreaState> NewScene() {
+    auto s = std::make_unique<WorkAreaState>();
     s->scale = 1;
     return s;
 }
@@ -25,32 +25,32 @@ int Add(Table<R>& table, const R& record) {
     return table.count - 1;
 }
 
-inline gx Ray(float x1, float y1, float x2, float y2) {
+inline LightRay Ray(float x1, float y1, float x2, float y2) {
     return {"", x1, y1, x2, y2, 1, 255, 0, 0};
 }
-inline jz Segment(float x1, float y1, float x2, float y2) {
+inline PlaneMirror Segment(float x1, float y1, float x2, float y2) {
     return {"", x1, y1, x2, y2, 0, 255, 0};
 }
-inline lxt Lens(float x1, float y1, float x2, float y2) {
+inline Lens LensAt(float x1, float y1, float x2, float y2) {
     return {"", x1, y1, x2, y2, 50, 0, 0, 255};
 }
-inline fxbl Block(float x1, float y1, float x2, float y2) {
+inline RectangularGlass Block(float x1, float y1, float x2, float y2) {
     return {"", x1, y1, x2, y2, 1.5f, 0, 255, 255};
 }
-inline text Note(float x1, float y1, float x2, float y2) {
+inline Note NoteAt(float x1, float y1, float x2, float y2) {
     return {"note", x1, y1, x2, y2, 255, 255, 255, 10, "宋体"};
 }
-inline sjbl Prism(float x1, float y1, float x2, float y2, float x3, float y3) {
+inline Prism PrismAt(float x1, float y1, float x2, float y2, float x3, float y3) {
     return {"", x1, y1, x2, y2, x3, y3, 1.5f, 255, 255, 255};
 }
 // A mirror arc with its end points derived from the angles, as the dialogs store it.
-inline tmj Mirror(float cx, float cy, float r, float from, float to) {
-    tmj m{"", cx, cy, r, from, to, 0, 0, 0, 0, r / 2, 255, 255, 0};
+inline SphericalMirror Mirror(float cx, float cy, float r, float from, float to) {
+    SphericalMirror m{"", cx, cy, r, from, to, 0, 0, 0, 0, r / 2, 255, 255, 0};
     SetArcEnds<float>(m);
     return m;
 }
 
-inline void Select(TForm1State& s, int kind, int index) {
+inline void Select(WorkAreaState& s, int kind, int index) {
     s.selKind = kind;
     VisitTable(s, kind, [&](auto& table) { table.sel = index; });
 }

@@ -17,10 +17,10 @@ void Draw(OwnWorkArea& area, int x, int y) {
 
 TEST(ToolArmingTest, ChosenToolMakesOneElement) {
     OwnWorkArea area;
-    area.session.ChooseTool(kRay);
+    area.session.ChooseTool(kLightRay);
     Draw(area, 100, 100);
     Draw(area, 100, 300);
-    EXPECT_EQ(area.state->allgx.count, 1);
+    EXPECT_EQ(area.state->lightRays.count, 1);
     EXPECT_EQ(area.state->armedTool, kNone);
 }
 
@@ -35,33 +35,33 @@ TEST(ToolArmingTest, KeptToolMakesElementsUntilAnotherChoice) {
     area.session.Run();
     Draw(area, 100, 300);
     Draw(area, 100, 500);
-    EXPECT_EQ(area.state->alljz.count, 3);
+    EXPECT_EQ(area.state->planeMirrors.count, 3);
     EXPECT_EQ(area.state->armedTool, kPlaneMirror);
     EXPECT_EQ(area.session.KeptTool(), kPlaneMirror);
 
-    area.session.ChooseTool(kRay);
+    area.session.ChooseTool(kLightRay);
     EXPECT_EQ(area.session.KeptTool(), kNone);
     Draw(area, 400, 100);
     Draw(area, 400, 300);
-    EXPECT_EQ(area.state->allgx.count, 1);
-    EXPECT_EQ(area.state->alljz.count, 3);
+    EXPECT_EQ(area.state->lightRays.count, 1);
+    EXPECT_EQ(area.state->planeMirrors.count, 3);
 
-    area.session.KeepToolArmed(kRay);
+    area.session.KeepToolArmed(kLightRay);
     area.session.ChooseTool(kNone);
     Draw(area, 400, 500);
-    EXPECT_EQ(area.state->allgx.count, 1);
+    EXPECT_EQ(area.state->lightRays.count, 1);
 }
 
 TEST(ToolArmingTest, DroppedToolEndsItsCreationsAfterTheOneUnderWay) {
     OwnWorkArea area;
-    area.session.KeepToolArmed(kTriGlass);
+    area.session.KeepToolArmed(kPrism);
     area.session.Press(MouseButton::kLeft, 100, 100);
     area.session.DropTool();
     area.session.Release(160, 140);
-    EXPECT_EQ(area.state->allsjbl.count, 1);
+    EXPECT_EQ(area.state->prisms.count, 1);
     EXPECT_EQ(area.state->armedTool, kNone);
     Draw(area, 400, 400);
-    EXPECT_EQ(area.state->allsjbl.count, 1);
+    EXPECT_EQ(area.state->prisms.count, 1);
 }
 
 }  // namespace

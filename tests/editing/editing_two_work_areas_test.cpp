@@ -19,7 +19,7 @@ using namespace editing_test;
 // nothing) shows what its own work area raised, and only that.
 TEST(TwoWorkAreasTest, EachShowsOnlyItsOwnLineAngleError) {
     OwnWorkArea first, second;
-    Add(first.state->allgx, Ray(100, 100, 100, 100));  // no direction
+    Add(first.state->lightRays, Ray(100, 100, 100, 100));  // no direction
     first.session.ReDraw();
     ASSERT_TRUE(first.host.messages.empty());
 
@@ -37,7 +37,7 @@ TEST(TwoWorkAreasTest, EachShowsOnlyItsOwnLineAngleError) {
 TEST(TwoWorkAreasTest, DoubleClickGuardStaysInItsWorkArea) {
     OwnWorkArea first, second;
     for (OwnWorkArea* area : {&first, &second}) {
-        Add(area->state->allgx, Ray(100, 100, 200, 100));
+        Add(area->state->lightRays, Ray(100, 100, 200, 100));
         area->session.Press(MouseButton::kLeft, 150, 100);
         ASSERT_EQ(area->state->dragMode, 1);
     }

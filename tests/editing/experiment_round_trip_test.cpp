@@ -18,7 +18,7 @@ using namespace random_experiments;
 constexpr int kCases = 3000;
 constexpr int kMostSteps = 40;
 
-bool AnyNonFinite(const TForm1State& s) {
+bool AnyNonFinite(const WorkAreaState& s) {
     bool found = false;
     ForEachStoredTable(s, [&](const auto& table, int) {
         for (int i = 0; i < table.count; ++i) found = found || !AllFinite(table.item[i]);
@@ -34,15 +34,15 @@ void ExpectSameFields(const R& r, const R& back) {
     EXPECT_EQ(std::tie(back.red, back.green, back.blue), std::tie(r.red, r.green, r.blue));
 }
 
-void ExpectSameFields(const text& r, const text& back) {
-    ExpectSameFields<text>(r, back);
+void ExpectSameFields(const Note& r, const Note& back) {
+    ExpectSameFields<Note>(r, back);
     EXPECT_EQ(back.label, r.label);
     EXPECT_EQ(back.fontName, r.fontName);
     EXPECT_EQ(back.fontSize, r.fontSize);
 }
 
 // The stored fields of every record of `back` are those of `s`, table by table.
-void ExpectSameRecords(const TForm1State& s, const TForm1State& back) {
+void ExpectSameRecords(const WorkAreaState& s, const WorkAreaState& back) {
     auto same = [&](const auto table) {
         ASSERT_EQ((back.*table).count, (s.*table).count);
         for (int i = 0; i < (s.*table).count; ++i) {
@@ -50,16 +50,16 @@ void ExpectSameRecords(const TForm1State& s, const TForm1State& back) {
             ExpectSameFields((s.*table).item[i], (back.*table).item[i]);
         }
     };
-    same(&TForm1State::allgx);
-    same(&TForm1State::allfxbl);
-    same(&TForm1State::allsjbl);
-    same(&TForm1State::alllxt);
-    same(&TForm1State::alllxa);
-    same(&TForm1State::alltmj);
-    same(&TForm1State::allamj);
-    same(&TForm1State::alljz);
-    same(&TForm1State::allline);
-    same(&TForm1State::alltext);
+    same(&WorkAreaState::lightRays);
+    same(&WorkAreaState::rectangularGlasses);
+    same(&WorkAreaState::prisms);
+    same(&WorkAreaState::convexLenses);
+    same(&WorkAreaState::concaveLenses);
+    same(&WorkAreaState::convexMirrors);
+    same(&WorkAreaState::concaveMirrors);
+    same(&WorkAreaState::planeMirrors);
+    same(&WorkAreaState::plainLines);
+    same(&WorkAreaState::notes);
 }
 
 TEST(ExperimentRoundTrip, EditedExperimentsAreRefusedOrReadBackExactly) {
@@ -83,7 +83,7 @@ TEST(ExperimentRoundTrip, EditedExperimentsAreRefusedOrReadBackExactly) {
         }
 
         const std::string file = FormatExperiment(*s);
-        auto back = std::make_unique<TForm1State>();
+        auto back = std::make_unique<WorkAreaState>();
         const LoadOutcome outcome = ParseExperiment(*back, file);
         ASSERT_TRUE(outcome.accepted()) << outcome.message << " " << outcome.detail;
         ASSERT_EQ(FormatExperiment(*back), file);

@@ -32,7 +32,7 @@ class TestSessionHost final : public SessionHost {
 };
 
 struct OwnWorkArea {
-    std::unique_ptr<TForm1State> state = NewScene();
+    std::unique_ptr<WorkAreaState> state = NewScene();
     std::unique_ptr<RunTables> tables = std::make_unique<RunTables>();
     RecordingCanvas canvas;
     WorkAreaLatches latches;

@@ -35,25 +35,25 @@ namespace quarnex::random_experiments {
 
 // The stored float fields of a record, in no particular order; the mirror's focal
 // length is not stored.
-inline std::vector<float> StoredFloats(const gx& r) {
+inline std::vector<float> StoredFloats(const LightRay& r) {
     return {r.x1, r.y1, r.x2, r.y2, r.nFactor};
 }
-inline std::vector<float> StoredFloats(const fxbl& r) {
+inline std::vector<float> StoredFloats(const RectangularGlass& r) {
     return {r.x1, r.y1, r.x2, r.y2, r.n};
 }
-inline std::vector<float> StoredFloats(const sjbl& r) {
+inline std::vector<float> StoredFloats(const Prism& r) {
     return {r.x1, r.y1, r.x2, r.y2, r.x3, r.y3, r.n};
 }
-inline std::vector<float> StoredFloats(const lxt& r) {
+inline std::vector<float> StoredFloats(const Lens& r) {
     return {r.x1, r.y1, r.x2, r.y2, r.f};
 }
-inline std::vector<float> StoredFloats(const tmj& r) {
+inline std::vector<float> StoredFloats(const SphericalMirror& r) {
     return {r.cx, r.cy, r.r, r.fromAngle, r.toAngle, r.xs, r.ys, r.xe, r.ye};
 }
-inline std::vector<float> StoredFloats(const jz& r) {
+inline std::vector<float> StoredFloats(const PlaneMirror& r) {
     return {r.x1, r.y1, r.x2, r.y2};
 }
-inline std::vector<float> StoredFloats(const text& r) {
+inline std::vector<float> StoredFloats(const Note& r) {
     return {r.x1, r.y1, r.x2, r.y2};
 }
 
@@ -71,26 +71,26 @@ inline std::uint32_t Bits(float v) {
 }
 
 // The OK check of the dialog that edits records of R's kind.
-inline CheckFunction CheckOf(const gx&) {
-    return CheckGx;
+inline CheckFunction CheckOf(const LightRay&) {
+    return CheckLightRay;
 }
-inline CheckFunction CheckOf(const fxbl&) {
-    return CheckFxbl;
+inline CheckFunction CheckOf(const RectangularGlass&) {
+    return CheckRectangularGlass;
 }
-inline CheckFunction CheckOf(const sjbl&) {
-    return CheckSjbl;
+inline CheckFunction CheckOf(const Prism&) {
+    return CheckPrism;
 }
-inline CheckFunction CheckOf(const lxt&) {
-    return CheckTj;
+inline CheckFunction CheckOf(const Lens&) {
+    return CheckLens;
 }
-inline CheckFunction CheckOf(const tmj&) {
-    return CheckQmj;
+inline CheckFunction CheckOf(const SphericalMirror&) {
+    return CheckSphericalMirror;
 }
-inline CheckFunction CheckOf(const jz&) {
-    return CheckJz;
+inline CheckFunction CheckOf(const PlaneMirror&) {
+    return CheckSegment;
 }
-inline CheckFunction CheckOf(const text&) {
-    return CheckText;
+inline CheckFunction CheckOf(const Note&) {
+    return CheckNote;
 }
 
 // The largest numbers a single holds, of either sign.
@@ -128,8 +128,8 @@ inline const std::vector<int> kEdgeInts = {
 
 // The tools that create elements: the kind codes of the ten stored tables.
 inline constexpr std::array<int, 10> kCreatedKinds = {
-    kRay,          kRectGlass,     kTriGlass,    kConvexLens, kConcaveLens,
-    kConvexMirror, kConcaveMirror, kPlaneMirror, kPlainLine,  kAnnotation};
+    kLightRay,     kRectangularGlass, kPrism,       kConvexLens, kConcaveLens,
+    kConvexMirror, kConcaveMirror,    kPlaneMirror, kPlainLine,  kNote};
 
 enum Action {
     kCreate,
@@ -168,8 +168,8 @@ class ExperimentBuilder {
 
     // A new experiment after `steps` random actions, started as a file may leave the
     // window: any origin and scale.
-    std::unique_ptr<TForm1State> Build(int steps) {
-        auto s = std::make_unique<TForm1State>();
+    std::unique_ptr<WorkAreaState> Build(int steps) {
+        auto s = std::make_unique<WorkAreaState>();
         s->slowSteps = 100;
         s->scale = OneIn(2) ? 1 : Pick(kEdgeInts);
         s->originX = OneIn(2) ? 400 : Pick(kEdgeInts);
@@ -235,7 +235,7 @@ class ExperimentBuilder {
     }
 
     // Selects a random element, as a click on it would; false when there is none.
-    bool SelectSome(TForm1State& s) {
+    bool SelectSome(WorkAreaState& s) {
         std::vector<int> kinds;
         ForEachStoredTable(s, [&](const auto& table, int kind) {
             if (table.count > 0) kinds.push_back(kind);
@@ -246,7 +246,7 @@ class ExperimentBuilder {
         return true;
     }
 
-    void Act(TForm1State& s, Action action) {
+    void Act(WorkAreaState& s, Action action) {
         ++tally.actions[action];
         switch (action) {
             case kCreate: return Create(s);
@@ -275,7 +275,7 @@ class ExperimentBuilder {
 
     // Press on empty space with a tool armed, move, release: the new element, and for
     // an annotation its dialog, which deletes it again when the entry is refused.
-    void Create(TForm1State& s) {
+    void Create(WorkAreaState& s) {
         s.armedTool = kCreatedKinds[Between(0, kCreatedKinds.size() - 1)];
         const int ax = PointerX(), ay = PointerY();
         MouseDown(s, canvas_, latches_, MouseButton::kLeft, ax, ay);
@@ -289,13 +289,13 @@ class ExperimentBuilder {
 
     // A press on a handle or the reference point of an element in view, moves with
     // or without live mode, and the release somewhere else.
-    void Drag(TForm1State& s) {
+    void Drag(WorkAreaState& s) {
         int x = PointerX(), y = PointerY();
         if (SelectSome(s)) {
             const HandleList handles = SelectionHandles(s);
             PointF p{};
             VisitSelected(s, [&](const auto& r) {
-                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(r)>, tmj>)
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(r)>, SphericalMirror>)
                     p = {r.cx, r.cy};
                 else
                     p = {r.x1, r.y1};
@@ -317,7 +317,7 @@ class ExperimentBuilder {
     // The properties command on the selected element: fill, change some boxes, the
     // colour bars and (for an annotation) the text and font, then OK. False when the
     // dialog refused the entries; then nothing is stored.
-    bool EditSelected(TForm1State& s) {
+    bool EditSelected(WorkAreaState& s) {
         bool confirmed = false;
         VisitSelected(s, [&](auto& r) {
             using R = std::remove_cvref_t<decltype(r)>;
@@ -325,10 +325,10 @@ class ExperimentBuilder {
             ElementFields f = Fill(r, frame, latches_.lineAngle);
             for (int n = 1; n < static_cast<int>(f.edits.size()); ++n) {
                 if (OneIn(2)) continue;
-                const bool whole = std::is_same_v<R, text> && (n == 1 || n == 2);
+                const bool whole = std::is_same_v<R, Note> && (n == 1 || n == 2);
                 f.edits[n] = whole ? WholeNumberEntry(f.edits[n]) : NumberEntry(f.edits[n]);
             }
-            if constexpr (std::is_same_v<R, tmj>) {
+            if constexpr (std::is_same_v<R, SphericalMirror>) {
                 // An arc that the angle checks let through, now and then.
                 if (OneIn(2)) {
                     const double from =
@@ -338,7 +338,7 @@ class ExperimentBuilder {
                 }
             }
             if (OneIn(2)) f.color = PackColor(Between(0, 255), Between(0, 255), Between(0, 255));
-            if constexpr (std::is_same_v<R, text>) {
+            if constexpr (std::is_same_v<R, Note>) {
                 if (!OneIn(3)) f.edits[5] = TextEntry();
                 if (OneIn(2)) f.fontName = Pick(kFontNames) + (OneIn(2) ? TextEntry() : "");
                 if (OneIn(2)) f.fontSize = OneIn(2) ? Pick(kEdgeInts) : Between(1, 200);
@@ -349,7 +349,7 @@ class ExperimentBuilder {
             }
             confirmed = true;
             ++tally.confirmedDialogs;
-            if constexpr (std::is_same_v<R, text>) {
+            if constexpr (std::is_same_v<R, Note>) {
                 if (HasBreakOrNul(f.edits[5]) || HasBreakOrNul(f.fontName))
                     ++tally.textsWithBreaksConfirmed;
                 Store(f, frame, canvas_, r);
@@ -364,14 +364,14 @@ class ExperimentBuilder {
     }
 
     // The experiment dialog with nothing selected: origin, pace and description.
-    void EditExperiment(TForm1State& s) {
+    void EditExperiment(WorkAreaState& s) {
         s.selKind = kNone;
         ExperimentFields f = Fill(s);
         if (OneIn(2)) f.edits[1] = WholeNumberEntry(f.edits[1]);
         if (OneIn(2)) f.edits[2] = WholeNumberEntry(f.edits[2]);
         f.slowSteps = Between(0, 1000);
         if (OneIn(2)) f.memo = TextEntry();
-        if (CheckSy(f.edits)) {
+        if (CheckExperiment(f.edits)) {
             ++tally.refusedDialogs;
             return;
         }

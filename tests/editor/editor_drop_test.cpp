@@ -37,12 +37,12 @@ TEST_F(EditorDropTest, DroppedExperimentAsksTheSaveQuestionThenOpens) {
     AddRay();
     host_.answers.push_back(Answer::kCancel);
     EXPECT_TRUE(Drop({Local("two.qvr")}));
-    EXPECT_EQ(state().allgx.count, 1);  // cancelled: nothing opened
+    EXPECT_EQ(state().lightRays.count, 1);  // cancelled: nothing opened
     host_.answers.push_back(Answer::kNo);
     EXPECT_TRUE(Drop({Local("two.qvr")}));
     EXPECT_EQ(host_.questions, (std::vector<std::string>{kSaveQuestionText, kSaveQuestionText}));
     EXPECT_EQ(state().fileName, Path("two.qvr"));
-    EXPECT_EQ(state().allgx.count, 2);
+    EXPECT_EQ(state().lightRays.count, 2);
     EXPECT_TRUE(host_.dialogs.empty());
 }
 

@@ -21,18 +21,19 @@ class EditorExportTest : public EditorWindowTest {
   protected:
     // A ray towards a 45-degree mirror, repainted but not run; slow runs off.
     void PrepareScene() {
-        form_->findChild<QToolButton*>("SpeedButton16")->click();
+        form_->findChild<QToolButton*>("slowRunButton")->click();
         AddRay();
-        state().alljz.item[state().alljz.count++] = jz{"", 250, 150, 350, 250, 255, 255, 0};
+        state().planeMirrors.item[state().planeMirrors.count++] =
+            PlaneMirror{"", 250, 150, 350, 250, 255, 255, 0};
         form_->ReDraw();
     }
     void Export(const std::string& path) {
         host_.files.push_back(path);
-        form_->ExportPicture1Click();
+        form_->OnExportPicture();
     }
     // What qvrtool render writes of the window's experiment as an SVG file.
     QByteArray RenderedSvg(bool run) {
-        auto copy = std::make_unique<TForm1State>(state());
+        auto copy = std::make_unique<WorkAreaState>(state());
         LineAngleError ignored;
         return SvgFile(*copy, run, {}, state().fileName, ignored);
     }
@@ -46,7 +47,7 @@ TEST_F(EditorExportTest, PngIsTheWorkAreaAsShownBeforeAndAfterARun) {
     ASSERT_FALSE(scene.isNull());
     EXPECT_EQ(Rgb(scene), Rgb(form_->bitmap()));
 
-    form_->SpeedButton8Click();
+    form_->OnRun();
     Export(Path("lit.PNG"));
     const QImage lit(QString::fromStdString(Path("lit.PNG")));
     EXPECT_EQ(Rgb(lit), Rgb(form_->bitmap()));
@@ -61,7 +62,7 @@ TEST_F(EditorExportTest, SvgHasTheLightOnlyWhenTheWorkAreaShowsIt) {
     Export(Path("scene.svg"));
     EXPECT_EQ(QByteArray::fromStdString(Contents(Path("scene.svg"))), RenderedSvg(false));
 
-    form_->SpeedButton8Click();
+    form_->OnRun();
     Export(Path("lit.Svg"));
     const QByteArray lit = QByteArray::fromStdString(Contents(Path("lit.Svg")));
     EXPECT_EQ(lit, RenderedSvg(true));
@@ -91,7 +92,7 @@ TEST_P(EditorExportRefusalTest, SaysWhyAndLeavesTheOldFile) {
     if (c.existing) std::ofstream(target) << "old";
     host_.files.push_back(c.chosen ? std::optional<std::string>(target) : std::nullopt);
     if (c.existing) host_.answers.push_back(c.overwrite ? Answer::kOk : Answer::kCancel);
-    form_->ExportPicture1Click();
+    form_->OnExportPicture();
 
     EXPECT_EQ(host_.questions.size(), c.existing ? 1u : 0u);
     if (c.message) {

@@ -39,10 +39,10 @@ class SaveQuestionTest : public EditorWindowTest, public testing::WithParamInter
 TEST_P(SaveQuestionTest, NewAsksByTheRuleAndCancelKeepsEverything) {
     Prepare();
     if (GetParam().newAndOpenAsk) host_.answers.push_back(Answer::kCancel);
-    form_->SpeedButton7Click();
+    form_->OnNew();
     if (GetParam().newAndOpenAsk) {
         EXPECT_EQ(host_.questions, std::vector<std::string>{kSaveQuestionText});
-        EXPECT_EQ(state().allgx.count, GetParam().element ? 1 : 0);
+        EXPECT_EQ(state().lightRays.count, GetParam().element ? 1 : 0);
         EXPECT_EQ(state().fileName.empty(), !GetParam().named);
         EXPECT_NE(state().activeTool, -1);
     } else {
@@ -57,7 +57,7 @@ TEST_P(SaveQuestionTest, OpenAsksByTheRuleAndCancelStopsBeforeTheDialog) {
         host_.answers.push_back(Answer::kCancel);
     else
         host_.files.push_back(std::nullopt);
-    form_->O2Click();
+    form_->OnOpen();
     EXPECT_EQ(host_.questions.size(), GetParam().newAndOpenAsk ? 1u : 0u);
     EXPECT_EQ(host_.dialogs.size(), GetParam().newAndOpenAsk ? 0u : 1u);
 }
@@ -87,12 +87,12 @@ TEST_F(EditorWindowTest, YesOnAnUnnamedExperimentOpensSaveAsAndCancellingKeepsIt
         host_.answers.push_back(Answer::kYes);
         host_.files.push_back(std::nullopt);
     }
-    form_->SpeedButton7Click();
-    form_->O2Click();
+    form_->OnNew();
+    form_->OnOpen();
     EXPECT_FALSE(form_->close());
     ASSERT_EQ(host_.dialogs.size(), 3u);
-    for (const FileDialogSpec& d : host_.dialogs) EXPECT_EQ(d.name, "SaveDialog1");
-    EXPECT_EQ(state().allgx.count, 1);
+    for (const FileDialogSpec& d : host_.dialogs) EXPECT_EQ(d.name, "saveAsDialog");
+    EXPECT_EQ(state().lightRays.count, 1);
     EXPECT_NE(state().activeTool, -1);
     EXPECT_TRUE(form_->isVisible());
 }
@@ -101,10 +101,10 @@ TEST_F(EditorWindowTest, YesWithAWriteErrorStopsNewAndNamesTheFile) {
     AddRay();
     state().fileName = Path("no-such-folder/x.qvr");
     host_.answers.push_back(Answer::kYes);
-    form_->SpeedButton7Click();
+    form_->OnNew();
     ASSERT_EQ(host_.messages.size(), 1u);
     EXPECT_NE(host_.messages[0].find("no-such-folder/x.qvr"), std::string::npos);
-    EXPECT_EQ(state().allgx.count, 1);
+    EXPECT_EQ(state().lightRays.count, 1);
     EXPECT_EQ(state().fileName, Path("no-such-folder/x.qvr"));
 }
 
@@ -112,11 +112,11 @@ TEST_F(EditorWindowTest, YesSavesAndNewThenStartsOriginPicking) {
     AddRay();
     state().fileName = Path("kept.qvr");
     host_.answers.push_back(Answer::kYes);
-    form_->SpeedButton7Click();
+    form_->OnNew();
     EXPECT_TRUE(host_.messages.empty());
     EXPECT_NE(Contents(Path("kept.qvr")).find("Quarnex Optics Lab V1.0 Velmarin"),
               std::string::npos);
-    EXPECT_EQ(state().allgx.count, 0);
+    EXPECT_EQ(state().lightRays.count, 0);
     EXPECT_TRUE(state().fileName.empty());
     EXPECT_EQ(state().activeTool, -1);
 }
@@ -126,11 +126,11 @@ TEST_F(EditorWindowTest, NewLeavesABlackAreaWhereTheCrosshairFollowsAndTheReleas
     state().originX = 400, state().originY = 300;
     form_->ReDraw();
     host_.answers.push_back(Answer::kNo);
-    form_->SpeedButton7Click();
+    form_->OnNew();
     for (int x = 0; x < kWorkAreaWidth; x += 7)
         for (int y = 0; y < kWorkAreaHeight; y += 7)
             ASSERT_EQ(form_->bitmap().pixelColor(x, y), QColor(0, 0, 0)) << x << "," << y;
-    auto* area = form_->findChild<WorkArea*>("Image1");
+    auto* area = form_->findChild<WorkArea*>("workArea");
     QTest::mouseMove(area, QPoint(250, 120));
     const QColor grey(150, 150, 150);
     EXPECT_EQ(form_->bitmap().pixelColor(250, 10), grey);
@@ -148,19 +148,19 @@ TEST_F(EditorWindowTest, NewLeavesABlackAreaWhereTheCrosshairFollowsAndTheReleas
 TEST_F(EditorWindowTest, OpenReplacesTheExperimentButKeepsTheClipboard) {
     SaveFileWithRays(Path("three.qvr"), 3);
     AddRay();
-    state().selKind = kRay;
-    state().clipKind = kRay;
-    state().allgx.clip = gx{"", 1, 2, 3, 4, 1, 9, 9, 9};
+    state().selKind = kLightRay;
+    state().clipKind = kLightRay;
+    state().lightRays.clip = LightRay{"", 1, 2, 3, 4, 1, 9, 9, 9};
     host_.answers.push_back(Answer::kNo);
     host_.files.push_back(Path("three.qvr"));
-    form_->O2Click();
-    EXPECT_EQ(host_.dialogs.at(0).name, "OpenDialog1");
+    form_->OnOpen();
+    EXPECT_EQ(host_.dialogs.at(0).name, "openDialog");
     EXPECT_EQ(host_.dialogs.at(0).filter, "Quarnex Optics Lab|*.qvr");
-    EXPECT_EQ(state().allgx.count, 3);
+    EXPECT_EQ(state().lightRays.count, 3);
     EXPECT_EQ(state().fileName, Path("three.qvr"));
     EXPECT_EQ(state().selKind, kNone);
-    EXPECT_EQ(state().clipKind, kRay);
-    EXPECT_EQ(state().allgx.clip.red, 9);
+    EXPECT_EQ(state().clipKind, kLightRay);
+    EXPECT_EQ(state().lightRays.clip.red, 9);
 }
 
 // A refused file: what is on disk, the start of the message shown and the detail
@@ -185,12 +185,12 @@ TEST_P(FailedOpenTest, KeepsTheExperimentThePictureAndTheFileName) {
     if (GetParam().bytes) std::ofstream(bad, std::ios::binary) << GetParam().bytes;
     host_.answers.push_back(Answer::kNo);
     host_.files.push_back(bad);
-    form_->O2Click();
+    form_->OnOpen();
     ASSERT_EQ(host_.messages.size(), 1u);
     EXPECT_EQ(host_.messages[0].rfind(GetParam().message, 0), 0u) << host_.messages[0];
     EXPECT_EQ(host_.details.at(0), GetParam().detail);
-    EXPECT_EQ(state().allgx.count, 1);
-    EXPECT_EQ(state().allgx.item[0].x1, 150);
+    EXPECT_EQ(state().lightRays.count, 1);
+    EXPECT_EQ(state().lightRays.item[0].x1, 150);
     EXPECT_EQ(state().originX, 400);
     EXPECT_EQ(state().description, "mine");
     EXPECT_EQ(state().fileName, Path("current.qvr"));
@@ -225,7 +225,7 @@ TEST(EditorOpenBox, ShowsTheMessageWithWhereTheFileIsWrongUnderIt) {
 
 TEST_F(EditorWindowTest, UnreadableFileIsNamedInTheMessage) {
     host_.files.push_back(Path("absent.qvr"));
-    form_->O2Click();
+    form_->OnOpen();
     ASSERT_EQ(host_.messages.size(), 1u);
     EXPECT_NE(host_.messages[0].find("absent.qvr"), std::string::npos);
     EXPECT_TRUE(state().fileName.empty());
@@ -242,8 +242,8 @@ class SaveAsSuffixTest : public EditorWindowTest, public testing::WithParamInter
 TEST_P(SaveAsSuffixTest, AppendsQvrUnlessTheNameEndsInExactlyQvr) {
     AddRay();
     host_.files.push_back(Path(GetParam().typed));
-    form_->A1Click();
-    EXPECT_EQ(host_.dialogs.at(0).name, "SaveDialog1");
+    form_->OnSaveAs();
+    EXPECT_EQ(host_.dialogs.at(0).name, "saveAsDialog");
     EXPECT_EQ(host_.dialogs.at(0).defaultSuffix, "");
     EXPECT_EQ(state().fileName, Path(GetParam().written));
     EXPECT_TRUE(fs::exists(Path(GetParam().written)));
@@ -270,12 +270,12 @@ TEST_F(EditorWindowTest, DeclinedOverwriteLeavesTheFileAndNoNameSoSaveAsksAgain)
     state().fileName = Path("earlier.qvr");
     host_.files.push_back(Path("old.qvr"));
     host_.answers.push_back(Answer::kCancel);
-    form_->A1Click();
+    form_->OnSaveAs();
     EXPECT_EQ(host_.questions, std::vector<std::string>{kOverwriteQuestionText});
     EXPECT_EQ(Contents(Path("old.qvr")), "precious");
     EXPECT_TRUE(state().fileName.empty());
     host_.files.push_back(std::nullopt);
-    form_->S1Click();
+    form_->OnSave();
     EXPECT_EQ(host_.dialogs.size(), 2u);
 }
 
@@ -284,23 +284,23 @@ TEST_F(EditorWindowTest, AcceptedOverwriteReplacesTheFile) {
     AddRay();
     host_.files.push_back(Path("old.qvr"));
     host_.answers.push_back(Answer::kOk);
-    form_->A1Click();
+    form_->OnSaveAs();
     EXPECT_EQ(state().fileName, Path("old.qvr"));
-    auto read = std::make_unique<TForm1State>();
+    auto read = std::make_unique<WorkAreaState>();
     ASSERT_TRUE(LoadExperiment(*read, Path("old.qvr")).accepted());
-    EXPECT_EQ(read->allgx.count, 1);
+    EXPECT_EQ(read->lightRays.count, 1);
 }
 
 TEST_F(EditorWindowTest, SaveWritesTheNamedFileWithoutADialogOrAMessage) {
     AddRay();
     AddRay(300);
     state().fileName = Path("named.qvr");
-    form_->S1Click();
+    form_->OnSave();
     EXPECT_TRUE(host_.dialogs.empty());
     EXPECT_TRUE(host_.messages.empty());
-    auto read = std::make_unique<TForm1State>();
+    auto read = std::make_unique<WorkAreaState>();
     ASSERT_TRUE(LoadExperiment(*read, Path("named.qvr")).accepted());
-    EXPECT_EQ(read->allgx.count, 2);
+    EXPECT_EQ(read->lightRays.count, 2);
 }
 
 // A pasted copy can carry a point beyond single precision, which a file could not
@@ -308,17 +308,17 @@ TEST_F(EditorWindowTest, SaveWritesTheNamedFileWithoutADialogOrAMessage) {
 TEST_F(EditorWindowTest, SaveRefusesAValueTheFileCouldNotGiveBackAndKeepsTheFile) {
     SaveFileWithRays(Path("kept.qvr"), 1);
     const std::string kept = Contents(Path("kept.qvr"));
-    TForm1State& s = state();
+    WorkAreaState& s = state();
     s.fileName = Path("kept.qvr");
-    s.allgx.item[s.allgx.count++] = gx{"", -3e38f, 200, 3e38f, 200, 1, 255, 0, 0};
-    s.selKind = kRay;
-    s.allgx.sel = 0;
-    form_->C2Click();
+    s.lightRays.item[s.lightRays.count++] = LightRay{"", -3e38f, 200, 3e38f, 200, 1, 255, 0, 0};
+    s.selKind = kLightRay;
+    s.lightRays.sel = 0;
+    form_->OnCopy();
     s.mouseX = 300, s.mouseY = 300;
-    form_->P1Click();
-    ASSERT_EQ(s.allgx.count, 2);
+    form_->OnPaste();
+    ASSERT_EQ(s.lightRays.count, 2);
 
-    form_->S1Click();
+    form_->OnSave();
     ASSERT_EQ(host_.messages.size(), 1u);
     EXPECT_EQ(host_.messages[0],
               "无法保存文件 \"" + Path("kept.qvr") + "\": 光线 2 的 x2 不是有限数 (INF)");
@@ -328,7 +328,7 @@ TEST_F(EditorWindowTest, SaveRefusesAValueTheFileCouldNotGiveBackAndKeepsTheFile
 TEST_F(EditorWindowTest, ExitWithAnElementAsksAndNoCloses) {
     AddRay();
     host_.answers.push_back(Answer::kNo);
-    form_->N18Click();
+    form_->OnExit();
     EXPECT_FALSE(form_->isVisible());
 }
 

@@ -26,7 +26,7 @@ class EditorGenerateTest : public EditorWindowTest {
         AddRay();
         AddRay(300);
         state().fileName = Path("lesson.qvr");
-        form_->S1Click();
+        form_->OnSave();
         saved_ = Contents(Path("lesson.qvr"));
         ASSERT_FALSE(saved_.empty());
     }
@@ -39,9 +39,9 @@ TEST_F(EditorGenerateTest, ProgramIsThePlayerAndTheFileAsLastSaved) {
     // Changed after saving: the program must not hold this.
     AddRay(500);
     host_.files.push_back(Path("lesson.exe"));
-    form_->N22Click();
+    form_->OnGenerateProgram();
     ASSERT_EQ(host_.dialogs.size(), 1u);
-    EXPECT_EQ(host_.dialogs[0].name, "SaveDialog2");
+    EXPECT_EQ(host_.dialogs[0].name, "programDialog");
     EXPECT_EQ(host_.dialogs[0].filter, "*.exe|*.exe");
     EXPECT_EQ(host_.dialogs[0].defaultSuffix, "exe");
     EXPECT_TRUE(host_.messages.empty());
@@ -53,7 +53,7 @@ TEST_F(EditorGenerateTest, ProgramIsThePlayerAndTheFileAsLastSaved) {
               fs::perms::none);
     // Nothing was saved or changed in memory by the command.
     EXPECT_EQ(Contents(Path("lesson.qvr")), saved_);
-    EXPECT_EQ(state().allgx.count, 3);
+    EXPECT_EQ(state().lightRays.count, 3);
 }
 
 TEST_F(EditorGenerateTest, TargetDialogIsCaptionedWithTheCommand) {
@@ -66,16 +66,16 @@ TEST_F(EditorGenerateTest, TargetDialogIsCaptionedWithTheCommand) {
         title = dialog->windowTitle().toStdString();
         dialog->reject();
     });
-    form_->N22Click();
+    form_->OnGenerateProgram();
     form_->SetDialogHost(&host_);
-    EXPECT_EQ(name, "SaveDialog2");
+    EXPECT_EQ(name, "programDialog");
     EXPECT_EQ(title, "生成可执行文件");
 }
 
 TEST_F(EditorGenerateTest, WithoutThePlayerFileItFails) {
     SaveTwoRays();
     host_.files.push_back(Path("lesson.exe"));
-    form_->N22Click();
+    form_->OnGenerateProgram();
     EXPECT_EQ(host_.messages, std::vector<std::string>{"failed"});
     EXPECT_FALSE(fs::exists(Path("lesson.exe")));
 }
@@ -87,7 +87,7 @@ TEST_F(EditorGenerateTest, PlayerLooksInTheStartDirectoryNotTheCurrentOne) {
     QTemporaryDir elsewhere;
     QDir::setCurrent(elsewhere.path());
     host_.files.push_back(Path("lesson.exe"));
-    form_->N22Click();
+    form_->OnGenerateProgram();
     EXPECT_TRUE(host_.messages.empty());
     EXPECT_EQ(Contents(Path("lesson.exe")).size(),
               kPlayerBytes.size() + saved_.size() + kTrailerSize);
@@ -96,7 +96,7 @@ TEST_F(EditorGenerateTest, PlayerLooksInTheStartDirectoryNotTheCurrentOne) {
 TEST_F(EditorGenerateTest, UnsavedExperimentAsksToSaveFirst) {
     PutPlayer();
     AddRay();
-    form_->N22Click();
+    form_->OnGenerateProgram();
     EXPECT_EQ(host_.messages, std::vector<std::string>{"请先保存实验"});
     EXPECT_TRUE(host_.dialogs.empty());
 }
@@ -107,12 +107,12 @@ TEST_F(EditorGenerateTest, ExistingTargetIsAskedAboutAndCancelKeepsIt) {
     std::ofstream(Path("old.exe")) << "an older program";
     host_.files.push_back(Path("old.exe"));
     host_.answers.push_back(Answer::kCancel);
-    form_->N22Click();
+    form_->OnGenerateProgram();
     EXPECT_EQ(host_.questions, std::vector<std::string>{kOverwriteQuestionText});
     EXPECT_EQ(Contents(Path("old.exe")), "an older program");
     host_.files.push_back(Path("old.exe"));
     host_.answers.push_back(Answer::kOk);
-    form_->N22Click();
+    form_->OnGenerateProgram();
     EXPECT_EQ(Contents(Path("old.exe")), kPlayerBytes + saved_ + ExperimentTrailer(saved_.size()));
 }
 
@@ -123,8 +123,8 @@ TEST_F(EditorGenerateTest, TargetThatIsTheExperimentOrThePlayerIsRefused) {
         host_.files.push_back(Path(target));
         host_.answers.push_back(Answer::kOk);
     }
-    form_->N22Click();
-    form_->N22Click();
+    form_->OnGenerateProgram();
+    form_->OnGenerateProgram();
     EXPECT_EQ(host_.messages, (std::vector<std::string>{"failed", "failed"}));
     EXPECT_EQ(Contents(Path("lesson.qvr")), saved_);
     EXPECT_EQ(Contents(Path("quarnex.pan")), kPlayerBytes);
@@ -138,8 +138,8 @@ TEST_F(EditorGenerateTest, ExperimentFileGoneAfterSavingGivesFailed2AndKeepsTheO
     host_.files.push_back(Path("old.exe"));
     host_.answers.push_back(Answer::kOk);
     host_.files.push_back(Path("lesson.exe"));
-    form_->N22Click();
-    form_->N22Click();
+    form_->OnGenerateProgram();
+    form_->OnGenerateProgram();
     EXPECT_EQ(host_.messages, (std::vector<std::string>{"failed2", "failed2"}));
     EXPECT_EQ(Contents(Path("old.exe")), "an older program");
     EXPECT_FALSE(fs::exists(Path("lesson.exe")));

@@ -56,7 +56,7 @@ class EditorHelpTest : public EditorWindowTest {
         red.fill(Qt::red);
         ASSERT_TRUE(red.save(QString::fromStdString((folder / "picture.png").string())));
     }
-    THelpForm* Help() { return form_->findChild<THelpForm*>(); }
+    HelpWindow* Help() { return form_->findChild<HelpWindow*>(); }
     QTextBrowser* Browser() { return Help()->findChild<QTextBrowser*>("TextBrowser1"); }
     QToolButton* Navigation(const char* name) { return Help()->findChild<QToolButton*>(name); }
     int Scrolled() { return Browser()->verticalScrollBar()->value(); }
@@ -119,25 +119,25 @@ class EditorHelpTest : public EditorWindowTest {
 
 TEST_F(EditorHelpTest, MenuButtonAndF1ShowThePageInOneWindowOfTheEditor) {
     WritePage(HelpIn(UserData()), "实验室帮助");
-    form_->findChild<QAction*>("H2")->trigger();
+    form_->findChild<QAction*>("helpItem")->trigger();
     ExpectPageShown("实验室帮助");
-    THelpForm* window = Help();
+    HelpWindow* window = Help();
     window->hide();
-    form_->findChild<QToolButton*>("SpeedButton28")->click();
+    form_->findChild<QToolButton*>("helpButton")->click();
     EXPECT_TRUE(window->isVisible());
     window->hide();
     form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
     QTest::keyClick(form_.get(), Qt::Key_F1);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(form_->findChildren<THelpForm*>().size(), 1);
+    EXPECT_EQ(form_->findChildren<HelpWindow*>().size(), 1);
     EXPECT_TRUE(host_.addresses.empty()) << "the page is not handed to the opener";
     EXPECT_TRUE(host_.messages.empty());
 }
 
 TEST_F(EditorHelpTest, PictureBesideThePageIsShown) {
     WritePage(HelpIn(UserData()), "实验室帮助");
-    form_->SpeedButton28Click();
+    form_->OnHelp();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Help()));
     const QImage shown = Browser()->viewport()->grab().toImage();
     int red = 0;
@@ -148,7 +148,7 @@ TEST_F(EditorHelpTest, PictureBesideThePageIsShown) {
 
 TEST_F(EditorHelpTest, InnerLinkGoesDownAndBackAndForwardReturn) {
     WritePage(HelpIn(UserData()), "实验室帮助");
-    form_->SpeedButton28Click();
+    form_->OnHelp();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Help()));
     ASSERT_EQ(Scrolled(), 0);
     EXPECT_FALSE(Navigation("BackButton")->isEnabled());
@@ -164,14 +164,14 @@ TEST_F(EditorHelpTest, InnerLinkGoesDownAndBackAndForwardReturn) {
     Navigation("ForwardButton")->click();
     EXPECT_EQ(Scrolled(), far);
     // Opened again on the same page, the window keeps the reader's place.
-    form_->SpeedButton28Click();
+    form_->OnHelp();
     EXPECT_EQ(Scrolled(), far);
     EXPECT_TRUE(host_.addresses.empty());
 }
 
 TEST_F(EditorHelpTest, WebAndMailLinksGoToTheOpenerOrSayTheyCannot) {
     WritePage(HelpIn(UserData()), "实验室帮助");
-    form_->SpeedButton28Click();
+    form_->OnHelp();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Help()));
     const QUrl page = Browser()->source();
     ClickLink("https://example.org/more");
@@ -188,11 +188,11 @@ TEST_F(EditorHelpTest, WebAndMailLinksGoToTheOpenerOrSayTheyCannot) {
 TEST_F(EditorHelpTest, PageIsFoundInTheDataFoldersNotInTheWorkingDirectory) {
     WritePage(Dir(), "工作目录里的页");
     WritePage(HelpIn(SystemData()), "装好的页");
-    form_->SpeedButton28Click();
+    form_->OnHelp();
     ExpectPageShown("装好的页");
     // Looked for at every command: the user's own data folder comes first.
     WritePage(HelpIn(UserData()), "用户自己的页");
-    form_->SpeedButton28Click();
+    form_->OnHelp();
     ExpectPageShown("用户自己的页");
     EXPECT_FALSE(Navigation("BackButton")->isEnabled()) << "a new page starts a new history";
 }
@@ -202,7 +202,7 @@ TEST_F(EditorHelpTest, ShippedPageLeadsEachInnerLinkToItsOwnSection) {
     std::filesystem::copy_file(
         std::filesystem::path(QUARNEX_SOURCE_DIR) / "editor" / "help" / "index.htm",
         HelpIn(SystemData()) / "index.htm");
-    form_->SpeedButton28Click();
+    form_->OnHelp();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Help()));
     EXPECT_EQ(Browser()->documentTitle().toStdString(), "Zorvath光学实验室 帮助");
     ExpectEachInnerLinkLeadsToItsOwnSection();
@@ -226,7 +226,7 @@ TEST_F(EditorHelpTest, WithoutAPageInTheDataFoldersTheCommandSaysSo) {
     // The other language's page is not this one.
     std::filesystem::create_directories(HelpIn(UserData()));
     std::ofstream(HelpIn(UserData()) / "index.en.htm") << PageHtml("另一种语言的页");
-    form_->SpeedButton28Click();
+    form_->OnHelp();
     EXPECT_EQ(host_.messages, std::vector<std::string>{"找不到帮助文件 index.htm"});
     EXPECT_FALSE(Help()->isVisible());
 }
@@ -247,12 +247,12 @@ TEST_F(EditorHelpTest, ThePageOfTheLanguageInForceAndAnOpenWindowFollowsASwitch)
     for (const PageCase& c : cases) {
         SCOPED_TRACE(c.file);
         InterfaceLanguageScope scope(c.language);
-        form_->findChild<QAction*>("H2")->trigger();
+        form_->findChild<QAction*>("helpItem")->trigger();
         EXPECT_EQ(Browser()->source().fileName().toStdString(), c.file);
         EXPECT_EQ(Browser()->documentTitle().toStdString(), c.title);
         Help()->close();
     }
-    form_->findChild<QAction*>("H2")->trigger();
+    form_->findChild<QAction*>("helpItem")->trigger();
     for (const PageCase& c : {cases[1], cases[0]}) {
         SCOPED_TRACE(c.file);
         SwitchInterfaceLanguage(c.language);

@@ -40,10 +40,10 @@ struct FileKeyCase {
 // experiment with a name writes it without a dialog.
 TEST_F(EditorKeysTest, FileKeysRunTheirCommands) {
     for (const FileKeyCase& k :
-         {FileKeyCase{"Ctrl+O", Qt::Key_O, Qt::ControlModifier, "OpenDialog1"},
-          FileKeyCase{"Ctrl+S unnamed", Qt::Key_S, Qt::ControlModifier, "SaveDialog1"},
+         {FileKeyCase{"Ctrl+O", Qt::Key_O, Qt::ControlModifier, "openDialog"},
+          FileKeyCase{"Ctrl+S unnamed", Qt::Key_S, Qt::ControlModifier, "saveAsDialog"},
           FileKeyCase{"Ctrl+Shift+S", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier,
-                      "SaveDialog1"}}) {
+                      "saveAsDialog"}}) {
         SCOPED_TRACE(k.what);
         host_.dialogs.clear();
         host_.files.push_back(std::nullopt);
@@ -66,7 +66,7 @@ TEST_F(EditorKeysTest, CtrlNStartsOriginPickingAndCtrlQCloses) {
 }
 
 TEST_F(EditorKeysTest, F5RunsTheExperiment) {
-    Button("SpeedButton16")->click();  // slow run off: the run ends at once
+    Button("slowRunButton")->click();  // slow run off: the run ends at once
     PrepareRay();
     ASSERT_NE(form_->bitmap().pixelColor(400, 200), QColor(255, 0, 0));
     Key(Qt::Key_F5);
@@ -77,11 +77,12 @@ TEST_F(EditorKeysTest, F5RunsTheExperiment) {
 // reaches the 45-degree mirror at (300, 200) but is not turned downwards.
 TEST_F(EditorKeysTest, EscStopsASlowRun) {
     state().slowSteps = 3;
-    state().alljz.item[state().alljz.count++] = jz{"", 250, 150, 350, 250, 255, 255, 0};
+    state().planeMirrors.item[state().planeMirrors.count++] =
+        PlaneMirror{"", 250, 150, 350, 250, 255, 255, 0};
     PrepareRay();
-    ASSERT_TRUE(Button("SpeedButton16")->isChecked());
+    ASSERT_TRUE(Button("slowRunButton")->isChecked());
     QTimer::singleShot(0, form_.get(), [&] { Key(Qt::Key_Escape); });
-    form_->SpeedButton8Click();
+    form_->OnRun();
     EXPECT_FALSE(form_->RunInProgress());
     EXPECT_EQ(form_->bitmap().pixelColor(250, 200), QColor(255, 0, 0));
     EXPECT_NE(form_->bitmap().pixelColor(300, 400), QColor(255, 0, 0));
@@ -91,11 +92,11 @@ TEST_F(EditorKeysTest, EscStopsASlowRun) {
 // pointer tool shown again.
 TEST_F(EditorKeysTest, EscCancelsACreationGesture) {
     form_->resize(1000, 800);
-    auto* area = form_->findChild<WorkArea*>("Image1");
+    auto* area = form_->findChild<WorkArea*>("workArea");
     form_->ReDraw();
     const QImage before = form_->bitmap().copy();
-    QTest::mouseClick(Button("SpeedButton19"), Qt::LeftButton);  // the ray tool
-    ASSERT_EQ(state().armedTool, kRay);
+    QTest::mouseClick(Button("lightRayTool"), Qt::LeftButton);  // the ray tool
+    ASSERT_EQ(state().armedTool, kLightRay);
     QTest::mousePress(area, Qt::LeftButton, {}, QPoint(100, 100));
     QTest::mouseMove(area, QPoint(150, 120));
     QTest::mouseMove(area, QPoint(200, 150));
@@ -103,9 +104,9 @@ TEST_F(EditorKeysTest, EscCancelsACreationGesture) {
     Key(Qt::Key_Escape);
     EXPECT_EQ(form_->bitmap(), before);
     QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(200, 150));
-    EXPECT_EQ(state().allgx.count, 0);
+    EXPECT_EQ(state().lightRays.count, 0);
     EXPECT_EQ(state().armedTool, kNone);
-    EXPECT_TRUE(Button("SpeedButton13")->isChecked());
+    EXPECT_TRUE(Button("pointerTool")->isChecked());
 }
 
 }  // namespace

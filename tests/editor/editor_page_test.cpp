@@ -28,11 +28,11 @@ class EditorPageTest : public EditorWindowTest {
     void SaveLesson() {
         AddRay();
         AddRay(300);
-        TForm1State& s = state();
+        WorkAreaState& s = state();
         const std::string words = "\xb9\xe2\xb5\xc4\xd5\xdb\xc9\xe4", font = "\xcb\xce\xcc\xe5";
-        s.alltext.item[s.alltext.count++] = text{words, 100, 100, 200, 120, 255, 255, 0, 12, font};
+        s.notes.item[s.notes.count++] = Note{words, 100, 100, 200, 120, 255, 255, 0, 12, font};
         s.fileName = Path("lesson.qvr");
-        form_->S1Click();
+        form_->OnSave();
         saved_ = Contents(Path("lesson.qvr"));
         ASSERT_NE(saved_.find(words), std::string::npos);
     }
@@ -66,9 +66,9 @@ TEST_F(EditorPageTest, PageHoldsTheFileAsLastSavedAndQvrtoolWritesTheSameBytes) 
     // Changed after saving: the page must not hold this.
     AddRay(500);
     host_.files.push_back(Path("lesson.html"));
-    form_->findChild<QAction*>("N24")->trigger();
+    form_->findChild<QAction*>("generatePageItem")->trigger();
     ASSERT_EQ(host_.dialogs.size(), 1u);
-    EXPECT_EQ(host_.dialogs[0].name, "SaveDialog3");
+    EXPECT_EQ(host_.dialogs[0].name, "pageDialog");
     EXPECT_EQ(host_.dialogs[0].filter, "*.html|*.html");
     EXPECT_EQ(host_.dialogs[0].defaultSuffix, "html");
     EXPECT_TRUE(host_.messages.empty());
@@ -76,7 +76,7 @@ TEST_F(EditorPageTest, PageHoldsTheFileAsLastSavedAndQvrtoolWritesTheSameBytes) 
     EXPECT_EQ(page, PageOf(saved_));
     // Nothing was saved or changed in memory by the command.
     EXPECT_EQ(Contents(Path("lesson.qvr")), saved_);
-    EXPECT_EQ(state().allgx.count, 3);
+    EXPECT_EQ(state().lightRays.count, 3);
 
     // The tool, with the template named and with the one in its working folder.
     ASSERT_EQ(Qvrtool(Dir(), {"page", "lesson.qvr", "-o", "named.html", "--template",
@@ -104,9 +104,9 @@ TEST_F(EditorPageTest, TargetDialogIsTheHtmlSaveDialogCaptionedWithTheCommand) {
         }
         window->reject();
     });
-    form_->N24Click();
+    form_->OnGeneratePage();
     form_->SetDialogHost(&host_);
-    EXPECT_EQ(name, "SaveDialog3");
+    EXPECT_EQ(name, "pageDialog");
     EXPECT_EQ(title, "生成网页");
     EXPECT_EQ(suffix, "html");
     EXPECT_EQ(filters, "*.html (*.html)");
@@ -115,7 +115,7 @@ TEST_F(EditorPageTest, TargetDialogIsTheHtmlSaveDialogCaptionedWithTheCommand) {
 TEST_F(EditorPageTest, UnsavedExperimentAsksToSaveFirst) {
     PutTemplate();
     AddRay();
-    form_->N24Click();
+    form_->OnGeneratePage();
     EXPECT_EQ(host_.messages, std::vector<std::string>{"请先保存实验"});
     EXPECT_TRUE(host_.dialogs.empty());
 }
@@ -123,7 +123,7 @@ TEST_F(EditorPageTest, UnsavedExperimentAsksToSaveFirst) {
 TEST_F(EditorPageTest, WithoutATemplateItSaysSoAndWritesNothing) {
     SaveLesson();
     const std::string before = Listing();
-    form_->N24Click();
+    form_->OnGeneratePage();
     EXPECT_EQ(host_.messages, std::vector<std::string>{"找不到网页模板 quarnex-page.html"});
     EXPECT_TRUE(host_.dialogs.empty());
     EXPECT_EQ(Listing(), before);
@@ -135,12 +135,12 @@ TEST_F(EditorPageTest, ExistingTargetIsAskedAboutAndCancelKeepsIt) {
     std::ofstream(Path("old.html")) << "an older page";
     host_.files.push_back(Path("old.html"));
     host_.answers.push_back(Answer::kCancel);
-    form_->N24Click();
+    form_->OnGeneratePage();
     EXPECT_EQ(host_.questions, std::vector<std::string>{kOverwriteQuestionText});
     EXPECT_EQ(Contents(Path("old.html")), "an older page");
     host_.files.push_back(Path("old.html"));
     host_.answers.push_back(Answer::kOk);
-    form_->N24Click();
+    form_->OnGeneratePage();
     EXPECT_EQ(Contents(Path("old.html")), PageOf(saved_));
     EXPECT_TRUE(host_.messages.empty());
 }
@@ -156,7 +156,7 @@ TEST_F(EditorPageTest, TargetThatIsTheExperimentOrTheTemplateIsRefused) {
     for (const std::string& target : targets) {
         host_.files.push_back(target);
         host_.answers.push_back(Answer::kOk);
-        form_->N24Click();
+        form_->OnGeneratePage();
     }
     EXPECT_EQ(host_.messages, std::vector<std::string>(targets.size(), "failed"));
     EXPECT_EQ(host_.details, (std::vector<std::string>{"\"" + targets[0] + "\" 是实验文件本身",

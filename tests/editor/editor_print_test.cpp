@@ -16,7 +16,7 @@ class EditorPrintTest : public EditorWindowTest {
   protected:
     void Print(std::optional<std::string> file) {
         host_.printFiles.push_back(std::move(file));
-        form_->Print1Click();
+        form_->OnPrint();
     }
     // The page objects of a PDF file ("/Type /Page", not the "/Type /Pages" tree).
     static int PageCount(const std::string& pdf) {

@@ -22,35 +22,35 @@ class EditorRecentFilesTest : private EmptyRecentList, public EditorWindowTest {
   protected:
     static std::vector<std::string> Shown(EditorForm& form) {
         std::vector<std::string> out;
-        for (QAction* a : form.findChild<QMenu*>("RecentFiles")->actions())
+        for (QAction* a : form.findChild<QMenu*>("recentFilesMenu")->actions())
             out.push_back(a->text().toStdString());
         return out;
     }
     std::vector<std::string> Shown() { return Shown(*form_); }
-    QAction* Entry(int i) { return form_->findChild<QMenu*>("RecentFiles")->actions().at(i); }
+    QAction* Entry(int i) { return form_->findChild<QMenu*>("recentFilesMenu")->actions().at(i); }
     void SaveAs(const std::string& name) {
         host_.files.push_back(Path(name));
-        form_->A1Click();
+        form_->OnSaveAs();
     }
 };
 
 TEST_F(EditorRecentFilesTest, OpenedAndSavedFilesNewestFirstAndOpenedFromTheMenu) {
     EXPECT_TRUE(Shown().empty());
-    EXPECT_FALSE(form_->findChild<QMenu*>("RecentFiles")->isEnabled());
+    EXPECT_FALSE(form_->findChild<QMenu*>("recentFilesMenu")->isEnabled());
     SaveFileWithRays(Path("two.qvr"), 2);
     form_->OpenFile(Path("two.qvr"));
     AddRay();
     SaveAs("mine");
     EXPECT_EQ(Shown(),
               (std::vector<std::string>{"&1 " + Path("mine.qvr"), "&2 " + Path("two.qvr")}));
-    EXPECT_TRUE(form_->findChild<QMenu*>("RecentFiles")->isEnabled());
+    EXPECT_TRUE(form_->findChild<QMenu*>("recentFilesMenu")->isEnabled());
 
     // The experiment is named: the save question first, as Open asks it.
     host_.answers.push_back(Answer::kNo);
     Entry(1)->trigger();
     EXPECT_EQ(host_.questions, std::vector<std::string>{kSaveQuestionText});
     EXPECT_EQ(state().fileName, Path("two.qvr"));
-    EXPECT_EQ(state().allgx.count, 2);
+    EXPECT_EQ(state().lightRays.count, 2);
     EXPECT_EQ(Shown(),
               (std::vector<std::string>{"&1 " + Path("two.qvr"), "&2 " + Path("mine.qvr")}));
 }

@@ -18,11 +18,9 @@ class EditorRotateTest : public EditorWindowTest {
     void SetUp() override {
         EditorWindowTest::SetUp();
         form_->resize(1000, 800);
-        area_ = form_->findChild<QWidget*>("Image1");
+        area_ = form_->findChild<QWidget*>("workArea");
     }
-    QString Panel(int i) {
-        return form_->findChild<QLabel*>(QString("StatusPanel%1").arg(i))->text();
-    }
+    QString Panel(int i) { return form_->findChild<QLabel*>(kStatusPanelNames[i])->text(); }
     // The scene saved and opened, so that the history starts from it.
     void Reopen() {
         const std::string file = Path("scene.qvr");
@@ -55,34 +53,35 @@ TEST_F(EditorRotateTest, CtrlDragTurnsTheRayAsOneUndoStep) {
     EXPECT_EQ(Panel(2), "旋转:90°");
     // The outline stands upright in exclusive-or red over the black work area.
     EXPECT_EQ(form_->bitmap().pixelColor(350, 170), QColor(255, 0, 0));
-    EXPECT_EQ(state().allgx.item[0].x1, 300) << "the record waits for the release";
+    EXPECT_EQ(state().lightRays.item[0].x1, 300) << "the record waits for the release";
     Release(350, 150);
 
-    const gx& ray = state().allgx.item[0];
+    const LightRay& ray = state().lightRays.item[0];
     EXPECT_EQ(ray.x1, 350);
     EXPECT_EQ(ray.y1, 250);
     EXPECT_EQ(ray.x2, 350);
     EXPECT_EQ(ray.y2, 150);
     const std::string turned = FormatExperiment(state());
-    form_->findChild<QAction*>("U1")->trigger();
+    form_->findChild<QAction*>("undoItem")->trigger();
     EXPECT_EQ(FormatExperiment(state()), start);
-    EXPECT_FALSE(form_->findChild<QAction*>("U1")->isEnabled()) << "one step for the turn";
-    form_->findChild<QAction*>("R2")->trigger();
+    EXPECT_FALSE(form_->findChild<QAction*>("undoItem")->isEnabled()) << "one step for the turn";
+    form_->findChild<QAction*>("redoItem")->trigger();
     EXPECT_EQ(FormatExperiment(state()), turned);
 }
 
 TEST_F(EditorRotateTest, RectangularGlassSaysItCannotTurn) {
-    TForm1State& s = state();
-    s.allfxbl.item[s.allfxbl.count++] = fxbl{"", 300, 300, 400, 360, 1.5f, 0, 255, 255};
+    WorkAreaState& s = state();
+    s.rectangularGlasses.item[s.rectangularGlasses.count++] =
+        RectangularGlass{"", 300, 300, 400, 360, 1.5f, 0, 255, 255};
     Reopen();
     const std::string start = FormatExperiment(state());
     CtrlPress(350, 330);
-    EXPECT_EQ(state().selKind, kRectGlass);
+    EXPECT_EQ(state().selKind, kRectangularGlass);
     EXPECT_EQ(Panel(3), "方形玻璃不能旋转");
     MoveTo(390, 300);
     Release(390, 300);
     EXPECT_EQ(FormatExperiment(state()), start);
-    EXPECT_FALSE(form_->findChild<QAction*>("U1")->isEnabled());
+    EXPECT_FALSE(form_->findChild<QAction*>("undoItem")->isEnabled());
 }
 
 }  // namespace

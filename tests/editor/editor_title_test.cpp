@@ -31,23 +31,23 @@ TEST_F(EditorTitleTest, MarkFollowsTheExperimentBackToItsSavedState) {
     EXPECT_EQ(Shown(), "未命名* - Zorvath光学实验室 1.0");
 
     host_.files.push_back(Path("光路"));
-    form_->A1Click();
+    form_->OnSaveAs();
     EXPECT_EQ(Shown(), "光路.qvr - Zorvath光学实验室 1.0");
 
     // A change, then the change taken back: the mark comes and goes with it.
-    state().allgx.item[0].x1 = 150;
+    state().lightRays.item[0].x1 = 150;
     form_->ReDraw();
     EXPECT_EQ(Shown(), "光路.qvr* - Zorvath光学实验室 1.0");
-    state().allgx.item[0].x1 = 100;
+    state().lightRays.item[0].x1 = 100;
     form_->ReDraw();
     EXPECT_EQ(Shown(), "光路.qvr - Zorvath光学实验室 1.0");
 
     // Deleting by the command shows the mark at once.
-    state().selKind = kRay;
-    state().allgx.sel = 0;
-    form_->D2Click();
+    state().selKind = kLightRay;
+    state().lightRays.sel = 0;
+    form_->OnDelete();
     EXPECT_EQ(Shown(), "光路.qvr* - Zorvath光学实验室 1.0");
-    form_->S1Click();
+    form_->OnSave();
     EXPECT_EQ(Shown(), "光路.qvr - Zorvath光学实验室 1.0");
 }
 
@@ -64,7 +64,7 @@ TEST_F(EditorTitleTest, OpenNamesTheFileAndNewIsUntitled) {
     EXPECT_EQ(Shown(), "two.qvr* - Zorvath光学实验室 1.0");
 
     host_.answers.push_back(Answer::kNo);
-    form_->SpeedButton7Click();
+    form_->OnNew();
     EXPECT_EQ(Shown(), "未命名 - Zorvath光学实验室 1.0");
 }
 
@@ -73,7 +73,7 @@ TEST_F(EditorTitleTest, DeclinedOverwriteLeavesTheExperimentUntitled) {
     AddRay();
     host_.files.push_back(Path("taken.qvr"));
     host_.answers.push_back(Answer::kCancel);
-    form_->A1Click();
+    form_->OnSaveAs();
     EXPECT_EQ(Shown(), "未命名* - Zorvath光学实验室 1.0");
 }
 

@@ -23,10 +23,10 @@ class EditorUndoTest : public EditorWindowTest {
     std::string File() { return FormatExperiment(state()); }
     // Undo and redo as the menu, the tool bar and the keys offer them.
     void ExpectOffered(bool undo, bool redo) {
-        EXPECT_EQ(Item("U1")->isEnabled(), undo);
-        EXPECT_EQ(Button("SpeedButton31")->isEnabled(), undo);
-        EXPECT_EQ(Item("R2")->isEnabled(), redo);
-        EXPECT_EQ(Button("SpeedButton32")->isEnabled(), redo);
+        EXPECT_EQ(Item("undoItem")->isEnabled(), undo);
+        EXPECT_EQ(Button("undoButton")->isEnabled(), undo);
+        EXPECT_EQ(Item("redoItem")->isEnabled(), redo);
+        EXPECT_EQ(Button("redoButton")->isEnabled(), redo);
     }
     // The scene built in the state, saved and opened as the user opens a file: the
     // history starts from it.
@@ -37,7 +37,7 @@ class EditorUndoTest : public EditorWindowTest {
     }
     // A click on the work area, as the user selects.
     void ClickAt(int x, int y) {
-        QWidget* area = form_->findChild<QWidget*>("Image1");
+        QWidget* area = form_->findChild<QWidget*>("workArea");
         QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
     }
 };
@@ -50,15 +50,15 @@ TEST_F(EditorUndoTest, ItemsFollowTheHistoryAndTheKeysUndoAndRedo) {
     const std::string two = File();
 
     ClickAt(150, 200);
-    ASSERT_EQ(state().selKind, kRay);
-    form_->D2Click();
+    ASSERT_EQ(state().selKind, kLightRay);
+    form_->OnDelete();
     const std::string one = File();
     ASSERT_NE(one, two);
     ExpectOffered(true, false);
 
     QTest::keyClick(form_.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(File(), two);
-    EXPECT_EQ(state().selKind, kRay) << "the deleted ray comes back selected";
+    EXPECT_EQ(state().selKind, kLightRay) << "the deleted ray comes back selected";
     ExpectOffered(false, true);
     // The ray is drawn again.
     EXPECT_EQ(form_->bitmap().pixelColor(150, 200), QColor(255, 0, 0));
@@ -66,12 +66,12 @@ TEST_F(EditorUndoTest, ItemsFollowTheHistoryAndTheKeysUndoAndRedo) {
     QTest::keyClick(form_.get(), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(File(), one);
     ExpectOffered(true, false);
-    Button("SpeedButton31")->click();
+    Button("undoButton")->click();
     EXPECT_EQ(File(), two);
     QTest::keyClick(form_.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(File(), one);
-    Item("U1")->trigger();
-    Item("R2")->trigger();
+    Item("undoItem")->trigger();
+    Item("redoItem")->trigger();
     EXPECT_EQ(File(), one);
     // Nothing left to redo: the key does nothing.
     QTest::keyClick(form_.get(), Qt::Key_Y, Qt::ControlModifier);
@@ -85,26 +85,27 @@ TEST_F(EditorUndoTest, PasteAndTheExperimentDialogAreSteps) {
     Reopen();
     const std::string start = File();
     ClickAt(150, 200);
-    form_->C2Click();
+    form_->OnCopy();
     state().mouseX = 400, state().mouseY = 400;
-    form_->P1Click();
+    form_->OnPaste();
     const std::string pasted = File();
-    ASSERT_EQ(state().allgx.count, 2);
+    ASSERT_EQ(state().lightRays.count, 2);
 
     state().selKind = kNone;
-    WhenShown<TSyForm>([](TSyForm* d) {
+    WhenShown<ExperimentDialog>([](ExperimentDialog* d) {
         d->findChild<QPlainTextEdit*>("Memo1")->setPlainText("lenses");
         QTest::mouseClick(d->findChild<QWidget*>("Button1"), Qt::LeftButton);
     });
     form_->PropertiesCommand();
     ASSERT_EQ(state().description, "lenses");
-    WhenShown<TSyForm>(
-        [](TSyForm* d) { QTest::mouseClick(d->findChild<QWidget*>("Button1"), Qt::LeftButton); });
+    WhenShown<ExperimentDialog>([](ExperimentDialog* d) {
+        QTest::mouseClick(d->findChild<QWidget*>("Button1"), Qt::LeftButton);
+    });
     form_->PropertiesCommand();
 
-    Item("U1")->trigger();
+    Item("undoItem")->trigger();
     EXPECT_EQ(File(), pasted);
-    Item("U1")->trigger();
+    Item("undoItem")->trigger();
     EXPECT_EQ(File(), start);
     ExpectOffered(false, true);
 }
@@ -116,13 +117,13 @@ TEST_F(EditorUndoTest, UndoBackToTheSavedStateClearsTheModifiedMark) {
     Reopen();
     ASSERT_FALSE(form_->isWindowModified());
     ClickAt(150, 200);
-    form_->C2Click();
+    form_->OnCopy();
     state().mouseX = 400, state().mouseY = 400;
-    form_->P1Click();
+    form_->OnPaste();
     ASSERT_TRUE(form_->isWindowModified());
-    Item("U1")->trigger();
+    Item("undoItem")->trigger();
     EXPECT_FALSE(form_->isWindowModified());
-    Item("R2")->trigger();
+    Item("redoItem")->trigger();
     EXPECT_TRUE(form_->isWindowModified());
 }
 
@@ -138,9 +139,9 @@ TEST_F(EditorUndoTest, ConsecutiveNudgesAreOneStep) {
     ASSERT_NE(nudged, start);
     ClickAt(153, 210);
     QTest::keyClick(form_.get(), Qt::Key_Left);
-    Item("U1")->trigger();
+    Item("undoItem")->trigger();
     EXPECT_EQ(File(), nudged);
-    Item("U1")->trigger();
+    Item("undoItem")->trigger();
     EXPECT_EQ(File(), start);
     ExpectOffered(false, true);
 }
@@ -149,10 +150,10 @@ TEST_F(EditorUndoTest, NewStartsAnEmptyHistory) {
     AddRay(100);
     Reopen();
     ClickAt(150, 200);
-    form_->D2Click();
-    ASSERT_TRUE(Item("U1")->isEnabled());
+    form_->OnDelete();
+    ASSERT_TRUE(Item("undoItem")->isEnabled());
     host_.answers.push_back(Answer::kNo);  // the save question
-    form_->SpeedButton7Click();
+    form_->OnNew();
     ExpectOffered(false, false);
 }
 
@@ -161,23 +162,23 @@ TEST_F(EditorUndoTest, NewStartsAnEmptyHistory) {
 TEST_F(EditorUndoTest, UndoStopsASlowRunFirst) {
     // The ray meets a 45-degree mirror at (300, 200) and would turn downwards; a
     // plain line lies out of its way.
-    TForm1State& s = state();
+    WorkAreaState& s = state();
     s.originX = 700, s.originY = 500;
     s.slowSteps = 3;
     AddRay(100);
-    s.alljz.count = 1;
-    s.alljz.item[0] = jz{"", 250, 150, 350, 250, 255, 255, 0};
-    s.allline.count = 1;
-    s.allline.item[0] = jz{"", 500, 500, 600, 500, 0, 255, 0};
+    s.planeMirrors.count = 1;
+    s.planeMirrors.item[0] = PlaneMirror{"", 250, 150, 350, 250, 255, 255, 0};
+    s.plainLines.count = 1;
+    s.plainLines.item[0] = PlaneMirror{"", 500, 500, 600, 500, 0, 255, 0};
     Reopen();
     s.selKind = kPlainLine;
-    s.allline.sel = 0;
-    form_->D2Click();
-    ASSERT_TRUE(Button("SpeedButton16")->isChecked());
-    QTimer::singleShot(0, form_.get(), [&] { Item("U1")->trigger(); });
-    form_->SpeedButton8Click();
+    s.plainLines.sel = 0;
+    form_->OnDelete();
+    ASSERT_TRUE(Button("slowRunButton")->isChecked());
+    QTimer::singleShot(0, form_.get(), [&] { Item("undoItem")->trigger(); });
+    form_->OnRun();
     EXPECT_FALSE(form_->RunInProgress());
-    EXPECT_EQ(s.allline.count, 1);
+    EXPECT_EQ(s.plainLines.count, 1);
     EXPECT_NE(form_->bitmap().pixelColor(300, 400), QColor(255, 0, 0));
 }
 

@@ -55,17 +55,18 @@ class EditorWindowTest : public testing::Test {
 
     std::string Path(const std::string& name) const { return (Dir() / name).string(); }
     std::filesystem::path Dir() const { return dir_.path().toStdString(); }
-    TForm1State& state() { return form_->state(); }
+    WorkAreaState& state() { return form_->state(); }
     // One ray: an experiment worth keeping.
     void AddRay(float x = 100) {
-        TForm1State& s = state();
-        s.allgx.item[s.allgx.count++] = gx{"", x, 200, x + 100, 200, 1, 255, 0, 0};
+        WorkAreaState& s = state();
+        s.lightRays.item[s.lightRays.count++] = LightRay{"", x, 200, x + 100, 200, 1, 255, 0, 0};
     }
     void SaveFileWithRays(const std::string& path, int rays) {
-        auto s = std::make_unique<TForm1State>();
+        auto s = std::make_unique<WorkAreaState>();
         s->scale = 1;
         for (int i = 0; i < rays; ++i)
-            s->allgx.item[s->allgx.count++] = gx{"", 10.f * i, 5, 50, 5, 1, 0, 255, 0};
+            s->lightRays.item[s->lightRays.count++] =
+                LightRay{"", 10.f * i, 5, 50, 5, 1, 0, 255, 0};
         ASSERT_TRUE(SaveExperiment(*s, path).ok);
     }
 

@@ -33,9 +33,9 @@ class GenerateExecutableTest : public testing::Test {
             "ELF player bytes\0\1\2",
             20);
         fs::permissions(player_, fs::perms(0644));
-        auto s = std::make_unique<TForm1State>();
-        s->allgx.count = 1;
-        s->allgx.item[0] = gx{"", 1, 2, 3, 4, 1, 255, 0, 0};
+        auto s = std::make_unique<WorkAreaState>();
+        s->lightRays.count = 1;
+        s->lightRays.item[0] = LightRay{"", 1, 2, 3, 4, 1, 255, 0, 0};
         ASSERT_TRUE(SaveExperiment(*s, experiment_).ok);
     }
     std::set<std::string> Entries() const {
@@ -194,11 +194,11 @@ TEST_F(GenerateExecutableTest, TargetThatIsOneOfTheSourcesIsRefusedAndKept) {
 
 TEST_F(GenerateExecutableTest, GeneratedProgramFindsItsExperiment) {
     ASSERT_EQ(GenerateExecutable(player_, experiment_, target_), "");
-    auto loaded = std::make_unique<TForm1State>();
+    auto loaded = std::make_unique<WorkAreaState>();
     const LoadOutcome outcome = LoadAppendedExperiment(*loaded, target_, fs::file_size(player_));
     ASSERT_TRUE(outcome.accepted()) << outcome.message;
-    EXPECT_EQ(loaded->allgx.count, 1);
-    EXPECT_EQ(loaded->allgx.item[0].x2, 3);
+    EXPECT_EQ(loaded->lightRays.count, 1);
+    EXPECT_EQ(loaded->lightRays.item[0].x2, 3);
 }
 
 }  // namespace

@@ -36,14 +36,14 @@ class LightAfterChangesTest : public EditorWindowTest {
     void SetUp() override {
         EditorWindowTest::SetUp();
         form_->resize(1000, 800);  // the whole work area in view, for the pointer
-        area_ = form_->findChild<WorkArea*>("Image1");
+        area_ = form_->findChild<WorkArea*>("workArea");
         ASSERT_NE(area_, nullptr);
         // The ray meets a 45-degree mirror at (300, 200) and turns downwards.
-        TForm1State& s = state();
+        WorkAreaState& s = state();
         s.originX = 700, s.originY = 500;
         AddRay(100);
-        s.alljz.count = 1;
-        s.alljz.item[0] = jz{"", 250, 150, 350, 250, 255, 255, 0};
+        s.planeMirrors.count = 1;
+        s.planeMirrors.item[0] = PlaneMirror{"", 250, 150, 350, 250, 255, 255, 0};
         form_->ReDraw();
     }
 
@@ -60,7 +60,7 @@ class LightAfterChangesTest : public EditorWindowTest {
     void SelectRay() {
         Press(120, 200);
         Release(120, 200);
-        ASSERT_EQ(state().selKind, kRay);
+        ASSERT_EQ(state().selKind, kLightRay);
     }
     // The properties command with the dialog confirmed at once.
     void ConfirmedProperties() {
@@ -70,25 +70,25 @@ class LightAfterChangesTest : public EditorWindowTest {
         form_->PropertiesCommand();
     }
     void LiveModeOn() {
-        Click("SpeedButton30");
+        Click("liveModeButton");
         ASSERT_TRUE(form_->LiveModeOn());
     }
     // The experiment as it stands now, repainted and, if asked, run.
     QImage Picture(bool run) {
         QImage image = NewCanvasImage(QSize(kWorkAreaWidth, kWorkAreaHeight));
         ImageCanvas canvas(&image);
-        auto copy = std::make_unique<TForm1State>(state());
+        auto copy = std::make_unique<WorkAreaState>(state());
         LineAngleError error;
         ReDraw(*copy, canvas, error);
         if (run) {
             auto tables = std::make_unique<RunTables>();
             NoPace pace;
-            SpeedButton8Click(*copy, *tables, canvas, pace, error);
+            RunExperiment(*copy, *tables, canvas, pace, error);
         }
         return image;
     }
     bool ShowsPicture(bool run) { return form_->bitmap() == Picture(run); }
-    QString Notice() { return form_->findChild<QLabel*>("StatusPanel3")->text(); }
+    QString Notice() { return form_->findChild<QLabel*>("noticePanel")->text(); }
 
     WorkArea* area_ = nullptr;
 };
@@ -125,11 +125,11 @@ const Command kChanges[] = {
      }},
     {"paste", [](T& t) { t.SelectMirror(); },
      [](T& t) {
-         t.Click("SpeedButton4");
+         t.Click("copyButton");
          t.MoveTo(500, 100);
-         t.Click("SpeedButton3");
+         t.Click("pasteButton");
      }},
-    {"delete", [](T& t) { t.SelectMirror(); }, [](T& t) { t.Click("SpeedButton2"); }},
+    {"delete", [](T& t) { t.SelectMirror(); }, [](T& t) { t.Click("deleteButton"); }},
     {"element dialog", [](T& t) { t.SelectRay(); }, [](T& t) { t.ConfirmedProperties(); }},
     {"experiment dialog", Nothing, [](T& t) { t.ConfirmedProperties(); }},
     {"open",
@@ -138,7 +138,7 @@ const Command kChanges[] = {
          t.host_.answers.push_back(Answer::kNo);
          t.host_.files.push_back(t.Path("other.qvr"));
      },
-     [](T& t) { t.form_->O2Click(); }},
+     [](T& t) { t.form_->OnOpen(); }},
 };
 
 // Only outside live mode: New, and drawing a new element with a tool.
@@ -146,11 +146,11 @@ const Command kSlowOnlyChanges[] = {
     {"new", Nothing,
      [](T& t) {
          t.host_.answers.push_back(Answer::kNo);
-         t.form_->SpeedButton7Click();
+         t.form_->OnNew();
      }},
     {"creation", Nothing,
      [](T& t) {
-         t.Click("SpeedButton19");  // the plane-mirror tool
+         t.Click("lightRayTool");  // the plane-mirror tool
          t.Press(500, 500);
          t.MoveTo(520, 520);
          t.Release(550, 550);
@@ -193,7 +193,7 @@ TEST_P(NoGhostLightTest, TheWaitingRunStopsBeforeTheCommand) {
         duringTheRun = form_->RunInProgress();
         GetParam().run(*this);
     });
-    Click("SpeedButton8");
+    Click("runButton");
     EXPECT_TRUE(duringTheRun);
     EXPECT_FALSE(form_->RunInProgress());
     EXPECT_NE(form_->bitmap().pixelColor(300, 400), kRed) << "no reflected piece";
@@ -216,12 +216,12 @@ TEST_F(LightAfterChangesTest, ALiveRunInsideTheWaitDoesNotReviveTheStoppedRun) {
     state().slowSteps = 300;
     SelectMirror();
     QTimer::singleShot(0, form_.get(), [&] {
-        Click("SpeedButton30");
-        Click("SpeedButton2");
+        Click("liveModeButton");
+        Click("deleteButton");
     });
-    Click("SpeedButton8");
+    Click("runButton");
     EXPECT_FALSE(form_->RunInProgress());
-    EXPECT_EQ(state().alljz.count, 0);
+    EXPECT_EQ(state().planeMirrors.count, 0);
     EXPECT_TRUE(ShowsPicture(true)) << "only the live run's light";
 }
 
@@ -232,11 +232,11 @@ TEST_F(LightAfterChangesTest, ARunStartedInTheWaitStillNests) {
     int nested = 0;
     QTimer::singleShot(0, form_.get(), [&] {
         ++nested;
-        Button("SpeedButton16")->setChecked(false);  // the nested run completes at once
-        Click("SpeedButton8");
-        Button("SpeedButton16")->setChecked(true);
+        Button("slowRunButton")->setChecked(false);  // the nested run completes at once
+        Click("runButton");
+        Button("slowRunButton")->setChecked(true);
     });
-    Click("SpeedButton8");
+    Click("runButton");
     EXPECT_EQ(nested, 1);
     EXPECT_EQ(form_->bitmap().pixelColor(300, 400), kRed) << "the first run went on";
 }
@@ -250,7 +250,7 @@ TEST_F(LightAfterChangesTest, TheTableFullNoticeGoesAtTheNextAction) {
         },
         [&] {
             host_.answers.push_back(Answer::kNo);
-            form_->SpeedButton7Click();
+            form_->OnNew();
             Press(400, 300);  // the new origin
             Release(400, 300);
         },
@@ -258,20 +258,21 @@ TEST_F(LightAfterChangesTest, TheTableFullNoticeGoesAtTheNextAction) {
             SaveFileWithRays(Path("again.qvr"), 1);
             host_.answers.push_back(Answer::kNo);
             host_.files.push_back(Path("again.qvr"));
-            form_->O2Click();
+            form_->OnOpen();
         },
     };
     for (const auto& action : actions) {
-        TForm1State& s = state();
-        s.alljz.count = 1;  // New and Open took the experiment's mirror away
-        s.alljz.item[0] = jz{"", 250, 150, 350, 250, 255, 255, 0};
-        while (s.alljz.count < kTableCapacity) {
-            const float y = 10.f + 5 * s.alljz.count;
-            s.alljz.item[s.alljz.count++] = jz{"", 10, y, 40, y, 255, 255, 0};
+        WorkAreaState& s = state();
+        s.planeMirrors.count = 1;  // New and Open took the experiment's mirror away
+        s.planeMirrors.item[0] = PlaneMirror{"", 250, 150, 350, 250, 255, 255, 0};
+        while (s.planeMirrors.count < kTableCapacity) {
+            const float y = 10.f + 5 * s.planeMirrors.count;
+            s.planeMirrors.item[s.planeMirrors.count++] =
+                PlaneMirror{"", 10, y, 40, y, 255, 255, 0};
         }
         SelectMirror();
-        Click("SpeedButton4");
-        Click("SpeedButton3");
+        Click("copyButton");
+        Click("pasteButton");
         ASSERT_EQ(Notice(), full);
         action();
         EXPECT_EQ(Notice(), "");

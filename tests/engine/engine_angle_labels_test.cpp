@@ -36,8 +36,8 @@ std::vector<std::string> Texts(const RecordingCanvas& canvas) {
 }
 
 void RunWithLabels(Scene& scene, PaceHost& pace, bool labels = true) {
-    SpeedButton8Click(scene.state(), scene.tables(), scene.canvas(), pace, scene.lineAngleError(),
-                      nullptr, {labels});
+    RunExperiment(scene.state(), scene.tables(), scene.canvas(), pace, scene.lineAngleError(),
+                  nullptr, {labels});
 }
 
 void RunWithLabels(Scene& scene, bool labels = true) {

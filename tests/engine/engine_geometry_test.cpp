@@ -12,8 +12,8 @@ namespace {
 
 constexpr double kDeg = kPi / 180;
 
-seg Segment(float x1, float y1, float x2, float y2) {
-    seg s;
+Boundary BoundaryThrough(float x1, float y1, float x2, float y2) {
+    Boundary s;
     s.x1 = x1, s.y1 = y1, s.x2 = x2, s.y2 = y2;
     s.angle = VectorAngle(x1, y1, x2, y2);
     if (!IsVerticalAngle(s.angle)) {
@@ -23,8 +23,8 @@ seg Segment(float x1, float y1, float x2, float y2) {
     return s;
 }
 
-beam Beam(float x, float y, double angle) {
-    beam b;
+Beam BeamAt(float x, float y, double angle) {
+    Beam b;
     b.x = x, b.y = y;
     b.angle = static_cast<float>(angle);
     if (!IsVerticalAngle(b.angle)) {
@@ -94,8 +94,8 @@ TEST(LineCoefficientsTest, DistanceLineThroughAndLineAt) {
 
 struct SegmentCase {
     const char* name;
-    seg s;
-    beam b;
+    Boundary s;
+    Beam b;
     int scale;
     int result;
     PointF point;  // checked on kMet
@@ -118,31 +118,58 @@ TEST_P(IntersectSegmentTest, Meets) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, IntersectSegmentTest,
     testing::Values(
-        SegmentCase{"ahead", Segment(10, -5, 10, 5), Beam(0, 0, 0), 1, kMet, {10, 0}},
-        SegmentCase{"behind", Segment(10, -5, 10, 5), Beam(20, 0, 0), 1, kMissed, {}},
-        SegmentCase{"off the bounds", Segment(10, 0.001f, 10, 5), Beam(0, 0, 0), 1, kMissed, {}},
-        SegmentCase{"end point is inside", Segment(10, 0, 10, 5), Beam(0, 0, 0), 1, kMet, {10, 0}},
-        SegmentCase{"reversed end points", Segment(10, 5, 10, -5), Beam(0, 0, 0), 1, kMet, {10, 0}},
-        SegmentCase{"runs along it", Segment(0, 0, 10, 0), Beam(-5, 0, 0), 1, kMissed, {}},
+        SegmentCase{"ahead", BoundaryThrough(10, -5, 10, 5), BeamAt(0, 0, 0), 1, kMet, {10, 0}},
+        SegmentCase{"behind", BoundaryThrough(10, -5, 10, 5), BeamAt(20, 0, 0), 1, kMissed, {}},
         SegmentCase{
-            "opposite direction is parallel", Segment(10, 0, 0, 0), Beam(-5, 0, 0), 1, kMissed, {}},
-        SegmentCase{"slanted", Segment(0, 0, 10, 10), Beam(0, 5, 0), 1, kMet, {5, 5}},
-        SegmentCase{"vertical beam", Segment(-5, 7, 5, 7), Beam(1, 0, kHalfPi), 1, kMet, {1, 7}},
-        SegmentCase{"own start point", Segment(0, 0, 20, 0), Beam(10, 0, kHalfPi), 1, kAtStart, {}},
+            "off the bounds", BoundaryThrough(10, 0.001f, 10, 5), BeamAt(0, 0, 0), 1, kMissed, {}},
+        SegmentCase{"end point is inside",
+                    BoundaryThrough(10, 0, 10, 5),
+                    BeamAt(0, 0, 0),
+                    1,
+                    kMet,
+                    {10, 0}},
+        SegmentCase{"reversed end points",
+                    BoundaryThrough(10, 5, 10, -5),
+                    BeamAt(0, 0, 0),
+                    1,
+                    kMet,
+                    {10, 0}},
+        SegmentCase{
+            "runs along it", BoundaryThrough(0, 0, 10, 0), BeamAt(-5, 0, 0), 1, kMissed, {}},
+        SegmentCase{"opposite direction is parallel",
+                    BoundaryThrough(10, 0, 0, 0),
+                    BeamAt(-5, 0, 0),
+                    1,
+                    kMissed,
+                    {}},
+        SegmentCase{"slanted", BoundaryThrough(0, 0, 10, 10), BeamAt(0, 5, 0), 1, kMet, {5, 5}},
+        SegmentCase{
+            "vertical beam", BoundaryThrough(-5, 7, 5, 7), BeamAt(1, 0, kHalfPi), 1, kMet, {1, 7}},
+        SegmentCase{"own start point",
+                    BoundaryThrough(0, 0, 20, 0),
+                    BeamAt(10, 0, kHalfPi),
+                    1,
+                    kAtStart,
+                    {}},
         // A hit a fiftieth of a pixel ahead still counts; a ten-thousandth does not.
         SegmentCase{"very near",
-                    Segment(0.02f, -5, 0.02f, 5),
-                    Beam(0, 0, 0.3),
+                    BoundaryThrough(0.02f, -5, 0.02f, 5),
+                    BeamAt(0, 0, 0.3),
                     1,
                     kMet,
                     {0.02f, 0.0061867f}},
-        SegmentCase{"too near", Segment(1e-4f, -5, 1e-4f, 5), Beam(0, 0, 0.3), 1, kMissed, {}},
         SegmentCase{
-            "too near at scale 100", Segment(0.05f, -5, 0.05f, 5), Beam(0, 0, 0), 100, kMissed, {}},
+            "too near", BoundaryThrough(1e-4f, -5, 1e-4f, 5), BeamAt(0, 0, 0.3), 1, kMissed, {}},
+        SegmentCase{"too near at scale 100",
+                    BoundaryThrough(0.05f, -5, 0.05f, 5),
+                    BeamAt(0, 0, 0),
+                    100,
+                    kMissed,
+                    {}},
         // 0.06 degrees off vertical: the beam counts as vertical and still meets.
         SegmentCase{"nearly vertical beam",
-                    Segment(-5, 100, 5, 100),
-                    Beam(0, 0, kHalfPi - 0.001),
+                    BoundaryThrough(-5, 100, 5, 100),
+                    BeamAt(0, 0, kHalfPi - 0.001),
                     1,
                     kMet,
                     {0, 100}}),
@@ -155,8 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(IntersectSegmentTest, HorizontalBeamMeetsSlantedSegmentAtExactlyItsY) {
     for (const float y : {0.3f, -2.7f, 1.1f}) {
-        const seg s = Segment(10, -5, 13, 7);
-        const beam b = Beam(0, y, 0);
+        const Boundary s = BoundaryThrough(10, -5, 13, 7);
+        const Beam b = BeamAt(0, y, 0);
         PointF hit;
         ASSERT_EQ(IntersectSegment(s, b, 1, hit), kMet) << y;
         EXPECT_EQ(hit.y, y);
@@ -165,21 +192,21 @@ TEST(IntersectSegmentTest, HorizontalBeamMeetsSlantedSegmentAtExactlyItsY) {
 
 TEST(IntersectLinesTest, UnboundedAndWithoutDirection) {
     PointF hit;
-    EXPECT_EQ(IntersectLines(Segment(10, -5, 10, -4), Beam(20, 0, 0), hit), kMet);
+    EXPECT_EQ(IntersectLines(BoundaryThrough(10, -5, 10, -4), BeamAt(20, 0, 0), hit), kMet);
     EXPECT_EQ(hit, (PointF{10, 0}));
-    EXPECT_EQ(IntersectLines(Segment(0, 1, 10, 1), Beam(20, 0, kPi), hit), kMissed);
+    EXPECT_EQ(IntersectLines(BoundaryThrough(0, 1, 10, 1), BeamAt(20, 0, kPi), hit), kMissed);
 }
 
 struct ArcCase {
     const char* name;
-    arcrec arc;
-    beam b;
+    Arc arc;
+    Beam b;
     ArcPoints points;
     int result;
     PointF point;
 };
 
-arcrec Arc(float fromDeg, float toDeg) {
+Arc Arc(float fromDeg, float toDeg) {
     return {0, 0, static_cast<float>(fromDeg * kDeg), static_cast<float>(toDeg * kDeg), 10};
 }
 
@@ -204,42 +231,42 @@ INSTANTIATE_TEST_SUITE_P(
         // Going up at x = 10 cos 10deg: the circle at -10 and +10 degrees.
         ArcCase{"through zero accepts 350 deg",
                 Arc(-60, 60),
-                Beam(kCos10, -20, kHalfPi),
+                BeamAt(kCos10, -20, kHalfPi),
                 ArcPoints::kNearer,
                 kMet,
                 {kCos10, -kSin10}},
         ArcCase{"through zero rejects 90 and 270 deg",
                 Arc(-60, 60),
-                Beam(0, -20, kHalfPi),
+                BeamAt(0, -20, kHalfPi),
                 ArcPoints::kNearer,
                 kMissed,
                 {}},
         ArcCase{"end above 2pi is not recognised",
                 Arc(300, 420),
-                Beam(kCos10, 0, kHalfPi),
+                BeamAt(kCos10, 0, kHalfPi),
                 ArcPoints::kNearer,
                 kMissed,
                 {}},
         ArcCase{
-            "nearer of two", Arc(-60, 230), Beam(-20, 0, 0), ArcPoints::kNearer, kMet, {-10, 0}},
+            "nearer of two", Arc(-60, 230), BeamAt(-20, 0, 0), ArcPoints::kNearer, kMet, {-10, 0}},
         ArcCase{
-            "behind is dropped", Arc(-60, 230), Beam(0, 0, 0), ArcPoints::kNearer, kMet, {10, 0}},
-        ArcCase{"circle missed", Arc(-60, 230), Beam(0, 11, 0), ArcPoints::kNearer, kMissed, {}},
+            "behind is dropped", Arc(-60, 230), BeamAt(0, 0, 0), ArcPoints::kNearer, kMet, {10, 0}},
+        ArcCase{"circle missed", Arc(-60, 230), BeamAt(0, 11, 0), ArcPoints::kNearer, kMissed, {}},
         ArcCase{"start on the circle",
                 Arc(0, 350),
-                Beam(0, -10, kHalfPi),
+                BeamAt(0, -10, kHalfPi),
                 ArcPoints::kNearer,
                 kAtStart,
                 {}},
         ArcCase{"start on the circle, far side",
                 Arc(0, 350),
-                Beam(0, -10, kHalfPi),
+                BeamAt(0, -10, kHalfPi),
                 ArcPoints::kFartherOnly,
                 kMet,
                 {0, 10}},
         ArcCase{"far side off the arc",
                 Arc(180, 350),
-                Beam(0, -10, kHalfPi),
+                BeamAt(0, -10, kHalfPi),
                 ArcPoints::kFartherOnly,
                 kMissed,
                 {}}),

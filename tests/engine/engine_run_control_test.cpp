@@ -56,7 +56,7 @@ class PaceTest : public testing::TestWithParam<PaceCase> {};
 
 TEST_P(PaceTest, WaitsTheTimeGivenAndObeysPauseAndStop) {
     const PaceCase& c = GetParam();
-    const auto state = std::make_unique<TForm1State>();
+    const auto state = std::make_unique<WorkAreaState>();
     state->slowSteps = c.slowSteps;
     ScriptedHost host([&](int batch) {
         if (batch == c.pauseAt) state->runState = kPaused;
@@ -121,7 +121,7 @@ TEST(SlowRunTest, StopEndsTheRunAfterThePieceAndItsNormal) {
     scene.Run(host);
     EXPECT_EQ(scene.canvas().strokes.size(), 2u);
     EXPECT_TRUE(scene.Traced().empty()) << "the rule was not applied, no later beam traced";
-    EXPECT_EQ(scene.tables().allbeam.item[0].x, -200.0f) << "the beam still at the ray's head";
+    EXPECT_EQ(scene.tables().beams.item[0].x, -200.0f) << "the beam still at the ray's head";
 }
 
 TEST(SlowRunTest, PausedRunResumesExactlyWhereItStopped) {
@@ -164,10 +164,10 @@ TEST(SlowRunTest, RunStartedDuringTheWaitRebuildsTheTables) {
     scene.state().slowSteps = 1;
     ScriptedHost host([&](int batch) {
         if (batch != 1) return -1;
-        scene.state().allgx.count = 1;  // the second ray deleted meanwhile
+        scene.state().lightRays.count = 1;  // the second ray deleted meanwhile
         NoPace nested;
-        SpeedButton8Click(scene.state(), scene.tables(), scene.canvas(), nested,
-                          scene.lineAngleError(), &scene);
+        RunExperiment(scene.state(), scene.tables(), scene.canvas(), nested, scene.lineAngleError(),
+                      &scene);
         return -1;
     });
     scene.Run(host);

@@ -30,14 +30,14 @@ struct Piece {
 class Scene : public TraceListener {
   public:
     explicit Scene(int originX = 400, int originY = 300, int scale = 1)
-        : state_(std::make_unique<TForm1State>()), tables_(std::make_unique<RunTables>()) {
+        : state_(std::make_unique<WorkAreaState>()), tables_(std::make_unique<RunTables>()) {
         state_->originX = originX;
         state_->originY = originY;
         state_->scale = scale;
         state_->slowSteps = 100;
     }
 
-    TForm1State& state() { return *state_; }
+    WorkAreaState& state() { return *state_; }
     RunTables& tables() { return *tables_; }
     RecordingCanvas& canvas() { return canvas_; }
     // What the runs raised and no one has taken yet.
@@ -61,16 +61,17 @@ class Scene : public TraceListener {
         scene_builder::AddTriangle(*state_, x1, y1, x2, y2, x3, y3, n);
     }
     void Lens(int kind, float x1, float y1, float x2, float y2, float f) {
-        scene_builder::AddLens(*TableOf<lxt>(*state_, kind), x1, y1, x2, y2, f);
+        scene_builder::AddLens(*TableOf<quarnex::Lens>(*state_, kind), x1, y1, x2, y2, f);
     }
     // A spherical mirror; angles in degrees.
     void Spherical(int kind, float cx, float cy, float r, double fromDeg, double toDeg) {
-        scene_builder::AddSpherical(*TableOf<tmj>(*state_, kind), cx, cy, r, fromDeg, toDeg);
+        scene_builder::AddSpherical(*TableOf<SphericalMirror>(*state_, kind), cx, cy, r, fromDeg,
+                                    toDeg);
     }
 
     void Run(PaceHost& pace) {
         pieces_.clear();
-        SpeedButton8Click(*state_, *tables_, canvas_, pace, lineAngleError_, this);
+        RunExperiment(*state_, *tables_, canvas_, pace, lineAngleError_, this);
     }
     void Run() {
         NoPace pace;
@@ -93,7 +94,7 @@ class Scene : public TraceListener {
     void PieceTraced(const TracedPiece& piece) override { pieces_.push_back(piece); }
 
   private:
-    std::unique_ptr<TForm1State> state_;
+    std::unique_ptr<WorkAreaState> state_;
     std::unique_ptr<RunTables> tables_;
     RecordingCanvas canvas_;
     LineAngleError lineAngleError_;

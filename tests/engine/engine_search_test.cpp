@@ -45,7 +45,7 @@ TEST(NearestBoundaryTest, EarlierBoundaryWinsATieBetweenSteepAndSloped) {
         ASSERT_GE(pieces.size(), 2u) << name;
         EXPECT_EQ(pieces[0].x2, 300) << name;
         EXPECT_EQ(pieces[0].y2, 300) << name;
-        EXPECT_EQ(scene.Traced()[0].seg, c.fillers) << name;
+        EXPECT_EQ(scene.Traced()[0].boundary, c.fillers) << name;
         EXPECT_NEAR(testing_scene::OutDegrees(pieces[0]), c.verticalFirst ? 180 : 270, 1e-4)
             << name;
     }
@@ -54,8 +54,8 @@ TEST(NearestBoundaryTest, EarlierBoundaryWinsATieBetweenSteepAndSloped) {
 // A beam from (-10, 0) going right through a circle of radius 5 around the origin
 // meets it at distance 5 and, on its far side, 15.
 TEST(IntersectArcLimitTest, PointsNoNearerThanTheLimitCountAsMissed) {
-    const arcrec circle{0, 0, 0, static_cast<float>(kTwoPi), 5};
-    beam b;
+    const Arc circle{0, 0, 0, static_cast<float>(kTwoPi), 5};
+    Beam b;
     b.x = -10;
     const BeamProbe probe = ProbeOf(b, 1);
     struct Case {
@@ -81,18 +81,18 @@ TEST(IntersectArcLimitTest, PointsNoNearerThanTheLimitCountAsMissed) {
 // meets the mirror where it is now.
 class MovingHost final : public PaceHost {
   public:
-    explicit MovingHost(TForm1State& state) : state_(state) {}
+    explicit MovingHost(WorkAreaState& state) : state_(state) {}
     bool SlowRunOn() override { return true; }
     void RefreshImage() override {}
     std::int64_t NowMs() override { return 0; }
     void ProcessEvents(int) override {
         if (++waits_ != 1) return;
-        tmj& m = state_.allamj.item[0];
+        SphericalMirror& m = state_.concaveMirrors.item[0];
         m.cx += 40, m.xs += 40, m.xe += 40;
     }
 
   private:
-    TForm1State& state_;
+    WorkAreaState& state_;
     int waits_ = 0;
 };
 

@@ -22,15 +22,15 @@ TEST(BuildSegmentsTest, BoundaryOrderKindsAndIndices) {
     scene.Rect(300, 300, 400, 350, 1.5f);
     scene.Mirror(0, 0, 50, 50);
     scene.Mirror(60, 0, 90, 50);
-    SegTable& allseg = scene.tables().allseg;
-    BuildSegments(scene.state(), allseg, scene.lineAngleError());
+    BoundaryTable& boundaries = scene.tables().boundaries;
+    BuildSegments(scene.state(), boundaries, scene.lineAngleError());
 
     const int kinds[] = {10, 10, 2, 2, 2, 2, 3, 3, 3, 6, 7, 8, 9};
     const int indices[] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    ASSERT_EQ(allseg.count, 13);
-    for (int k = 0; k < allseg.count; ++k) {
-        EXPECT_EQ(allseg.item[k].kind, kinds[k]) << k;
-        EXPECT_EQ(allseg.item[k].index, indices[k]) << k;
+    ASSERT_EQ(boundaries.count, 13);
+    for (int k = 0; k < boundaries.count; ++k) {
+        EXPECT_EQ(boundaries.item[k].kind, kinds[k]) << k;
+        EXPECT_EQ(boundaries.item[k].index, indices[k]) << k;
     }
     EXPECT_FALSE(scene.lineAngleError().Take());
 }
@@ -40,9 +40,9 @@ TEST(BuildSegmentsTest, RectangleEdgesTriangleEdgesAndMirrorChordsInTheUserFrame
     scene.Rect(100, 100, 200, 150, 1.5f);
     scene.Triangle(0, 0, 10, 0, 0, 20, 1.5f);
     scene.Spherical(kConcaveMirror, 400, 300, 50, 0, 90);
-    SegTable& allseg = scene.tables().allseg;
-    BuildSegments(scene.state(), allseg, scene.lineAngleError());
-    ASSERT_EQ(allseg.count, 8);
+    BoundaryTable& boundaries = scene.tables().boundaries;
+    BuildSegments(scene.state(), boundaries, scene.lineAngleError());
+    ASSERT_EQ(boundaries.count, 8);
 
     struct Expected {
         float x1, y1, x2, y2, angle;
@@ -57,7 +57,7 @@ TEST(BuildSegmentsTest, RectangleEdgesTriangleEdgesAndMirrorChordsInTheUserFrame
         {100, 0, 0, 100, static_cast<float>(0.75 * kPi)},  // the chord xs -> xe
     };
     for (int k = 0; k < 8; ++k) {
-        const seg& s = allseg.item[k];
+        const Boundary& s = boundaries.item[k];
         const Expected& e = expected[k];
         EXPECT_NEAR(s.x1, e.x1, 1e-3) << k;
         EXPECT_NEAR(s.y1, e.y1, 1e-3) << k;
@@ -65,14 +65,15 @@ TEST(BuildSegmentsTest, RectangleEdgesTriangleEdgesAndMirrorChordsInTheUserFrame
         EXPECT_NEAR(s.y2, e.y2, 1e-3) << k;
         EXPECT_NEAR(s.angle, e.angle, 1e-6) << k;
     }
-    EXPECT_EQ(allseg.item[1].angle, 1.5707964f);
-    EXPECT_EQ(allseg.item[1].slope, 0.0f) << "a vertical boundary gets no slope";
-    EXPECT_TRUE(allseg.direction[1].steep);
-    EXPECT_FALSE(allseg.direction[6].steep);
-    EXPECT_NEAR(allseg.direction[5].halfTurn, kHalfPi, 1e-6) << "straight down, less a half turn";
-    EXPECT_NEAR(allseg.direction[7].halfTurn, 0.75 * kPi, 1e-6);
-    EXPECT_NEAR(allseg.item[6].slope, 2, 1e-5);
-    EXPECT_NEAR(allseg.item[6].intercept, 560 + 2 * 800, 1e-2);
+    EXPECT_EQ(boundaries.item[1].angle, 1.5707964f);
+    EXPECT_EQ(boundaries.item[1].slope, 0.0f) << "a vertical boundary gets no slope";
+    EXPECT_TRUE(boundaries.direction[1].steep);
+    EXPECT_FALSE(boundaries.direction[6].steep);
+    EXPECT_NEAR(boundaries.direction[5].halfTurn, kHalfPi, 1e-6)
+        << "straight down, less a half turn";
+    EXPECT_NEAR(boundaries.direction[7].halfTurn, 0.75 * kPi, 1e-6);
+    EXPECT_NEAR(boundaries.item[6].slope, 2, 1e-5);
+    EXPECT_NEAR(boundaries.item[6].intercept, 560 + 2 * 800, 1e-2);
 }
 
 TEST(BuildSegmentsTest, FullTablesFillTheBoundaryTable) {
@@ -87,8 +88,8 @@ TEST(BuildSegmentsTest, FullTablesFillTheBoundaryTable) {
         scene.Spherical(kConvexMirror, d, 100, 10, 0, 90);
         scene.Spherical(kConcaveMirror, d, 120, 10, 0, 90);
     }
-    BuildSegments(scene.state(), scene.tables().allseg, scene.lineAngleError());
-    EXPECT_EQ(scene.tables().allseg.count, kSegCapacity);
+    BuildSegments(scene.state(), scene.tables().boundaries, scene.lineAngleError());
+    EXPECT_EQ(scene.tables().boundaries.count, kBoundaryCapacity);
 }
 
 TEST(BuildSegmentsTest, DegenerateElementsGiveNoBoundary) {
@@ -114,8 +115,8 @@ TEST(BuildSegmentsTest, DegenerateElementsGiveNoBoundary) {
     for (const Case& c : cases) {
         Scene scene(0, 0, c.scale);
         c.add(scene);
-        BuildSegments(scene.state(), scene.tables().allseg, scene.lineAngleError());
-        EXPECT_EQ(scene.tables().allseg.count, c.boundaries) << c.name;
+        BuildSegments(scene.state(), scene.tables().boundaries, scene.lineAngleError());
+        EXPECT_EQ(scene.tables().boundaries.count, c.boundaries) << c.name;
         EXPECT_EQ(scene.lineAngleError().Take(), c.error) << c.name;
     }
 }
@@ -124,14 +125,14 @@ TEST(BuildRaysTest, BeamLeavesTheHeadAlongTheArrow) {
     Scene scene(400, 300, 2);
     scene.Ray(300, 200, 310, 190, 1.25f);
     scene.Ray(0, 100, 0, 50);  // straight up
-    gx& r = scene.state().allgx.item[0];
+    LightRay& r = scene.state().lightRays.item[0];
     r.red = 1, r.green = 2, r.blue = 3;
-    BeamTable& allbeam = scene.tables().allbeam;
-    allbeam.count = 7;
-    BuildRays(scene.state(), allbeam, scene.lineAngleError());
+    BeamTable& beams = scene.tables().beams;
+    beams.count = 7;
+    BuildRays(scene.state(), beams, scene.lineAngleError());
 
-    ASSERT_EQ(allbeam.count, 2);
-    const beam& b = allbeam.item[0];
+    ASSERT_EQ(beams.count, 2);
+    const Beam& b = beams.item[0];
     EXPECT_EQ(b.x, -180.0f);
     EXPECT_EQ(b.y, 220.0f);
     EXPECT_NEAR(b.angle, kPi / 4, 1e-6);
@@ -140,9 +141,9 @@ TEST(BuildRaysTest, BeamLeavesTheHeadAlongTheArrow) {
     EXPECT_EQ(b.nFactor, 1.25f);
     EXPECT_EQ(b.red + b.green + b.blue, 6);
     EXPECT_EQ(b.medium, -1);
-    EXPECT_TRUE(allbeam.hasDirection[0]);
-    EXPECT_EQ(allbeam.item[1].angle, 1.5707964f);
-    EXPECT_EQ(allbeam.item[1].slope, 0.0f) << "a vertical beam gets no slope";
+    EXPECT_TRUE(beams.hasDirection[0]);
+    EXPECT_EQ(beams.item[1].angle, 1.5707964f);
+    EXPECT_EQ(beams.item[1].slope, 0.0f) << "a vertical beam gets no slope";
 }
 
 TEST(BuildRaysTest, StartMedium) {
@@ -171,8 +172,8 @@ TEST(BuildRaysTest, StartMedium) {
             scene.Rect(100, 100, 200, 150, 1.5f);
         if (c.withTriangle) scene.Triangle(150, 120, 250, 120, 150, 170, 1.5f);
         scene.Ray(c.x1, c.y1, c.x2, c.y2);
-        BuildRays(scene.state(), scene.tables().allbeam, scene.lineAngleError());
-        EXPECT_EQ(scene.tables().allbeam.item[0].medium, c.medium) << c.name;
+        BuildRays(scene.state(), scene.tables().beams, scene.lineAngleError());
+        EXPECT_EQ(scene.tables().beams.item[0].medium, c.medium) << c.name;
     }
 }
 
@@ -180,9 +181,9 @@ TEST(BuildRaysTest, RayWithoutDirectionIsMarkedAndRaisesTheError) {
     Scene scene;
     scene.Ray(10, 10, 10, 10);
     scene.Ray(0, 0, 10, 10);
-    BuildRays(scene.state(), scene.tables().allbeam, scene.lineAngleError());
-    EXPECT_FALSE(scene.tables().allbeam.hasDirection[0]);
-    EXPECT_TRUE(scene.tables().allbeam.hasDirection[1]);
+    BuildRays(scene.state(), scene.tables().beams, scene.lineAngleError());
+    EXPECT_FALSE(scene.tables().beams.hasDirection[0]);
+    EXPECT_TRUE(scene.tables().beams.hasDirection[1]);
     EXPECT_TRUE(scene.lineAngleError().Take());
 }
 

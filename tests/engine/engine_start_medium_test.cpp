@@ -22,7 +22,7 @@ TEST(StartMediumTest, DegenerateTriangleRaisesTheErrorOnlyWhenARayReachesIt) {
         int medium;
         bool error;
     } cases[] = {
-        {"head in the first triangle", 150, 150, kTriGlass, false},
+        {"head in the first triangle", 150, 150, kPrism, false},
         {"head outside both", 700, 500, -1, true},
     };
     for (const Case& c : cases) {
@@ -31,10 +31,10 @@ TEST(StartMediumTest, DegenerateTriangleRaisesTheErrorOnlyWhenARayReachesIt) {
         scene.Triangle(400.2f, 300.2f, 400.7f, 300.9f, 500, 400, 1.5f);
         scene.Ray(c.headX - 10, c.headY, c.headX, c.headY);
         scene.Ray(c.headX - 10, c.headY + 1, c.headX, c.headY + 1);
-        BuildSegments(scene.state(), scene.tables().allseg, scene.lineAngleError());
+        BuildSegments(scene.state(), scene.tables().boundaries, scene.lineAngleError());
         ASSERT_FALSE(scene.lineAngleError().Take()) << c.name << ": the float vertices are apart";
-        BuildRays(scene.state(), scene.tables().allbeam, scene.lineAngleError());
-        EXPECT_EQ(scene.tables().allbeam.item[0].medium, c.medium) << c.name;
+        BuildRays(scene.state(), scene.tables().beams, scene.lineAngleError());
+        EXPECT_EQ(scene.tables().beams.item[0].medium, c.medium) << c.name;
         EXPECT_EQ(scene.lineAngleError().Take(), c.error) << c.name;
     }
 }

@@ -110,7 +110,7 @@ TEST(TraceTest, EveryPieceAfterTheFirstHasAnArrowHead) {
     scene.Ray(100, 300, 150, 300);
     scene.Mirror(300, 200, 300, 400);
     scene.Mirror(100, 400, 100, 200);  // faces right
-    scene.state().allgx.count = 1;
+    scene.state().lightRays.count = 1;
     scene.Run();
     // Between the mirrors forever: piece, normal, extension per step, plus two arrow
     // strokes for every piece but the first.
@@ -163,7 +163,7 @@ TEST(TraceTest, NearerBoundaryWinsAndTiesGoToTheEarlierBoundary) {
              s.Lens(kConvexLens, 300, 200, 300, 400, 50);
              s.Rect(300, 200, 400, 400, 1.5f);
          },
-         kRectGlass, 0},
+         kRectangularGlass, 0},
         {"lens before spherical mirror",
          [](Scene& s) {
              s.Spherical(kConvexMirror, 400, 300, 100, 90, 270);
@@ -186,9 +186,9 @@ TEST(TraceTest, NearerBoundaryWinsAndTiesGoToTheEarlierBoundary) {
 TEST(TraceTest, PlainLinesAnnotationsAndParallelMirrorsLetLightPass) {
     Scene scene;
     scene.Ray(100, 300, 200, 300);
-    line& l = scene.state().allline.item[scene.state().allline.count++];
+    PlainLine& l = scene.state().plainLines.item[scene.state().plainLines.count++];
     l.x1 = 300, l.y1 = 200, l.x2 = 300, l.y2 = 400;
-    text& t = scene.state().alltext.item[scene.state().alltext.count++];
+    Note& t = scene.state().notes.item[scene.state().notes.count++];
     t.x1 = 350, t.y1 = 250, t.x2 = 450, t.y2 = 350;
     scene.Mirror(400, 300, 600, 300);  // along the beam
     scene.Run();
@@ -275,7 +275,7 @@ TEST(TraceTest, BeamTableHoldsTheLastStateOfEveryBeam) {
     scene.Ray(100, 300, 200, 300);
     scene.Mirror(300, 200, 300, 400);
     scene.Run();
-    const beam& b = scene.tables().allbeam.item[0];
+    const Beam& b = scene.tables().beams.item[0];
     EXPECT_EQ(b.x, -100.0f);
     EXPECT_NEAR(b.y, 0, 1e-4);
     EXPECT_NEAR(b.angle, kPi, 1e-6);

@@ -23,7 +23,7 @@ class TraceHasher final : public TraceListener {
         hash.Add(piece.beam);
         AddPoint(hash, piece.from);
         AddPoint(hash, piece.to);
-        hash.Add(piece.seg);
+        hash.Add(piece.boundary);
         hash.Add(piece.kind);
         hash.Add(piece.index);
         hash.Add(static_cast<int>(piece.event));
@@ -37,7 +37,7 @@ class TraceHasher final : public TraceListener {
 // script acts in that wait.
 class ScriptedPace final : public PaceHost {
   public:
-    ScriptedPace(WaitScript& script, TForm1State& state, RunTables& tables, Canvas& canvas,
+    ScriptedPace(WaitScript& script, WorkAreaState& state, RunTables& tables, Canvas& canvas,
                  LineAngleError& error, TraceListener& listener)
         : script_(script),
           state_(state),
@@ -52,12 +52,12 @@ class ScriptedPace final : public PaceHost {
     void ProcessEvents(int) override {
         if (!script_.During(state_, ++waits_)) return;
         NoPace nested;
-        SpeedButton8Click(state_, tables_, canvas_, nested, error_, &listener_);
+        RunExperiment(state_, tables_, canvas_, nested, error_, &listener_);
     }
 
   private:
     WaitScript& script_;
-    TForm1State& state_;
+    WorkAreaState& state_;
     RunTables& tables_;
     Canvas& canvas_;
     LineAngleError& error_;
@@ -65,24 +65,24 @@ class ScriptedPace final : public PaceHost {
     int waits_ = 0;
 };
 
-std::uint64_t Run(TForm1State& state, RunTables& tables, Canvas& canvas, WaitScript* script) {
+std::uint64_t Run(WorkAreaState& state, RunTables& tables, Canvas& canvas, WaitScript* script) {
     TraceHasher hasher;
     LineAngleError error;
     if (script) {
         state.slowSteps = 0;
         ScriptedPace pace(*script, state, tables, canvas, error, hasher);
-        SpeedButton8Click(state, tables, canvas, pace, error, &hasher);
+        RunExperiment(state, tables, canvas, pace, error, &hasher);
     } else {
         NoPace pace;
-        SpeedButton8Click(state, tables, canvas, pace, error, &hasher);
+        RunExperiment(state, tables, canvas, pace, error, &hasher);
     }
     Fnv1a& h = hasher.hash;
     h.Add(error.Take() ? 1 : 0);
     h.Add(static_cast<int>(state.firstSegment));
-    const BeamTable& beams = tables.allbeam;
+    const BeamTable& beams = tables.beams;
     h.Add(beams.count);
     for (int i = 0; i < beams.count; ++i) {
-        const beam& b = beams.item[i];
+        const Beam& b = beams.item[i];
         for (const float v : {b.x, b.y, b.slope, b.intercept, b.angle, b.nFactor}) h.Add(v);
         for (const int v : {b.red, b.green, b.blue, b.medium}) h.Add(v);
         h.Add(beams.hasDirection[i] ? 1 : 0);
@@ -126,13 +126,13 @@ void Fnv1a::Add(float v) {
     Add(std::bit_cast<std::uint32_t>(v));
 }
 
-RunDigests DigestRun(TForm1State& state, RunTables& tables, WaitScript* script) {
+RunDigests DigestRun(WorkAreaState& state, RunTables& tables, WaitScript* script) {
     RecordingCanvas canvas;
     const std::uint64_t trace = Run(state, tables, canvas, script);
     return {trace, PictureDigest(canvas)};
 }
 
-std::uint64_t DigestRunOnNullCanvas(TForm1State& state, RunTables& tables, WaitScript* script) {
+std::uint64_t DigestRunOnNullCanvas(WorkAreaState& state, RunTables& tables, WaitScript* script) {
     NullCanvas canvas;
     return Run(state, tables, canvas, script);
 }

@@ -38,15 +38,15 @@ class WaitScript {
     virtual ~WaitScript() = default;
     // Changes the experiment as a command would; true: the run command itself
     // comes next, nested in the wait.
-    virtual bool During(TForm1State& state, int wait) = 0;
+    virtual bool During(WorkAreaState& state, int wait) = 0;
 };
 
 // Runs the experiment in `state` over `tables` on a recording canvas. Without a
 // script the run is not slow; with one, every piece waits and the script acts in
 // the wait.
-RunDigests DigestRun(TForm1State& state, RunTables& tables, WaitScript* script);
+RunDigests DigestRun(WorkAreaState& state, RunTables& tables, WaitScript* script);
 
 // The trace digest of the same run on the canvas that draws nothing.
-std::uint64_t DigestRunOnNullCanvas(TForm1State& state, RunTables& tables, WaitScript* script);
+std::uint64_t DigestRunOnNullCanvas(WorkAreaState& state, RunTables& tables, WaitScript* script);
 
 }  // namespace quarnex::trace_identity

@@ -55,15 +55,15 @@ constexpr Frame kFrames[] = {{400, 300, 1},  {0, 0, 1},     {123, 456, 3},
                              {400, 300, -2}, {-37, 611, 7}, {800, 0, 1}};
 constexpr int kFrameCount = static_cast<int>(std::size(kFrames));
 
-constexpr int kKinds[] = {kPlaneMirror, kRectGlass,    kTriGlass,     kConvexLens,
-                          kConcaveLens, kConvexMirror, kConcaveMirror};
+constexpr int kKinds[] = {kPlaneMirror, kRectangularGlass, kPrism,        kConvexLens,
+                          kConcaveLens, kConvexMirror,     kConcaveMirror};
 constexpr int kKindCount = static_cast<int>(std::size(kKinds));
 
 const char* KindName(int kind) {
     switch (kind) {
         case kPlaneMirror: return "plane-mirror";
-        case kRectGlass: return "rect-glass";
-        case kTriGlass: return "tri-glass";
+        case kRectangularGlass: return "rect-glass";
+        case kPrism: return "tri-glass";
         case kConvexLens: return "convex-lens";
         case kConcaveLens: return "concave-lens";
         case kConvexMirror: return "convex-mirror";
@@ -82,11 +82,11 @@ bool Room(const Table<R>& table) {
 }
 
 bool RayRoom(Scene& s) {
-    return Room(s.state().allgx);
+    return Room(s.state().lightRays);
 }
 
 void Colour(Scene& s, int ray, Random& r) {
-    gx& g = s.state().allgx.item[ray];
+    LightRay& g = s.state().lightRays.item[ray];
     g.red = r.Below(256), g.green = r.Below(256), g.blue = r.Below(256);
 }
 
@@ -109,11 +109,11 @@ void AnyRay(Scene& s, Random& r) {
     const double degrees = r.Real(0, 360);
     const float nFactor = r.Chance(0.3f) ? r.Float(1, 1.1) : 1.0f;
     s.RayAt(x, y, degrees, nFactor);
-    Colour(s, s.state().allgx.count - 1, r);
+    Colour(s, s.state().lightRays.count - 1, r);
 }
 
 void AnyMirror(Scene& s, Random& r) {
-    if (!Room(s.state().alljz)) return;
+    if (!Room(s.state().planeMirrors)) return;
     const float x = r.Float(0, 800), y = r.Float(0, 600);
     const double a = r.Real(0, 2 * kPi), length = r.Real(10, 300);
     s.Mirror(x, y, static_cast<float>(x + length * math::Cos(a)),
@@ -121,14 +121,14 @@ void AnyMirror(Scene& s, Random& r) {
 }
 
 void AnyRect(Scene& s, Random& r) {
-    if (!Room(s.state().allfxbl)) return;
+    if (!Room(s.state().rectangularGlasses)) return;
     const float x = r.Float(0, 750), y = r.Float(0, 550);
     const float w = r.Float(5, 200), h = r.Float(5, 200);
     s.Rect(x, y, x + w, y + h, r.Float(1, 2.5));
 }
 
 void AnyTriangle(Scene& s, Random& r) {
-    if (!Room(s.state().allsjbl)) return;
+    if (!Room(s.state().prisms)) return;
     const float x = r.Float(0, 800), y = r.Float(0, 600);
     const float x2 = x + r.Float(-150, 150), y2 = y + r.Float(-150, 150);
     const float x3 = x + r.Float(-150, 150), y3 = y + r.Float(-150, 150);
@@ -136,7 +136,7 @@ void AnyTriangle(Scene& s, Random& r) {
 }
 
 void AnyLens(Scene& s, Random& r, int kind) {
-    if (!Room(kind == kConvexLens ? s.state().alllxt : s.state().alllxa)) return;
+    if (!Room(kind == kConvexLens ? s.state().convexLenses : s.state().concaveLenses)) return;
     const float x = r.Float(0, 800), y = r.Float(0, 600);
     // Mostly upright, as the editor draws them; sometimes at any angle.
     const double a = r.Chance(0.6) ? kPi / 2 : r.Real(0, kPi), length = r.Real(20, 300);
@@ -145,7 +145,7 @@ void AnyLens(Scene& s, Random& r, int kind) {
 }
 
 void AnySpherical(Scene& s, Random& r, int kind) {
-    if (!Room(kind == kConvexMirror ? s.state().alltmj : s.state().allamj)) return;
+    if (!Room(kind == kConvexMirror ? s.state().convexMirrors : s.state().concaveMirrors)) return;
     const float cx = r.Float(0, 800), cy = r.Float(0, 600), radius = r.Float(10, 300);
     // Some arcs run through the direction 0 with a negative start.
     const double from = r.Chance(0.2) ? r.Real(-170, 0) : r.Real(0, 360);
@@ -155,8 +155,8 @@ void AnySpherical(Scene& s, Random& r, int kind) {
 void AnyElement(Scene& s, Random& r, int kind) {
     switch (kind) {
         case kPlaneMirror: return AnyMirror(s, r);
-        case kRectGlass: return AnyRect(s, r);
-        case kTriGlass: return AnyTriangle(s, r);
+        case kRectangularGlass: return AnyRect(s, r);
+        case kPrism: return AnyTriangle(s, r);
         case kConvexLens:
         case kConcaveLens: return AnyLens(s, r, kind);
         default: return AnySpherical(s, r, kind);
@@ -167,29 +167,29 @@ void AnyElement(Scene& s, Random& r, int kind) {
 // arc ends.
 std::vector<PointF> EndsOf(Scene& s, int kind) {
     std::vector<PointF> ends;
-    const TForm1State& st = s.state();
+    const WorkAreaState& st = s.state();
     switch (kind) {
         case kPlaneMirror:
-            for (int i = 0; i < st.alljz.count; ++i) {
-                const jz& m = st.alljz.item[i];
+            for (int i = 0; i < st.planeMirrors.count; ++i) {
+                const PlaneMirror& m = st.planeMirrors.item[i];
                 ends.insert(ends.end(), {{m.x1, m.y1}, {m.x2, m.y2}});
             }
             break;
-        case kRectGlass:
-            for (int i = 0; i < st.allfxbl.count; ++i) {
-                const fxbl& g = st.allfxbl.item[i];
+        case kRectangularGlass:
+            for (int i = 0; i < st.rectangularGlasses.count; ++i) {
+                const RectangularGlass& g = st.rectangularGlasses.item[i];
                 ends.insert(ends.end(), {{g.x1, g.y1}, {g.x2, g.y1}, {g.x2, g.y2}, {g.x1, g.y2}});
             }
             break;
-        case kTriGlass:
-            for (int i = 0; i < st.allsjbl.count; ++i) {
-                const sjbl& g = st.allsjbl.item[i];
+        case kPrism:
+            for (int i = 0; i < st.prisms.count; ++i) {
+                const Prism& g = st.prisms.item[i];
                 ends.insert(ends.end(), {{g.x1, g.y1}, {g.x2, g.y2}, {g.x3, g.y3}});
             }
             break;
         case kConvexLens:
         case kConcaveLens: {
-            const Table<lxt>& t = kind == kConvexLens ? st.alllxt : st.alllxa;
+            const Table<Lens>& t = kind == kConvexLens ? st.convexLenses : st.concaveLenses;
             for (int i = 0; i < t.count; ++i) {
                 ends.insert(ends.end(),
                             {{t.item[i].x1, t.item[i].y1}, {t.item[i].x2, t.item[i].y2}});
@@ -197,7 +197,8 @@ std::vector<PointF> EndsOf(Scene& s, int kind) {
             break;
         }
         default: {
-            const Table<tmj>& t = kind == kConvexMirror ? st.alltmj : st.allamj;
+            const Table<SphericalMirror>& t =
+                kind == kConvexMirror ? st.convexMirrors : st.concaveMirrors;
             for (int i = 0; i < t.count; ++i) {
                 ends.insert(ends.end(),
                             {{t.item[i].xs, t.item[i].ys}, {t.item[i].xe, t.item[i].ye}});
@@ -251,10 +252,11 @@ void GrazingScene(Scene& s, Random& r, int kind) {
     constexpr double kOffsets[] = {0,      1e-7,    -1e-7, 4e-7,  -4e-7, 1e-6,  -1e-6,
                                    1.5e-6, -1.5e-6, 3e-6,  -3e-6, 1e-5,  -1e-4, 1e-3};
     AnyElement(s, r, kind);
-    const TForm1State& st = s.state();
+    const WorkAreaState& st = s.state();
     if (kind == kConvexMirror || kind == kConcaveMirror) {
         // Tangents to the circle, just inside, on and just outside it.
-        const tmj& m = kind == kConvexMirror ? st.alltmj.item[0] : st.allamj.item[0];
+        const SphericalMirror& m =
+            kind == kConvexMirror ? st.convexMirrors.item[0] : st.concaveMirrors.item[0];
         for (const double gap : {-0.01, -1e-4, 0.0, 1e-4, 0.01}) {
             for (int i = 0; i < 5; ++i) {
                 const double g = m.fromAngle + (m.toAngle - m.fromAngle) * r.Real(0, 1);
@@ -267,7 +269,7 @@ void GrazingScene(Scene& s, Random& r, int kind) {
         return;
     }
     std::vector<PointF> ends = EndsOf(s, kind);
-    if (kind == kRectGlass || kind == kTriGlass) ends.resize(2);  // one edge of the block
+    if (kind == kRectangularGlass || kind == kPrism) ends.resize(2);  // one edge of the block
     const double dx = static_cast<double>(ends[1].x) - ends[0].x;
     const double dy = static_cast<double>(ends[1].y) - ends[0].y;
     const double phi = math::Atan2(-dy, dx);  // y up
@@ -279,9 +281,9 @@ void GrazingScene(Scene& s, Random& r, int kind) {
             RayPrecise(s, px, py, phi + offset + (r.Chance(0.5) ? 0 : kPi));
         }
     }
-    if (kind == kRectGlass) {
+    if (kind == kRectangularGlass) {
         // From inside the block, around the critical angle at its top edge.
-        const fxbl& g = st.allfxbl.item[0];
+        const RectangularGlass& g = st.rectangularGlasses.item[0];
         const double critical = math::Asin(1 / static_cast<double>(g.n));
         for (const double d : {-1e-3, -1e-6, 0.0, 1e-6, 1e-3}) {
             RayPrecise(s, (g.x1 + g.x2) / 2, (g.y1 + g.y2) / 2, kPi / 2 - critical + d);
@@ -304,8 +306,8 @@ void SteepScene(Scene& s, Random& r, int kind, bool steepElements) {
             const float x2 = static_cast<float>(x + length * math::Cos(a));
             const float y2 = static_cast<float>(y - length * math::Sin(a));
             switch (kind) {
-                case kRectGlass:
-                case kTriGlass:
+                case kRectangularGlass:
+                case kPrism:
                 case kPlaneMirror: s.Mirror(x, y, x2, y2); break;
                 case kConvexLens:
                 case kConcaveLens: s.Lens(kind, x, y, x2, y2, r.Float(20, 200)); break;
@@ -317,12 +319,13 @@ void SteepScene(Scene& s, Random& r, int kind, bool steepElements) {
         AnyElement(s, r, kind);
     }
     // Move the random elements onto the column.
-    TForm1State& st = s.state();
-    for (int i = 0; i < st.allfxbl.count; ++i) st.allfxbl.item[i].x1 = column - 20;
-    for (int i = 0; i < st.allsjbl.count; ++i) st.allsjbl.item[i].x1 = column;
-    for (Table<tmj>* t : {&st.alltmj, &st.allamj}) {
+    WorkAreaState& st = s.state();
+    for (int i = 0; i < st.rectangularGlasses.count; ++i)
+        st.rectangularGlasses.item[i].x1 = column - 20;
+    for (int i = 0; i < st.prisms.count; ++i) st.prisms.item[i].x1 = column;
+    for (Table<SphericalMirror>* t : {&st.convexMirrors, &st.concaveMirrors}) {
         for (int i = 0; i < t->count; ++i) {
-            tmj& m = t->item[i];
+            SphericalMirror& m = t->item[i];
             const float shift = column - m.cx + r.Float(-m.r, m.r);
             m.cx += shift, m.xs += shift, m.xe += shift;
         }
@@ -337,7 +340,7 @@ void SteepScene(Scene& s, Random& r, int kind, bool steepElements) {
 }
 
 void DegenerateScene(Scene& s, Random& r, int which) {
-    TForm1State& st = s.state();
+    WorkAreaState& st = s.state();
     switch (which) {
         case 0: s.Mirror(300, 300, 300, 300); break;
         case 1:
@@ -529,7 +532,7 @@ void TieScene(Scene& s, Random& r, int which) {
             break;
         case 8: {
             s.Spherical(kConvexMirror, 400, 300, 150, 60, 120);
-            const tmj& m = s.state().alltmj.item[0];
+            const SphericalMirror& m = s.state().convexMirrors.item[0];
             s.Mirror(m.xs, m.ys, m.xe, m.ye);
             s.Mirror(m.xe, m.ye - 30, m.xe, m.ye + 30);
             break;
@@ -568,13 +571,14 @@ void TieScene(Scene& s, Random& r, int which) {
 // Glass: heads inside blocks, overlapping blocks, beams held by total reflection,
 // and many triangles (some degenerate) for the start medium.
 void GlassScene(Scene& s, Random& r, int which) {
-    TForm1State& st = s.state();
+    WorkAreaState& st = s.state();
     if (which < 8) {
         for (int i = 0; i < 4; ++i) AnyRect(s, r);
         for (int i = 0; i < 4; ++i) AnyTriangle(s, r);
         for (int i = 0; i < 16; ++i) {
             if (!RayRoom(s)) break;
-            const fxbl& g = st.allfxbl.item[r.Below(st.allfxbl.count)];
+            const RectangularGlass& g =
+                st.rectangularGlasses.item[r.Below(st.rectangularGlasses.count)];
             const float nFactor = r.Float(1, 1.1);
             const double degrees = r.Real(0, 360);
             const float y = r.Float(g.y1, g.y2), x = r.Float(g.x1, g.x2);
@@ -601,7 +605,7 @@ void GlassScene(Scene& s, Random& r, int which) {
             }
         }
         for (int i = 0; i < 30; ++i) {
-            const sjbl& t = st.allsjbl.item[r.Below(st.allsjbl.count)];
+            const Prism& t = st.prisms.item[r.Below(st.prisms.count)];
             const float hx = (t.x1 + t.x2 + t.x3) / 3, hy = (t.y1 + t.y2 + t.y3) / 3;
             if (r.Chance(0.7)) {
                 s.RayAt(hx, hy, r.Real(0, 360));
@@ -634,28 +638,29 @@ class EditInWaits final : public WaitScript {
   public:
     explicit EditInWaits(int which) : which_(which) {}
 
-    bool During(TForm1State& st, int wait) override {
+    bool During(WorkAreaState& st, int wait) override {
         if (wait != 3) return false;
         switch (which_) {
             case 0:  // a spherical mirror moved
-                for (Table<tmj>* t : {&st.alltmj, &st.allamj}) {
+                for (Table<SphericalMirror>* t : {&st.convexMirrors, &st.concaveMirrors}) {
                     for (int i = 0; i < t->count; ++i) t->item[i].cx += 15, t->item[i].r *= 1.1f;
                 }
                 return false;
             case 1: st.originX += 33, st.originY -= 21; return false;
             case 2: st.scale = st.scale == 1 ? 2 : 1; return false;
             case 3:
-                for (int i = 0; i < st.alllxt.count; ++i) st.alllxt.item[i].f *= 0.5f;
-                for (int i = 0; i < st.allfxbl.count; ++i) st.allfxbl.item[i].n = 2.2f;
+                for (int i = 0; i < st.convexLenses.count; ++i) st.convexLenses.item[i].f *= 0.5f;
+                for (int i = 0; i < st.rectangularGlasses.count; ++i)
+                    st.rectangularGlasses.item[i].n = 2.2f;
                 return false;
-            case 4: st.allgx.count = std::max(st.allgx.count - 2, 0); return false;
+            case 4: st.lightRays.count = std::max(st.lightRays.count - 2, 0); return false;
             case 5:  // elements moved, then the run command again
-                for (int i = 0; i < st.alljz.count; ++i) st.alljz.item[i].x1 += 40;
+                for (int i = 0; i < st.planeMirrors.count; ++i) st.planeMirrors.item[i].x1 += 40;
                 return true;
             case 6:  // mirrors deleted, their records left behind
-                st.alltmj.count = 0, st.allamj.count = 0;
+                st.convexMirrors.count = 0, st.concaveMirrors.count = 0;
                 return false;
-            default: st.allgx.count = 0; return true;
+            default: st.lightRays.count = 0; return true;
         }
     }
 
@@ -694,7 +699,7 @@ void TangentScene(Scene& s, Random& r, int j) {
     for (int i = 0; i < 6; ++i) AnyRay(s, r);
 }
 
-using BenchScene = std::unique_ptr<TForm1State> (*)();
+using BenchScene = std::unique_ptr<WorkAreaState> (*)();
 constexpr BenchScene kBenchScenes[] = {TeachingScene, FullScene, TrappedScene, BoxScene};
 const char* const kBenchNames[] = {"teaching", "full-tables", "trapped", "closed-box"};
 
@@ -784,8 +789,8 @@ const std::vector<Family>& Families() {
 }
 
 // The scene object only lends its element adders: the state moves out of it.
-std::unique_ptr<TForm1State> TakeState(Scene& s) {
-    auto state = std::make_unique<TForm1State>();
+std::unique_ptr<WorkAreaState> TakeState(Scene& s) {
+    auto state = std::make_unique<WorkAreaState>();
     *state = s.state();
     return state;
 }
@@ -842,7 +847,7 @@ std::vector<std::string> ExampleNames(const std::string& folder) {
 IdentityScene ExampleScene(const std::string& folder, const std::string& fileName) {
     IdentityScene scene;
     scene.name = "example/" + fileName;
-    scene.state = std::make_unique<TForm1State>();
+    scene.state = std::make_unique<WorkAreaState>();
     const LoadOutcome outcome =
         LoadExperiment(*scene.state, (std::filesystem::path(folder) / fileName).string());
     if (!outcome.accepted()) scene.name += " (not loaded: " + outcome.message + ")";

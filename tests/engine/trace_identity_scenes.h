@@ -17,7 +17,7 @@ namespace quarnex::trace_identity {
 
 struct IdentityScene {
     std::string name;
-    std::unique_ptr<TForm1State> state;
+    std::unique_ptr<WorkAreaState> state;
     std::unique_ptr<WaitScript> script;  // a slow run with commands in its waits, or none
 };
 

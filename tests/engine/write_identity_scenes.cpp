@@ -16,21 +16,21 @@
 
 namespace {
 
-using quarnex::TForm1State;
+using quarnex::WorkAreaState;
 
 // GB18030 bytes: "注释" in "宋体".
 constexpr char kNoteText[] = "\xd7\xa2\xca\xcd 42";
 constexpr char kNoteFont[] = "\xcb\xce\xcc\xe5";
 
-void AddLineAndNote(TForm1State& state, int k) {
-    if (state.allline.count < quarnex::kTableCapacity) {
-        quarnex::line& l = state.allline.item[state.allline.count++];
+void AddLineAndNote(WorkAreaState& state, int k) {
+    if (state.plainLines.count < quarnex::kTableCapacity) {
+        quarnex::PlainLine& l = state.plainLines.item[state.plainLines.count++];
         l.x1 = static_cast<float>(37 * k % 800), l.y1 = static_cast<float>(53 * k % 600);
         l.x2 = l.x1 + 120, l.y2 = l.y1 + static_cast<float>(k % 90) - 45;
         l.red = 255, l.green = (k * 40) % 256, l.blue = 0;
     }
-    if (state.alltext.count < quarnex::kTableCapacity) {
-        quarnex::text& t = state.alltext.item[state.alltext.count++];
+    if (state.notes.count < quarnex::kTableCapacity) {
+        quarnex::Note& t = state.notes.item[state.notes.count++];
         t.x1 = static_cast<float>(71 * k % 760), t.y1 = static_cast<float>(29 * k % 580);
         t.label = kNoteText;
         t.fontName = kNoteFont;

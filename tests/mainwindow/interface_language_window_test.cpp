@@ -17,7 +17,7 @@ namespace {
 class InterfaceLanguageWindowTest : public testing::Test {
   protected:
     void TearDown() override { SwitchInterfaceLanguage(InterfaceLanguage::kChinese); }
-    static QString Hint(const TForm1& form, const char* button) {
+    static QString Hint(const MainWindow& form, const char* button) {
         return form.findChild<QToolButton*>(button)->toolTip();
     }
 };
@@ -28,16 +28,19 @@ struct HintCase {
     const char* english;
 };
 const HintCase kRunHints[] = {
-    {"SpeedButton1", "属性", "Properties"}, {"SpeedButton8", "运行", "Run"},
-    {"SpeedButton20", "停止", "Stop"},      {"SpeedButton29", "暂停", "Pause"},
-    {"SpeedButton16", "慢速", "Slow"},      {"SpeedButton30", "动态运行", "Live run"},
+    {"propertiesButton", "属性", "Properties"},
+    {"runButton", "运行", "Run"},
+    {"stopButton", "停止", "Stop"},
+    {"pauseButton", "暂停", "Pause"},
+    {"slowRunButton", "慢速", "Slow"},
+    {"liveModeButton", "动态运行", "Live run"},
 };
 
 TEST_F(InterfaceLanguageWindowTest, TheRunButtonsHintInTheLanguageTheWindowOpensIn) {
     for (const InterfaceLanguage language :
          {InterfaceLanguage::kChinese, InterfaceLanguage::kEnglish}) {
         SwitchInterfaceLanguage(language);
-        const TForm1 form;
+        const MainWindow form;
         for (const HintCase& c : kRunHints)
             EXPECT_EQ(Hint(form, c.button).toStdString(),
                       language == InterfaceLanguage::kChinese ? c.chinese : c.english)
@@ -46,12 +49,12 @@ TEST_F(InterfaceLanguageWindowTest, TheRunButtonsHintInTheLanguageTheWindowOpens
 }
 
 TEST_F(InterfaceLanguageWindowTest, AnOpenWindowFollowsALanguageChangeBothWays) {
-    TForm1 form;
+    MainWindow form;
     form.show();
     SwitchInterfaceLanguage(InterfaceLanguage::kEnglish);
-    EXPECT_EQ(Hint(form, "SpeedButton8"), "Run");
+    EXPECT_EQ(Hint(form, "runButton"), "Run");
     SwitchInterfaceLanguage(InterfaceLanguage::kChinese);
-    EXPECT_EQ(Hint(form, "SpeedButton8"), QString::fromUtf8("运行"));
+    EXPECT_EQ(Hint(form, "runButton"), QString::fromUtf8("运行"));
 }
 
 }  // namespace

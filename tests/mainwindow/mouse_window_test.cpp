@@ -20,17 +20,17 @@ const QColor kRed(255, 0, 0), kBlack(0, 0, 0);
 class MouseWindowTest : public testing::Test {
   protected:
     void SetUp() override {
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<MainWindow>();
         form_->show();
-        area_ = form_->findChild<WorkArea*>("Image1");
+        area_ = form_->findChild<WorkArea*>("workArea");
         ASSERT_NE(area_, nullptr);
         // Ray 0 meets a 45-degree mirror at (300, 100) and turns downwards.
-        TForm1State& s = form_->state();
+        WorkAreaState& s = form_->state();
         s.originX = 700, s.originY = 500;
-        s.allgx.count = 1;
-        s.allgx.item[0] = gx{"", 100, 100, 150, 100, 1, 255, 0, 0};
-        s.alljz.count = 1;
-        s.alljz.item[0] = jz{"", 250, 50, 350, 150, 255, 255, 0};
+        s.lightRays.count = 1;
+        s.lightRays.item[0] = LightRay{"", 100, 100, 150, 100, 1, 255, 0, 0};
+        s.planeMirrors.count = 1;
+        s.planeMirrors.item[0] = PlaneMirror{"", 250, 50, 350, 150, 255, 255, 0};
         form_->ReDraw();
     }
 
@@ -38,28 +38,26 @@ class MouseWindowTest : public testing::Test {
     void MoveTo(int x, int y) { QTest::mouseMove(area_, QPoint(x, y)); }
     void Release(int x, int y) { QTest::mouseRelease(area_, Qt::LeftButton, {}, QPoint(x, y)); }
     QColor Pixel(int x, int y) const { return form_->bitmap().pixelColor(x, y); }
-    QString Panel(int i) const {
-        return form_->findChild<QLabel*>(QString("StatusPanel%1").arg(i))->text();
-    }
-    QToolButton* LiveButton() { return form_->findChild<QToolButton*>("SpeedButton30"); }
+    QString Panel(int i) const { return form_->findChild<QLabel*>(kStatusPanelNames[i])->text(); }
+    QToolButton* LiveButton() { return form_->findChild<QToolButton*>("liveModeButton"); }
 
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
     WorkArea* area_ = nullptr;
 };
 
 TEST_F(MouseWindowTest, DraggingARayMovesItAtTheRelease) {
     LiveButton()->setChecked(false);
     Press(120, 100);
-    EXPECT_EQ(form_->state().selKind, kRay);
+    EXPECT_EQ(form_->state().selKind, kLightRay);
     EXPECT_EQ(Panel(2), "0");
     MoveTo(130, 130);
     // The outline follows; the ray itself waits for the release.
     EXPECT_EQ(Pixel(140, 130), kRed);
-    EXPECT_EQ(form_->state().allgx.item[0].y1, 100);
+    EXPECT_EQ(form_->state().lightRays.item[0].y1, 100);
     EXPECT_EQ(Panel(0), "X:-570");
     EXPECT_EQ(Panel(1), "Y:370");
     Release(130, 130);
-    const gx& r = form_->state().allgx.item[0];
+    const LightRay& r = form_->state().lightRays.item[0];
     EXPECT_EQ(r.x1, 110);
     EXPECT_EQ(r.y1, 130);
     EXPECT_EQ(r.x2, 160);
@@ -79,7 +77,7 @@ TEST_F(MouseWindowTest, DraggingAHandleReshapes) {
     MoveTo(150, 50);
     EXPECT_EQ(Panel(2), "45.0000012522391");
     Release(150, 50);
-    const gx& r = form_->state().allgx.item[0];
+    const LightRay& r = form_->state().lightRays.item[0];
     EXPECT_EQ(r.x1, 100);
     EXPECT_EQ(r.y1, 100);
     EXPECT_EQ(r.x2, 150);
@@ -96,11 +94,11 @@ TEST_F(MouseWindowTest, LiveModeRerunsWhileTheMirrorIsDragged) {
     Press(300, 100);
     ASSERT_EQ(form_->state().selKind, kPlaneMirror);
     MoveTo(400, 100);
-    EXPECT_EQ(form_->state().alljz.item[0].x1, 350);
+    EXPECT_EQ(form_->state().planeMirrors.item[0].x1, 350);
     EXPECT_EQ(Pixel(400, 300), kRed);
     EXPECT_EQ(Pixel(300, 300), kBlack);
     Release(400, 100);
-    EXPECT_EQ(form_->state().alljz.item[0].x1, 350);
+    EXPECT_EQ(form_->state().planeMirrors.item[0].x1, 350);
     EXPECT_EQ(form_->state().dragMode, 0);
 }
 

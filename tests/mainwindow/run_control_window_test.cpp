@@ -19,19 +19,19 @@ const QColor kRed(255, 0, 0), kGreen(0, 255, 0);
 
 // Ray 0 meets a 45-degree mirror at (300, 100) and turns downwards; ray 1 meets
 // nothing and leaves to the right.
-void BuildScene(TForm1State& s) {
+void BuildScene(WorkAreaState& s) {
     s.originX = 700, s.originY = 500;
-    s.allgx.count = 2;
-    s.allgx.item[0] = gx{"", 100, 100, 150, 100, 1, 255, 0, 0};
-    s.allgx.item[1] = gx{"", 100, 400, 150, 400, 1, 0, 255, 0};
-    s.alljz.count = 1;
-    s.alljz.item[0] = jz{"", 250, 50, 350, 150, 255, 255, 0};
+    s.lightRays.count = 2;
+    s.lightRays.item[0] = LightRay{"", 100, 100, 150, 100, 1, 255, 0, 0};
+    s.lightRays.item[1] = LightRay{"", 100, 400, 150, 400, 1, 0, 255, 0};
+    s.planeMirrors.count = 1;
+    s.planeMirrors.item[0] = PlaneMirror{"", 250, 50, 350, 150, 255, 255, 0};
 }
 
 class RunControlTest : public testing::Test {
   protected:
     void SetUp() override {
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<MainWindow>();
         form_->show();
         BuildScene(form_->state());
         form_->state().slowSteps = 3;
@@ -47,21 +47,21 @@ class RunControlTest : public testing::Test {
         QTimer::singleShot(ms, form_.get(), std::move(action));
     }
 
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
 };
 
 TEST_F(RunControlTest, NormalRunDrawsEveryPath) {
-    Button("SpeedButton16")->setChecked(false);
-    Button("SpeedButton8")->click();
+    Button("slowRunButton")->setChecked(false);
+    Button("runButton")->click();
     EXPECT_TRUE(FirstPieceDrawn());
     EXPECT_TRUE(ReflectedPieceDrawn());
     EXPECT_TRUE(SecondRayDrawn());
 }
 
 TEST_F(RunControlTest, StopDuringASlowRunLeavesTheRestUntraced) {
-    Button("SpeedButton16")->setChecked(true);
-    DuringTheWait([&] { QTest::mouseClick(Button("SpeedButton20"), Qt::LeftButton); });
-    Button("SpeedButton8")->click();
+    Button("slowRunButton")->setChecked(true);
+    DuringTheWait([&] { QTest::mouseClick(Button("stopButton"), Qt::LeftButton); });
+    Button("runButton")->click();
     EXPECT_FALSE(form_->RunInProgress());
     EXPECT_TRUE(FirstPieceDrawn());
     EXPECT_FALSE(ReflectedPieceDrawn());
@@ -69,9 +69,9 @@ TEST_F(RunControlTest, StopDuringASlowRunLeavesTheRestUntraced) {
 }
 
 TEST_F(RunControlTest, PauseHoldsTheRunAndResumeFinishesIt) {
-    Button("SpeedButton16")->setChecked(true);
+    Button("slowRunButton")->setChecked(true);
     bool checkedWhilePaused = false;
-    DuringTheWait([&] { QTest::mouseClick(Button("SpeedButton29"), Qt::LeftButton); });
+    DuringTheWait([&] { QTest::mouseClick(Button("pauseButton"), Qt::LeftButton); });
     DuringTheWait(
         [&] {
             // Still inside the first wait: the window answers, the run holds.
@@ -80,43 +80,43 @@ TEST_F(RunControlTest, PauseHoldsTheRunAndResumeFinishesIt) {
             EXPECT_TRUE(FirstPieceDrawn());
             EXPECT_FALSE(ReflectedPieceDrawn());
             checkedWhilePaused = true;
-            QTest::mouseClick(Button("SpeedButton29"), Qt::LeftButton);
+            QTest::mouseClick(Button("pauseButton"), Qt::LeftButton);
         },
         50);
-    Button("SpeedButton8")->click();
+    Button("runButton")->click();
     EXPECT_TRUE(checkedWhilePaused);
     EXPECT_TRUE(ReflectedPieceDrawn());
     EXPECT_TRUE(SecondRayDrawn());
 }
 
 TEST_F(RunControlTest, StopWhilePausedEndsTheRun) {
-    Button("SpeedButton16")->setChecked(true);
-    DuringTheWait([&] { QTest::mouseClick(Button("SpeedButton29"), Qt::LeftButton); });
-    DuringTheWait([&] { QTest::mouseClick(Button("SpeedButton20"), Qt::LeftButton); }, 30);
-    Button("SpeedButton8")->click();
+    Button("slowRunButton")->setChecked(true);
+    DuringTheWait([&] { QTest::mouseClick(Button("pauseButton"), Qt::LeftButton); });
+    DuringTheWait([&] { QTest::mouseClick(Button("stopButton"), Qt::LeftButton); }, 30);
+    Button("runButton")->click();
     EXPECT_FALSE(ReflectedPieceDrawn());
     EXPECT_FALSE(SecondRayDrawn());
 }
 
 TEST_F(RunControlTest, PauseAndStopOutsideARunDoNotHoldTheNextRun) {
-    QTest::mouseClick(Button("SpeedButton20"), Qt::LeftButton);
-    QTest::mouseClick(Button("SpeedButton29"), Qt::LeftButton);
-    EXPECT_TRUE(Button("SpeedButton29")->isChecked());
-    Button("SpeedButton16")->setChecked(true);
-    Button("SpeedButton8")->click();
+    QTest::mouseClick(Button("stopButton"), Qt::LeftButton);
+    QTest::mouseClick(Button("pauseButton"), Qt::LeftButton);
+    EXPECT_TRUE(Button("pauseButton")->isChecked());
+    Button("slowRunButton")->setChecked(true);
+    Button("runButton")->click();
     EXPECT_TRUE(SecondRayDrawn());
     EXPECT_EQ(form_->state().runState, 0);
 }
 
 TEST_F(RunControlTest, SecondRunDuringTheWaitDoesNoHarm) {
-    Button("SpeedButton16")->setChecked(true);
+    Button("slowRunButton")->setChecked(true);
     form_->state().slowSteps = 1;
     int nestedRuns = 0;
     DuringTheWait([&] {
         ++nestedRuns;
-        Button("SpeedButton8")->click();
+        Button("runButton")->click();
     });
-    Button("SpeedButton8")->click();
+    Button("runButton")->click();
     EXPECT_EQ(nestedRuns, 1);
     EXPECT_FALSE(form_->RunInProgress());
     EXPECT_TRUE(ReflectedPieceDrawn());
@@ -124,17 +124,17 @@ TEST_F(RunControlTest, SecondRunDuringTheWaitDoesNoHarm) {
 }
 
 TEST_F(RunControlTest, ClosingDuringTheWaitEndsTheRunThenTheWindow) {
-    Button("SpeedButton16")->setChecked(true);
+    Button("slowRunButton")->setChecked(true);
     DuringTheWait([&] { form_->close(); });
-    Button("SpeedButton8")->click();
+    Button("runButton")->click();
     EXPECT_FALSE(form_->RunInProgress());
     EXPECT_FALSE(SecondRayDrawn());
     EXPECT_FALSE(form_->isVisible());
 }
 
 TEST_F(RunControlTest, SlowRunAndLiveModeExcludeEachOther) {
-    QToolButton* slow = Button("SpeedButton16");
-    QToolButton* live = Button("SpeedButton30");
+    QToolButton* slow = Button("slowRunButton");
+    QToolButton* live = Button("liveModeButton");
     slow->setChecked(true);
     QTest::mouseClick(live, Qt::LeftButton);
     EXPECT_TRUE(live->isChecked());
@@ -149,19 +149,19 @@ TEST_F(RunControlTest, SlowRunAndLiveModeExcludeEachOther) {
 }
 
 TEST_F(RunControlTest, LiveModeRunsOnEveryPointerMove) {
-    WorkArea* area = form_->findChild<WorkArea*>("Image1");
+    WorkArea* area = form_->findChild<WorkArea*>("workArea");
     ASSERT_NE(area, nullptr);
-    Button("SpeedButton30")->setChecked(false);
+    Button("liveModeButton")->setChecked(false);
     QTest::mouseMove(area, QPoint(10, 10));
     EXPECT_FALSE(SecondRayDrawn());
     EXPECT_EQ(form_->state().mouseX, 10);
 
-    QTest::mouseClick(Button("SpeedButton30"), Qt::LeftButton);
+    QTest::mouseClick(Button("liveModeButton"), Qt::LeftButton);
     QTest::mouseMove(area, QPoint(20, 30));
     EXPECT_EQ(form_->state().mouseY, 30);
     EXPECT_TRUE(SecondRayDrawn());
     // The move after an element changed shows the new light at once.
-    form_->state().alljz.count = 0;
+    form_->state().planeMirrors.count = 0;
     QTest::mouseMove(area, QPoint(21, 30));
     EXPECT_FALSE(ReflectedPieceDrawn());
     EXPECT_EQ(Pixel(500, 100), kRed);

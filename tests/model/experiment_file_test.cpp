@@ -46,24 +46,24 @@ std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<st
 const std::vector<std::string> kRayRecord{"100", "200", "150", "200", "1", "255", "0", "0"};
 const std::vector<std::string> kLineRecord{"1", "2", "3", "4", "5", "6", "7"};
 
-std::unique_ptr<TForm1State> NewState() {
-    auto s = std::make_unique<TForm1State>();
+std::unique_ptr<WorkAreaState> NewState() {
+    auto s = std::make_unique<WorkAreaState>();
     s->scale = 1;
     s->slowSteps = 100;
     return s;
 }
 
 // A state that holds something in every stored table, to see what a load empties.
-std::unique_ptr<TForm1State> FilledState() {
+std::unique_ptr<WorkAreaState> FilledState() {
     auto s = NewState();
     ForEachStoredTable(*s, [](auto& table, int) { table.count = 2; });
     s->originX = 7, s->originY = 8, s->scale = 3;
     s->description = "old";
-    s->selKind = kRay;
+    s->selKind = kLightRay;
     return s;
 }
 
-int TotalCount(const TForm1State& s) {
+int TotalCount(const WorkAreaState& s) {
     int total = 0;
     ForEachStoredTable(s, [&](const auto& table, int) { total += table.count; });
     return total;
@@ -80,8 +80,8 @@ TEST(SaveExperiment, EmptyExperimentIsSeventeenLines) {
 TEST(SaveExperiment, OneRayIsTheTwentyFiveLineExample) {
     auto s = NewState();
     s->originX = 400, s->originY = 300;
-    s->allgx.count = 1;
-    s->allgx.item[0] = gx{"", 100, 200, 150, 200, 1, 255, 0, 0};
+    s->lightRays.count = 1;
+    s->lightRays.item[0] = LightRay{"", 100, 200, 150, 200, 1, 255, 0, 0};
     const std::string expected = JoinCrLf(Concat(Concat(Header({"1"}), kRayRecord), {""}));
     EXPECT_EQ(FormatExperiment(*s), expected);
     EXPECT_EQ(SplitLines(expected).size(), 25u);
@@ -89,14 +89,14 @@ TEST(SaveExperiment, OneRayIsTheTwentyFiveLineExample) {
 
 TEST(SaveExperiment, WritesEveryKindInFileOrderWithMirrorFieldsReordered) {
     auto s = NewState();
-    s->allsjbl.count = 1;
-    s->allsjbl.item[0] = sjbl{"", 1, 2, 3, 4, 5, 6, 1.5f, 7, 8, 9};
-    s->allamj.count = 1;
-    tmj& m = s->allamj.item[0];
+    s->prisms.count = 1;
+    s->prisms.item[0] = Prism{"", 1, 2, 3, 4, 5, 6, 1.5f, 7, 8, 9};
+    s->concaveMirrors.count = 1;
+    SphericalMirror& m = s->concaveMirrors.item[0];
     m.cx = 10, m.cy = 11, m.r = 12, m.fromAngle = 0.5f, m.toAngle = 1.5f;
     m.xs = 13, m.ys = 14, m.xe = 15, m.ye = 16, m.f = 6, m.red = 1, m.green = 2, m.blue = 3;
-    s->alltext.count = 1;
-    s->alltext.item[0] = text{"注释", 20, 30, 60, 45, 255, 255, 0, 12, "宋体"};
+    s->notes.count = 1;
+    s->notes.item[0] = Note{"注释", 20, 30, 60, 45, 255, 255, 0, 12, "宋体"};
     s->scale = 2;
 
     const std::vector<std::string> expected = Concat(
@@ -111,24 +111,25 @@ TEST(SaveExperiment, WritesEveryKindInFileOrderWithMirrorFieldsReordered) {
 
 // Sets every stored float field of every table from the generator.
 template <class Gen>
-void FillEveryField(TForm1State& s, Gen&& next) {
+void FillEveryField(WorkAreaState& s, Gen&& next) {
     auto f = [&](float& v) { v = next(); };
     ForEachStoredTable(s, [&](auto& table, int) { table.count = kTableCapacity; });
     for (int i = 0; i < kTableCapacity; ++i) {
-        gx& g = s.allgx.item[i];
+        LightRay& g = s.lightRays.item[i];
         f(g.x1), f(g.y1), f(g.x2), f(g.y2), f(g.nFactor);
-        fxbl& r = s.allfxbl.item[i];
+        RectangularGlass& r = s.rectangularGlasses.item[i];
         f(r.x1), f(r.y1), f(r.x2), f(r.y2), f(r.n);
-        sjbl& t = s.allsjbl.item[i];
+        Prism& t = s.prisms.item[i];
         f(t.x1), f(t.y1), f(t.x2), f(t.y2), f(t.x3), f(t.y3), f(t.n);
-        for (lxt* l : {&s.alllxt.item[i], &s.alllxa.item[i]})
+        for (Lens* l : {&s.convexLenses.item[i], &s.concaveLenses.item[i]})
             f(l->x1), f(l->y1), f(l->x2), f(l->y2), f(l->f);
-        for (tmj* m : {&s.alltmj.item[i], &s.allamj.item[i]}) {
+        for (SphericalMirror* m : {&s.convexMirrors.item[i], &s.concaveMirrors.item[i]}) {
             f(m->cx), f(m->cy), f(m->r), f(m->fromAngle), f(m->toAngle);
             f(m->xs), f(m->ys), f(m->xe), f(m->ye);
         }
-        for (jz* j : {&s.alljz.item[i], &s.allline.item[i]}) f(j->x1), f(j->y1), f(j->x2), f(j->y2);
-        text& a = s.alltext.item[i];
+        for (PlaneMirror* j : {&s.planeMirrors.item[i], &s.plainLines.item[i]})
+            f(j->x1), f(j->y1), f(j->x2), f(j->y2);
+        Note& a = s.notes.item[i];
         f(a.x1), f(a.y1), f(a.x2), f(a.y2);
         a.label = "label " + std::to_string(i);
         a.fontName = "Font";
@@ -149,9 +150,9 @@ TEST(ExperimentFile, WriteThenReadRestoresEveryFloatBit) {
     };
     auto original = NewState();
     FillEveryField(*original, randomFinite);
-    original->allgx.item[0].x1 = 1.4e-45f;  // smallest subnormal
-    original->allgx.item[0].y1 = -3.4e38f;  // near the largest magnitude
-    original->allgx.item[0].x2 = -0.0f;
+    original->lightRays.item[0].x1 = 1.4e-45f;  // smallest subnormal
+    original->lightRays.item[0].y1 = -3.4e38f;  // near the largest magnitude
+    original->lightRays.item[0].x2 = -0.0f;
     original->originX = -5, original->originY = 123456, original->scale = 3;
     original->description = "line one\r\nline two";
 
@@ -160,10 +161,10 @@ TEST(ExperimentFile, WriteThenReadRestoresEveryFloatBit) {
     // Writing the copy gives the same bytes: every field came back unchanged.
     EXPECT_EQ(FormatExperiment(*copy), FormatExperiment(*original));
     std::uint32_t a, b;
-    std::memcpy(&a, &original->allgx.item[0].x2, 4);
-    std::memcpy(&b, &copy->allgx.item[0].x2, 4);
+    std::memcpy(&a, &original->lightRays.item[0].x2, 4);
+    std::memcpy(&b, &copy->lightRays.item[0].x2, 4);
     EXPECT_EQ(a, b);
-    EXPECT_EQ(copy->alltext.item[29].label, "label 29");
+    EXPECT_EQ(copy->notes.item[29].label, "label 29");
     EXPECT_EQ(copy->scale, 3);
     EXPECT_EQ(copy->originY, 123456);
 }
@@ -178,7 +179,7 @@ TEST(LoadExperiment, ReadsTheExampleIntoTheTables) {
     EXPECT_EQ(s->originX, 400);
     EXPECT_EQ(s->originY, 300);
     EXPECT_EQ(s->scale, 1);
-    const gx& g = s->allgx.item[0];
+    const LightRay& g = s->lightRays.item[0];
     EXPECT_EQ(g.x1, 100);
     EXPECT_EQ(g.x2, 150);
     EXPECT_EQ(g.nFactor, 1);
@@ -188,16 +189,16 @@ TEST(LoadExperiment, ReadsTheExampleIntoTheTables) {
 
 TEST(LoadExperiment, FieldsTheFileDoesNotCarryKeepTheSlotValues) {
     auto s = NewState();
-    s->allgx.item[0].label = "slot label";
-    s->alltmj.item[0].f = 42;
+    s->lightRays.item[0].label = "slot label";
+    s->convexMirrors.item[0].f = 42;
     const auto lines =
         Concat(Header({"1", "0", "0", "0", "0", "0", "0", "1"}),
                Concat(kRayRecord, {"1", "2", "3", "4", "5", "6", "0", "1", "9", "0", "0", "0"}));
     ASSERT_TRUE(ParseExperiment(*s, JoinCrLf(lines)).accepted());
-    EXPECT_EQ(s->allgx.item[0].label, "slot label");
-    EXPECT_EQ(s->alltmj.item[0].f, 42);
-    EXPECT_EQ(s->alltmj.item[0].r, 9);
-    EXPECT_EQ(s->alltmj.item[0].xs, 3);
+    EXPECT_EQ(s->lightRays.item[0].label, "slot label");
+    EXPECT_EQ(s->convexMirrors.item[0].f, 42);
+    EXPECT_EQ(s->convexMirrors.item[0].r, 9);
+    EXPECT_EQ(s->convexMirrors.item[0].xs, 3);
 }
 
 struct DescriptionCase {
@@ -250,7 +251,7 @@ TEST(LoadExperiment, ReservedLinesFourAndFiveAreNeverParsed) {
     lines[4] = "not a number";
     lines[5] = "31";
     ASSERT_TRUE(ParseExperiment(*s, JoinCrLf(Concat(lines, kRayRecord))).accepted());
-    EXPECT_EQ(s->allgx.count, 1);
+    EXPECT_EQ(s->lightRays.count, 1);
 }
 
 TEST(LoadExperiment, PlainLineAndAnnotationCountsAreReadAsFloatsAndTruncated) {
@@ -260,9 +261,9 @@ TEST(LoadExperiment, PlainLineAndAnnotationCountsAreReadAsFloatsAndTruncated) {
     lines[12] = "0.7";
     ASSERT_TRUE(
         ParseExperiment(*s, JoinCrLf(Concat(Concat(lines, kLineRecord), kLineRecord))).accepted());
-    EXPECT_EQ(s->allline.count, 2);
-    EXPECT_EQ(s->alltext.count, 0);
-    EXPECT_EQ(s->allline.item[1].blue, 7);
+    EXPECT_EQ(s->plainLines.count, 2);
+    EXPECT_EQ(s->notes.count, 0);
+    EXPECT_EQ(s->plainLines.item[1].blue, 7);
 }
 
 TEST(LoadExperiment, FractionalCountOfRaysIsAnIntegerError) {
@@ -282,8 +283,8 @@ TEST(LoadExperiment, ScaleAndFontSizeAreReadAsFloatsAndTruncated) {
     lines = Concat(lines, {"1", "2", "3", "4", "hello", "12.9", "宋体", "0", "0", "0"});
     ASSERT_TRUE(ParseExperiment(*s, JoinCrLf(lines)).accepted());
     EXPECT_EQ(s->scale, 2);
-    EXPECT_EQ(s->alltext.item[0].fontSize, 12);
-    EXPECT_EQ(s->alltext.item[0].label, "hello");
+    EXPECT_EQ(s->notes.item[0].fontSize, 12);
+    EXPECT_EQ(s->notes.item[0].label, "hello");
 }
 
 struct RefusedCase {
@@ -410,7 +411,7 @@ TEST(LoadExperiment, ThirtyOfAKindIsAccepted) {
     auto lines = Header({"0", "0", "0", "0", "0", "0", "0", "0", "0", "30"});
     for (int i = 0; i < 30; ++i) lines = Concat(lines, kLineRecord);
     ASSERT_TRUE(ParseExperiment(*s, JoinCrLf(lines)).accepted());
-    EXPECT_EQ(s->alljz.count, 30);
+    EXPECT_EQ(s->planeMirrors.count, 30);
 }
 
 TEST(LoadExperiment, BadNumberKeepsTablesReadBeforeAndEmptiesTheRest) {
@@ -423,9 +424,9 @@ TEST(LoadExperiment, BadNumberKeepsTablesReadBeforeAndEmptiesTheRest) {
     const LoadOutcome outcome = ParseExperiment(*s, JoinCrLf(lines));
     EXPECT_EQ(outcome.status, LoadStatus::kBadNumber);
     EXPECT_EQ(outcome.message, "'x3' is not a valid floating point value");
-    EXPECT_EQ(s->allgx.count, 1);
-    EXPECT_EQ(s->alljz.count, 0);
-    EXPECT_EQ(s->allline.count, 0);
+    EXPECT_EQ(s->lightRays.count, 1);
+    EXPECT_EQ(s->planeMirrors.count, 0);
+    EXPECT_EQ(s->plainLines.count, 0);
     EXPECT_EQ(TotalCount(*s), 1);
     EXPECT_EQ(s->description, "");
     EXPECT_EQ(s->originX, 400);
@@ -461,7 +462,7 @@ TEST(LoadExperiment, TruncatedFileFailsAtTheFirstMissingLine) {
     const LoadOutcome outcome = ParseExperiment(*s, JoinCrLf(lines));
     EXPECT_EQ(outcome.status, LoadStatus::kBadNumber);
     EXPECT_EQ(outcome.message, "'' is not a valid floating point value");
-    EXPECT_EQ(s->allgx.count, 0);
+    EXPECT_EQ(s->lightRays.count, 0);
     EXPECT_EQ(s->originX, 400);
 }
 
@@ -474,7 +475,7 @@ TEST_P(NonFiniteTest, FloatLineIsRefusedWithTheConversionMessage) {
     const LoadOutcome outcome = ParseExperiment(*s, JoinCrLf(Concat(Header({"1"}), record)));
     EXPECT_EQ(outcome.status, LoadStatus::kBadNumber);
     EXPECT_EQ(outcome.message, "'" + GetParam() + "' is not a valid floating point value");
-    EXPECT_EQ(s->allgx.count, 0);
+    EXPECT_EQ(s->lightRays.count, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, NonFiniteTest,
@@ -496,8 +497,8 @@ TEST(LoadExperiment, AcceptsCrOnlyAndLfOnlyFilesAlike) {
         for (const std::string& l : lines) file += l + end;
         auto s = NewState();
         ASSERT_TRUE(ParseExperiment(*s, file).accepted()) << int(end[0]);
-        EXPECT_EQ(s->allgx.count, 1);
-        EXPECT_EQ(s->allgx.item[0].y2, 200);
+        EXPECT_EQ(s->lightRays.count, 1);
+        EXPECT_EQ(s->lightRays.item[0].y2, 200);
         EXPECT_EQ(s->description, "a\r\nb");
     }
 }
@@ -521,31 +522,32 @@ TEST(LoadExperiment, TextIsHeldAsTheFileBytes) {
                {"1", "2", "3", "4", gbText, "9", "\xCB\xCE\xCC\xE5", "0", "0", "0", gbText});
     const std::string file = JoinCrLf(lines);
     ASSERT_TRUE(ParseExperiment(*s, file).accepted());
-    EXPECT_EQ(s->alltext.item[0].label, gbText);
+    EXPECT_EQ(s->notes.item[0].label, gbText);
     EXPECT_EQ(s->description, gbText);
     EXPECT_EQ(FormatExperiment(*s), file);
 }
 
 // An experiment with one element of every kind, each with its values readable.
-std::unique_ptr<TForm1State> OneOfEachKind() {
+std::unique_ptr<WorkAreaState> OneOfEachKind() {
     auto s = NewState();
-    s->allgx.item[0] = gx{"", 100, 200, 150, 200, 1, 255, 0, 0};
-    s->allfxbl.item[0] = fxbl{"", 1, 2, 3, 4, 1.5f, 0, 0, 0};
-    s->allsjbl.item[0] = sjbl{"", 1, 2, 3, 4, 5, 6, 1.5f, 0, 0, 0};
-    s->alllxt.item[0] = s->alllxa.item[0] = lxt{"", 1, 2, 3, 4, 50, 0, 0, 0};
-    s->alltmj.item[0] = s->allamj.item[0] = tmj{"", 10, 11, 12, 0.5f, 1.5f, 13, 14, 15, 16, 6};
-    s->alljz.item[0] = s->allline.item[0] = jz{"", 1, 2, 3, 4, 0, 0, 0};
+    s->lightRays.item[0] = LightRay{"", 100, 200, 150, 200, 1, 255, 0, 0};
+    s->rectangularGlasses.item[0] = RectangularGlass{"", 1, 2, 3, 4, 1.5f, 0, 0, 0};
+    s->prisms.item[0] = Prism{"", 1, 2, 3, 4, 5, 6, 1.5f, 0, 0, 0};
+    s->convexLenses.item[0] = s->concaveLenses.item[0] = Lens{"", 1, 2, 3, 4, 50, 0, 0, 0};
+    s->convexMirrors.item[0] = s->concaveMirrors.item[0] =
+        SphericalMirror{"", 10, 11, 12, 0.5f, 1.5f, 13, 14, 15, 16, 6};
+    s->planeMirrors.item[0] = s->plainLines.item[0] = PlaneMirror{"", 1, 2, 3, 4, 0, 0, 0};
     for (int i = 0; i < 2; ++i)
-        s->alltext.item[i] = text{"注释", 20, 30, 60, 45, 0, 0, 0, 12, "宋体"};
+        s->notes.item[i] = Note{"注释", 20, 30, 60, 45, 0, 0, 0, 12, "宋体"};
     ForEachStoredTable(*s, [](auto& table, int) { table.count = 1; });
-    s->alltext.count = 2;
+    s->notes.count = 2;
     s->description = "a\r\nb";
     return s;
 }
 
 struct UnsavableCase {
     const char* name;
-    void (*spoil)(TForm1State&);
+    void (*spoil)(WorkAreaState&);
     const char* reason;  // "" when the experiment is still saved
 };
 
@@ -573,56 +575,60 @@ TEST_P(UnsavableTest, WriterRefusesWhatCannotBeReadBack) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnsavableTest,
     testing::Values(
-        UnsavableCase{"Readable", [](TForm1State&) {}, ""},
+        UnsavableCase{"Readable", [](WorkAreaState&) {}, ""},
         UnsavableCase{"TextWithCrLf",
-                      [](TForm1State& s) { s.alltext.item[0].label = "第一行\r\n第二行"; },
+                      [](WorkAreaState& s) { s.notes.item[0].label = "第一行\r\n第二行"; },
                       "注释 1 的文字含有换行"},
-        UnsavableCase{"TextWithLoneCr", [](TForm1State& s) { s.alltext.item[1].label = "a\rb"; },
+        UnsavableCase{"TextWithLoneCr", [](WorkAreaState& s) { s.notes.item[1].label = "a\rb"; },
                       "注释 2 的文字含有换行"},
-        UnsavableCase{"TextWithLf", [](TForm1State& s) { s.alltext.item[1].label = "a\n"; },
+        UnsavableCase{"TextWithLf", [](WorkAreaState& s) { s.notes.item[1].label = "a\n"; },
                       "注释 2 的文字含有换行"},
         UnsavableCase{"TextWithNul",
-                      [](TForm1State& s) { s.alltext.item[0].label = std::string("a\0b", 3); },
+                      [](WorkAreaState& s) { s.notes.item[0].label = std::string("a\0b", 3); },
                       "注释 1 的文字含有空字符 (NUL)"},
         UnsavableCase{"FontNameWithLf",
-                      [](TForm1State& s) { s.alltext.item[1].fontName = "Sim\nSun"; },
+                      [](WorkAreaState& s) { s.notes.item[1].fontName = "Sim\nSun"; },
                       "注释 2 的字体名含有换行"},
         // Only the annotation's label is stored; other kinds' labels are not written.
-        UnsavableCase{"RayLabelIsNotStored", [](TForm1State& s) { s.allgx.item[0].label = "\n"; },
-                      ""},
-        UnsavableCase{"RayEndInfinite", [](TForm1State& s) { s.allgx.item[0].x2 = kInf; },
+        UnsavableCase{"RayLabelIsNotStored",
+                      [](WorkAreaState& s) { s.lightRays.item[0].label = "\n"; }, ""},
+        UnsavableCase{"RayEndInfinite", [](WorkAreaState& s) { s.lightRays.item[0].x2 = kInf; },
                       "光线 1 的 x2 不是有限数 (INF)"},
-        UnsavableCase{"GlassIndexNan", [](TForm1State& s) { s.allfxbl.item[0].n = std::nanf(""); },
+        UnsavableCase{"GlassIndexNan",
+                      [](WorkAreaState& s) { s.rectangularGlasses.item[0].n = std::nanf(""); },
                       "方形玻璃 1 的 n 不是有限数 (NAN)"},
-        UnsavableCase{"PrismVertexInfinite", [](TForm1State& s) { s.allsjbl.item[0].y3 = -kInf; },
+        UnsavableCase{"PrismVertexInfinite", [](WorkAreaState& s) { s.prisms.item[0].y3 = -kInf; },
                       "三角形玻璃 1 的 y3 不是有限数 (-INF)"},
-        UnsavableCase{"ConcaveLensFocusInfinite", [](TForm1State& s) { s.alllxa.item[0].f = kInf; },
+        UnsavableCase{"ConcaveLensFocusInfinite",
+                      [](WorkAreaState& s) { s.concaveLenses.item[0].f = kInf; },
                       "理想凹透镜 1 的 f 不是有限数 (INF)"},
-        UnsavableCase{"MirrorArcEndInfinite", [](TForm1State& s) { s.alltmj.item[0].xs = kInf; },
+        UnsavableCase{"MirrorArcEndInfinite",
+                      [](WorkAreaState& s) { s.convexMirrors.item[0].xs = kInf; },
                       "凸面镜 1 的 xs 不是有限数 (INF)"},
         UnsavableCase{"ConcaveMirrorRadiusInfinite",
-                      [](TForm1State& s) { s.allamj.item[0].r = -kInf; },
+                      [](WorkAreaState& s) { s.concaveMirrors.item[0].r = -kInf; },
                       "凹面镜 1 的 r 不是有限数 (-INF)"},
         // The focal length of a mirror is not stored.
-        UnsavableCase{"MirrorFocusIsNotStored", [](TForm1State& s) { s.alltmj.item[0].f = kInf; },
-                      ""},
-        UnsavableCase{"PlainLineEndInfinite", [](TForm1State& s) { s.allline.item[0].y1 = kInf; },
+        UnsavableCase{"MirrorFocusIsNotStored",
+                      [](WorkAreaState& s) { s.convexMirrors.item[0].f = kInf; }, ""},
+        UnsavableCase{"PlainLineEndInfinite",
+                      [](WorkAreaState& s) { s.plainLines.item[0].y1 = kInf; },
                       "普通线 1 的 y1 不是有限数 (INF)"},
-        UnsavableCase{"NoteCornerNan", [](TForm1State& s) { s.alltext.item[1].x2 = std::nanf(""); },
+        UnsavableCase{"NoteCornerNan", [](WorkAreaState& s) { s.notes.item[1].x2 = std::nanf(""); },
                       "注释 2 的 x2 不是有限数 (NAN)"},
         // The description is lines joined by CR LF; a lone CR or LF comes back as CR LF.
-        UnsavableCase{"DescriptionEndingInCrLf", [](TForm1State& s) { s.description = "a\r\n"; },
+        UnsavableCase{"DescriptionEndingInCrLf", [](WorkAreaState& s) { s.description = "a\r\n"; },
                       ""},
-        UnsavableCase{"DescriptionEmptyLines", [](TForm1State& s) { s.description = "\r\n\r\n"; },
+        UnsavableCase{"DescriptionEmptyLines", [](WorkAreaState& s) { s.description = "\r\n\r\n"; },
                       ""},
-        UnsavableCase{"DescriptionWithLoneCr", [](TForm1State& s) { s.description = "a\rb"; },
+        UnsavableCase{"DescriptionWithLoneCr", [](WorkAreaState& s) { s.description = "a\rb"; },
                       "简介含有单独的回车符或换行符"},
-        UnsavableCase{"DescriptionEndingInCr", [](TForm1State& s) { s.description = "a\r"; },
+        UnsavableCase{"DescriptionEndingInCr", [](WorkAreaState& s) { s.description = "a\r"; },
                       "简介含有单独的回车符或换行符"},
-        UnsavableCase{"DescriptionWithLf", [](TForm1State& s) { s.description = "\nb"; },
+        UnsavableCase{"DescriptionWithLf", [](WorkAreaState& s) { s.description = "\nb"; },
                       "简介含有单独的回车符或换行符"},
         UnsavableCase{"DescriptionWithNul",
-                      [](TForm1State& s) { s.description = std::string("a\r\n\0b", 5); },
+                      [](WorkAreaState& s) { s.description = std::string("a\r\n\0b", 5); },
                       "简介含有空字符 (NUL)"}),
     [](const testing::TestParamInfo<UnsavableCase>& test) { return test.param.name; });
 
@@ -633,8 +639,8 @@ class ExperimentFileOnDisk : public testing::Test {
 
 TEST_F(ExperimentFileOnDisk, SaveThenLoadGivesTheSameExperiment) {
     auto s = NewState();
-    s->allgx.count = 1;
-    s->allgx.item[0] = gx{"", 100, 200, 150, 200, 1, 255, 0, 0};
+    s->lightRays.count = 1;
+    s->lightRays.item[0] = LightRay{"", 100, 200, 150, 200, 1, 255, 0, 0};
     s->description = "a\r\nb";
     const std::string path = (dir_ / "one ray.qvr").string();
     ASSERT_TRUE(SaveExperiment(*s, path).ok);
@@ -691,7 +697,7 @@ TEST_F(ExperimentFileOnDisk, RefusedSaveKeepsTheOldFile) {
     ASSERT_TRUE(SaveExperiment(*s, path).ok);
     const std::string old = testing_files::Contents(path);
 
-    s->alltmj.item[0].ye = kInf;
+    s->convexMirrors.item[0].ye = kInf;
     const SaveOutcome outcome = SaveExperiment(*s, path);
     EXPECT_FALSE(outcome.ok);
     EXPECT_EQ(outcome.message, "无法保存文件 \"" + path + "\": 凸面镜 1 的 ye 不是有限数 (INF)");

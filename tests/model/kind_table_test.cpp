@@ -14,7 +14,7 @@ namespace {
 
 struct KindRow {
     int kind;
-    const void* (*table)(const TForm1State&);
+    const void* (*table)(const WorkAreaState&);
     const char* shortName;
     Family family;
 };
@@ -25,26 +25,31 @@ const void* Address(const Table<R>& t) {
 }
 
 const std::vector<KindRow> kRows = {
-    {kRay, [](const TForm1State& s) { return Address(s.allgx); }, "gx", Family::kSegment},
-    {kRectGlass, [](const TForm1State& s) { return Address(s.allfxbl); }, "fxbl",
-     Family::kRectangle},
-    {kTriGlass, [](const TForm1State& s) { return Address(s.allsjbl); }, "sjbl", Family::kTriangle},
-    {kConvexLens, [](const TForm1State& s) { return Address(s.alllxt); }, "lxt", Family::kSegment},
-    {kConcaveLens, [](const TForm1State& s) { return Address(s.alllxa); }, "lxa", Family::kSegment},
-    {kConvexMirror, [](const TForm1State& s) { return Address(s.alltmj); }, "tmj", Family::kMirror},
-    {kConcaveMirror, [](const TForm1State& s) { return Address(s.allamj); }, "amj",
+    {kLightRay, [](const WorkAreaState& s) { return Address(s.lightRays); }, "gx",
+     Family::kSegment},
+    {kRectangularGlass, [](const WorkAreaState& s) { return Address(s.rectangularGlasses); },
+     "fxbl", Family::kRectangle},
+    {kPrism, [](const WorkAreaState& s) { return Address(s.prisms); }, "sjbl", Family::kTriangle},
+    {kConvexLens, [](const WorkAreaState& s) { return Address(s.convexLenses); }, "lxt",
+     Family::kSegment},
+    {kConcaveLens, [](const WorkAreaState& s) { return Address(s.concaveLenses); }, "lxa",
+     Family::kSegment},
+    {kConvexMirror, [](const WorkAreaState& s) { return Address(s.convexMirrors); }, "tmj",
      Family::kMirror},
-    {kPlaneMirror, [](const TForm1State& s) { return Address(s.alljz); }, "jz", Family::kSegment},
-    {kPlainLine, [](const TForm1State& s) { return Address(s.allline); }, "line", Family::kSegment},
-    {kAnnotation, [](const TForm1State& s) { return Address(s.alltext); }, "text",
-     Family::kRectangle},
+    {kConcaveMirror, [](const WorkAreaState& s) { return Address(s.concaveMirrors); }, "amj",
+     Family::kMirror},
+    {kPlaneMirror, [](const WorkAreaState& s) { return Address(s.planeMirrors); }, "jz",
+     Family::kSegment},
+    {kPlainLine, [](const WorkAreaState& s) { return Address(s.plainLines); }, "line",
+     Family::kSegment},
+    {kNote, [](const WorkAreaState& s) { return Address(s.notes); }, "text", Family::kRectangle},
 };
 
 const std::vector<Family> kFamilies = {Family::kSegment, Family::kRectangle, Family::kTriangle,
                                        Family::kMirror};
 
 TEST(KindTable, EveryStoredKindReachesItsOwnTableNameAndFamily) {
-    auto s = std::make_unique<TForm1State>();
+    auto s = std::make_unique<WorkAreaState>();
     std::vector<int> visitedInOrder;
     ForEachStoredTable(*s, [&](const auto& table, int kind) {
         visitedInOrder.push_back(kind);
@@ -68,8 +73,8 @@ TEST(KindTable, EveryStoredKindReachesItsOwnTableNameAndFamily) {
 }
 
 TEST(KindTable, CodesWithoutATableReachNothing) {
-    auto s = std::make_unique<TForm1State>();
-    for (int kind : {int{kNone}, int{kThickConvex}, int{kThickConcave}, kAnnotation + 1, -1}) {
+    auto s = std::make_unique<WorkAreaState>();
+    for (int kind : {int{kNone}, int{kThickConvexLens}, int{kThickConcaveLens}, kNote + 1, -1}) {
         EXPECT_FALSE(VisitTable(*s, kind, [](auto&) { ADD_FAILURE(); })) << kind;
         EXPECT_EQ(std::string(ShortNameOf(kind)), "") << kind;
         EXPECT_EQ(std::string(NameOf(kind)), "") << kind;
@@ -80,28 +85,28 @@ TEST(KindTable, CodesWithoutATableReachNothing) {
 // The lenses, the spherical mirrors and plane mirror and plain line share a record
 // type; the kind decides the table.
 TEST(KindTable, TableOfTellsTheKindsOfOneRecordTypeApart) {
-    auto s = std::make_unique<TForm1State>();
-    EXPECT_EQ(TableOf<lxt>(*s, kConvexLens), &s->alllxt);
-    EXPECT_EQ(TableOf<lxt>(*s, kConcaveLens), &s->alllxa);
-    EXPECT_EQ(TableOf<tmj>(*s, kConvexMirror), &s->alltmj);
-    EXPECT_EQ(TableOf<tmj>(*s, kConcaveMirror), &s->allamj);
-    EXPECT_EQ(TableOf<jz>(*s, kPlaneMirror), &s->alljz);
-    EXPECT_EQ(TableOf<jz>(*s, kPlainLine), &s->allline);
-    EXPECT_EQ(TableOf<jz>(*s, kRay), nullptr);
-    EXPECT_EQ(TableOf<lxt>(*s, kThickConvex), nullptr);
+    auto s = std::make_unique<WorkAreaState>();
+    EXPECT_EQ(TableOf<Lens>(*s, kConvexLens), &s->convexLenses);
+    EXPECT_EQ(TableOf<Lens>(*s, kConcaveLens), &s->concaveLenses);
+    EXPECT_EQ(TableOf<SphericalMirror>(*s, kConvexMirror), &s->convexMirrors);
+    EXPECT_EQ(TableOf<SphericalMirror>(*s, kConcaveMirror), &s->concaveMirrors);
+    EXPECT_EQ(TableOf<PlaneMirror>(*s, kPlaneMirror), &s->planeMirrors);
+    EXPECT_EQ(TableOf<PlaneMirror>(*s, kPlainLine), &s->plainLines);
+    EXPECT_EQ(TableOf<PlaneMirror>(*s, kLightRay), nullptr);
+    EXPECT_EQ(TableOf<Lens>(*s, kThickConvexLens), nullptr);
 }
 
 // The selection is the sel slot of the table selKind names, while sel is a slot.
 TEST(KindTable, VisitSelectedReachesTheSelectedSlotOnly) {
-    auto s = std::make_unique<TForm1State>();
+    auto s = std::make_unique<WorkAreaState>();
     s->selKind = kConcaveLens;
-    s->alllxa.sel = 2;
-    s->alllxt.sel = 0;
+    s->concaveLenses.sel = 2;
+    s->convexLenses.sel = 0;
     const void* visited = nullptr;
     EXPECT_TRUE(VisitSelected(*s, [&](const auto& r) { visited = &r; }));
-    EXPECT_EQ(visited, &s->alllxa.item[2]);
+    EXPECT_EQ(visited, &s->concaveLenses.item[2]);
     for (int sel : {-1, kTableCapacity}) {
-        s->alllxa.sel = sel;
+        s->concaveLenses.sel = sel;
         EXPECT_FALSE(VisitSelected(*s, [](const auto&) { ADD_FAILURE(); })) << sel;
     }
     s->selKind = kNone;

@@ -34,16 +34,16 @@ struct KindNameCase {
 };
 
 constexpr KindNameCase kKindNames[] = {
-    {kRay, "光线", "Ray"},
-    {kRectGlass, "方形玻璃", "Glass block"},
-    {kTriGlass, "三角形玻璃", "Prism"},
+    {kLightRay, "光线", "Ray"},
+    {kRectangularGlass, "方形玻璃", "Glass block"},
+    {kPrism, "三角形玻璃", "Prism"},
     {kConvexLens, "理想凸透镜", "Convex lens"},
     {kConcaveLens, "理想凹透镜", "Concave lens"},
     {kConvexMirror, "凸面镜", "Convex mirror"},
     {kConcaveMirror, "凹面镜", "Concave mirror"},
     {kPlaneMirror, "镜子", "Plane mirror"},
     {kPlainLine, "普通线", "Line"},
-    {kAnnotation, "注释", "Note"},
+    {kNote, "注释", "Note"},
 };
 
 TEST(CoreTexts, KindNamesInEitherLanguageWhileNameOfStaysChinese) {
@@ -60,7 +60,7 @@ TEST(CoreTexts, KindNamesInEitherLanguageWhileNameOfStaysChinese) {
 
 // What the reader says of `bytes`: its message, then the line and what it should hold.
 std::string Refusal(const std::string& bytes) {
-    auto state = std::make_unique<TForm1State>();
+    auto state = std::make_unique<WorkAreaState>();
     const LoadOutcome outcome = ParseExperiment(*state, bytes);
     return outcome.message + " | " + outcome.detail;
 }
@@ -73,7 +73,7 @@ std::string Header(const std::string& count, const std::string& rest = "") {
 }
 
 // What a save of `state` onto `path` says.
-std::string SaveRefusal(const TForm1State& state, const std::string& path) {
+std::string SaveRefusal(const WorkAreaState& state, const std::string& path) {
     return SaveExperiment(state, path).message;
 }
 
@@ -90,7 +90,7 @@ class Gestures {
     MouseOutcome CtrlDown(int x, int y) {
         return MouseDown(*s, c, latches, MouseButton::kLeft, x, y, true);
     }
-    std::unique_ptr<TForm1State> s = editing_test::NewScene();
+    std::unique_ptr<WorkAreaState> s = editing_test::NewScene();
     RecordingCanvas c;
     WorkAreaLatches latches;
 };
@@ -99,28 +99,28 @@ class Gestures {
 std::string TableFullNotice() {
     Gestures g;
     for (int i = 0; i < kTableCapacity; ++i)
-        editing_test::Add(g.s->allgx, editing_test::Ray(10, 10.0f + i, 50, 10.0f + i));
-    return g.Draw(kRay, 100, 300, 200, 300).panels[3].value_or("");
+        editing_test::Add(g.s->lightRays, editing_test::Ray(10, 10.0f + i, 50, 10.0f + i));
+    return g.Draw(kLightRay, 100, 300, 200, 300).panels[kNoticePanel].value_or("");
 }
 
 // The text of a note the annotation tool adds.
 std::string NewNoteText() {
     Gestures g;
-    g.Draw(kAnnotation, 100, 400, 100, 400);
-    return g.s->alltext.count == 1 ? LocalToUtf8(g.s->alltext.item[0].label) : "";
+    g.Draw(kNote, 100, 400, 100, 400);
+    return g.s->notes.count == 1 ? LocalToUtf8(g.s->notes.item[0].label) : "";
 }
 
 // Panel 2 at a Ctrl press on a ray, and panel 3 at one on a glass block.
 std::string TurnTextAtPress() {
     Gestures g;
-    editing_test::Add(g.s->allgx, editing_test::Ray(100, 50, 200, 50));
-    return g.CtrlDown(175, 50).panels[2].value_or("");
+    editing_test::Add(g.s->lightRays, editing_test::Ray(100, 50, 200, 50));
+    return g.CtrlDown(175, 50).panels[kAnglePanel].value_or("");
 }
 
 std::string CannotTurnNoticeAtPress() {
     Gestures g;
-    editing_test::Add(g.s->allfxbl, editing_test::Block(100, 100, 200, 150));
-    return g.CtrlDown(150, 120).panels[3].value_or("");
+    editing_test::Add(g.s->rectangularGlasses, editing_test::Block(100, 100, 200, 150));
+    return g.CtrlDown(150, 120).panels[kNoticePanel].value_or("");
 }
 
 // The label a run with angles draws at the total reflection of a ray inside glass,
@@ -131,8 +131,8 @@ std::string TotalReflectionLabels() {
     scene.Rect(100, 300, 700, 500, 1.5f);
     scene.RayAt(400 - 100 * std::tan(60 * testing_scene::kDeg), 400, 90 - 60);
     NoPace pace;
-    SpeedButton8Click(scene.state(), scene.tables(), scene.canvas(), pace, scene.lineAngleError(),
-                      nullptr, {true});
+    RunExperiment(scene.state(), scene.tables(), scene.canvas(), pace, scene.lineAngleError(),
+                  nullptr, {true});
     std::string labels;
     for (const Shape& shape : scene.canvas().shapes)
         if (shape.kind == ShapeKind::kText && shape.text.find('.') == std::string::npos)
@@ -152,18 +152,18 @@ TEST(CoreTexts, MessagesAndNoticesInEitherLanguage) {
     std::ofstream(readOnly) << "old";
     ASSERT_EQ(chmod(readOnly.c_str(), 0444), 0);
     const std::string never = (dir / "never.qvr").string();
-    auto brokenNote = std::make_unique<TForm1State>();
-    editing_test::Add(brokenNote->alltext, editing_test::Note(10, 10, 60, 30));
-    brokenNote->alltext.item[0].label = "two\nlines";
-    auto infiniteRay = std::make_unique<TForm1State>();
-    editing_test::Add(infiniteRay->allgx, editing_test::Ray(10, 10, 60, 10));
-    infiniteRay->allgx.item[0].y2 = std::numeric_limits<float>::infinity();
-    auto nulInFont = std::make_unique<TForm1State>();
-    editing_test::Add(nulInFont->alltext, editing_test::Note(10, 10, 60, 30));
-    nulInFont->alltext.item[0].fontName = std::string("a\0b", 3);
-    auto loneCr = std::make_unique<TForm1State>();
+    auto brokenNote = std::make_unique<WorkAreaState>();
+    editing_test::Add(brokenNote->notes, editing_test::NoteAt(10, 10, 60, 30));
+    brokenNote->notes.item[0].label = "two\nlines";
+    auto infiniteRay = std::make_unique<WorkAreaState>();
+    editing_test::Add(infiniteRay->lightRays, editing_test::Ray(10, 10, 60, 10));
+    infiniteRay->lightRays.item[0].y2 = std::numeric_limits<float>::infinity();
+    auto nulInFont = std::make_unique<WorkAreaState>();
+    editing_test::Add(nulInFont->notes, editing_test::NoteAt(10, 10, 60, 30));
+    nulInFont->notes.item[0].fontName = std::string("a\0b", 3);
+    auto loneCr = std::make_unique<WorkAreaState>();
     loneCr->description = "a\rb";
-    auto nulInDescription = std::make_unique<TForm1State>();
+    auto nulInDescription = std::make_unique<WorkAreaState>();
     nulInDescription->description = std::string("a\0b", 3);
 
     const std::vector<TextCase> cases = {
@@ -193,12 +193,12 @@ TEST(CoreTexts, MessagesAndNoticesInEitherLanguage) {
          "whole-number range"},
         {"not a regular file",
          [] {
-             auto state = std::make_unique<TForm1State>();
+             auto state = std::make_unique<WorkAreaState>();
              return LoadExperiment(*state, "/dev/null").message;
          },
          "无法打开文件 \"/dev/null\": 不是普通文件",
          "Cannot open file \"/dev/null\": Not a regular file"},
-        {"read-only", [&] { return SaveRefusal(TForm1State{}, readOnly); },
+        {"read-only", [&] { return SaveRefusal(WorkAreaState{}, readOnly); },
          "无法保存文件 \"" + readOnly + "\": 文件是只读的",
          "Cannot save file \"" + readOnly + "\": File is read-only"},
         {"note over two lines", [&] { return SaveRefusal(*brokenNote, never); },

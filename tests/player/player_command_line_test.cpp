@@ -67,7 +67,7 @@ TEST(PlayerCommandLine, HelpAndVersionWithoutADisplay) {
 TEST(GeneratedProgramCommandLine, ShowsItsExperimentWithoutArgumentsAndWithQtsOptions) {
     testing_files::ScratchDir dir("player-command-line");
     const std::string experiment = (dir / "empty.qvr").string();
-    ASSERT_TRUE(SaveExperiment(TForm1State{}, experiment).ok);
+    ASSERT_TRUE(SaveExperiment(WorkAreaState{}, experiment).ok);
     const std::string program = (dir / "lesson").string();
     ASSERT_EQ(GenerateExecutable(QUARNEX_PLAYER_PATH, experiment, program), "");
     const QString report = QString::fromStdString((dir / "report.json").string());

@@ -22,10 +22,10 @@ namespace fs = std::filesystem;
 using testing_files::Contents;
 
 std::string OneRayExperiment() {
-    auto s = std::make_unique<TForm1State>();
+    auto s = std::make_unique<WorkAreaState>();
     s->originX = 400, s->originY = 300, s->scale = 1;
-    s->allgx.count = 1;
-    s->allgx.item[0] = gx{"", 100, 200, 150, 200, 1, 255, 0, 0};
+    s->lightRays.count = 1;
+    s->lightRays.item[0] = LightRay{"", 100, 200, 150, 200, 1, 255, 0, 0};
     return FormatExperiment(*s);
 }
 
@@ -36,7 +36,7 @@ class AppendedExperimentTest : public testing::Test {
     void SetUp() override {
         startedIn_ = fs::current_path();
         fs::current_path(dir_.path());
-        state_ = std::make_unique<TForm1State>();
+        state_ = std::make_unique<WorkAreaState>();
     }
     void TearDown() override { fs::current_path(startedIn_); }
 
@@ -56,7 +56,7 @@ class AppendedExperimentTest : public testing::Test {
 
     testing_files::ScratchDir dir_{"player-test"};
     fs::path startedIn_;
-    std::unique_ptr<TForm1State> state_;
+    std::unique_ptr<WorkAreaState> state_;
 };
 
 TEST_F(AppendedExperimentTest, LoadsTheExperimentAfterTheProgramAndLeavesTheUsersFileAlone) {
@@ -64,7 +64,7 @@ TEST_F(AppendedExperimentTest, LoadsTheExperimentAfterTheProgramAndLeavesTheUser
     const LoadOutcome outcome =
         LoadAppendedExperiment(*state_, Program(4096, OneRayExperiment()), 4096);
     ASSERT_TRUE(outcome.accepted()) << outcome.message;
-    EXPECT_EQ(state_->allgx.count, 1);
+    EXPECT_EQ(state_->lightRays.count, 1);
     EXPECT_EQ(state_->originX, 400);
     EXPECT_EQ(Contents(dir_ / kAppendedExperimentName), "my own notes");
     EXPECT_EQ(NamesInFolder(), (std::set<std::string>{"generated", kAppendedExperimentName}));
@@ -110,7 +110,7 @@ TEST_F(AppendedExperimentTest, ExperimentBeyondTheReadLimitIsRefusedNamingThePro
         const LoadOutcome outcome = LoadAppendedExperiment(*state_, program, c.programSize);
         EXPECT_EQ(outcome.accepted(), c.accepted) << outcome.message;
         if (c.accepted) {
-            EXPECT_EQ(state_->allgx.count, 1);
+            EXPECT_EQ(state_->lightRays.count, 1);
         } else {
             EXPECT_EQ(outcome.status, LoadStatus::kFileError);
             EXPECT_EQ(outcome.message, "无法打开文件 \"" + program + "\": 文件太大");
@@ -141,7 +141,7 @@ TEST_F(AppendedExperimentTest, TrailerFindsTheExperimentWhateverTheOwnSizeSays) 
         SCOPED_TRACE(ownSize);
         const LoadOutcome outcome = LoadAppendedExperiment(*state_, program, ownSize);
         ASSERT_TRUE(outcome.accepted()) << outcome.message << outcome.detail;
-        EXPECT_EQ(state_->allgx.count, 1);
+        EXPECT_EQ(state_->lightRays.count, 1);
         EXPECT_EQ(state_->description, "");
     }
     EXPECT_EQ(NamesInFolder(), (std::set<std::string>{"generated"}));
@@ -185,7 +185,7 @@ TEST_F(AppendedExperimentTest, FaultyTrailersAreRefusedAsWrongFiles) {
         EXPECT_EQ(outcome.status, c.status) << outcome.message;
         EXPECT_EQ(outcome.detail, c.detail);
         EXPECT_EQ(outcome.message, c.status == LoadStatus::kAccepted ? "" : "文件格式不对");
-        EXPECT_EQ(state_->allgx.count, c.status == LoadStatus::kAccepted ? 1 : 0);
+        EXPECT_EQ(state_->lightRays.count, c.status == LoadStatus::kAccepted ? 1 : 0);
     }
 }
 

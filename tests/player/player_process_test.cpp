@@ -33,14 +33,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::unique_ptr<TForm1State> MirrorScene() {
-    auto s = std::make_unique<TForm1State>();
+std::unique_ptr<WorkAreaState> MirrorScene() {
+    auto s = std::make_unique<WorkAreaState>();
     s->originX = 400, s->originY = 300, s->scale = 1;
-    s->allgx.count = 1;
-    s->allgx.item[0] = gx{"", 100, 300, 150, 300, 1, 255, 0, 0};
-    s->alljz.count = 2;
-    s->alljz.item[0] = jz{"", 400, 200, 450, 400, 255, 255, 0};
-    s->alljz.item[1] = jz{"", 600, 100, 650, 150, 0, 255, 255};
+    s->lightRays.count = 1;
+    s->lightRays.item[0] = LightRay{"", 100, 300, 150, 300, 1, 255, 0, 0};
+    s->planeMirrors.count = 2;
+    s->planeMirrors.item[0] = PlaneMirror{"", 400, 200, 450, 400, 255, 255, 0};
+    s->planeMirrors.item[1] = PlaneMirror{"", 600, 100, 650, 150, 0, 255, 255};
     return s;
 }
 
@@ -129,7 +129,7 @@ TEST_F(GeneratedProgramTest, ShowsItsExperimentFromAnyFolder) {
     EXPECT_TRUE(report["loaded"].toBool());
     EXPECT_EQ(report["counts"].toObject()["gx"].toInt(), 1);
     EXPECT_EQ(report["counts"].toObject()["jz"].toInt(), 2);
-    EXPECT_EQ(ModalTexts(report), (QJsonArray{"TForm11"}));
+    EXPECT_EQ(ModalTexts(report), (QJsonArray{"PlayerAboutDialog"}));
     EXPECT_EQ(testing_files::Contents(workDir_ / "qvrtemp.qvr"), "my own notes");
     EXPECT_EQ(EntriesIn(workDir_), 1);
 
@@ -143,7 +143,7 @@ TEST_F(GeneratedProgramTest, ShowsItsExperimentFromAnyFolder) {
         ReDraw(*scene, canvas, error);
         auto tables = std::make_unique<RunTables>();
         NoPace pace;
-        SpeedButton8Click(*scene, *tables, canvas, pace, error);
+        RunExperiment(*scene, *tables, canvas, pace, error);
     }
     EXPECT_EQ(picture_.convertToFormat(QImage::Format_RGB32), expected);
 }
@@ -176,7 +176,7 @@ TEST_F(GeneratedProgramTest, StrippedPlayerGeneratesAProgramThatShowsItsExperime
     const QJsonObject report = Start(program);
     EXPECT_TRUE(report["loaded"].toBool());
     EXPECT_EQ(report["counts"].toObject()["jz"].toInt(), 2);
-    EXPECT_EQ(ModalTexts(report), (QJsonArray{"TForm11"}));
+    EXPECT_EQ(ModalTexts(report), (QJsonArray{"PlayerAboutDialog"}));
 }
 
 // Programs made before the trailer: the player file and the experiment, nothing after.
@@ -189,7 +189,7 @@ TEST_F(GeneratedProgramTest, ProgramWithoutATrailerIsReadAfterThePlayersOwnSize)
     const QJsonObject report = Start(program);
     EXPECT_TRUE(report["loaded"].toBool());
     EXPECT_EQ(report["counts"].toObject()["jz"].toInt(), 2);
-    EXPECT_EQ(ModalTexts(report), (QJsonArray{"TForm11"}));
+    EXPECT_EQ(ModalTexts(report), (QJsonArray{"PlayerAboutDialog"}));
 }
 
 TEST_F(GeneratedProgramTest, TrailerLongerThanTheProgramShowsTheWrongFileMessage) {
@@ -225,7 +225,7 @@ TEST_F(GeneratedProgramTest, SpeaksTheLanguageOfTheMachineItRunsOn) {
         EXPECT_EQ(report["caption"].toString().toStdString(), c.caption);
         const QJsonArray modals = report["modals"].toArray();
         ASSERT_EQ(modals.size(), 1);
-        EXPECT_EQ(modals[0].toObject()["window"], "TForm11");
+        EXPECT_EQ(modals[0].toObject()["window"], "PlayerAboutDialog");
         std::vector<std::string> buttons;
         for (const QJsonValue& text : modals[0].toObject()["buttons"].toArray())
             buttons.push_back(text.toString().toStdString());

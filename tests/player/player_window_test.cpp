@@ -35,7 +35,7 @@ class PlayerWindowTest : public testing::Test {
     void AnswerAboutWindows() {
         auto* timer = new QTimer(form_.get());
         QObject::connect(timer, &QTimer::timeout, [this] {
-            if (auto* about = qobject_cast<TForm11*>(QApplication::activeModalWidget())) {
+            if (auto* about = qobject_cast<PlayerAboutDialog*>(QApplication::activeModalWidget())) {
                 ++aboutShown_;
                 about->reject();
             }
@@ -48,33 +48,33 @@ class PlayerWindowTest : public testing::Test {
 
 TEST_F(PlayerWindowTest, ToolBarHoldsThePlayersButtonsInOrder) {
     std::vector<QString> order;
-    for (QAction* action : form_->findChild<QToolBar*>("ToolBar1")->actions()) {
+    for (QAction* action : form_->findChild<QToolBar*>("toolBar")->actions()) {
         if (action->isSeparator())
             order.push_back("|");
-        else if (auto* w = form_->findChild<QToolBar*>("ToolBar1")->widgetForAction(action))
+        else if (auto* w = form_->findChild<QToolBar*>("toolBar")->widgetForAction(action))
             order.push_back(w->objectName());
     }
     const std::vector<QString> expected{"|",
-                                        "SpeedButton1",
+                                        "propertiesButton",
                                         "|",
-                                        "SpeedButton30",
+                                        "liveModeButton",
                                         "|",
-                                        "SpeedButton8",
-                                        "SpeedButton20",
-                                        "SpeedButton29",
-                                        "SpeedButton16",
+                                        "runButton",
+                                        "stopButton",
+                                        "pauseButton",
+                                        "slowRunButton",
                                         "|",
-                                        "SpeedButton9",
-                                        "SpeedButton27",
+                                        "homePageButton",
+                                        "mailButton",
                                         "|",
                                         "|",
                                         "|",
-                                        "SpeedButton10"};
+                                        "hiddenButton"};
     EXPECT_EQ(order, expected);
-    EXPECT_EQ(Button("SpeedButton16")->toolTip(), "慢速运行");
-    EXPECT_EQ(Button("SpeedButton10")->toolTip(), "退出本实验");
-    EXPECT_TRUE(Button("SpeedButton30")->isChecked()) << "live mode is on at start";
-    EXPECT_FALSE(Button("SpeedButton16")->isChecked());
+    EXPECT_EQ(Button("slowRunButton")->toolTip(), "慢速运行");
+    EXPECT_EQ(Button("hiddenButton")->toolTip(), "退出本实验");
+    EXPECT_TRUE(Button("liveModeButton")->isChecked()) << "live mode is on at start";
+    EXPECT_FALSE(Button("slowRunButton")->isChecked());
     EXPECT_TRUE(form_->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(form_->windowTitle(), "Zorvath光学实验室 编译程序");
 }
@@ -98,8 +98,8 @@ TEST_F(PlayerWindowTest, StatusBarCarriesTheCredit) {
 
 TEST_F(PlayerWindowTest, SwitchingLiveModeOnShowsTheAboutWindowThenReleasesSlowRun) {
     AnswerAboutWindows();
-    QToolButton* live = Button("SpeedButton30");
-    QToolButton* slow = Button("SpeedButton16");
+    QToolButton* live = Button("liveModeButton");
+    QToolButton* slow = Button("slowRunButton");
     QTest::mouseClick(slow, Qt::LeftButton);
     ASSERT_TRUE(slow->isChecked());
     ASSERT_FALSE(live->isChecked());
@@ -118,7 +118,7 @@ TEST_F(PlayerWindowTest, SwitchingLiveModeOnShowsTheAboutWindowThenReleasesSlowR
 TEST_F(PlayerWindowTest, LinksOpenTheProductAddressesOrSayTheyCannot) {
     ScriptedDialogs host;
     form_->SetDialogHost(&host);
-    auto* download = form_->findChild<TForm11*>()->findChild<QPushButton*>("Button2");
+    auto* download = form_->findChild<PlayerAboutDialog*>()->findChild<QPushButton*>("Button2");
     const std::vector<std::string> addresses{product::kHomePage,
                                              std::string("mailto:") + product::kDevelopersMail,
                                              product::kDownloadPage};
@@ -126,8 +126,8 @@ TEST_F(PlayerWindowTest, LinksOpenTheProductAddressesOrSayTheyCannot) {
         SCOPED_TRACE(fails ? "the opener fails" : "the opener works");
         host.openerFails = fails;
         host.addresses.clear();
-        Button("SpeedButton9")->click();
-        Button("SpeedButton27")->click();
+        Button("homePageButton")->click();
+        Button("mailButton")->click();
         download->click();
         EXPECT_EQ(host.addresses, addresses);
     }
@@ -138,7 +138,7 @@ TEST_F(PlayerWindowTest, LinksOpenTheProductAddressesOrSayTheyCannot) {
 
 // The player's own texts, then the about window's, in either language.
 struct PlayerTexts {
-    std::vector<std::string> hints;  // SpeedButton16, 9, 27, 10
+    std::vector<std::string> hints;  // slowRunButton, 9, 27, 10
     std::string caption, credit;
     // Its buttons, the product's name its text starts with, the licence its text ends with.
     std::vector<std::string> about;
@@ -146,11 +146,11 @@ struct PlayerTexts {
 
 PlayerTexts TextsOf(PlayerForm& form) {
     PlayerTexts texts;
-    for (const char* name : {"SpeedButton16", "SpeedButton9", "SpeedButton27", "SpeedButton10"})
+    for (const char* name : {"slowRunButton", "homePageButton", "mailButton", "hiddenButton"})
         texts.hints.push_back(form.findChild<QToolButton*>(name)->toolTip().toStdString());
     texts.caption = form.windowTitle().toStdString();
-    texts.credit = form.findChild<QLabel*>("StatusPanel3")->text().toStdString();
-    const auto* about = form.findChild<TForm11*>();
+    texts.credit = form.findChild<QLabel*>("noticePanel")->text().toStdString();
+    const auto* about = form.findChild<PlayerAboutDialog*>();
     for (const char* name : {"Button1", "Button2"})
         texts.about.push_back(about->findChild<QPushButton*>(name)->text().toStdString());
     texts.about.push_back(
@@ -189,7 +189,7 @@ TEST_F(PlayerWindowTest, WindowAndAboutWindowInTheLanguageTheyOpenIn) {
         PlayerForm form;
         ExpectTexts(form, kEnglishTexts);
         // The run buttons the player shares with the editor follow as well.
-        EXPECT_EQ(form.findChild<QToolButton*>("SpeedButton8")->toolTip(), "Run");
+        EXPECT_EQ(form.findChild<QToolButton*>("runButton")->toolTip(), "Run");
     }
     PlayerForm form;
     ExpectTexts(form, kChineseTexts);
@@ -209,9 +209,9 @@ TEST_F(PlayerWindowTest, TheMessageOfALinkThatCannotOpenSpeaksTheInterfaceLangua
     form_->SetDialogHost(&host);
     {
         const InterfaceLanguageScope english(InterfaceLanguage::kEnglish);
-        Button("SpeedButton9")->click();
+        Button("homePageButton")->click();
     }
-    Button("SpeedButton9")->click();
+    Button("homePageButton")->click();
     EXPECT_EQ(host.messages, (std::vector<std::string>{
                                  std::string("Cannot open the web page: ") + product::kHomePage,
                                  std::string("无法打开网页: ") + product::kHomePage}));
@@ -230,9 +230,9 @@ TEST_F(PlayerWindowTest, DoubleClickDoesNothing) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return startedUp; }, 5000));
     answer.stop();
 
-    form_->state().allgx.count = 1;
-    form_->state().allgx.item[0] = gx{"", 100, 100, 200, 100, 1, 255, 0, 0};
-    QWidget* area = form_->findChild<QWidget*>("Image1");
+    form_->state().lightRays.count = 1;
+    form_->state().lightRays.item[0] = LightRay{"", 100, 100, 200, 100, 1, 255, 0, 0};
+    QWidget* area = form_->findChild<QWidget*>("workArea");
     int modals = 0;
     QTimer::singleShot(50, [&] {
         if (QWidget* m = QApplication::activeModalWidget()) ++modals, m->close();
@@ -240,7 +240,7 @@ TEST_F(PlayerWindowTest, DoubleClickDoesNothing) {
     QTest::mouseDClick(area, Qt::LeftButton, {}, QPoint(150, 100));
     QTest::qWait(100);
     EXPECT_EQ(modals, 0);
-    EXPECT_EQ(form_->state().selKind, kRay) << "the presses still select";
+    EXPECT_EQ(form_->state().selKind, kLightRay) << "the presses still select";
 }
 
 }  // namespace

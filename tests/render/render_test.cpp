@@ -16,8 +16,8 @@
 namespace quarnex {
 namespace {
 
-std::unique_ptr<TForm1State> Scene(int originX = 400, int originY = 300, int scale = 1) {
-    auto s = std::make_unique<TForm1State>();
+std::unique_ptr<WorkAreaState> Scene(int originX = 400, int originY = 300, int scale = 1) {
+    auto s = std::make_unique<WorkAreaState>();
     s->originX = originX, s->originY = originY, s->scale = scale;
     return s;
 }
@@ -157,8 +157,8 @@ TEST(ReDraw, ScaleMultipliesTheTickNumbers) {
 
 TEST(ReDraw, CoordinatesAreTruncatedAndColoursUseTheLowBytes) {
     auto s = Scene();
-    s->allline.count = 1;
-    s->allline.item[0] = line{"", 10.9f, -0.5f, 100.99f, -10.9f, 300, 0, 0};
+    s->plainLines.count = 1;
+    s->plainLines.item[0] = PlainLine{"", 10.9f, -0.5f, 100.99f, -10.9f, 300, 0, 0};
     RecordingCanvas c;
     LineAngleError error;
     ReDraw(*s, c, error);
@@ -170,8 +170,8 @@ TEST(ReDraw, CoordinatesAreTruncatedAndColoursUseTheLowBytes) {
 
 TEST(ReDraw, LightRayHasAnOpenArrowHeadAtItsHead) {
     auto s = Scene();
-    s->allgx.count = 1;
-    s->allgx.item[0] = gx{"", 100, 200, 200, 200, 1, 255, 0, 0};
+    s->lightRays.count = 1;
+    s->lightRays.item[0] = LightRay{"", 100, 200, 200, 200, 1, 255, 0, 0};
     RecordingCanvas c;
     LineAngleError error;
     ReDraw(*s, c, error);
@@ -188,8 +188,8 @@ TEST(ReDraw, LightRayHasAnOpenArrowHeadAtItsHead) {
 
 TEST(ReDraw, RayWithCoincidentEndsDrawsItsHeadAndRaisesTheAngleError) {
     auto s = Scene();
-    s->allgx.count = 1;
-    s->allgx.item[0] = gx{"", 100, 100, 100, 100, 1, 0, 200, 0};
+    s->lightRays.count = 1;
+    s->lightRays.item[0] = LightRay{"", 100, 100, 100, 100, 1, 0, 200, 0};
     RecordingCanvas c;
     LineAngleError error;
     ReDraw(*s, c, error);
@@ -210,9 +210,9 @@ class LensSymbolTest : public testing::TestWithParam<LensCase> {};
 TEST_P(LensSymbolTest, DrawsFocalCirclesAndADashDotAxis) {
     const LensCase& p = GetParam();
     auto s = Scene();
-    Table<lxt>& table = *TableOf<lxt>(*s, p.kindCode);
+    Table<Lens>& table = *TableOf<Lens>(*s, p.kindCode);
     table.count = 1;
-    table.item[0] = lxt{"", 300, 300, 500, 300, p.f, 0, 0, 200};
+    table.item[0] = Lens{"", 300, 300, 500, 300, p.f, 0, 0, 200};
     RecordingCanvas c;
     LineAngleError error;
     ReDraw(*s, c, error);
@@ -258,9 +258,9 @@ class MirrorSymbolTest : public testing::TestWithParam<MirrorCase> {};
 TEST_P(MirrorSymbolTest, DrawsArcHatchingFocusAndAxis) {
     const MirrorCase& p = GetParam();
     auto s = Scene();
-    Table<tmj>& table = *TableOf<tmj>(*s, p.kindCode);
+    Table<SphericalMirror>& table = *TableOf<SphericalMirror>(*s, p.kindCode);
     table.count = 1;
-    tmj& m = table.item[0];
+    SphericalMirror& m = table.item[0];
     m.cx = 400, m.cy = 300, m.r = 100, m.fromAngle = p.fromAngle, m.toAngle = p.toAngle;
     // The arc's end points lie symmetric about the upward direction.
     const double mid = 1.5707963267948966, half = 0.5;
@@ -310,8 +310,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReDraw, AbsurdMirrorAnglesStillFinish) {
     auto s = Scene();
-    s->allamj.count = 1;
-    tmj& m = s->allamj.item[0];
+    s->concaveMirrors.count = 1;
+    SphericalMirror& m = s->concaveMirrors.item[0];
     m.cx = 400, m.cy = 300, m.r = 50, m.fromAngle = -1e30f, m.toAngle = 1e30f;
     m.xs = 450, m.ys = 300, m.xe = 350, m.ye = 299;
     RecordingCanvas c;
@@ -322,8 +322,8 @@ TEST(ReDraw, AbsurdMirrorAnglesStillFinish) {
 
 TEST(ReDraw, PlaneMirrorHasTenHatchStrokesOnItsLeft) {
     auto s = Scene();
-    s->alljz.count = 1;
-    s->alljz.item[0] = jz{"", 100, 300, 300, 300, 0, 9, 0};
+    s->planeMirrors.count = 1;
+    s->planeMirrors.item[0] = PlaneMirror{"", 100, 300, 300, 300, 0, 9, 0};
     RecordingCanvas c;
     LineAngleError error;
     ReDraw(*s, c, error);
@@ -340,12 +340,12 @@ TEST(ReDraw, PlaneMirrorHasTenHatchStrokesOnItsLeft) {
 
 TEST(ReDraw, GlassBlocksAndAnnotations) {
     auto s = Scene();
-    s->allfxbl.count = 1;
-    s->allfxbl.item[0] = fxbl{"", 10.5f, 20, 110, 120, 1.5f, 1, 2, 3};
-    s->allsjbl.count = 1;
-    s->allsjbl.item[0] = sjbl{"", 0, 0, 50, 0, 25, 40, 1.5f, 4, 5, 6};
-    s->alltext.count = 1;
-    s->alltext.item[0] = text{"hello", 30.7f, 40, 0, 0, 7, 8, 9, 12, "宋体"};
+    s->rectangularGlasses.count = 1;
+    s->rectangularGlasses.item[0] = RectangularGlass{"", 10.5f, 20, 110, 120, 1.5f, 1, 2, 3};
+    s->prisms.count = 1;
+    s->prisms.item[0] = Prism{"", 0, 0, 50, 0, 25, 40, 1.5f, 4, 5, 6};
+    s->notes.count = 1;
+    s->notes.item[0] = Note{"hello", 30.7f, 40, 0, 0, 7, 8, 9, 12, "宋体"};
     RecordingCanvas c;
     LineAngleError error;
     ReDraw(*s, c, error);
@@ -370,22 +370,23 @@ TEST(ReDraw, GlassBlocksAndAnnotations) {
 
 TEST(ReDraw, KindsAreDrawnInTheirFixedOrder) {
     auto s = Scene();
-    s->allsjbl.count = 1;
-    s->allsjbl.item[0] = sjbl{"", 0, 0, 50, 0, 25, 40, 1, 1, 0, 0};
-    s->alljz.count = 1;
-    s->alljz.item[0] = jz{"", 0, 0, 50, 0, 2, 0, 0};
-    s->alltmj.count = 1;
-    s->alltmj.item[0] = tmj{"", 100, 100, 50, 1, 2, 127, 58, 79, 54, 0, 3, 0, 0};
-    s->allamj.count = 1;
-    s->allamj.item[0] = tmj{"", 100, 100, 50, 1, 2, 127, 58, 79, 54, 0, 4, 0, 0};
-    s->alllxa.count = 1;
-    s->alllxa.item[0] = lxt{"", 0, 0, 0, 50, 20, 5, 0, 0};
-    s->alllxt.count = 1;
-    s->alllxt.item[0] = lxt{"", 0, 0, 0, 50, 20, 6, 0, 0};
-    s->allline.count = 1;
-    s->allline.item[0] = line{"", 0, 0, 50, 0, 7, 0, 0};
-    s->allgx.count = 1;
-    s->allgx.item[0] = gx{"", 0, 0, 50, 0, 1, 8, 0, 0};
+    s->prisms.count = 1;
+    s->prisms.item[0] = Prism{"", 0, 0, 50, 0, 25, 40, 1, 1, 0, 0};
+    s->planeMirrors.count = 1;
+    s->planeMirrors.item[0] = PlaneMirror{"", 0, 0, 50, 0, 2, 0, 0};
+    s->convexMirrors.count = 1;
+    s->convexMirrors.item[0] = SphericalMirror{"", 100, 100, 50, 1, 2, 127, 58, 79, 54, 0, 3, 0, 0};
+    s->concaveMirrors.count = 1;
+    s->concaveMirrors.item[0] =
+        SphericalMirror{"", 100, 100, 50, 1, 2, 127, 58, 79, 54, 0, 4, 0, 0};
+    s->concaveLenses.count = 1;
+    s->concaveLenses.item[0] = Lens{"", 0, 0, 0, 50, 20, 5, 0, 0};
+    s->convexLenses.count = 1;
+    s->convexLenses.item[0] = Lens{"", 0, 0, 0, 50, 20, 6, 0, 0};
+    s->plainLines.count = 1;
+    s->plainLines.item[0] = PlainLine{"", 0, 0, 50, 0, 7, 0, 0};
+    s->lightRays.count = 1;
+    s->lightRays.item[0] = LightRay{"", 0, 0, 50, 0, 1, 8, 0, 0};
     RecordingCanvas c;
     LineAngleError error;
     ReDraw(*s, c, error);
@@ -409,7 +410,7 @@ TEST_P(HandleTest, SelectedElementShowsItsHandles) {
         table.count = 2;
         table.sel = 1;
     });
-    s->allgx.item[1] = gx{"", 10.5f, 20.9f, 30, 40, 1, 0, 0, 0};
+    s->lightRays.item[1] = LightRay{"", 10.5f, 20.9f, 30, 40, 1, 0, 0, 0};
     s->selKind = GetParam().kindCode;
     RecordingCanvas c;
     LineAngleError error;
@@ -422,25 +423,26 @@ TEST_P(HandleTest, SelectedElementShowsItsHandles) {
         EXPECT_EQ(h.brushStyle, BrushStyle::kSolid);
         EXPECT_EQ(h.brushColor, 0u);
     }
-    if (GetParam().kindCode == kRay) {
+    if (GetParam().kindCode == kLightRay) {
         EXPECT_EQ(std::tie(handles[0].left, handles[0].top, handles[0].right, handles[0].bottom),
                   std::make_tuple(5, 15, 15, 25));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HandleTest,
-                         testing::Values(HandleCase{kNone, 0}, HandleCase{kRay, 2},
-                                         HandleCase{kRectGlass, 4}, HandleCase{kTriGlass, 3},
-                                         HandleCase{kThickConvex, 0}, HandleCase{kConvexLens, 2},
-                                         HandleCase{kConcaveLens, 2}, HandleCase{kConvexMirror, 2},
+                         testing::Values(HandleCase{kNone, 0}, HandleCase{kLightRay, 2},
+                                         HandleCase{kRectangularGlass, 4}, HandleCase{kPrism, 3},
+                                         HandleCase{kThickConvexLens, 0},
+                                         HandleCase{kConvexLens, 2}, HandleCase{kConcaveLens, 2},
+                                         HandleCase{kConvexMirror, 2},
                                          HandleCase{kConcaveMirror, 2}, HandleCase{kPlaneMirror, 2},
-                                         HandleCase{kPlainLine, 2}, HandleCase{kAnnotation, 4}));
+                                         HandleCase{kPlainLine, 2}, HandleCase{kNote, 4}));
 
 TEST(ReDraw, LeavesARedSolidCopyPenAndAClearBrush) {
     auto s = Scene();
-    s->selKind = kRay;
-    s->allgx.count = 1;
-    s->allgx.item[0] = gx{"", 0, 0, 50, 0, 1, 0, 0, 0};
+    s->selKind = kLightRay;
+    s->lightRays.count = 1;
+    s->lightRays.item[0] = LightRay{"", 0, 0, 50, 0, 1, 0, 0, 0};
     RecordingCanvas c;
     LineAngleError error;
     ReDraw(*s, c, error);

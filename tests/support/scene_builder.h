@@ -19,50 +19,50 @@ R& Append(Table<R>& table) {
 }
 
 // A red ray whose head is (x2, y2), pointing away from (x1, y1); returns its slot.
-inline int AddRay(TForm1State& s, float x1, float y1, float x2, float y2, float nFactor = 1) {
-    gx& r = Append(s.allgx);
+inline int AddRay(WorkAreaState& s, float x1, float y1, float x2, float y2, float nFactor = 1) {
+    LightRay& r = Append(s.lightRays);
     r.x1 = x1, r.y1 = y1, r.x2 = x2, r.y2 = y2;
     r.nFactor = nFactor;
     r.red = 255, r.green = 0, r.blue = 0;
-    return s.allgx.count - 1;
+    return s.lightRays.count - 1;
 }
 
 // A red ray whose head is (x, y), leaving in direction `radians` (counter-clockwise,
 // y up), its tail `tail` pixels behind.
-inline int AddRayAt(TForm1State& s, double x, double y, double radians, double tail,
+inline int AddRayAt(WorkAreaState& s, double x, double y, double radians, double tail,
                     float nFactor = 1) {
     return AddRay(s, static_cast<float>(x - tail * math::Cos(radians)),
                   static_cast<float>(y + tail * math::Sin(radians)), static_cast<float>(x),
                   static_cast<float>(y), nFactor);
 }
 
-inline void AddMirror(TForm1State& s, float x1, float y1, float x2, float y2) {
-    jz& m = Append(s.alljz);
+inline void AddMirror(WorkAreaState& s, float x1, float y1, float x2, float y2) {
+    PlaneMirror& m = Append(s.planeMirrors);
     m.x1 = x1, m.y1 = y1, m.x2 = x2, m.y2 = y2;
 }
 
-inline void AddRect(TForm1State& s, float x1, float y1, float x2, float y2, float n) {
-    fxbl& g = Append(s.allfxbl);
+inline void AddRect(WorkAreaState& s, float x1, float y1, float x2, float y2, float n) {
+    RectangularGlass& g = Append(s.rectangularGlasses);
     g.x1 = x1, g.y1 = y1, g.x2 = x2, g.y2 = y2, g.n = n;
 }
 
-inline void AddTriangle(TForm1State& s, float x1, float y1, float x2, float y2, float x3, float y3,
-                        float n) {
-    sjbl& g = Append(s.allsjbl);
+inline void AddTriangle(WorkAreaState& s, float x1, float y1, float x2, float y2, float x3,
+                        float y3, float n) {
+    Prism& g = Append(s.prisms);
     g.x1 = x1, g.y1 = y1, g.x2 = x2, g.y2 = y2, g.x3 = x3, g.y3 = y3, g.n = n;
 }
 
 // A lens into `table` (the convex or the concave lenses).
-inline void AddLens(Table<lxt>& table, float x1, float y1, float x2, float y2, float f) {
-    lxt& l = Append(table);
+inline void AddLens(Table<Lens>& table, float x1, float y1, float x2, float y2, float f) {
+    Lens& l = Append(table);
     l.x1 = x1, l.y1 = y1, l.x2 = x2, l.y2 = y2, l.f = f;
 }
 
 // A spherical mirror into `table` (the convex or the concave mirrors); angles in
 // degrees, end points computed as the editor does.
-inline void AddSpherical(Table<tmj>& table, float cx, float cy, float r, double fromDeg,
+inline void AddSpherical(Table<SphericalMirror>& table, float cx, float cy, float r, double fromDeg,
                          double toDeg) {
-    tmj& m = Append(table);
+    SphericalMirror& m = Append(table);
     m.cx = cx, m.cy = cy, m.r = r;
     m.fromAngle = static_cast<float>(fromDeg * kDeg);
     m.toAngle = static_cast<float>(toDeg * kDeg);

@@ -34,10 +34,10 @@ class CheckCommandTest : public testing::Test {
 };
 
 TEST_F(CheckCommandTest, AcceptedFilePrintsCountsOriginScaleAndDescription) {
-    auto s = std::make_unique<TForm1State>();
+    auto s = std::make_unique<WorkAreaState>();
     s->originX = 400, s->originY = 300, s->scale = 1;
-    s->allgx.count = 1;
-    s->alljz.count = 2;
+    s->lightRays.count = 1;
+    s->planeMirrors.count = 2;
     s->description = "\xB9\xE2\r\nline 2";  // 光 in GB2312, then a second line
     const std::string path = Write("one.qvr", FormatExperiment(*s));
 

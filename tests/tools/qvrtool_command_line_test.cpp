@@ -23,7 +23,7 @@ const QString kFile = "<experiment>";
 TEST_P(QvrtoolCommandLineTest, EndsWithItsCodeAndTextWhereTheRowSays) {
     testing_files::ScratchDir dir("qvrtool-command-line");
     const std::string experiment = (dir / "empty.qvr").string();
-    ASSERT_TRUE(SaveExperiment(TForm1State{}, experiment).ok);
+    ASSERT_TRUE(SaveExperiment(WorkAreaState{}, experiment).ok);
     QStringList arguments = GetParam().arguments;
     arguments.replaceInStrings(kFile, QString::fromStdString(experiment));
     testing_programs::ExpectEndedAsTheRowSays(testing_programs::RunProgram(QVRTOOL_PATH, arguments),

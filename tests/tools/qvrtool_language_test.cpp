@@ -123,7 +123,7 @@ TEST_F(QvrtoolLanguageTest, RefusedFilesAreReportedAsBefore) {
 }
 
 TEST_F(QvrtoolLanguageTest, AcceptedFileAndItsPictureAsBefore) {
-    auto scene = std::make_unique<TForm1State>();
+    auto scene = std::make_unique<WorkAreaState>();
     scene->originX = 400, scene->originY = 300, scene->scale = 1;
     // Inside glass at 60 degrees from the normal of its top face, beyond the
     // critical angle: a total reflection, labelled with --angles.

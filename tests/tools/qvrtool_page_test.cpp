@@ -21,7 +21,7 @@ const std::string kFixtureTemplate = QUARNEX_SOURCE_DIR "/tests/support/page-tem
 class QvrtoolPageTest : public testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(SaveExperiment(TForm1State{}, (dir_ / "lesson.qvr").string()).ok);
+        ASSERT_TRUE(SaveExperiment(WorkAreaState{}, (dir_ / "lesson.qvr").string()).ok);
         std::ofstream(dir_ / "bad.html") << "<html>no place for the experiment</html>";
     }
     // Runs qvrtool with `arguments` in the scratch folder; keeps standard output and error.

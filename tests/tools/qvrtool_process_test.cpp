@@ -88,7 +88,7 @@ TEST_P(RefusedFileOutputTest, DeviceAndOversizedFileAreRefusedBeforeReading) {
 TEST(QvrtoolUnderAFileSizeLimit, SaysItCannotWriteThePicture) {
     testing_files::ScratchDir dir("qvrtool-size-limit");
     const std::string experiment = (dir / "empty.qvr").string();
-    ASSERT_TRUE(SaveExperiment(TForm1State{}, experiment).ok);
+    ASSERT_TRUE(SaveExperiment(WorkAreaState{}, experiment).ok);
     const std::string picture = (dir / "picture.png").string();
     QProcess process;
     process.setChildProcessModifier([] { testing_files::LimitChildFileSize(64); });
@@ -105,18 +105,19 @@ TEST(QvrtoolUnderAFileSizeLimit, SaysItCannotWriteThePicture) {
 // `--angles`, anywhere after FILE, labels the hits of the run in the picture.
 TEST(QvrtoolRenderAngles, FlagLabelsTheHits) {
     testing_files::ScratchDir dir("qvrtool-angles");
-    auto scene = std::make_unique<TForm1State>();
+    auto scene = std::make_unique<WorkAreaState>();
     scene->originX = 400, scene->originY = 300, scene->scale = 1;
-    scene->allgx.item[scene->allgx.count++] = gx{"", 100, 300, 150, 300, 1, 255, 0, 0};
+    scene->lightRays.item[scene->lightRays.count++] =
+        LightRay{"", 100, 300, 150, 300, 1, 255, 0, 0};
     // Facing the ray, its normal 30 degrees from it.
-    scene->alljz.item[scene->alljz.count++] = jz{"",
-                                                 400 + 100 * 0.5f,
-                                                 300 - 100 * 0.8660254f,
-                                                 400 - 100 * 0.5f,
-                                                 300 + 100 * 0.8660254f,
-                                                 255,
-                                                 255,
-                                                 0};
+    scene->planeMirrors.item[scene->planeMirrors.count++] = PlaneMirror{"",
+                                                                        400 + 100 * 0.5f,
+                                                                        300 - 100 * 0.8660254f,
+                                                                        400 - 100 * 0.5f,
+                                                                        300 + 100 * 0.8660254f,
+                                                                        255,
+                                                                        255,
+                                                                        0};
     const std::string experiment = (dir / "mirror.qvr").string();
     ASSERT_TRUE(SaveExperiment(*scene, experiment).ok);
     auto render = [&](const QStringList& flags) {

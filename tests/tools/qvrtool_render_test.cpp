@@ -23,16 +23,16 @@ namespace {
 namespace fs = std::filesystem;
 
 // One ray reflected by a plane mirror, with a note.
-std::unique_ptr<TForm1State> MirrorScene() {
-    auto s = std::make_unique<TForm1State>();
+std::unique_ptr<WorkAreaState> MirrorScene() {
+    auto s = std::make_unique<WorkAreaState>();
     s->originX = 400, s->originY = 300, s->scale = 1;
-    s->allgx.count = 1;
-    s->allgx.item[0] = gx{"", 100, 300, 150, 300, 1, 255, 0, 0};
-    s->alljz.count = 1;
-    s->alljz.item[0] = jz{"", 400, 200, 450, 400, 255, 255, 0};
-    s->alltext.count = 1;
-    s->alltext.item[0] =
-        text{"\xB7\xB4\xC9\xE4", 20, 20, 0, 0, 255, 255, 255, 12, "\xCB\xCE\xCC\xE5"};
+    s->lightRays.count = 1;
+    s->lightRays.item[0] = LightRay{"", 100, 300, 150, 300, 1, 255, 0, 0};
+    s->planeMirrors.count = 1;
+    s->planeMirrors.item[0] = PlaneMirror{"", 400, 200, 450, 400, 255, 255, 0};
+    s->notes.count = 1;
+    s->notes.item[0] =
+        Note{"\xB7\xB4\xC9\xE4", 20, 20, 0, 0, 255, 255, 255, 12, "\xCB\xCE\xCC\xE5"};
     return s;
 }
 
@@ -45,7 +45,7 @@ QImage Expected(bool run, RunOptions options = {}) {
     if (run) {
         auto tables = std::make_unique<RunTables>();
         NoPace pace;
-        SpeedButton8Click(*s, *tables, canvas, pace, error, nullptr, options);
+        RunExperiment(*s, *tables, canvas, pace, error, nullptr, options);
     }
     return image;
 }

@@ -55,7 +55,7 @@ void BrowserHost::Handle(const Event& event) {
             liveMode_ = event.b != 0;
             break;
         case EventKind::kOpen: {
-            const LoadOutcome outcome = session_->Open([&event](TForm1State& read) {
+            const LoadOutcome outcome = session_->Open([&event](WorkAreaState& read) {
                 if (event.a != 0) return UnreadableFile(read, event.name, kFileTooLarge);
                 return ParseExperiment(read, event.bytes);
             });

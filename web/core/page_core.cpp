@@ -32,7 +32,7 @@ struct PageCore {
         host.Attach(&session);
     }
 
-    TForm1State state;
+    WorkAreaState state;
     RunTables tables;
     std::vector<std::uint32_t> words;
     PixelBuffer pixels;

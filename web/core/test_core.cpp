@@ -106,7 +106,7 @@ extern "C" {
 // "0\n" when the file is accepted (with "error\n" and the end when the engine
 // reported one), on standard error after "1\n" when it is refused.
 EMSCRIPTEN_KEEPALIVE const char* qx_test_trace(const char* bytes, int length) {
-    auto state = std::make_unique<TForm1State>();
+    auto state = std::make_unique<WorkAreaState>();
     const LoadOutcome outcome =
         ParseExperiment(*state, std::string_view(bytes, static_cast<std::size_t>(length)));
     if (!outcome.accepted()) {
@@ -124,7 +124,7 @@ EMSCRIPTEN_KEEPALIVE const char* qx_test_trace(const char* bytes, int length) {
 // is 0: RGBA bytes of the work area, and in reply the boxes of its texts; null
 // when the file is refused.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* qx_test_render(const char* bytes, int length, int run) {
-    auto state = std::make_unique<TForm1State>();
+    auto state = std::make_unique<WorkAreaState>();
     const LoadOutcome outcome =
         ParseExperiment(*state, std::string_view(bytes, static_cast<std::size_t>(length)));
     if (!outcome.accepted()) return nullptr;
@@ -139,7 +139,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* qx_test_render(const char* bytes, int l
     if (run) {
         auto tables = std::make_unique<RunTables>();
         NoPace noPace;
-        SpeedButton8Click(*state, *tables, canvas, noPace, error);
+        RunExperiment(*state, *tables, canvas, noPace, error);
     }
     reply = canvas.Boxes();
     return RgbaOf(pixels, rgba);

@@ -17,31 +17,31 @@
   }
 
   function postModes() {
-    bridge.post("modes", toolBar.isDown("SpeedButton16") ? 1 : 0, toolBar.isDown("SpeedButton30") ? 1 : 0);
+    bridge.post("modes", toolBar.isDown("slowRunButton") ? 1 : 0, toolBar.isDown("liveModeButton") ? 1 : 0);
   }
 
   const actions = {
-    SpeedButton30() {
-      if (toolBar.isDown("SpeedButton30")) {
+    liveModeButton() {
+      if (toolBar.isDown("liveModeButton")) {
         notices.showAbout();
-        toolBar.setDown("SpeedButton16", false);
+        toolBar.setDown("slowRunButton", false);
       }
       postModes();
       placeNotices();
     },
-    SpeedButton8: () => bridge.post("run"),
-    SpeedButton20: () => bridge.post("stop"),
-    SpeedButton29: () => bridge.post("pause", toolBar.isDown("SpeedButton29") ? 1 : 0),
-    SpeedButton16() {
-      if (toolBar.isDown("SpeedButton16")) toolBar.setDown("SpeedButton30", false);
+    runButton: () => bridge.post("run"),
+    stopButton: () => bridge.post("stop"),
+    pauseButton: () => bridge.post("pause", toolBar.isDown("pauseButton") ? 1 : 0),
+    slowRunButton() {
+      if (toolBar.isDown("slowRunButton")) toolBar.setDown("liveModeButton", false);
       postModes();
     },
-    SpeedButton9: () => openLink("SpeedButton9"),
-    SpeedButton27: () => {
-      window.location.href = shell.links.SpeedButton27;
+    homePageButton: () => openLink("homePageButton"),
+    mailButton: () => {
+      window.location.href = shell.links.mailButton;
     },
     // A page can only close itself when a script opened it; otherwise it leaves.
-    SpeedButton10: () => {
+    hiddenButton: () => {
       window.close();
       window.location.href = "about:blank";
     },

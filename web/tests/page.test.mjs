@@ -100,11 +100,11 @@ test("the run button draws what qvrtool render draws", async () => {
   const experiment = example("every-element.qvr");
   const { page } = await open(await pageOf(experiment));
   // Live mode off, and a click on empty space repaints without light.
-  await page.click("#SpeedButton30");
+  await page.click("#liveModeButton");
   await pressAt(page, 790, 590);
   await settled(page);
   assertSamePicture(await canvasPixels(page), await desktopPicture(experiment, "--no-run"), "before the run");
-  await page.click("#SpeedButton8");
+  await page.click("#runButton");
   await settled(page);
   assertSamePicture(await canvasPixels(page), await desktopPicture(experiment), "after the run");
   expectQuiet();
@@ -155,25 +155,25 @@ for (const by of ["mouse", "touch"]) {
 test("a slow run can be paused, resumed and stopped", async () => {
   const experiment = example("multiple-reflections.qvr");
   const { page } = await open(await pageOf(experiment));
-  await page.click("#SpeedButton16");  // slow run on, which takes live mode off
-  assert.equal(await page.$eval("#SpeedButton30", (b) => b.getAttribute("aria-pressed")), "false");
+  await page.click("#slowRunButton");  // slow run on, which takes live mode off
+  assert.equal(await page.$eval("#liveModeButton", (b) => b.getAttribute("aria-pressed")), "false");
   await pressAt(page, 790, 590);
   await settled(page);
   const still = await canvasPixels(page);
   const complete = (await desktopPicture(experiment)).rgba;
 
-  await page.click("#SpeedButton8");
+  await page.click("#runButton");
   const started = await waitForPicture(page, (p) => differs(p, still));
-  await page.click("#SpeedButton29");  // pause
+  await page.click("#pauseButton");  // pause
   await settled(page);
   const paused = await canvasPixels(page);
   await new Promise((resolve) => setTimeout(resolve, 600));
   assert.ok(!differs(await canvasPixels(page), paused), "nothing is drawn while paused");
   assert.ok(differs(paused, complete), "the run was paused before its end");
 
-  await page.click("#SpeedButton29");  // resume
+  await page.click("#pauseButton");  // resume
   await waitForPicture(page, (p) => differs(p, paused));
-  await page.click("#SpeedButton20");  // stop
+  await page.click("#stopButton");  // stop
   await settled(page);
   const stopped = await canvasPixels(page);
   await new Promise((resolve) => setTimeout(resolve, 600));
@@ -336,7 +336,7 @@ test("the desktop player's English hints differ from its Chinese ones", async ()
   const { page } = await open(pageTemplate);
   const { zh, en } = await page.evaluate(() => quarnexPlayerShell.texts);
   assert.deepEqual(Object.keys(en.hints), Object.keys(zh.hints), "every button has a hint in each language");
-  for (const name of ["SpeedButton8", "SpeedButton20", "SpeedButton29"]) {
+  for (const name of ["runButton", "stopButton", "pauseButton"]) {
     assert.notEqual(en.hints[name], zh.hints[name], name);
   }
   expectQuiet();
@@ -371,8 +371,8 @@ for (const storageRefused of [false, true]) {
       // The about notice, closed, comes back in the language chosen since.
       await page.click(".notice.about button[name=Button1]");
       await choose(page, "zh");
-      await page.click("#SpeedButton30");
-      await page.click("#SpeedButton30");
+      await page.click("#liveModeButton");
+      await page.click("#liveModeButton");
       assert.ok((await assertShownIn(page, "zh")).about, "the about notice again");
       await drop(page, "bad.qvr", 0, "not an experiment\r\n");
       assertMessage(await lastMessage(page), "文件格式不对", badFiles[0][5]);
