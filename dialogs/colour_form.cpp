@@ -44,7 +44,7 @@ QLabel* NewBarLabel(QWidget* parent, const char* name, const QString& caption, Q
 // white, grey and dark colours all stand out from the dialog.
 ClickLabel* NewSwatch(QWidget* parent) {
     auto* swatch = new ClickLabel(QString(), parent);
-    swatch->setObjectName("Shape1");
+    swatch->setObjectName("colourSwatch");
     swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
     swatch->setLineWidth(1);
     swatch->setAutoFillBackground(true);
@@ -56,30 +56,32 @@ ClickLabel* NewSwatch(QWidget* parent) {
 
 ColourForm::ColourForm(QWidget* parent, const char* caption, CheckFunction check)
     : PropertyForm(parent, caption, kClient, check) {
-    Label5 = new ClickLabel(QString(), this);
-    Label5->setObjectName("Label5");
-    Translate(Label5, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "颜色:"));
-    Shape1 = NewSwatch(this);
-    ScrollBar1 = NewBar(this, "ScrollBar1");
-    ScrollBar2 = NewBar(this, "ScrollBar2");
-    ScrollBar3 = NewBar(this, "ScrollBar3");
-    barLabels_ = {NewBarLabel(this, "Label8", "R:", Qt::red),
-                  NewBarLabel(this, "Label9", "G:", Qt::green),
-                  NewBarLabel(this, "Label10", "B:", Qt::blue)};
+    colourLabel = new ClickLabel(QString(), this);
+    colourLabel->setObjectName("colourLabel");
+    Translate(colourLabel, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "颜色:"));
+    colourSwatch = NewSwatch(this);
+    redBar = NewBar(this, "redBar");
+    greenBar = NewBar(this, "greenBar");
+    blueBar = NewBar(this, "blueBar");
+    barLabels_ = {NewBarLabel(this, "redLabel", "R:", Qt::red),
+                  NewBarLabel(this, "greenLabel", "G:", Qt::green),
+                  NewBarLabel(this, "blueLabel", "B:", Qt::blue)};
     colourChooser = new QColorDialog(this);
     colourChooser->setObjectName("colourChooser");
 
-    for (QScrollBar* bar : {ScrollBar1, ScrollBar2, ScrollBar3})
-        connect(bar, &QScrollBar::valueChanged, this, &ColourForm::ScrollBar1Change);
-    connect(Label5, &ClickLabel::clicked, this, &ColourForm::Label5Click);
-    connect(Shape1, &ClickLabel::clicked, this, &ColourForm::Label5Click);
+    for (QScrollBar* bar : {redBar, greenBar, blueBar})
+        connect(bar, &QScrollBar::valueChanged, this, &ColourForm::OnBarMoved);
+    connect(colourLabel, &ClickLabel::clicked, this, &ColourForm::OnColourClicked);
+    connect(colourSwatch, &ClickLabel::clicked, this, &ColourForm::OnColourClicked);
 }
 
 void ColourForm::NewCornerFields(const std::vector<Field>& kindFields) {
     using namespace layout;
-    leftHalf_ = {{1, "X1:", kFirstRow}, {2, "Y1:", kFirstRow + kRowHeight}};
+    leftHalf_ = {{box::kX1, "x1Box", "X1:", kFirstRow},
+                 {box::kY1, "y1Box", "Y1:", kFirstRow + kRowHeight}};
     leftHalf_.insert(leftHalf_.end(), kindFields.begin(), kindFields.end());
-    rightHalf_ = {{3, "X2:", kFirstRow}, {4, "Y2:", kFirstRow + kRowHeight}};
+    rightHalf_ = {{box::kX2, "x2Box", "X2:", kFirstRow},
+                  {box::kY2, "y2Box", "Y2:", kFirstRow + kRowHeight}};
     NewEdits(leftHalf_);
     NewEdits(rightHalf_);
 }
@@ -97,11 +99,11 @@ void ColourForm::PlaceRightHalf(int leftHalfRight, const std::vector<Field>& fie
     const int right = x + NumberBoxWidth();
     PlaceColumn(labelX, x, NumberBoxWidth(), fields);
 
-    PlaceLabel(Label5, labelX, kKindRow);
-    Shape1->move(Label5->geometry().right() + 1 + kCaptionGap,
-                 kKindRow + (kEditHeight - Shape1->height()) / 2);
+    PlaceLabel(colourLabel, labelX, kKindRow);
+    colourSwatch->move(colourLabel->geometry().right() + 1 + kCaptionGap,
+                       kKindRow + (kEditHeight - colourSwatch->height()) / 2);
     const int barX = labelX + kBarIndent;
-    const std::array<QScrollBar*, 3> bars = {ScrollBar1, ScrollBar2, ScrollBar3};
+    const std::array<QScrollBar*, 3> bars = {redBar, greenBar, blueBar};
     for (size_t n = 0; n < bars.size(); ++n) {
         const int y = kKindRow + kRowHeight + static_cast<int>(n) * kBarRow;
         bars[n]->setGeometry(barX, y, right - barX, kBarHeight);
@@ -118,38 +120,38 @@ void ColourForm::Load(const ElementFields& fields) {
 ElementFields ColourForm::Fields() const {
     ElementFields fields;
     fields.edits = Texts();
-    fields.color = PackColor(ScrollBar1->value(), ScrollBar2->value(), ScrollBar3->value());
+    fields.color = PackColor(redBar->value(), greenBar->value(), blueBar->value());
     return fields;
 }
 
-void ColourForm::FormShow() {
+void ColourForm::OnShowing() {
     SetBars(PreviewColor());
-    PropertyForm::FormShow();
+    PropertyForm::OnShowing();
 }
 
 Color ColourForm::PreviewColor() const {
-    return FromQColor(Shape1->palette().color(QPalette::Window));
+    return FromQColor(colourSwatch->palette().color(QPalette::Window));
 }
 
 void ColourForm::SetPreviewColor(Color color) {
-    QPalette palette = Shape1->palette();
+    QPalette palette = colourSwatch->palette();
     palette.setColor(QPalette::Window, ToQColor(color));
-    Shape1->setPalette(palette);
+    colourSwatch->setPalette(palette);
 }
 
 // Each bar's change repaints the preview from all three, so the colour is read once
 // before the first bar moves.
 void ColourForm::SetBars(Color color) {
-    ScrollBar1->setValue(color & 0xFF);
-    ScrollBar2->setValue((color >> 8) & 0xFF);
-    ScrollBar3->setValue((color >> 16) & 0xFF);
+    redBar->setValue(color & 0xFF);
+    greenBar->setValue((color >> 8) & 0xFF);
+    blueBar->setValue((color >> 16) & 0xFF);
 }
 
-void ColourForm::ScrollBar1Change() {
-    SetPreviewColor(PackColor(ScrollBar1->value(), ScrollBar2->value(), ScrollBar3->value()));
+void ColourForm::OnBarMoved() {
+    SetPreviewColor(PackColor(redBar->value(), greenBar->value(), blueBar->value()));
 }
 
-void ColourForm::Label5Click() {
+void ColourForm::OnColourClicked() {
     if (colourChooser->exec() != QDialog::Accepted) return;
     const Color chosen = FromQColor(colourChooser->selectedColor());
     SetPreviewColor(chosen);

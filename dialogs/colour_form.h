@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The element dialogs with the colour block: the caption "颜色:" (`Label5`) with the
-// swatch `Shape1` beside it, filled with the element's colour (a click on either
-// opens `colourChooser`), and the red, green and blue bars `ScrollBar1`..`ScrollBar3`.
+// The element dialogs with the colour block: the caption "颜色:" (`colourLabel`) with the
+// swatch `colourSwatch` beside it, filled with the element's colour (a click on either
+// opens `colourChooser`), and the red, green and blue bars `redBar`..`blueBar`.
 //
 // The dialogs grow to their contents: every number box is as wide as the widest
 // number text, the left half holds X1, Y1 and the kind's own fields, the right half
@@ -30,18 +30,18 @@ class ColourForm : public PropertyForm {
     // The boxes and the colour of the bars' positions.
     ElementFields Fields() const;
 
-    ClickLabel* Label5;
-    ClickLabel* Shape1;      // the colour swatch
-    QScrollBar* ScrollBar1;  // red
-    QScrollBar* ScrollBar2;  // green
-    QScrollBar* ScrollBar3;  // blue
+    ClickLabel* colourLabel;
+    ClickLabel* colourSwatch;  // the colour swatch
+    QScrollBar* redBar;        // red
+    QScrollBar* greenBar;      // green
+    QScrollBar* blueBar;       // blue
     QColorDialog* colourChooser;
 
   protected:
     ColourForm(QWidget* parent, const char* caption, CheckFunction check);
 
-    // X1, Y1 (Edit1, Edit2) and below them the kind's fields in the left half; X2, Y2
-    // (Edit3, Edit4) and the colour block in the right half; LayOut places them.
+    // X1, Y1 and below them the kind's fields in the left half; X2, Y2 and the colour block in the
+    // right half; LayOut places them.
     void NewCornerFields(const std::vector<Field>& kindFields);
     void LayOut() override;
     // The fields at the top of the right half, the colour block below them, right of
@@ -49,15 +49,15 @@ class ColourForm : public PropertyForm {
     void PlaceRightHalf(int leftHalfRight, const std::vector<Field>& fields);
 
     // Bars from the preview's colour, then unconfirmed.
-    void FormShow() override;
+    void OnShowing() override;
 
   private:
     Color PreviewColor() const;
     void SetPreviewColor(Color color);
     void SetBars(Color color);
 
-    void ScrollBar1Change();
-    void Label5Click();
+    void OnBarMoved();
+    void OnColourClicked();
 
     std::array<QLabel*, 3> barLabels_;  // "R:", "G:", "B:"
     std::vector<Field> leftHalf_;       // X1, Y1 and the kind's fields

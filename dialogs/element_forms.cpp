@@ -31,59 +31,63 @@ void ShowOnly(QLineEdit* edit) {
 
 LightRayDialog::LightRayDialog(QWidget* parent)
     : ColourForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "光线"), CheckLightRay) {
-    NewCornerFields({{5, kAngle, kKindRow}, {6, kIndexFactor, kKindRow + kRowHeight}});
+    NewCornerFields({{box::kAngle, "angleBox", kAngle, kKindRow},
+                     {box::kIndex, "indexFactorBox", kIndexFactor, kKindRow + kRowHeight}});
     RetranslateUi();
 }
 
 RectangularGlassDialog::RectangularGlassDialog(QWidget* parent)
     : ColourForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "方形介质"),
                  CheckRectangularGlass) {
-    NewCornerFields({{6, kRefractiveIndex, kKindRow}});
+    NewCornerFields({{box::kIndex, "indexBox", kRefractiveIndex, kKindRow}});
     RetranslateUi();
 }
 
 PrismDialog::PrismDialog(QWidget* parent)
     : ColourForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "三角介质"), CheckPrism) {
-    NewCornerFields({{5, "X3:", kKindRow},
-                     {7, "Y3:", kKindRow + kRowHeight},
-                     {6, kRefractiveIndex, kKindRow + 2 * kRowHeight}});
+    NewCornerFields({{box::kX3, "x3Box", "X3:", kKindRow},
+                     {box::kY3, "y3Box", "Y3:", kKindRow + kRowHeight},
+                     {box::kIndex, "indexBox", kRefractiveIndex, kKindRow + 2 * kRowHeight}});
     RetranslateUi();
 }
 
 LensDialog::LensDialog(QWidget* parent)
     : ColourForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "凸透镜属性"), CheckLens) {
-    NewCornerFields({{5, kAngle, kKindRow}, {6, kFocalLength, kKindRow + kRowHeight}});
+    NewCornerFields({{box::kAngle, "angleBox", kAngle, kKindRow},
+                     {box::kFocalLength, "focalLengthBox", kFocalLength, kKindRow + kRowHeight}});
     RetranslateUi();
 }
 
 PlaneMirrorDialog::PlaneMirrorDialog(QWidget* parent)
     : ColourForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "镜子"), CheckSegment) {
-    NewCornerFields({{5, kAngle, kKindRow}});
+    NewCornerFields({{box::kAngle, "angleBox", kAngle, kKindRow}});
     RetranslateUi();
 }
 
 PlainLineDialog::PlainLineDialog(QWidget* parent)
     : ColourForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "普通线段属性"), CheckSegment) {
-    NewCornerFields({{5, kAngle, kKindRow}});
+    NewCornerFields({{box::kAngle, "angleBox", kAngle, kKindRow}});
     RetranslateUi();
 }
 
-// "角度:" 从 [Edit4] 到 [Edit5], the two boxes one above the other in the column of X1,
+// "角度:" 从 [start angle] 到 [end angle], the two boxes one above the other in the column of X1,
 // Y1 and "焦距:".
 SphericalMirrorDialog::SphericalMirrorDialog(QWidget* parent)
     : ColourForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "凸面镜"),
                  CheckSphericalMirror),
       angle_(NewLabel(kAngle)),
-      angles_{{4, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "从"), kKindRow},
-              {5, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "到"), kKindRow + kRowHeight}},
-      others_{{1, "X1:", layout::kFirstRow},
-              {2, "Y1:", layout::kFirstRow + kRowHeight},
-              {6, kFocalLength, kKindRow + 2 * kRowHeight}},
-      radius_{{3, "r:", layout::kFirstRow}} {
+      angles_{{box::kFromAngle, "fromAngleBox", QT_TRANSLATE_NOOP("quarnex::PropertyForm", "从"),
+               kKindRow},
+              {box::kToAngle, "toAngleBox", QT_TRANSLATE_NOOP("quarnex::PropertyForm", "到"),
+               kKindRow + kRowHeight}},
+      others_{{box::kCentreX, "centreXBox", "X1:", layout::kFirstRow},
+              {box::kCentreY, "centreYBox", "Y1:", layout::kFirstRow + kRowHeight},
+              {box::kFocalLength, "focalLengthBox", kFocalLength, kKindRow + 2 * kRowHeight}},
+      radius_{{box::kRadius, "radiusBox", "r:", layout::kFirstRow}} {
     NewEdits(others_);
     NewEdits(angles_);
     NewEdits(radius_);
-    ShowOnly(Edit(6));
+    ShowOnly(Box(box::kFocalLength));
     RetranslateUi();
 }
 

@@ -12,35 +12,35 @@ class QLabel;
 
 namespace quarnex {
 
-// Light ray: Edit5 the angle (shown only), Edit6 "折射率倍数:".
+// Light ray: the ends, the angle and "折射率倍数:".
 class LightRayDialog : public ColourForm {
     Q_OBJECT
   public:
     explicit LightRayDialog(QWidget* parent);
 };
 
-// Rectangular glass: Edit6 "折射率:".
+// Rectangular glass: the corners and "折射率:".
 class RectangularGlassDialog : public ColourForm {
     Q_OBJECT
   public:
     explicit RectangularGlassDialog(QWidget* parent);
 };
 
-// Triangular glass: Edit5 "X3:", Edit7 "Y3:", Edit6 "折射率:".
+// Triangular glass (prism): the vertices and "折射率:".
 class PrismDialog : public ColourForm {
     Q_OBJECT
   public:
     explicit PrismDialog(QWidget* parent);
 };
 
-// Ideal convex and concave lenses: Edit5 the angle (shown only), Edit6 "焦距:".
+// Ideal convex and concave lenses: the ends, the angle and "焦距:".
 class LensDialog : public ColourForm {
     Q_OBJECT
   public:
     explicit LensDialog(QWidget* parent);
 };
 
-// Plane mirror: Edit5 the angle (shown only).
+// Plane mirror: the ends and the angle.
 class PlaneMirrorDialog : public ColourForm {
     Q_OBJECT
   public:
@@ -54,8 +54,8 @@ class PlainLineDialog : public ColourForm {
     explicit PlainLineDialog(QWidget* parent);
 };
 
-// Convex and concave spherical mirrors, in work-area pixels: Edit1, Edit2 the
-// centre, Edit3 "r:", the angles from Edit4 to Edit5, Edit6 "焦距:" (shown only).
+// Convex and concave spherical mirrors, in work-area pixels: the centre, "r:", the
+// angles from the start to the end, and "焦距:" (shown only).
 class SphericalMirrorDialog : public ColourForm {
     Q_OBJECT
   public:

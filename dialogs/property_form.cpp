@@ -72,13 +72,13 @@ PropertyForm::PropertyForm(QWidget* parent, const char* caption, QSize client, C
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
 
-    Button2 = new QPushButton(this);
-    Button2->setObjectName("Button2");
-    Button1 = new QPushButton(this);
-    Button1->setObjectName("Button1");
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &PropertyForm::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &PropertyForm::Button2Click);
+    cancelButton = new QPushButton(this);
+    cancelButton->setObjectName("cancelButton");
+    okButton = new QPushButton(this);
+    okButton->setObjectName("okButton");
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &PropertyForm::OnOk);
+    connect(cancelButton, &QPushButton::clicked, this, &PropertyForm::OnCancel);
     SetClientSize(client);
 
     // Measured on a box like the dialog's own, in its font.
@@ -98,8 +98,8 @@ void PropertyForm::SetCaption(const char* context, const char* text) {
 
 void PropertyForm::RetranslateUi() {
     setWindowTitle(QCoreApplication::translate(captionContext_, caption_));
-    Button2->setText(tr("取消(&C)"));
-    Button1->setText(tr("确认(&O)"));
+    cancelButton->setText(tr("取消(&C)"));
+    okButton->setText(tr("确认(&O)"));
     for (const TranslatedLabel& t : labels_)
         t.label->setText(QCoreApplication::translate(staticMetaObject.className(), t.caption));
     LayOut();
@@ -114,24 +114,24 @@ void PropertyForm::SetClientSize(QSize client) {
     setFixedSize(client);
     const int buttonY = client.height() - layout::kMargin - kButtonHeight;
     const int okX = client.width() - layout::kMargin - kButtonWidth;
-    Button2->setGeometry(okX - layout::kMargin - kButtonWidth, buttonY, kButtonWidth,
-                         kButtonHeight);
-    Button1->setGeometry(okX, buttonY, kButtonWidth, kButtonHeight);
+    cancelButton->setGeometry(okX - layout::kMargin - kButtonWidth, buttonY, kButtonWidth,
+                              kButtonHeight);
+    okButton->setGeometry(okX, buttonY, kButtonWidth, kButtonHeight);
 }
 
 EditTexts PropertyForm::Texts() const {
     EditTexts texts;
-    for (size_t n = 0; n < edits_.size(); ++n)
-        if (edits_[n]) texts[n] = edits_[n]->text().toStdString();
+    for (size_t n = 0; n < boxes_.size(); ++n)
+        if (boxes_[n]) texts[n] = boxes_[n]->text().toStdString();
     return texts;
 }
 
 void PropertyForm::SetTexts(const EditTexts& texts) {
-    for (size_t n = 0; n < edits_.size(); ++n) {
-        if (edits_[n]) {
-            edits_[n]->setText(QString::fromStdString(texts[n]));
+    for (size_t n = 0; n < boxes_.size(); ++n) {
+        if (boxes_[n]) {
+            boxes_[n]->setText(QString::fromStdString(texts[n]));
             // Long numbers show their leading digits.
-            edits_[n]->setCursorPosition(0);
+            boxes_[n]->setCursorPosition(0);
         }
     }
 }
@@ -146,16 +146,16 @@ void PropertyForm::Translate(QLabel* label, const char* caption) {
     labels_.push_back({label, caption});
 }
 
-QLineEdit* PropertyForm::NewEdit(int n, const char* caption) {
+QLineEdit* PropertyForm::NewEdit(int n, const char* name, const char* caption) {
     editCaptions_[n] = NewLabel(caption);
     auto* edit = new QLineEdit(this);
-    edit->setObjectName(QString("Edit%1").arg(n));
-    edits_[n] = edit;
+    edit->setObjectName(name);
+    boxes_[n] = edit;
     return edit;
 }
 
 void PropertyForm::NewEdits(const std::vector<Field>& fields) {
-    for (const Field& field : fields) NewEdit(field.n, field.caption);
+    for (const Field& field : fields) NewEdit(field.n, field.name, field.caption);
 }
 
 void PropertyForm::PlaceLabel(QLabel* label, int x, int y) {
@@ -166,7 +166,7 @@ void PropertyForm::PlaceLabel(QLabel* label, int x, int y) {
 
 void PropertyForm::PlaceEdit(int n, int labelX, int x, int y, int width) {
     PlaceLabel(editCaptions_[n], labelX, y);
-    edits_[n]->setGeometry(x, y, width, layout::kEditHeight);
+    boxes_[n]->setGeometry(x, y, width, layout::kEditHeight);
 }
 
 int PropertyForm::BoxesAfter(int labelX, const std::vector<Field>& fields) const {
@@ -184,17 +184,17 @@ void PropertyForm::PlaceColumn(int labelX, int x, int width, const std::vector<F
 void PropertyForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // A window system's re-showing (after minimising) is no new showing.
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous()) OnShowing();
 }
 
-void PropertyForm::FormShow() {
+void PropertyForm::OnShowing() {
     confirmed_ = false;
 }
 
-void PropertyForm::Button1Click() {
+void PropertyForm::OnOk() {
     if (CheckResult failure = check_(Texts())) {
         ShowMessage(this, failure->message);
-        QLineEdit* box = edits_[failure->edit];
+        QLineEdit* box = boxes_[failure->edit];
         box->setFocus();
         box->selectAll();
         return;
@@ -203,7 +203,7 @@ void PropertyForm::Button1Click() {
     accept();
 }
 
-void PropertyForm::Button2Click() {
+void PropertyForm::OnCancel() {
     reject();
 }
 

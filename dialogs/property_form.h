@@ -27,8 +27,8 @@ class PropertyForm : public QDialog {
     // True only after an OK whose checks all passed, until the next showing.
     bool confirmed() const { return confirmed_; }
 
-    // EditN, or null when the dialog has no such box.
-    QLineEdit* Edit(int n) const { return edits_[n]; }
+    // Box n (see box:: in dialog_checks.h), or null when the dialog has no such box.
+    QLineEdit* Box(int n) const { return boxes_[n]; }
 
     // The texts of the dialog's boxes; the others stay empty.
     EditTexts Texts() const;
@@ -38,8 +38,8 @@ class PropertyForm : public QDialog {
     // (the lens and mirror dialogs take the name of the kind they show).
     void SetCaption(const char* context, const char* text);
 
-    QPushButton* Button1;  // OK
-    QPushButton* Button2;  // Cancel
+    QPushButton* okButton;      // OK
+    QPushButton* cancelButton;  // Cancel
 
   protected:
     // Caption and client size; the buttons sit along the bottom edge.
@@ -52,12 +52,13 @@ class PropertyForm : public QDialog {
     QLabel* NewLabel(const char* caption);
     // `label` shows `caption` in the interface's language from now on.
     void Translate(QLabel* label, const char* caption);
-    // EditN and its caption, placed by LayOut.
-    QLineEdit* NewEdit(int n, const char* caption);
+    // Box n named `name` and its caption, placed by LayOut.
+    QLineEdit* NewEdit(int n, const char* name, const char* caption);
 
-    // EditN with its caption, in the row at `y`.
+    // Box n named `name` with its caption, in the row at `y`.
     struct Field {
         int n;
+        const char* name;
         const char* caption;
         int y;
     };
@@ -65,7 +66,7 @@ class PropertyForm : public QDialog {
 
     // A caption at (x, y), as wide as its text.
     static void PlaceLabel(QLabel* label, int x, int y);
-    // EditN of `width` at (x, y), with its caption left of it at labelX.
+    // Box n of `width` at (x, y), with its caption left of it at labelX.
     void PlaceEdit(int n, int labelX, int x, int y, int width);
     // The left edge of boxes that line up after the fields' captions at labelX.
     int BoxesAfter(int labelX, const std::vector<Field>& fields) const;
@@ -84,11 +85,11 @@ class PropertyForm : public QDialog {
     int NumberBoxWidth() const { return numberBoxWidth_; }
 
     // The showing starts unconfirmed.
-    virtual void FormShow();
+    virtual void OnShowing();
     void showEvent(QShowEvent* event) override;
 
-    void Button1Click();
-    void Button2Click();
+    void OnOk();
+    void OnCancel();
 
   private:
     struct TranslatedLabel {
@@ -100,7 +101,7 @@ class PropertyForm : public QDialog {
     const char* captionContext_;
     const char* caption_;
     std::vector<TranslatedLabel> labels_;
-    std::array<QLineEdit*, 8> edits_{};
+    std::array<QLineEdit*, 8> boxes_{};
     std::array<QLabel*, 8> editCaptions_{};
     int numberBoxWidth_ = 0;
     bool confirmed_ = false;

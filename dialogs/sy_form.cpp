@@ -35,24 +35,24 @@ ExperimentDialog::ExperimentDialog(QWidget* parent)
     : PropertyForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "实验属性"), kClient,
                    CheckExperiment),
       origin_(NewLabel(QT_TRANSLATE_NOOP("quarnex::PropertyForm", "坐标:"))) {
-    NewEdit(3, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "比例:"));
-    NewEdit(1, "X:");
-    NewEdit(2, "Y:");
+    NewEdit(box::kScale, "scaleBox", QT_TRANSLATE_NOOP("quarnex::PropertyForm", "比例:"));
+    NewEdit(box::kOriginX, "originXBox", "X:");
+    NewEdit(box::kOriginY, "originYBox", "Y:");
 
     pace_ = NewLabel(QT_TRANSLATE_NOOP("quarnex::PropertyForm", "慢速:"));
     fast_ = NewLabel(QT_TRANSLATE_NOOP("quarnex::PropertyForm", "快"));
     MakeBlue(fast_);
-    ScrollBar1 = new QScrollBar(Qt::Horizontal, this);
-    ScrollBar1->setObjectName("ScrollBar1");
-    ScrollBar1->setRange(0, 1000);
-    ScrollBar1->setPageStep(50);
+    paceBar = new QScrollBar(Qt::Horizontal, this);
+    paceBar->setObjectName("paceBar");
+    paceBar->setRange(0, 1000);
+    paceBar->setPageStep(50);
     slow_ = NewLabel(QT_TRANSLATE_NOOP("quarnex::PropertyForm", "慢"));
     MakeBlue(slow_);
 
     description_ = NewLabel(QT_TRANSLATE_NOOP("quarnex::PropertyForm", "简介:"));
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName("Memo1");
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    descriptionBox = new QPlainTextEdit(this);
+    descriptionBox->setObjectName("descriptionBox");
+    descriptionBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RetranslateUi();
 }
 
@@ -61,34 +61,35 @@ ExperimentDialog::ExperimentDialog(QWidget* parent)
 void ExperimentDialog::LayOut() {
     using namespace layout;
     PlaceLabel(origin_, kMargin, kFirstRow);
-    const int scaleCaption = std::max(kScaleCaptionWidth, BoxesAfter(0, {{3, "", kFirstRow}}));
-    PlaceEdit(3, kRightX - scaleCaption, kRightX, kFirstRow, kEditWidth);
-    PlaceEdit(1, kMargin, kMargin + 16, kCoordinateRow, kEditWidth);
-    PlaceEdit(2, kRightX - 16, kRightX, kCoordinateRow, kEditWidth);
+    const int scaleCaption =
+        std::max(kScaleCaptionWidth, BoxesAfter(0, {{box::kScale, "", "", kFirstRow}}));
+    PlaceEdit(box::kScale, kRightX - scaleCaption, kRightX, kFirstRow, kEditWidth);
+    PlaceEdit(box::kOriginX, kMargin, kMargin + 16, kCoordinateRow, kEditWidth);
+    PlaceEdit(box::kOriginY, kRightX - 16, kRightX, kCoordinateRow, kEditWidth);
 
     PlaceLabel(pace_, kMargin, kPaceCaptionRow);
     PlaceLabel(fast_, kMargin, kPaceRow);
     const int barX = std::max(kBarX, fast_->geometry().right() + 1 + kCaptionGap);
-    ScrollBar1->setGeometry(QRect(QPoint(barX, kPaceRow), kBar));
+    paceBar->setGeometry(QRect(QPoint(barX, kPaceRow), kBar));
     PlaceLabel(slow_, barX + kBar.width() + 8, kPaceRow);
 
     PlaceLabel(description_, kMargin, kMemoCaptionRow);
-    Memo1->setGeometry(QRect(QPoint(kMargin, kMemoRow), kMemo));
+    descriptionBox->setGeometry(QRect(QPoint(kMargin, kMemoRow), kMemo));
     SetClientSize(QSize(std::max(kClient.width(), slow_->geometry().right() + 1 + kMargin),
                         kClient.height()));
 }
 
 void ExperimentDialog::Load(const ExperimentFields& fields) {
     SetTexts(fields.edits);
-    ScrollBar1->setValue(fields.slowSteps);
-    Memo1->setPlainText(QString::fromStdString(fields.memo));
+    paceBar->setValue(fields.slowSteps);
+    descriptionBox->setPlainText(QString::fromStdString(fields.memo));
 }
 
 ExperimentFields ExperimentDialog::Fields() const {
     ExperimentFields fields;
     fields.edits = Texts();
-    fields.slowSteps = ScrollBar1->value();
-    fields.memo = Memo1->toPlainText().toStdString();
+    fields.slowSteps = paceBar->value();
+    fields.memo = descriptionBox->toPlainText().toStdString();
     return fields;
 }
 

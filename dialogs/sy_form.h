@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The experiment properties dialog "实验属性": the origin in work-area pixels, the
-// slow-run pace `ScrollBar1` (0 fast to 1000 slow) and the description `Memo1`.
+// slow-run pace `paceBar` (0 fast to 1000 slow) and the description `descriptionBox`.
 #pragma once
 
 #include "dialogs/property_form.h"
@@ -20,8 +20,8 @@ class ExperimentDialog : public PropertyForm {
     void Load(const ExperimentFields& fields);
     ExperimentFields Fields() const;
 
-    QScrollBar* ScrollBar1;
-    QPlainTextEdit* Memo1;
+    QScrollBar* paceBar;
+    QPlainTextEdit* descriptionBox;
 
   protected:
     void LayOut() override;

@@ -23,37 +23,37 @@ constexpr int kSampleHeight = 52;
 
 NoteDialog::NoteDialog(QWidget* parent)
     : PropertyForm(parent, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "注释"), kClient, CheckNote) {
-    NewEdit(1, "X1:");
-    NewEdit(2, "Y1:");
-    NewEdit(3, "X2:")->setReadOnly(true);
-    NewEdit(4, "Y2:")->setReadOnly(true);
-    NewEdit(5, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "文字:"));
+    NewEdit(box::kX1, "x1Box", "X1:");
+    NewEdit(box::kY1, "y1Box", "Y1:");
+    NewEdit(box::kX2, "x2Box", "X2:")->setReadOnly(true);
+    NewEdit(box::kY2, "y2Box", "Y2:")->setReadOnly(true);
+    NewEdit(box::kText, "textBox", QT_TRANSLATE_NOOP("quarnex::PropertyForm", "文字:"));
 
     // The sample sits on the work area's black, where the annotation is drawn.
-    Label7 = new ClickLabel(QString(), this);
-    Label7->setObjectName("Label7");
-    Translate(Label7, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "按此选择字体"));
-    Label7->setAutoFillBackground(true);
-    Label7->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    fontSample = new ClickLabel(QString(), this);
+    fontSample->setObjectName("fontSample");
+    Translate(fontSample, QT_TRANSLATE_NOOP("quarnex::PropertyForm", "按此选择字体"));
+    fontSample->setAutoFillBackground(true);
+    fontSample->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     fontChooser = new FontChooser(this);
-    SetSample(Label7->font(), fontChooser->chosenColor());
-    connect(Label7, &ClickLabel::clicked, this, &NoteDialog::Label7Click);
+    SetSample(fontSample->font(), fontChooser->chosenColor());
+    connect(fontSample, &ClickLabel::clicked, this, &NoteDialog::OnFontClicked);
     RetranslateUi();
 }
 
 void NoteDialog::LayOut() {
     using namespace layout;
-    PlaceEdit(1, kMargin, kLeftEditX, kFirstRow, kEditWidth);
-    PlaceEdit(2, kMargin, kLeftEditX, kFirstRow + kRowHeight, kEditWidth);
-    PlaceEdit(3, kRightLabelX, kRightEditX, kFirstRow, kEditWidth);
-    PlaceEdit(4, kRightLabelX, kRightEditX, kFirstRow + kRowHeight, kEditWidth);
+    PlaceEdit(box::kX1, kMargin, kLeftEditX, kFirstRow, kEditWidth);
+    PlaceEdit(box::kY1, kMargin, kLeftEditX, kFirstRow + kRowHeight, kEditWidth);
+    PlaceEdit(box::kX2, kRightLabelX, kRightEditX, kFirstRow, kEditWidth);
+    PlaceEdit(box::kY2, kRightLabelX, kRightEditX, kFirstRow + kRowHeight, kEditWidth);
     // The text box ends where the sample ends and starts at kTextX, or further right
     // after a longer caption.
-    const int captionEnd = BoxesAfter(kMargin, {{5, "", kTextRow}}) - kCaptionGap;
+    const int captionEnd = BoxesAfter(kMargin, {{box::kText, "", "", kTextRow}}) - kCaptionGap;
     const int textX = std::max(kTextX, captionEnd + kTextCaptionGap);
-    PlaceEdit(5, kMargin, textX, kTextRow, kTextX + kTextWidth - textX);
-    Label7->setGeometry(kMargin, kTextRow + kRowHeight + 4, kTextX + kTextWidth - kMargin,
-                        kSampleHeight);
+    PlaceEdit(box::kText, kMargin, textX, kTextRow, kTextX + kTextWidth - textX);
+    fontSample->setGeometry(kMargin, kTextRow + kRowHeight + 4, kTextX + kTextWidth - kMargin,
+                            kSampleHeight);
 }
 
 void NoteDialog::Load(const ElementFields& fields) {
@@ -66,22 +66,22 @@ void NoteDialog::Load(const ElementFields& fields) {
 ElementFields NoteDialog::Fields() const {
     ElementFields fields;
     fields.edits = Texts();
-    const QColor color = Label7->palette().color(QPalette::WindowText);
+    const QColor color = fontSample->palette().color(QPalette::WindowText);
     fields.color = PackColor(color.red(), color.green(), color.blue());
-    fields.fontName = Label7->font().family().toStdString();
-    fields.fontSize = Label7->font().pointSize();
+    fields.fontName = fontSample->font().family().toStdString();
+    fields.fontSize = fontSample->font().pointSize();
     return fields;
 }
 
 void NoteDialog::SetSample(const QFont& font, const QColor& color) {
-    Label7->setFont(font);
-    QPalette palette = Label7->palette();
+    fontSample->setFont(font);
+    QPalette palette = fontSample->palette();
     palette.setColor(QPalette::Window, Qt::black);
     palette.setColor(QPalette::WindowText, color);
-    Label7->setPalette(palette);
+    fontSample->setPalette(palette);
 }
 
-void NoteDialog::Label7Click() {
+void NoteDialog::OnFontClicked() {
     if (fontChooser->Execute()) SetSample(fontChooser->chosenFont(), fontChooser->chosenColor());
 }
 

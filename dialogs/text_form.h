@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The annotation dialog: the corners (X2, Y2 shown only), the text, and the sample
-// `Label7` "按此选择字体" in the annotation's font and colour, which opens the font
+// `fontSample` "按此选择字体" in the annotation's font and colour, which opens the font
 // chooser `fontChooser` when clicked.
 #pragma once
 
@@ -22,7 +22,7 @@ class NoteDialog : public PropertyForm {
     // The boxes, and the sample's face, size and colour.
     ElementFields Fields() const;
 
-    ClickLabel* Label7;
+    ClickLabel* fontSample;
     FontChooser* fontChooser;
 
   protected:
@@ -30,7 +30,7 @@ class NoteDialog : public PropertyForm {
 
   private:
     void SetSample(const QFont& font, const QColor& color);
-    void Label7Click();
+    void OnFontClicked();
 };
 
 }  // namespace quarnex

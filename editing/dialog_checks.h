@@ -13,9 +13,26 @@
 
 namespace quarnex {
 
-// The texts of a dialog's edit boxes (UTF-8): edits[n] belongs to EditN; slot 0 and
-// the numbers a dialog does not have stay empty.
+// The texts of a dialog's edit boxes (UTF-8), by box number; slot 0 and the boxes a
+// dialog does not have stay empty.
 using EditTexts = std::array<std::string, 8>;
+
+// The box numbers by what the boxes hold. A dialog has the boxes of its kind, and
+// boxes of different kinds share a number: box 5 is a segment's angle, a prism's
+// third x, a spherical mirror's end angle or a note's text.
+namespace box {
+// Two points: the ends of a segment, the corners of a box or two vertices.
+inline constexpr int kX1 = 1, kY1 = 2, kX2 = 3, kY2 = 4;
+inline constexpr int kAngle = 5;        // a segment's direction in degrees
+inline constexpr int kX3 = 5, kY3 = 7;  // a prism's third vertex
+inline constexpr int kIndex = 6;        // a glass's refractive index, a ray's index factor
+inline constexpr int kFocalLength = 6;
+inline constexpr int kText = 5;  // a note's text
+// A spherical mirror, in work-area pixels and degrees.
+inline constexpr int kCentreX = 1, kCentreY = 2, kRadius = 3, kFromAngle = 4, kToAngle = 5;
+// The experiment.
+inline constexpr int kOriginX = 1, kOriginY = 2, kScale = 3;
+}  // namespace box
 
 // The one message of a refused value (marked in context "Editing"; a refusal gives
 // it in the interface's language).

@@ -28,20 +28,19 @@ struct ElementFields {
 
 // The dialogs that show a segment's angle raise `error` for one whose ends coincide.
 //
-// Edit1..Edit4 X1, Y1, X2, Y2; Edit5 the angle; Edit6 the index factor.
+// The ends, the angle and the index factor.
 ElementFields Fill(const LightRay& r, const UserFrame& frame, LineAngleError& error);
-// Edit1..Edit4 the two opposite corners; Edit6 the index.
+// The two opposite corners and the index.
 ElementFields Fill(const RectangularGlass& r, const UserFrame& frame, LineAngleError& error);
-// Edit1..Edit4 vertices 1 and 2; Edit5, Edit7 vertex 3; Edit6 the index.
+// The three vertices and the index.
 ElementFields Fill(const Prism& r, const UserFrame& frame, LineAngleError& error);
-// Edit1..Edit4 the lens ends; Edit5 the angle; Edit6 the focal length.
+// The lens ends, the angle and the focal length.
 ElementFields Fill(const Lens& r, const UserFrame& frame, LineAngleError& error);
-// Edit1, Edit2 the centre and Edit3 the radius in pixels; Edit4, Edit5 the start and
-// end angles; Edit6 the focal length.
+// The centre and the radius in pixels, the start and end angles and the focal length.
 ElementFields Fill(const SphericalMirror& r, const UserFrame& frame, LineAngleError& error);
-// Plane mirrors and plain lines: Edit1..Edit4 the ends; Edit5 the angle.
+// Plane mirrors and plain lines: the ends and the angle.
 ElementFields Fill(const PlaneMirror& r, const UserFrame& frame, LineAngleError& error);
-// Edit1, Edit2 the top-left and Edit3, Edit4 the bottom-right corner; Edit5 the text.
+// The top-left and the bottom-right corner and the text.
 ElementFields Fill(const Note& r, const UserFrame& frame, LineAngleError& error);
 
 // The OK checks of each dialog, in the dialog's order. The angle box of rays,

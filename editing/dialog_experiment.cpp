@@ -8,32 +8,32 @@ namespace quarnex {
 
 ExperimentFields Fill(const WorkAreaState& s) {
     ExperimentFields f;
-    f.edits[1] = IntToStr(s.originX);
-    f.edits[2] = IntToStr(s.originY);
-    f.edits[3] = IntToStr(s.scale);
+    f.edits[box::kOriginX] = IntToStr(s.originX);
+    f.edits[box::kOriginY] = IntToStr(s.originY);
+    f.edits[box::kScale] = IntToStr(s.scale);
     f.slowSteps = s.slowSteps;
     f.memo = MemoTextOf(s.description);
     return f;
 }
 
 CheckResult CheckExperiment(const EditTexts& e) {
-    if (CheckResult failure = RunChecks(e, {{1, Rule::kNumber},
-                                            {2, Rule::kNumber},
-                                            {3, Rule::kNumber},
-                                            {1, Rule::kWholeNumber},
-                                            {2, Rule::kWholeNumber},
-                                            {3, Rule::kWholeNumber}}))
+    if (CheckResult failure = RunChecks(e, {{box::kOriginX, Rule::kNumber},
+                                            {box::kOriginY, Rule::kNumber},
+                                            {box::kScale, Rule::kNumber},
+                                            {box::kOriginX, Rule::kWholeNumber},
+                                            {box::kOriginY, Rule::kWholeNumber},
+                                            {box::kScale, Rule::kWholeNumber}}))
         return failure;
-    const int scale = *StrToInt(e[3]);
-    if (scale < kMinScale || scale > kMaxScale) return BadInput(3);
+    const int scale = *StrToInt(e[box::kScale]);
+    if (scale < kMinScale || scale > kMaxScale) return BadInput(box::kScale);
     return std::nullopt;
 }
 
 void Store(const ExperimentFields& f, WorkAreaState& s) {
     s.slowSteps = f.slowSteps;
-    s.originX = *StrToInt(f.edits[1]);
-    s.originY = *StrToInt(f.edits[2]);
-    s.scale = *StrToInt(f.edits[3]);
+    s.originX = *StrToInt(f.edits[box::kOriginX]);
+    s.originY = *StrToInt(f.edits[box::kOriginY]);
+    s.scale = *StrToInt(f.edits[box::kScale]);
     s.description = DescriptionOf(f.memo);
 }
 

@@ -11,7 +11,7 @@
 namespace quarnex {
 
 struct ExperimentFields {
-    EditTexts edits;  // Edit1 originX, Edit2 originY, Edit3 scale, as decimal integers
+    EditTexts edits;  // origin and scale, as decimal integers
     int slowSteps = 0;
     std::string memo;  // UTF-8, lines separated by '\n'
 };

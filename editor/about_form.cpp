@@ -19,24 +19,24 @@ EditorAboutDialog::EditorAboutDialog(QWidget* parent) : QDialog(parent) {
     workArea->setObjectName("workArea");
     workArea->setGeometry(0, 0, kProductPictureWidth, kProductPictureHeight);
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName("Label1");
-    Label1->setGeometry(8, 291, 380, 40);
-    Label1->setWordWrap(true);
+    licenceLabel = new QLabel(this);
+    licenceLabel->setObjectName("licenceLabel");
+    licenceLabel->setGeometry(8, 291, 380, 40);
+    licenceLabel->setWordWrap(true);
 
-    Button1 = new QPushButton(this);
-    Button1->setObjectName("Button1");
-    Button1->setGeometry(396, 298, 84, 28);
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &EditorAboutDialog::Button1Click);
+    okButton = new QPushButton(this);
+    okButton->setObjectName("okButton");
+    okButton->setGeometry(396, 298, 84, 28);
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &EditorAboutDialog::OnOk);
     RetranslateUi();
 }
 
 void EditorAboutDialog::RetranslateUi() {
     setWindowTitle(tr("关于Zorvath光学实验室"));
     workArea->setPixmap(QPixmap::fromImage(ProductPicture()));
-    Label1->setText(LicenceNotice());
-    Button1->setText(tr("确定(&O)"));
+    licenceLabel->setText(LicenceNotice());
+    okButton->setText(tr("确定(&O)"));
 }
 
 void EditorAboutDialog::changeEvent(QEvent* event) {
@@ -44,7 +44,7 @@ void EditorAboutDialog::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
 }
 
-void EditorAboutDialog::Button1Click() {
+void EditorAboutDialog::OnOk() {
     accept();
 }
 

@@ -14,7 +14,7 @@ class EditorAboutDialog : public QDialog {
   public:
     explicit EditorAboutDialog(QWidget* parent = nullptr);
 
-    void Button1Click();  // close
+    void OnOk();  // close
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -24,8 +24,8 @@ class EditorAboutDialog : public QDialog {
     void RetranslateUi();
 
     QLabel* workArea;
-    QLabel* Label1;  // the licence
-    QPushButton* Button1;
+    QLabel* licenceLabel;  // the licence
+    QPushButton* okButton;
 };
 
 }  // namespace quarnex

@@ -15,29 +15,29 @@ PlayerAboutDialog::PlayerAboutDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QString::fromUtf8(product::kApplicationTitle));
     setFixedSize(544, 290);
 
-    Memo1 = new QTextEdit(this);
-    Memo1->setObjectName("Memo1");
-    Memo1->setGeometry(3, 3, 537, 253);
-    Memo1->setReadOnly(true);
-    QPalette blueText = Memo1->palette();
+    aboutText = new QTextEdit(this);
+    aboutText->setObjectName("aboutText");
+    aboutText->setGeometry(3, 3, 537, 253);
+    aboutText->setReadOnly(true);
+    QPalette blueText = aboutText->palette();
     blueText.setColor(QPalette::Text, Qt::blue);
-    Memo1->setPalette(blueText);
+    aboutText->setPalette(blueText);
 
-    Button1 = new QPushButton(this);
-    Button1->setObjectName("Button1");
-    Button1->setGeometry(150, 260, 90, 26);
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &PlayerAboutDialog::Button1Click);
+    okButton = new QPushButton(this);
+    okButton->setObjectName("okButton");
+    okButton->setGeometry(150, 260, 90, 26);
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &PlayerAboutDialog::OnOk);
 
-    Button2 = new QPushButton(this);
-    Button2->setObjectName("Button2");
-    Button2->setGeometry(260, 260, 200, 26);
-    connect(Button2, &QPushButton::clicked, this, &PlayerAboutDialog::Button2Click);
+    downloadButton = new QPushButton(this);
+    downloadButton->setObjectName("downloadButton");
+    downloadButton->setGeometry(260, 260, 200, 26);
+    connect(downloadButton, &QPushButton::clicked, this, &PlayerAboutDialog::OnDownload);
     RetranslateUi();
 }
 
 void PlayerAboutDialog::RetranslateUi() {
-    Memo1->setPlainText(
+    aboutText->setPlainText(
         tr("《Zorvath光学实验室》是为中学物理课设计的光学实验室。老师和学生可以用它搭建任何几何光学"
            "实验：\n"
            "方形玻璃、三角形玻璃（三棱镜）、理想凸透镜、理想凹透镜、凸面镜、凹面镜、平面镜"
@@ -50,8 +50,8 @@ void PlayerAboutDialog::RetranslateUi() {
             .arg(QString::fromUtf8(product::kDevelopersMail),
                  QString::fromUtf8(product::kHomePage)) +
         "\n\n" + LicenceNotice());
-    Button1->setText(tr("确定(&O)"));
-    Button2->setText(tr("下载《Zorvath光学实验室》"));
+    okButton->setText(tr("确定(&O)"));
+    downloadButton->setText(tr("下载《Zorvath光学实验室》"));
 }
 
 void PlayerAboutDialog::changeEvent(QEvent* event) {
@@ -59,11 +59,11 @@ void PlayerAboutDialog::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
 }
 
-void PlayerAboutDialog::Button1Click() {
+void PlayerAboutDialog::OnOk() {
     accept();
 }
 
-void PlayerAboutDialog::Button2Click() {
+void PlayerAboutDialog::OnDownload() {
     emit linkClicked(QUrl(QString::fromUtf8(product::kDownloadPage)));
 }
 

@@ -16,8 +16,8 @@ class PlayerAboutDialog : public QDialog {
   public:
     explicit PlayerAboutDialog(QWidget* parent = nullptr);
 
-    void Button1Click();  // close
-    void Button2Click();  // open the download page
+    void OnOk();        // close
+    void OnDownload();  // open the download page
 
   signals:
     // The main window opens the address, and says so when it cannot.
@@ -29,9 +29,9 @@ class PlayerAboutDialog : public QDialog {
   private:
     void RetranslateUi();
 
-    QTextEdit* Memo1;
-    QPushButton* Button1;
-    QPushButton* Button2;
+    QTextEdit* aboutText;
+    QPushButton* okButton;
+    QPushButton* downloadButton;
 };
 
 }  // namespace quarnex

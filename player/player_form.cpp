@@ -21,7 +21,7 @@ namespace quarnex {
 
 PlayerForm::PlayerForm(QWidget* parent)
     : MainWindow(parent),
-      Form11(new PlayerAboutDialog(this)),
+      aboutDialog(new PlayerAboutDialog(this)),
       widgetDialogs_(std::make_unique<WidgetDialogHost>(this)),
       dialogs_(widgetDialogs_.get()) {
     setWindowFlag(Qt::FramelessWindowHint);
@@ -42,7 +42,7 @@ PlayerForm::PlayerForm(QWidget* parent)
     connect(homePageButton, &QToolButton::clicked, this, &PlayerForm::OnHomePage);
     connect(mailButton, &QToolButton::clicked, this, &PlayerForm::OnMailAuthor);
     connect(hiddenButton, &QToolButton::clicked, this, &PlayerForm::OnHiddenButton);
-    connect(Form11, &PlayerAboutDialog::linkClicked, this,
+    connect(aboutDialog, &PlayerAboutDialog::linkClicked, this,
             [this](const QUrl& address) { OpenLink(*dialogs_, address.toString().toStdString()); });
 
     // The work area sits under the tool bar as it is, without scrolling.
@@ -84,7 +84,7 @@ void PlayerForm::OnHiddenButton() {
 }
 
 void PlayerForm::LiveModeSwitchingOn() {
-    Form11->exec();
+    aboutDialog->exec();
 }
 
 void PlayerForm::OnFirstShow() {
@@ -107,7 +107,7 @@ void PlayerForm::StartUp() {
     ReDraw();
     ReportLineAngleError();
     RunIfLive();
-    Form11->exec();
+    aboutDialog->exec();
     emit startUpFinished(true);
 }
 

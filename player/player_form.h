@@ -46,7 +46,7 @@ class PlayerForm : public MainWindow {
     QToolButton* homePageButton;
     QToolButton* mailButton;
     QToolButton* hiddenButton;
-    PlayerAboutDialog* Form11;
+    PlayerAboutDialog* aboutDialog;
     std::unique_ptr<DialogHost> widgetDialogs_;
     DialogHost* dialogs_;
 };

@@ -93,10 +93,10 @@ QJsonObject StatusBarOf(const quarnex::PlayerForm& form) {
 QJsonObject AboutOf(const quarnex::PlayerForm& form) {
     const auto* about = form.findChild<quarnex::PlayerAboutDialog*>();
     QJsonObject buttons;
-    for (const char* name : {"Button1", "Button2"})
+    for (const char* name : {"okButton", "downloadButton"})
         buttons.insert(name, WithoutMnemonic(about->findChild<QPushButton*>(name)->text()));
     return QJsonObject{{"caption", about->windowTitle()},
-                       {"text", about->findChild<QTextEdit*>("Memo1")->toPlainText()},
+                       {"text", about->findChild<QTextEdit*>("aboutText")->toPlainText()},
                        {"buttons", buttons}};
 }
 
@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
         {"links",
          QJsonObject{{"homePageButton", QString::fromUtf8(product::kHomePage)},
                      {"mailButton", "mailto:" + QString::fromUtf8(product::kDevelopersMail)},
-                     {"Button2", QString::fromUtf8(product::kDownloadPage)}}},
+                     {"downloadButton", QString::fromUtf8(product::kDownloadPage)}}},
         {"languageSwitch", quarnex::web::LanguageSwitch()},
         {"texts", QJsonObject{{"zh", chinese}, {"en", english}}},
         // The Chinese texts are the sources': the core shows them as written.

@@ -38,8 +38,9 @@
 namespace quarnex {
 namespace {
 
+// Box n (see box:: in dialog_checks.h) of a property dialog.
 QLineEdit* Edit(QWidget* dialog, int n) {
-    return dialog->findChild<QLineEdit*>(QString("Edit%1").arg(n));
+    return qobject_cast<PropertyForm*>(dialog)->Box(n);
 }
 
 void Type(QWidget* dialog, int n, const QString& text) {
@@ -54,8 +55,8 @@ void Click(QWidget* dialog, const char* name) {
     QTest::mouseClick(control, Qt::LeftButton);
 }
 
-QScrollBar* Bar(QWidget* dialog, int n) {
-    return dialog->findChild<QScrollBar*>(QString("ScrollBar%1").arg(n));
+QScrollBar* Bar(QWidget* dialog, const char* name) {
+    return dialog->findChild<QScrollBar*>(name);
 }
 
 QColor TextColor(QWidget* dialog, const char* label) {
@@ -64,7 +65,7 @@ QColor TextColor(QWidget* dialog, const char* label) {
 
 // The colour swatch beside "颜色:" as it is drawn: its middle, and its frame.
 QImage SwatchImage(QWidget* dialog) {
-    auto* swatch = dialog->findChild<QWidget*>("Shape1");
+    auto* swatch = dialog->findChild<QWidget*>("colourSwatch");
     if (!swatch) {
         ADD_FAILURE() << "no colour swatch";
         return QImage();
@@ -132,10 +133,10 @@ TEST_F(DialogsWindowTest, RayEditedThroughItsDialog) {
         EXPECT_EQ(Edit(d, 4)->text(), "100");
         EXPECT_EQ(Edit(d, 5)->text(), "0");
         EXPECT_FALSE(Edit(d, 5)->isReadOnly());
-        EXPECT_EQ(Bar(d, 1)->value(), 255);
+        EXPECT_EQ(Bar(d, "redBar")->value(), 255);
         Type(d, 3, "-100");
         Type(d, 6, "1.5");
-        Click(d, "Button1");
+        Click(d, "okButton");
     });
     const LightRay& ray = state().lightRays.item[0];
     EXPECT_EQ(ray.x2, 300);
@@ -151,12 +152,12 @@ TEST_F(DialogsWindowTest, CancelAfterMovingTheBarsKeepsTheColour) {
     Select(kLightRay);
     state().dragMode = 2;
     Properties([](PropertyForm* d) {
-        Bar(d, 2)->setValue(200);
-        Bar(d, 3)->setValue(17);
+        Bar(d, "greenBar")->setValue(200);
+        Bar(d, "blueBar")->setValue(17);
         // The swatch follows the bars.
         EXPECT_EQ(SwatchColor(d), QColor(255, 200, 17));
         Type(d, 1, "0");
-        Click(d, "Button2");
+        Click(d, "cancelButton");
     });
     const LightRay& ray = state().lightRays.item[0];
     EXPECT_EQ(std::make_tuple(ray.red, ray.green, ray.blue), std::make_tuple(255, 0, 0));
@@ -168,19 +169,19 @@ TEST_F(DialogsWindowTest, CancelAfterMovingTheBarsKeepsTheColour) {
 TEST_F(DialogsWindowTest, ColourChosenByClickingTheColourLabelOrSwatch) {
     Select(kLightRay);
     Properties([](PropertyForm* d) {
-        for (auto [clicked, chosen] :
-             {std::pair{"Label5", QColor(10, 20, 30)}, std::pair{"Shape1", QColor(40, 50, 60)}}) {
+        for (auto [clicked, chosen] : {std::pair{"colourLabel", QColor(10, 20, 30)},
+                                       std::pair{"colourSwatch", QColor(40, 50, 60)}}) {
             WhenShown<QColorDialog>([chosen](QColorDialog* chooser) {
                 chooser->setCurrentColor(chosen);
                 chooser->accept();
             });
             Click(d, clicked);
-            EXPECT_EQ(Bar(d, 1)->value(), chosen.red()) << clicked;
-            EXPECT_EQ(Bar(d, 2)->value(), chosen.green()) << clicked;
-            EXPECT_EQ(Bar(d, 3)->value(), chosen.blue()) << clicked;
+            EXPECT_EQ(Bar(d, "redBar")->value(), chosen.red()) << clicked;
+            EXPECT_EQ(Bar(d, "greenBar")->value(), chosen.green()) << clicked;
+            EXPECT_EQ(Bar(d, "blueBar")->value(), chosen.blue()) << clicked;
             EXPECT_EQ(SwatchColor(d), chosen) << clicked;
         }
-        Click(d, "Button1");
+        Click(d, "okButton");
     });
     const LightRay& ray = state().lightRays.item[0];
     EXPECT_EQ(std::make_tuple(ray.red, ray.green, ray.blue), std::make_tuple(40, 50, 60));
@@ -197,12 +198,12 @@ TEST_F(DialogsWindowTest, ColourCaptionInTextColourWithSwatchInElementColour) {
         ray.red = colour.red(), ray.green = colour.green(), ray.blue = colour.blue();
         Properties([colour](PropertyForm* d) {
             const QColor text = d->palette().color(QPalette::WindowText);
-            EXPECT_EQ(TextColor(d, "Label5"), text) << colour.name().toStdString();
+            EXPECT_EQ(TextColor(d, "colourLabel"), text) << colour.name().toStdString();
             const QImage swatch = SwatchImage(d);
             EXPECT_EQ(swatch.pixelColor(swatch.rect().center()), colour)
                 << colour.name().toStdString();
             EXPECT_EQ(swatch.pixelColor(0, 0), text) << colour.name().toStdString();
-            Click(d, "Button2");
+            Click(d, "cancelButton");
         });
     }
 }
@@ -223,7 +224,7 @@ TEST_F(DialogsWindowTest, AngleIsShownWholeCanBeCopiedAndTyped) {
         QTest::keyClick(angle, Qt::Key_C, Qt::ControlModifier);
         QTest::keyClicks(angle, "180");
         EXPECT_EQ(angle->text(), "180");
-        Click(d, "Button1");
+        Click(d, "okButton");
     });
     EXPECT_EQ(QApplication::clipboard()->text(), "270.000000683245");
     const LightRay& ray = state().lightRays.item[0];
@@ -241,12 +242,12 @@ TEST_F(DialogsWindowTest, RefusedEntryKeepsTheDialogOpenOnTheBox) {
             message = box->text();
             box->accept();
         });
-        Click(d, "Button1");
+        Click(d, "okButton");
         EXPECT_EQ(message, "你输入的数据有误");
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(d->focusWidget(), Edit(d, 6));
         EXPECT_EQ(Edit(d, 6)->text(), "0.99");
-        Click(d, "Button2");
+        Click(d, "cancelButton");
     });
     EXPECT_EQ(state().lightRays.item[0].nFactor, 1);
 }
@@ -277,7 +278,7 @@ TEST_P(DialogsDispatchTest, SelectedKindOpensItsDialogWithItsCaption) {
     QString caption;
     Properties([&](PropertyForm* d) {
         caption = d->windowTitle();
-        Click(d, "Button2");
+        Click(d, "cancelButton");
     });
     EXPECT_EQ(caption, GetParam().caption);
 }
@@ -311,11 +312,11 @@ TEST_F(DialogsWindowTest, MirrorColourBarsWorkLikeTheOthers) {
     Select(kConvexMirror);
     Properties([](PropertyForm* d) {
         EXPECT_EQ(Edit(d, 1)->text(), "400");
-        Bar(d, 3)->setValue(128);
+        Bar(d, "blueBar")->setValue(128);
         EXPECT_EQ(SwatchColor(d), QColor(0, 255, 128));
         Type(d, 4, "-60");
         Type(d, 5, "60");
-        Click(d, "Button1");
+        Click(d, "okButton");
     });
     const SphericalMirror& m = state().convexMirrors.item[0];
     EXPECT_EQ(std::make_tuple(m.red, m.green, m.blue), std::make_tuple(0, 255, 128));
@@ -337,11 +338,11 @@ class AnnotationDialogTest : public DialogsWindowTest {
 TEST_F(AnnotationDialogTest, BoxIsTheTextExtentInItsFont) {
     Properties([](PropertyForm* d) {
         EXPECT_EQ(Edit(d, 5)->text(), "A");
-        EXPECT_EQ(TextColor(d, "Label7"), QColor(0, 255, 0));
+        EXPECT_EQ(TextColor(d, "fontSample"), QColor(0, 255, 0));
         Type(d, 1, "-250");
         Type(d, 2, "150");
         Type(d, 5, "Wide text");
-        Click(d, "Button1");
+        Click(d, "okButton");
     });
     const Note& note = state().notes.item[0];
     EXPECT_EQ(note.label, "Wide text");
@@ -380,15 +381,15 @@ TEST_F(AnnotationDialogTest, EmptyTextAndFractionalCornerAreRefused) {
         };
         Edit(d, 5)->clear();
         recordMessage();
-        Click(d, "Button1");
+        Click(d, "okButton");
         Type(d, 5, "B");
         Type(d, 1, "12.5");
         recordMessage();
-        Click(d, "Button1");
+        Click(d, "okButton");
         EXPECT_EQ(messages,
                   QStringList({"你输入的数据有误", "'12.5' is not a valid integer value"}));
         EXPECT_TRUE(d->isVisible());
-        Click(d, "Button2");
+        Click(d, "cancelButton");
     });
     EXPECT_EQ(state().notes.item[0].label, "A");
 }
@@ -400,7 +401,7 @@ TEST_F(AnnotationDialogTest, PastedLineBreaksBecomeSpaces) {
         QApplication::clipboard()->setText(QString("第一行\r\n第二行") + QChar(0) + "\n");
         Edit(d, 5)->selectAll();
         Edit(d, 5)->paste();
-        Click(d, "Button1");
+        Click(d, "okButton");
     });
     EXPECT_EQ(state().notes.item[0].label, Utf8ToLocal("第一行 第二行 "));
 }
@@ -413,12 +414,12 @@ TEST_F(DialogsWindowTest, ExperimentDialogTakesOriginScalePaceAndDescription) {
         EXPECT_EQ(Edit(d, 3)->text(), "1");
         Type(d, 3, "250");
         // The pace the window set when it was first shown.
-        EXPECT_EQ(Bar(d, 1)->value(), 100);
+        EXPECT_EQ(Bar(d, "paceBar")->value(), 100);
         Type(d, 1, "0");
         Type(d, 2, "0");
-        Bar(d, 1)->triggerAction(QAbstractSlider::SliderToMaximum);
-        d->findChild<QPlainTextEdit*>("Memo1")->setPlainText("第一行\n第二行");
-        Click(d, "Button1");
+        Bar(d, "paceBar")->triggerAction(QAbstractSlider::SliderToMaximum);
+        d->findChild<QPlainTextEdit*>("descriptionBox")->setPlainText("第一行\n第二行");
+        Click(d, "okButton");
     });
     EXPECT_EQ(std::make_tuple(state().originX, state().originY), std::make_tuple(0, 0));
     EXPECT_EQ(state().scale, 250);
@@ -428,11 +429,11 @@ TEST_F(DialogsWindowTest, ExperimentDialogTakesOriginScalePaceAndDescription) {
     EXPECT_EQ(Pixel(300, 0), QColor(Qt::white));
 
     Properties([](PropertyForm* d) {
-        EXPECT_EQ(d->findChild<QPlainTextEdit*>("Memo1")->toPlainText(), "第一行\n第二行");
+        EXPECT_EQ(d->findChild<QPlainTextEdit*>("descriptionBox")->toPlainText(), "第一行\n第二行");
         EXPECT_EQ(Edit(d, 3)->text(), "250");
-        EXPECT_EQ(Bar(d, 1)->value(), 1000);
-        Bar(d, 1)->triggerAction(QAbstractSlider::SliderToMinimum);
-        Click(d, "Button1");
+        EXPECT_EQ(Bar(d, "paceBar")->value(), 1000);
+        Bar(d, "paceBar")->triggerAction(QAbstractSlider::SliderToMinimum);
+        Click(d, "okButton");
     });
     EXPECT_EQ(state().slowSteps, 0);
     EXPECT_EQ(state().description, Utf8ToLocal("第一行\r\n第二行"));
@@ -444,17 +445,17 @@ TEST_F(DialogsWindowTest, RefusedExperimentOkChangesNothing) {
     Properties([](PropertyForm* d) {
         Type(d, 1, "5");
         Type(d, 2, "12.5");
-        Bar(d, 1)->setValue(700);
+        Bar(d, "paceBar")->setValue(700);
         QString message;
         WhenShown<QMessageBox>([&](QMessageBox* box) {
             message = box->text();
             box->accept();
         });
-        Click(d, "Button1");
+        Click(d, "okButton");
         EXPECT_EQ(message, "'12.5' is not a valid integer value");
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(d->focusWidget(), Edit(d, 2));
-        Click(d, "Button2");
+        Click(d, "cancelButton");
     });
     EXPECT_EQ(std::make_tuple(state().originX, state().originY), std::make_tuple(400, 300));
     EXPECT_EQ(state().slowSteps, 100);
@@ -486,7 +487,7 @@ TEST_P(DialogLayoutTest, NumberBoxesHoldWholeNumbersAndNothingOverlaps) {
         const bool takesNumbers =
             std::find(elementForms.begin(), elementForms.end(), form) != elementForms.end();
         for (int n = 1; takesNumbers && n <= 7; ++n) {
-            QLineEdit* box = form->Edit(n);
+            QLineEdit* box = form->Box(n);
             if (!box) continue;
             for (const QString& text : widest) {
                 box->setText(text);
@@ -547,7 +548,7 @@ struct DialogTexts {
 
 DialogTexts TextsOf(const PropertyForm* form) {
     return {form->windowTitle().toStdString(), LabelTexts(form),
-            form->Button1->text().toStdString(), form->Button2->text().toStdString()};
+            form->okButton->text().toStdString(), form->cancelButton->text().toStdString()};
 }
 
 bool operator==(const DialogTexts& a, const DialogTexts& b) {
@@ -635,7 +636,7 @@ TEST(DialogTextsTest, AnOpenDialogFollowsALanguageChangeBothWays) {
         const DialogTexts chinese = TextsOf(form);
         {
             const InterfaceLanguageScope english(InterfaceLanguage::kEnglish);
-            EXPECT_EQ(form->Button1->text(), "&OK");
+            EXPECT_EQ(form->okButton->text(), "&OK");
             EXPECT_EQ(LabelTexts(form)[7], "Angle:");
             // The English captions are wider: the boxes after them have moved along.
             EXPECT_NE(LayoutOf(form), chineseLayout);

@@ -164,10 +164,10 @@ TEST_F(CreateWindowTest, RayAngleInThePanel) {
 TEST_F(CreateWindowTest, AnnotationAsksForItsText) {
     ClickButton("noteTool");
     WhenShown<NoteDialog>([](NoteDialog* d) {
-        EXPECT_EQ(d->Edit(1)->text(), "-200");  // the press, in user coordinates
-        EXPECT_EQ(d->Edit(2)->text(), "200");
-        d->Edit(5)->setText("焦点");
-        QTest::mouseClick(d->Button1, Qt::LeftButton);
+        EXPECT_EQ(d->Box(1)->text(), "-200");  // the press, in user coordinates
+        EXPECT_EQ(d->Box(2)->text(), "200");
+        d->Box(5)->setText("焦点");
+        QTest::mouseClick(d->okButton, Qt::LeftButton);
     });
     Press(200, 100);
     Release(200, 100);
@@ -181,7 +181,8 @@ TEST_F(CreateWindowTest, AnnotationAsksForItsText) {
     EXPECT_EQ(state().selKind, kNote);
 
     ClickButton("noteTool");
-    WhenShown<NoteDialog>([](NoteDialog* d) { QTest::mouseClick(d->Button2, Qt::LeftButton); });
+    WhenShown<NoteDialog>(
+        [](NoteDialog* d) { QTest::mouseClick(d->cancelButton, Qt::LeftButton); });
     Press(300, 400);
     Release(300, 400);
     EXPECT_EQ(Count(kNote), 1);

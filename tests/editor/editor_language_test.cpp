@@ -148,12 +148,12 @@ class EditorLanguageTest : public EditorWindowTest {
         const TextCase aboutCaption{"", "关于Zorvath光学实验室", "About Zorvath Optics Lab"};
         EXPECT_EQ(about->windowTitle().toStdString(), InLanguage(aboutCaption, language));
         const TextCase ok{"", "确定(&O)", "&OK"};
-        EXPECT_EQ(about->findChild<QPushButton*>("Button1")->text().toStdString(),
+        EXPECT_EQ(about->findChild<QPushButton*>("okButton")->text().toStdString(),
                   InLanguage(ok, language));
         const TextCase licence{
             "", "自由软件，按 GNU 通用公共许可证 (GPL) 第 3 版或更高版本发布",
             "Free software under the GNU General Public License (GPL), version 3 or later"};
-        EXPECT_EQ(about->findChild<QLabel*>("Label1")->text().toStdString(),
+        EXPECT_EQ(about->findChild<QLabel*>("licenceLabel")->text().toStdString(),
                   InLanguage(licence, language));
         const auto* help = window.findChild<HelpWindow*>();
         const TextCase helpCaption{"", "Zorvath光学实验室 帮助", "Zorvath Optics Lab Help"};

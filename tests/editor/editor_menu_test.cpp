@@ -293,7 +293,7 @@ TEST_F(EditorMenuTest, AboutWindowShowsThePictureAndClosesWithItsButton) {
         EXPECT_EQ(about->size(), QSize(488, 334));
         auto* picture = about->findChild<QLabel*>("workArea");
         EXPECT_EQ(picture->pixmap().size(), QSize(481, 289));
-        auto* ok = about->findChild<QPushButton*>("Button1");
+        auto* ok = about->findChild<QPushButton*>("okButton");
         EXPECT_EQ(ok->text(), "确定(&O)");
         QTest::mouseClick(ok, Qt::LeftButton);
     });

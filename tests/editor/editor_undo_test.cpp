@@ -93,13 +93,13 @@ TEST_F(EditorUndoTest, PasteAndTheExperimentDialogAreSteps) {
 
     state().selKind = kNone;
     WhenShown<ExperimentDialog>([](ExperimentDialog* d) {
-        d->findChild<QPlainTextEdit*>("Memo1")->setPlainText("lenses");
-        QTest::mouseClick(d->findChild<QWidget*>("Button1"), Qt::LeftButton);
+        d->findChild<QPlainTextEdit*>("descriptionBox")->setPlainText("lenses");
+        QTest::mouseClick(d->findChild<QWidget*>("okButton"), Qt::LeftButton);
     });
     form_->PropertiesCommand();
     ASSERT_EQ(state().description, "lenses");
     WhenShown<ExperimentDialog>([](ExperimentDialog* d) {
-        QTest::mouseClick(d->findChild<QWidget*>("Button1"), Qt::LeftButton);
+        QTest::mouseClick(d->findChild<QWidget*>("okButton"), Qt::LeftButton);
     });
     form_->PropertiesCommand();
 

@@ -65,7 +65,7 @@ class LightAfterChangesTest : public EditorWindowTest {
     // The properties command with the dialog confirmed at once.
     void ConfirmedProperties() {
         WhenShown<PropertyForm>([](PropertyForm* d) {
-            QTest::mouseClick(d->findChild<QWidget*>("Button1"), Qt::LeftButton);
+            QTest::mouseClick(d->findChild<QWidget*>("okButton"), Qt::LeftButton);
         });
         form_->PropertiesCommand();
     }

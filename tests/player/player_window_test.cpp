@@ -118,7 +118,8 @@ TEST_F(PlayerWindowTest, SwitchingLiveModeOnShowsTheAboutWindowThenReleasesSlowR
 TEST_F(PlayerWindowTest, LinksOpenTheProductAddressesOrSayTheyCannot) {
     ScriptedDialogs host;
     form_->SetDialogHost(&host);
-    auto* download = form_->findChild<PlayerAboutDialog*>()->findChild<QPushButton*>("Button2");
+    auto* download =
+        form_->findChild<PlayerAboutDialog*>()->findChild<QPushButton*>("downloadButton");
     const std::vector<std::string> addresses{product::kHomePage,
                                              std::string("mailto:") + product::kDevelopersMail,
                                              product::kDownloadPage};
@@ -151,12 +152,12 @@ PlayerTexts TextsOf(PlayerForm& form) {
     texts.caption = form.windowTitle().toStdString();
     texts.credit = form.findChild<QLabel*>("noticePanel")->text().toStdString();
     const auto* about = form.findChild<PlayerAboutDialog*>();
-    for (const char* name : {"Button1", "Button2"})
+    for (const char* name : {"okButton", "downloadButton"})
         texts.about.push_back(about->findChild<QPushButton*>(name)->text().toStdString());
     texts.about.push_back(
-        about->findChild<QTextEdit*>("Memo1")->toPlainText().left(14).toStdString());
+        about->findChild<QTextEdit*>("aboutText")->toPlainText().left(14).toStdString());
     texts.about.push_back(
-        about->findChild<QTextEdit*>("Memo1")->toPlainText().section('\n', -1).toStdString());
+        about->findChild<QTextEdit*>("aboutText")->toPlainText().section('\n', -1).toStdString());
     return texts;
 }
 

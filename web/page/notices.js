@@ -79,8 +79,8 @@ quarnex.notices = (() => {
     about = newBox("about", "about.caption", true);
     newBody(about, "about.text");
     newButtons(about, [
-      ["Button1", "about.buttons.Button1", () => about.remove()],
-      ["Button2", "about.buttons.Button2", () => openLink("Button2")],
+      ["okButton", "about.buttons.okButton", () => about.remove()],
+      ["downloadButton", "about.buttons.downloadButton", () => openLink("downloadButton")],
     ]);
   }
 

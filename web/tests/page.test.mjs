@@ -369,7 +369,7 @@ for (const storageRefused of [false, true]) {
       await page.bringToFront();
 
       // The about notice, closed, comes back in the language chosen since.
-      await page.click(".notice.about button[name=Button1]");
+      await page.click(".notice.about button[name=okButton]");
       await choose(page, "zh");
       await page.click("#liveModeButton");
       await page.click("#liveModeButton");
