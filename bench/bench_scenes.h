@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "model/form_state.h"
+#include "model/work_area_state.h"
 
 namespace quarnex {
 

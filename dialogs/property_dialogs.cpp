@@ -3,9 +3,9 @@
 
 #include <QWidget>
 
-#include "dialogs/element_forms.h"
-#include "dialogs/sy_form.h"
-#include "dialogs/text_form.h"
+#include "dialogs/element_dialogs.h"
+#include "dialogs/experiment_dialog.h"
+#include "dialogs/note_dialog.h"
 
 namespace quarnex {
 

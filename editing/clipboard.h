@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/line_angle_error.h"
-#include "model/form_state.h"
+#include "model/work_area_state.h"
 #include "platform/canvas.h"
 
 namespace quarnex {

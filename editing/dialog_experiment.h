@@ -6,7 +6,7 @@
 #include <string>
 
 #include "editing/dialog_checks.h"
-#include "model/form_state.h"
+#include "model/work_area_state.h"
 
 namespace quarnex {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "editing/work_area_latches.h"
-#include "model/form_state.h"
+#include "model/work_area_state.h"
 
 namespace quarnex {
 

@@ -2,7 +2,7 @@
 // Which handle of the selected element a press takes hold of.
 #pragma once
 
-#include "model/form_state.h"
+#include "model/work_area_state.h"
 
 namespace quarnex {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "model/form_state.h"
+#include "model/work_area_state.h"
 
 namespace quarnex {
 

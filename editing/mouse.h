@@ -9,7 +9,7 @@
 #include <string>
 
 #include "editing/work_area_latches.h"
-#include "model/form_state.h"
+#include "model/work_area_state.h"
 #include "platform/canvas.h"
 
 namespace quarnex {

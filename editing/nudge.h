@@ -3,7 +3,7 @@
 // with Shift ten.
 #pragma once
 
-#include "model/form_state.h"
+#include "model/work_area_state.h"
 
 namespace quarnex {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/geometry_records.h"
-#include "model/form_state.h"
+#include "model/work_area_state.h"
 
 namespace quarnex {
 

@@ -3,7 +3,7 @@
 // chosen.
 #pragma once
 
-#include "model/form_state.h"
+#include "model/work_area_state.h"
 
 namespace quarnex {
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <variant>
 
-#include "model/form_state.h"
+#include "model/work_area_state.h"
 
 namespace quarnex {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/line_angle_error.h"
-#include "model/form_state.h"
+#include "model/work_area_state.h"
 #include "platform/interface_text.h"
 
 namespace quarnex {

@@ -16,7 +16,7 @@
 #include "engine/run_control.h"
 #include "engine/run_tables.h"
 #include "model/experiment_file.h"
-#include "model/form_state.h"
+#include "model/work_area_state.h"
 #include "platform/canvas.h"
 
 namespace quarnex {

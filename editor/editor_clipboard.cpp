@@ -7,24 +7,24 @@
 
 #include "editing/clipboard.h"
 #include "editing/status_texts.h"
-#include "editor/editor_form.h"
+#include "editor/editor_window.h"
 #include "editor/popup_menu.h"
 #include "mainwindow/work_area.h"
 #include "platform/interface_text.h"
 
 namespace quarnex {
 
-void EditorForm::BindClipboard() {
-    connect(copyButton, &QToolButton::clicked, this, &EditorForm::OnCopy);
-    connect(pasteButton, &QToolButton::clicked, this, &EditorForm::OnPaste);
-    connect(deleteButton, &QToolButton::clicked, this, &EditorForm::OnDelete);
-    connect(workAreaMenu->copyEntry, &QAction::triggered, this, &EditorForm::OnCopy);
-    connect(workAreaMenu->pasteEntry, &QAction::triggered, this, &EditorForm::OnPaste);
-    connect(workAreaMenu->deleteEntry, &QAction::triggered, this, &EditorForm::OnDelete);
+void EditorWindow::BindClipboard() {
+    connect(copyButton, &QToolButton::clicked, this, &EditorWindow::OnCopy);
+    connect(pasteButton, &QToolButton::clicked, this, &EditorWindow::OnPaste);
+    connect(deleteButton, &QToolButton::clicked, this, &EditorWindow::OnDelete);
+    connect(workAreaMenu->copyEntry, &QAction::triggered, this, &EditorWindow::OnCopy);
+    connect(workAreaMenu->pasteEntry, &QAction::triggered, this, &EditorWindow::OnPaste);
+    connect(workAreaMenu->deleteEntry, &QAction::triggered, this, &EditorWindow::OnDelete);
 
     // The keys belong to the window, so they work whichever bar or menu is shown.
     auto keys = [this](const char* name, const QList<QKeySequence>& shortcuts,
-                       void (EditorForm::*command)()) {
+                       void (EditorWindow::*command)()) {
         auto* action = new QAction(this);
         action->setObjectName(name);
         action->setShortcuts(shortcuts);
@@ -32,18 +32,18 @@ void EditorForm::BindClipboard() {
         addAction(action);
         return action;
     };
-    copyAction = keys("copyAction", {QKeySequence(Qt::CTRL | Qt::Key_C)}, &EditorForm::OnCopy);
-    pasteAction = keys("pasteAction", {QKeySequence(Qt::CTRL | Qt::Key_V)}, &EditorForm::OnPaste);
+    copyAction = keys("copyAction", {QKeySequence(Qt::CTRL | Qt::Key_C)}, &EditorWindow::OnCopy);
+    pasteAction = keys("pasteAction", {QKeySequence(Qt::CTRL | Qt::Key_V)}, &EditorWindow::OnPaste);
     deleteAction = keys("deleteAction",
                         {QKeySequence(Qt::CTRL | Qt::Key_Delete), QKeySequence(Qt::Key_Delete)},
-                        &EditorForm::OnDelete);
+                        &EditorWindow::OnDelete);
 }
 
-void EditorForm::OnCopy() {
+void EditorWindow::OnCopy() {
     CopySelection(*st_);
 }
 
-void EditorForm::OnPaste() {
+void EditorWindow::OnPaste() {
     switch (PasteAtPointer(*st_, *canvas_, latches_.lineAngle)) {
         case PasteResult::kPasted:
             StopWaitingRun();
@@ -58,7 +58,7 @@ void EditorForm::OnPaste() {
     }
 }
 
-void EditorForm::OnDelete() {
+void EditorWindow::OnDelete() {
     if (!DeleteSelection(*st_, *canvas_, latches_.lineAngle)) return;
     StopWaitingRun();
     workArea->update();

@@ -7,7 +7,7 @@
 #include <QUrl>
 #include <optional>
 
-#include "editor/editor_form.h"
+#include "editor/editor_window.h"
 #include "editor/file_names.h"
 
 namespace quarnex {
@@ -25,11 +25,11 @@ std::optional<std::string> DroppedExperiment(const QMimeData* data) {
 
 }  // namespace
 
-void EditorForm::dragEnterEvent(QDragEnterEvent* event) {
+void EditorWindow::dragEnterEvent(QDragEnterEvent* event) {
     if (DroppedExperiment(event->mimeData())) event->acceptProposedAction();
 }
 
-void EditorForm::dropEvent(QDropEvent* event) {
+void EditorWindow::dropEvent(QDropEvent* event) {
     const std::optional<std::string> path = DroppedExperiment(event->mimeData());
     if (!path) return;
     event->acceptProposedAction();

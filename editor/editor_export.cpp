@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "editor/editor_form.h"
+#include "editor/editor_window.h"
 #include "editor/main_menu.h"
 #include "platform/dialog_host.h"
 #include "platform/files.h"
@@ -16,17 +16,17 @@ namespace quarnex {
 namespace {
 
 constexpr char kPictureFormats[] =
-    QT_TRANSLATE_NOOP("quarnex::EditorForm", "图片只能导出为 PNG 或 SVG 文件");
+    QT_TRANSLATE_NOOP("quarnex::EditorWindow", "图片只能导出为 PNG 或 SVG 文件");
 
 }  // namespace
 
-bool EditorForm::LightShown() {
+bool EditorWindow::LightShown() {
     auto scene = std::make_unique<WorkAreaState>(*st_);
     LineAngleError ignored;
     return WorkAreaImage(*scene, false, {}, ignored) != bitmap_;
 }
 
-void EditorForm::OnExportPicture() {
+void EditorWindow::OnExportPicture() {
     const FileDialogSpec exportDialog{"ExportDialog1",
                                       tr("PNG 图片|*.png|SVG 图片|*.svg").toStdString(), "png",
                                       tr("导出图片").toStdString()};

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QToolButton>
 
-#include "editor/editor_form.h"
+#include "editor/editor_window.h"
 #include "editor/file_names.h"
 #include "editor/generate_executable.h"
 #include "editor/generate_page.h"
@@ -19,10 +19,10 @@
 namespace quarnex {
 namespace {
 
-constexpr char kSaveQuestion[] = QT_TRANSLATE_NOOP("quarnex::EditorForm", "要保存当前实验吗?");
+constexpr char kSaveQuestion[] = QT_TRANSLATE_NOOP("quarnex::EditorWindow", "要保存当前实验吗?");
 constexpr char kOverwriteQuestion[] =
-    QT_TRANSLATE_NOOP("quarnex::EditorForm", "此文件已存在,是否覆盖?");
-constexpr char kSaveFirst[] = QT_TRANSLATE_NOOP("quarnex::EditorForm", "请先保存实验");
+    QT_TRANSLATE_NOOP("quarnex::EditorWindow", "此文件已存在,是否覆盖?");
+constexpr char kSaveFirst[] = QT_TRANSLATE_NOOP("quarnex::EditorWindow", "请先保存实验");
 constexpr char kExperimentFilter[] = "Quarnex Optics Lab|*.qvr";
 
 // The grey of the crosshair that New leaves for picking the origin.
@@ -30,8 +30,8 @@ constexpr Color kCrosshairGrey = 150 + 150 * 256 + 150 * 65536;
 
 const FileDialogSpec kOpenDialog{"openDialog", kExperimentFilter, "", ""};
 const FileDialogSpec kSaveAsDialog{"saveAsDialog", kExperimentFilter, "", ""};
-constexpr char kGenerateExecutable[] = QT_TRANSLATE_NOOP("quarnex::EditorForm", "生成可执行文件");
-constexpr char kGeneratePage[] = QT_TRANSLATE_NOOP("quarnex::EditorForm", "生成网页");
+constexpr char kGenerateExecutable[] = QT_TRANSLATE_NOOP("quarnex::EditorWindow", "生成可执行文件");
+constexpr char kGeneratePage[] = QT_TRANSLATE_NOOP("quarnex::EditorWindow", "生成网页");
 
 bool Exists(const std::string& path) {
     return QFile::exists(QFile::decodeName(path.c_str()));
@@ -44,12 +44,12 @@ std::string ProgramDir() {
 
 }  // namespace
 
-bool EditorForm::MayWrite(const std::string& path) {
+bool EditorWindow::MayWrite(const std::string& path) {
     return !Exists(path) || dialogs_->Ask(tr(kOverwriteQuestion).toStdString(),
                                           QuestionButtons::kOkCancel) == Answer::kOk;
 }
 
-bool EditorForm::SaveQuestionAllows(bool worthSaving) {
+bool EditorWindow::SaveQuestionAllows(bool worthSaving) {
     if (!worthSaving) return true;
     switch (dialogs_->Ask(tr(kSaveQuestion).toStdString(), QuestionButtons::kYesNoCancel)) {
         case Answer::kYes: return Save();
@@ -58,7 +58,7 @@ bool EditorForm::SaveQuestionAllows(bool worthSaving) {
     }
 }
 
-void EditorForm::OnNew() {
+void EditorWindow::OnNew() {
     if (!SaveQuestionAllows(WorthSavingBeforeReplacing(*st_))) return;
     StopWaitingRun();
     ClearNotice();
@@ -79,17 +79,17 @@ void EditorForm::OnNew() {
     ShowRunModes();
 }
 
-void EditorForm::OnOpen() {
+void EditorWindow::OnOpen() {
     if (!SaveQuestionAllows(WorthSavingBeforeReplacing(*st_))) return;
     if (const auto chosen = dialogs_->OpenFile(kOpenDialog)) OpenFile(*chosen);
 }
 
-void EditorForm::OpenAfterSaveQuestion(const std::string& path) {
+void EditorWindow::OpenAfterSaveQuestion(const std::string& path) {
     if (!SaveQuestionAllows(WorthSavingBeforeReplacing(*st_))) return;
     OpenFile(path);
 }
 
-void EditorForm::OpenFile(const std::string& fileName) {
+void EditorWindow::OpenFile(const std::string& fileName) {
     // A file that is refused leaves the experiment as it was.
     const LoadOutcome outcome = session_->Open([&fileName](WorkAreaState& read) {
         LoadOutcome loaded = LoadExperiment(read, fileName);
@@ -104,20 +104,20 @@ void EditorForm::OpenFile(const std::string& fileName) {
     RememberFile(fileName);
 }
 
-void EditorForm::OnSave() {
+void EditorWindow::OnSave() {
     Save();
 }
 
-bool EditorForm::Save() {
+bool EditorWindow::Save() {
     if (st_->fileName.empty()) return SaveAs();
     return WriteFile();
 }
 
-void EditorForm::OnSaveAs() {
+void EditorWindow::OnSaveAs() {
     SaveAs();
 }
 
-bool EditorForm::SaveAs() {
+bool EditorWindow::SaveAs() {
     const auto chosen = dialogs_->SaveFile(kSaveAsDialog);
     if (!chosen) return false;
     st_->fileName = WithExperimentSuffix(*chosen);
@@ -130,7 +130,7 @@ bool EditorForm::SaveAs() {
     return WriteFile();
 }
 
-bool EditorForm::WriteFile() {
+bool EditorWindow::WriteFile() {
     const SaveOutcome outcome = SaveExperiment(*st_, st_->fileName);
     if (!outcome.ok) {
         dialogs_->Message(outcome.message);
@@ -142,15 +142,15 @@ bool EditorForm::WriteFile() {
     return true;
 }
 
-void EditorForm::OnExit() {
+void EditorWindow::OnExit() {
     close();
 }
 
-bool EditorForm::ConfirmClose() {
+bool EditorWindow::ConfirmClose() {
     return SaveQuestionAllows(WorthSavingBeforeClosing(*st_));
 }
 
-void EditorForm::OnGenerateProgram() {
+void EditorWindow::OnGenerateProgram() {
     if (st_->fileName.empty()) {
         dialogs_->Message(tr(kSaveFirst).toStdString());
         return;
@@ -163,7 +163,7 @@ void EditorForm::OnGenerateProgram() {
     if (!failure.empty()) dialogs_->Message(failure);
 }
 
-void EditorForm::OnGeneratePage() {
+void EditorWindow::OnGeneratePage() {
     if (st_->fileName.empty()) {
         dialogs_->Message(tr(kSaveFirst).toStdString());
         return;

@@ -4,11 +4,11 @@
 #include <QKeySequence>
 
 #include "editing/nudge.h"
-#include "editor/editor_form.h"
+#include "editor/editor_window.h"
 
 namespace quarnex {
 
-void EditorForm::BindNudgeKeys() {
+void EditorWindow::BindNudgeKeys() {
     struct Direction {
         Qt::Key key;
         int dx, dy;

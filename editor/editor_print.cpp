@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QPrinter>
 
-#include "editor/editor_form.h"
+#include "editor/editor_window.h"
 #include "editor/print_page.h"
 #include "editor/window_title.h"
 #include "platform/canvas_qt_text.h"
@@ -15,11 +15,11 @@
 namespace quarnex {
 namespace {
 
-constexpr char kCannotPrint[] = QT_TRANSLATE_NOOP("quarnex::EditorForm", "无法打印");
+constexpr char kCannotPrint[] = QT_TRANSLATE_NOOP("quarnex::EditorWindow", "无法打印");
 
 }  // namespace
 
-void EditorForm::OnPrint() {
+void EditorWindow::OnPrint() {
     QPrinter printer(QPrinter::HighResolution);
     // What a print queue lists: the file's name, as the caption shows it.
     printer.setDocName(st_->fileName.empty()

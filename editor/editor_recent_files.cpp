@@ -6,7 +6,7 @@
 #include <QSettings>
 #include <QStringList>
 
-#include "editor/editor_form.h"
+#include "editor/editor_window.h"
 #include "editor/main_menu.h"
 #include "editor/recent_files.h"
 #include "platform/dialog_host.h"
@@ -16,9 +16,9 @@ namespace quarnex {
 namespace {
 
 constexpr char kRecentFilesKey[] = "recentFiles";
-constexpr char kFileGone[] = QT_TRANSLATE_NOOP("quarnex::EditorForm", "找不到文件 %1");
+constexpr char kFileGone[] = QT_TRANSLATE_NOOP("quarnex::EditorWindow", "找不到文件 %1");
 constexpr char kFileGoneDetail[] =
-    QT_TRANSLATE_NOOP("quarnex::EditorForm", "已从最近的文件中删除。");
+    QT_TRANSLATE_NOOP("quarnex::EditorWindow", "已从最近的文件中删除。");
 
 std::vector<std::string> StoredRecentFiles() {
     std::vector<std::string> list;
@@ -35,7 +35,7 @@ void StoreRecentFiles(const std::vector<std::string>& list) {
 
 }  // namespace
 
-void EditorForm::ShowRecentFiles() {
+void EditorWindow::ShowRecentFiles() {
     QMenu* menu = menu_->recentFilesMenu;
     menu->clear();
     const std::vector<std::string> list = StoredRecentFiles();
@@ -47,12 +47,12 @@ void EditorForm::ShowRecentFiles() {
     menu->setEnabled(!list.empty());
 }
 
-void EditorForm::RememberFile(const std::string& path) {
+void EditorWindow::RememberFile(const std::string& path) {
     StoreRecentFiles(WithRecentFile(StoredRecentFiles(), path));
     ShowRecentFiles();
 }
 
-void EditorForm::OpenRecent(const std::string& path) {
+void EditorWindow::OpenRecent(const std::string& path) {
     if (!QFile::exists(QFile::decodeName(path.c_str()))) {
         StoreRecentFiles(WithoutRecentFile(StoredRecentFiles(), path));
         ShowRecentFiles();

@@ -3,16 +3,16 @@
 // which one is armed (Esc drops a kept tool: OnEscape).
 #include <QToolButton>
 
-#include "editor/editor_form.h"
+#include "editor/editor_window.h"
 #include "editor/tool_box.h"
 
 namespace quarnex {
 
-void EditorForm::CreateToolBox() {
+void EditorWindow::CreateToolBox() {
     toolBox = new ToolBox(this);
     addToolBarBreak();
     addToolBar(toolBox);
-    connect(toolBox, &ToolBox::toolClicked, this, &EditorForm::OnToolChosen);
+    connect(toolBox, &ToolBox::toolClicked, this, &EditorWindow::OnToolChosen);
     // The double click's own clicks arm the tool first and leave it kept.
     connect(toolBox, &ToolBox::toolDoubleClicked, this, [this](int kind) {
         session_->KeepToolArmed(kind);
@@ -20,7 +20,7 @@ void EditorForm::CreateToolBox() {
     });
 }
 
-void EditorForm::OnToolChosen(int kind) {
+void EditorWindow::OnToolChosen(int kind) {
     session_->ChooseTool(kind);
     // Live mode runs on every move, and a run disarms the tool; the hidden tools and
     // the pointer tool leave it alone.
@@ -30,7 +30,7 @@ void EditorForm::OnToolChosen(int kind) {
     RunModesChanged();
 }
 
-void EditorForm::ShowArmedTool() {
+void EditorWindow::ShowArmedTool() {
     toolBox->ShowTool(st_->armedTool);
 }
 

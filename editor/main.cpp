@@ -7,7 +7,7 @@
 
 #include "editor/application_identity.h"
 #include "editor/editor_command_line.h"
-#include "editor/editor_form.h"
+#include "editor/editor_window.h"
 #include "mainwindow/product_settings.h"
 #include "platform/command_line.h"
 #include "platform/files.h"
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     const QSettings settings(quarnex::product::kSettingsOrganization,
                              quarnex::product::kSettingsApplication);
     quarnex::InstallInterfaceLanguage(app, quarnex::ChosenInterfaceLanguage(settings));
-    quarnex::EditorForm window;
+    quarnex::EditorWindow window;
     // Without a window manager "maximized" means nothing: take the screen's space.
     window.setGeometry(window.screen()->availableGeometry());
     window.showMaximized();

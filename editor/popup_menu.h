@@ -5,7 +5,7 @@
 #include <QMenu>
 
 #include "editor/menu_items.h"
-#include "model/form_state.h"
+#include "model/work_area_state.h"
 
 class QAction;
 

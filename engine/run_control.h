@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "model/form_state.h"
+#include "model/work_area_state.h"
 
 namespace quarnex {
 

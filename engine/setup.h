@@ -5,7 +5,7 @@
 
 #include "engine/line_angle_error.h"
 #include "engine/run_tables.h"
-#include "model/form_state.h"
+#include "model/work_area_state.h"
 
 namespace quarnex {
 

@@ -6,7 +6,7 @@
 #include "engine/run_control.h"
 #include "engine/run_tables.h"
 #include "engine/step_report.h"
-#include "model/form_state.h"
+#include "model/work_area_state.h"
 #include "platform/canvas.h"
 
 namespace quarnex {

@@ -3,7 +3,7 @@
 // reads back unchanged.
 #pragma once
 
-#include "model/form_state.h"
+#include "model/work_area_state.h"
 
 namespace quarnex {
 

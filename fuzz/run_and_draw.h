@@ -3,7 +3,7 @@
 // with it after 运行, on each canvas the programs draw on.
 #pragma once
 
-#include "model/form_state.h"
+#include "model/work_area_state.h"
 
 namespace quarnex {
 

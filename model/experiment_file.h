@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/form_state.h"
+#include "model/work_area_state.h"
 #include "platform/interface_text.h"
 
 namespace quarnex {

@@ -8,7 +8,7 @@
 
 #include <type_traits>
 
-#include "model/form_state.h"
+#include "model/work_area_state.h"
 #include "platform/interface_text.h"
 
 namespace quarnex {

@@ -10,7 +10,7 @@
 #include "platform/files.h"
 #include "platform/interface_language.h"
 #include "player/player_command_line.h"
-#include "player/player_form.h"
+#include "player/player_window.h"
 #include "player/self_test.h"
 
 int main(int argc, char** argv) {
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     const QSettings settings(quarnex::product::kSettingsOrganization,
                              quarnex::product::kSettingsApplication);
     quarnex::InstallInterfaceLanguage(app, quarnex::ChosenInterfaceLanguage(settings));
-    quarnex::PlayerForm window;
+    quarnex::PlayerWindow window;
     // Without a window manager "maximized" means nothing: take the screen's space.
     window.setGeometry(window.screen()->availableGeometry());
     quarnex::ArmSelfTest(window);

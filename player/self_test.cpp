@@ -12,7 +12,7 @@
 #include <QTimer>
 
 #include "model/kind_table.h"
-#include "player/player_form.h"
+#include "player/player_window.h"
 
 namespace quarnex {
 namespace {
@@ -40,7 +40,7 @@ void AnswerModal(QJsonArray& shown) {
     dialog->reject();
 }
 
-QJsonObject Summary(PlayerForm& form, bool loaded, const QJsonArray& shown) {
+QJsonObject Summary(PlayerWindow& form, bool loaded, const QJsonArray& shown) {
     const WorkAreaState& s = form.state();
     QJsonObject counts;
     ForEachStoredTable(
@@ -55,14 +55,14 @@ QJsonObject Summary(PlayerForm& form, bool loaded, const QJsonArray& shown) {
 
 }  // namespace
 
-void ArmSelfTest(PlayerForm& form) {
+void ArmSelfTest(PlayerWindow& form) {
     const QString report = qEnvironmentVariable(kSelfTestVariable);
     if (report.isEmpty()) return;
     auto* shown = new QJsonArray;
     auto* answer = new QTimer(&form);
     QObject::connect(answer, &QTimer::timeout, [shown] { AnswerModal(*shown); });
     answer->start(20);
-    QObject::connect(&form, &PlayerForm::startUpFinished, [&form, report, shown](bool loaded) {
+    QObject::connect(&form, &PlayerWindow::startUpFinished, [&form, report, shown](bool loaded) {
         QFile out(report);
         if (out.open(QIODevice::WriteOnly))
             out.write(QJsonDocument(Summary(form, loaded, *shown)).toJson());

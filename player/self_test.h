@@ -9,11 +9,11 @@
 
 namespace quarnex {
 
-class PlayerForm;
+class PlayerWindow;
 
 inline constexpr char kSelfTestVariable[] = "QUARNEX_PLAYER_SELF_TEST";
 
 // Arms the self-test run when the variable is set; otherwise does nothing.
-void ArmSelfTest(PlayerForm& form);
+void ArmSelfTest(PlayerWindow& form);
 
 }  // namespace quarnex

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "model/form_state.h"
+#include "model/work_area_state.h"
 #include "platform/canvas.h"
 
 namespace quarnex {

@@ -4,7 +4,7 @@
 
 #include "engine/line_angle_error.h"
 #include "engine/user_frame.h"
-#include "model/form_state.h"
+#include "model/work_area_state.h"
 #include "platform/canvas.h"
 
 namespace quarnex {

@@ -11,7 +11,7 @@
 
 #include "engine/line_angle_error.h"
 #include "engine/run.h"
-#include "model/form_state.h"
+#include "model/work_area_state.h"
 #include "platform/canvas.h"
 
 namespace quarnex {

@@ -229,7 +229,7 @@
     </message>
 </context>
 <context>
-    <name>quarnex::EditorForm</name>
+    <name>quarnex::EditorWindow</name>
     <message>
         <source>图片只能导出为 PNG 或 SVG 文件</source>
         <translation>A picture can only be exported as a PNG or SVG file</translation>
@@ -527,7 +527,7 @@
     </message>
 </context>
 <context>
-    <name>quarnex::PlayerForm</name>
+    <name>quarnex::PlayerWindow</name>
     <message>
         <source>Zorvath光学实验室 编译程序</source>
         <translation>Zorvath Optics Lab Player</translation>

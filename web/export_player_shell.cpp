@@ -24,8 +24,8 @@
 
 #include "mainwindow/product_settings.h"
 #include "platform/interface_language.h"
-#include "player/about_form.h"
-#include "player/player_form.h"
+#include "player/about_dialog.h"
+#include "player/player_window.h"
 #include "web/page_texts.h"
 #include "web/translation_table.h"
 
@@ -44,7 +44,7 @@ QString WithoutMnemonic(QString text) {
     return text.remove('&');
 }
 
-QToolBar* ToolBarOf(const quarnex::PlayerForm& form) {
+QToolBar* ToolBarOf(const quarnex::PlayerWindow& form) {
     return form.findChild<QToolBar*>("toolBar");
 }
 
@@ -52,7 +52,7 @@ QToolButton* ButtonOf(const QToolBar& bar, QAction* action) {
     return qobject_cast<QToolButton*>(bar.widgetForAction(action));
 }
 
-QJsonArray ToolBarItems(const quarnex::PlayerForm& form) {
+QJsonArray ToolBarItems(const quarnex::PlayerWindow& form) {
     const QToolBar& bar = *ToolBarOf(form);
     QJsonArray items;
     for (QAction* action : bar.actions()) {
@@ -70,7 +70,7 @@ QJsonArray ToolBarItems(const quarnex::PlayerForm& form) {
     return items;
 }
 
-QJsonObject HintsOf(const quarnex::PlayerForm& form) {
+QJsonObject HintsOf(const quarnex::PlayerWindow& form) {
     const QToolBar& bar = *ToolBarOf(form);
     QJsonObject hints;
     for (QAction* action : bar.actions())
@@ -79,18 +79,18 @@ QJsonObject HintsOf(const quarnex::PlayerForm& form) {
     return hints;
 }
 
-const QLabel* StatusPanel(const quarnex::PlayerForm& form, int i) {
+const QLabel* StatusPanel(const quarnex::PlayerWindow& form, int i) {
     return form.statusBar()->findChild<QLabel*>(quarnex::kStatusPanelNames[i]);
 }
 
 // The least width of each status panel; the last one also holds the credit.
-QJsonObject StatusBarOf(const quarnex::PlayerForm& form) {
+QJsonObject StatusBarOf(const quarnex::PlayerWindow& form) {
     QJsonArray widths;
     for (int i = 0; i < 4; ++i) widths.append(StatusPanel(form, i)->minimumWidth());
     return QJsonObject{{"widths", widths}};
 }
 
-QJsonObject AboutOf(const quarnex::PlayerForm& form) {
+QJsonObject AboutOf(const quarnex::PlayerWindow& form) {
     const auto* about = form.findChild<quarnex::PlayerAboutDialog*>();
     QJsonObject buttons;
     for (const char* name : {"okButton", "downloadButton"})
@@ -101,7 +101,7 @@ QJsonObject AboutOf(const quarnex::PlayerForm& form) {
 }
 
 // Every text the page shows, in the interface's language.
-QJsonObject TextsOf(const quarnex::PlayerForm& form) {
+QJsonObject TextsOf(const quarnex::PlayerWindow& form) {
     return QJsonObject{{"title", form.windowTitle()},
                        {"hints", HintsOf(form)},
                        {"credit", StatusPanel(form, 3)->text()},
@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     UseLanguage(app, quarnex::InterfaceLanguage::kChinese);
-    const quarnex::PlayerForm form;
+    const quarnex::PlayerWindow form;
     const QJsonObject chinese = TextsOf(form);
     UseLanguage(app, quarnex::InterfaceLanguage::kEnglish);
     const QJsonObject english = TextsOf(form);

@@ -23,12 +23,12 @@
 #include <utility>
 #include <vector>
 
-#include "dialogs/element_forms.h"
+#include "dialogs/element_dialogs.h"
+#include "dialogs/experiment_dialog.h"
+#include "dialogs/note_dialog.h"
 #include "dialogs/property_dialogs.h"
 #include "dialogs/property_form.h"
-#include "dialogs/sy_form.h"
-#include "dialogs/text_form.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "model/kind_table.h"
 #include "platform/image_canvas.h"
 #include "platform/text_codec.h"

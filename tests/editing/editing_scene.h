@@ -7,7 +7,7 @@
 
 #include "editing/element_access.h"
 #include "engine/arc_ends.h"
-#include "model/form_state.h"
+#include "model/work_area_state.h"
 #include "platform/recording_canvas.h"
 #include "tests/support/scene_builder.h"
 

@@ -25,7 +25,7 @@
 #include "editing/mouse.h"
 #include "engine/geometry_records.h"
 #include "engine/user_frame.h"
-#include "model/form_state.h"
+#include "model/work_area_state.h"
 #include "platform/null_canvas.h"
 #include "platform/numbers.h"
 #include "render/handles.h"

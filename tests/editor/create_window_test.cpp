@@ -16,10 +16,10 @@
 #include <memory>
 #include <vector>
 
-#include "dialogs/text_form.h"
+#include "dialogs/note_dialog.h"
 #include "editing/element_access.h"
 #include "editing/status_texts.h"
-#include "editor/editor_form.h"
+#include "editor/editor_window.h"
 #include "mainwindow/work_area.h"
 #include "platform/text_codec.h"
 #include "tests/support/interface_language_scope.h"
@@ -31,7 +31,7 @@ namespace {
 class CreateWindowTest : public testing::Test {
   protected:
     void SetUp() override {
-        form_ = std::make_unique<EditorForm>();
+        form_ = std::make_unique<EditorWindow>();
         form_->resize(1000, 800);  // the whole work area in view, for the pointer
         form_->show();
         form_->activateWindow();
@@ -68,7 +68,7 @@ class CreateWindowTest : public testing::Test {
     QString Notice() { return form_->findChild<QLabel*>("noticePanel")->text(); }
     QColor Pixel(int x, int y) const { return form_->bitmap().pixelColor(x, y); }
 
-    std::unique_ptr<EditorForm> form_;
+    std::unique_ptr<EditorWindow> form_;
     WorkArea* area_ = nullptr;
 };
 

@@ -5,7 +5,7 @@
 #include <QToolButton>
 #include <filesystem>
 
-#include "editor/editor_form.h"
+#include "editor/editor_window.h"
 #include "editor_window_fixture.h"
 #include "engine/line_angle_error.h"
 #include "tools/work_area_picture.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "editor/editor_form.h"
+#include "editor/editor_window.h"
 #include "editor_window_fixture.h"
 #include "mainwindow/work_area.h"
 #include "render/redraw.h"
@@ -211,7 +211,7 @@ TEST(EditorOpenBox, ShowsTheMessageWithWhereTheFileIsWrongUnderIt) {
     const std::string bad = (dir / "many rays.qvr").string();
     std::ofstream(bad, std::ios::binary)
         << "Quarnex Optics Lab V1.0 Velmarin\r\n31\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
-    EditorForm form;  // with the platform's own boxes
+    EditorWindow form;  // with the platform's own boxes
     QString text, detail;
     WhenShown<QMessageBox>([&](QMessageBox* box) {
         text = box->text();

@@ -10,7 +10,7 @@
 #include <QToolButton>
 #include <set>
 
-#include "editor/help_form.h"
+#include "editor/help_window.h"
 #include "editor_window_fixture.h"
 #include "tests/support/interface_language_scope.h"
 

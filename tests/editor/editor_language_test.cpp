@@ -10,8 +10,8 @@
 #include <QSettings>
 #include <QToolButton>
 
-#include "editor/about_form.h"
-#include "editor/help_form.h"
+#include "editor/about_dialog.h"
+#include "editor/help_window.h"
 #include "editor_window_fixture.h"
 #include "mainwindow/product_settings.h"
 #include "tests/support/interface_language_scope.h"
@@ -128,7 +128,7 @@ class EditorLanguageTest : public EditorWindowTest {
     }
     // Every text of the tables, the language's check mark, the caption and the about
     // and help windows, in `language`.
-    static void ExpectTextsIn(const EditorForm& window, InterfaceLanguage language) {
+    static void ExpectTextsIn(const EditorWindow& window, InterfaceLanguage language) {
         SCOPED_TRACE(NameOf(language));
         for (const TextCase& c : kMenuTexts)
             EXPECT_EQ(Caption(window, c.object).toStdString(), InLanguage(c, language)) << c.object;
@@ -170,7 +170,7 @@ class EditorLanguageTest : public EditorWindowTest {
 TEST_F(EditorLanguageTest, AWindowOpenedInALanguageShowsItsTexts) {
     for (const InterfaceLanguage language : kLanguages) {
         SwitchInterfaceLanguage(language);
-        const EditorForm window;
+        const EditorWindow window;
         ExpectTextsIn(window, language);
     }
 }

@@ -16,7 +16,7 @@
 #include <functional>
 #include <utility>
 
-#include "editor/about_form.h"
+#include "editor/about_dialog.h"
 #include "editor_window_fixture.h"
 #include "mainwindow/product_settings.h"
 
@@ -230,7 +230,7 @@ TEST_F(EditorMenuTest, ViewItemsHideAndShowTheToolBars) {
 }
 
 // A ray meeting a mirror at 45 degrees, repainted and run; the picture.
-QImage RunMirrorScene(EditorForm& form) {
+QImage RunMirrorScene(EditorWindow& form) {
     WorkAreaState& s = form.state();
     s.originX = 400, s.originY = 300, s.scale = 1;
     s.lightRays.count = 1;
@@ -263,7 +263,7 @@ TEST_F(EditorMenuTest, ShowAnglesLabelsTheRunsAndIsKept) {
     // The next editor starts with the choice; switched off, the picture is the
     // plain one again.
     form_.reset();
-    form_ = std::make_unique<EditorForm>();
+    form_ = std::make_unique<EditorWindow>();
     form_->SetDialogHost(&host_);
     ASSERT_TRUE(Item("showAnglesItem")->isChecked());
     Button("slowRunButton")->setChecked(false);
@@ -271,7 +271,7 @@ TEST_F(EditorMenuTest, ShowAnglesLabelsTheRunsAndIsKept) {
     Item("showAnglesItem")->trigger();
     EXPECT_EQ(RunMirrorScene(*form_), plain);
     form_.reset();
-    form_ = std::make_unique<EditorForm>();
+    form_ = std::make_unique<EditorWindow>();
     EXPECT_FALSE(Item("showAnglesItem")->isChecked());
 }
 
@@ -320,7 +320,7 @@ TEST_F(EditorMenuTest, StartUpPictureOnlyAtTheFirstActivation) {
 
 TEST_F(EditorMenuTest, StartUpPictureNeverCoversAnExperimentOpenedFirst) {
     SaveFileWithRays(Path("start.qvr"), 1);
-    EditorForm second;
+    EditorWindow second;
     second.SetDialogHost(&host_);
     second.show();
     second.OpenFile(Path("start.qvr"));

@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <filesystem>
 
-#include "editor/editor_form.h"
+#include "editor/editor_window.h"
 #include "editor_window_fixture.h"
 
 namespace quarnex {

@@ -20,7 +20,7 @@ struct EmptyRecentList {
 
 class EditorRecentFilesTest : private EmptyRecentList, public EditorWindowTest {
   protected:
-    static std::vector<std::string> Shown(EditorForm& form) {
+    static std::vector<std::string> Shown(EditorWindow& form) {
         std::vector<std::string> out;
         for (QAction* a : form.findChild<QMenu*>("recentFilesMenu")->actions())
             out.push_back(a->text().toStdString());
@@ -75,7 +75,7 @@ TEST_F(EditorRecentFilesTest, EightAtMostAndKeptForTheNextWindow) {
     ASSERT_EQ(shown.size(), 8u);
     EXPECT_EQ(shown.front(), "&1 " + Path("9.qvr"));
     EXPECT_EQ(shown.back(), "&8 " + Path("2.qvr"));
-    EditorForm next;
+    EditorWindow next;
     EXPECT_EQ(Shown(next), shown);
 }
 

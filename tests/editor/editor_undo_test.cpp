@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "dialogs/sy_form.h"
+#include "dialogs/experiment_dialog.h"
 #include "tests/editor/editor_window_fixture.h"
 #include "tests/support/modal_windows.h"
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_form.h"
+#include "editor/editor_window.h"
 #include "model/experiment_file.h"
 #include "tests/support/scripted_dialogs.h"
 
@@ -38,7 +38,7 @@ class EditorWindowTest : public testing::Test {
         ASSERT_TRUE(dir_.isValid());
         previousDir_ = QDir::currentPath();
         QDir::setCurrent(dir_.path());
-        form_ = std::make_unique<EditorForm>();
+        form_ = std::make_unique<EditorWindow>();
         form_->SetDialogHost(&host_);
         form_->show();
         // The first activation draws the start-up picture; have it behind us.
@@ -73,7 +73,7 @@ class EditorWindowTest : public testing::Test {
     QTemporaryDir dir_;
     QString previousDir_;
     ScriptedDialogs host_;
-    std::unique_ptr<EditorForm> form_;
+    std::unique_ptr<EditorWindow> form_;
 };
 
 }  // namespace quarnex

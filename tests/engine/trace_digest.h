@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "engine/run.h"
-#include "model/form_state.h"
+#include "model/work_area_state.h"
 
 namespace quarnex::trace_identity {
 

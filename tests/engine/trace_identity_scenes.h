@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "model/form_state.h"
+#include "model/work_area_state.h"
 #include "trace_digest.h"
 
 namespace quarnex::trace_identity {

@@ -7,7 +7,7 @@
 #include <QToolButton>
 #include <memory>
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/interface_language.h"
 #include "tests/support/interface_language_scope.h"
 

@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <memory>
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/work_area.h"
 
 namespace quarnex {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player's window: its tool bar, the credit line and the about window that
 // live mode brings up.
+#include "player/player_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,8 +21,7 @@
 
 #include "mainwindow/product_settings.h"
 #include "mainwindow/program_icon.h"
-#include "player/about_form.h"
-#include "player/player_form.h"
+#include "player/about_dialog.h"
 #include "tests/support/interface_language_scope.h"
 #include "tests/support/scripted_dialogs.h"
 
@@ -29,7 +30,7 @@ namespace {
 
 class PlayerWindowTest : public testing::Test {
   protected:
-    void SetUp() override { form_ = std::make_unique<PlayerForm>(); }
+    void SetUp() override { form_ = std::make_unique<PlayerWindow>(); }
     QToolButton* Button(const char* name) { return form_->findChild<QToolButton*>(name); }
     // Answers the about window each time it opens; counts the openings.
     void AnswerAboutWindows() {
@@ -42,7 +43,7 @@ class PlayerWindowTest : public testing::Test {
         });
         timer->start(10);
     }
-    std::unique_ptr<PlayerForm> form_;
+    std::unique_ptr<PlayerWindow> form_;
     int aboutShown_ = 0;
 };
 
@@ -145,7 +146,7 @@ struct PlayerTexts {
     std::vector<std::string> about;
 };
 
-PlayerTexts TextsOf(PlayerForm& form) {
+PlayerTexts TextsOf(PlayerWindow& form) {
     PlayerTexts texts;
     for (const char* name : {"slowRunButton", "homePageButton", "mailButton", "hiddenButton"})
         texts.hints.push_back(form.findChild<QToolButton*>(name)->toolTip().toStdString());
@@ -161,7 +162,7 @@ PlayerTexts TextsOf(PlayerForm& form) {
     return texts;
 }
 
-void ExpectTexts(PlayerForm& form, const PlayerTexts& expected) {
+void ExpectTexts(PlayerWindow& form, const PlayerTexts& expected) {
     const PlayerTexts shown = TextsOf(form);
     EXPECT_EQ(shown.hints, expected.hints);
     EXPECT_EQ(shown.caption, expected.caption);
@@ -187,12 +188,12 @@ const PlayerTexts kEnglishTexts = {
 TEST_F(PlayerWindowTest, WindowAndAboutWindowInTheLanguageTheyOpenIn) {
     {
         const InterfaceLanguageScope english(InterfaceLanguage::kEnglish);
-        PlayerForm form;
+        PlayerWindow form;
         ExpectTexts(form, kEnglishTexts);
         // The run buttons the player shares with the editor follow as well.
         EXPECT_EQ(form.findChild<QToolButton*>("runButton")->toolTip(), "Run");
     }
-    PlayerForm form;
+    PlayerWindow form;
     ExpectTexts(form, kChineseTexts);
 }
 
@@ -221,7 +222,7 @@ TEST_F(PlayerWindowTest, TheMessageOfALinkThatCannotOpenSpeaksTheInterfaceLangua
 TEST_F(PlayerWindowTest, DoubleClickDoesNothing) {
     // Shown, the bare test program finds no experiment appended and says so.
     bool startedUp = false;
-    QObject::connect(form_.get(), &PlayerForm::startUpFinished, [&] { startedUp = true; });
+    QObject::connect(form_.get(), &PlayerWindow::startUpFinished, [&] { startedUp = true; });
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->close();

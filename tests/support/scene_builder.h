@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/arc_ends.h"
-#include "model/form_state.h"
+#include "model/work_area_state.h"
 #include "numeric/portable_math.h"
 
 namespace quarnex::scene_builder {

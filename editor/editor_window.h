@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/interface_language.h"
 
 class QAction;
@@ -20,11 +20,11 @@ class ToolBox;
 class WorkAreaMenu;
 struct MainMenu;
 
-class EditorForm : public MainWindow {
+class EditorWindow : public MainWindow {
     Q_OBJECT
   public:
-    explicit EditorForm(QWidget* parent = nullptr);
-    ~EditorForm() override;
+    explicit EditorWindow(QWidget* parent = nullptr);
+    ~EditorWindow() override;
 
     // Messages, questions and file dialogs go to `host` from now on (the caller
     // keeps it alive); the window's own boxes and dialogs are used until then.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/sy_form.h"
+#include "dialogs/experiment_dialog.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/about_form.h"
+#include "editor/about_dialog.h"
 
 #include <QEvent>
 #include <QLabel>

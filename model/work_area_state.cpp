@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/form_state.h"
+#include "model/work_area_state.h"
 
 #include "model/kind_table.h"
 

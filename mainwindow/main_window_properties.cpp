@@ -4,13 +4,13 @@
 #include <QString>
 #include <type_traits>
 
-#include "dialogs/element_forms.h"
+#include "dialogs/element_dialogs.h"
+#include "dialogs/experiment_dialog.h"
+#include "dialogs/note_dialog.h"
 #include "dialogs/property_dialogs.h"
-#include "dialogs/sy_form.h"
-#include "dialogs/text_form.h"
 #include "editing/dialog_elements.h"
 #include "editing/dialog_experiment.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "model/kind_table.h"
 
 namespace quarnex {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 
 class QToolButton;
 
@@ -14,11 +14,11 @@ namespace quarnex {
 class DialogHost;
 class PlayerAboutDialog;
 
-class PlayerForm : public MainWindow {
+class PlayerWindow : public MainWindow {
     Q_OBJECT
   public:
-    explicit PlayerForm(QWidget* parent = nullptr);
-    ~PlayerForm() override;
+    explicit PlayerWindow(QWidget* parent = nullptr);
+    ~PlayerWindow() override;
 
     // Messages go to `host`, and addresses are opened through it, from now on (the
     // caller keeps it alive); the window's own boxes and the desktop are used until then.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/element_forms.h"
+#include "dialogs/element_dialogs.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -11,7 +11,7 @@
 #include "editing/work_area_latches.h"
 #include "editing/work_area_session.h"
 #include "engine/run_tables.h"
-#include "model/form_state.h"
+#include "model/work_area_state.h"
 #include "platform/image_canvas.h"
 
 class QLabel;

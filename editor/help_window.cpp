@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/help_form.h"
+#include "editor/help_window.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/text_form.h"
+#include "dialogs/note_dialog.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "player/about_form.h"
+#include "player/about_dialog.h"
 
 #include <QEvent>
 #include <QPushButton>

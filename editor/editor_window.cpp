@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/editor_form.h"
+#include "editor/editor_window.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -16,9 +16,9 @@
 #include <QUrl>
 
 #include "editing/popup_states.h"
-#include "editor/about_form.h"
+#include "editor/about_dialog.h"
 #include "editor/file_names.h"
-#include "editor/help_form.h"
+#include "editor/help_window.h"
 #include "editor/main_menu.h"
 #include "editor/popup_menu.h"
 #include "editor/product_picture.h"
@@ -47,7 +47,7 @@ std::string HelpLanguage() {
 
 }  // namespace
 
-EditorForm::EditorForm(QWidget* parent)
+EditorWindow::EditorWindow(QWidget* parent)
     : MainWindow(parent),
       menu_(std::make_unique<MainMenu>(menuBar())),
       widgetDialogs_(std::make_unique<WidgetDialogHost>(this)),
@@ -64,7 +64,7 @@ EditorForm::EditorForm(QWidget* parent)
     BindClipboard();
     BindNudgeKeys();
     connect(workAreaMenu->propertiesEntry, &QAction::triggered, this,
-            &EditorForm::PropertiesCommand);
+            &EditorWindow::PropertiesCommand);
     aboutDialog_ = new EditorAboutDialog(this);
     helpWindow_ = new HelpWindow(this);
     connect(helpWindow_, &HelpWindow::linkClicked, this,
@@ -76,12 +76,12 @@ EditorForm::EditorForm(QWidget* parent)
     SetAngleLabels(menu_->showAnglesItem->isChecked());
     ShowRecentFiles();
     setAcceptDrops(true);
-    EditorForm::RetranslateUi();
+    EditorWindow::RetranslateUi();
 }
 
-EditorForm::~EditorForm() = default;
+EditorWindow::~EditorWindow() = default;
 
-void EditorForm::CreateToolBar() {
+void EditorWindow::CreateToolBar() {
     newButton = NewSpeedButton(this, "newButton", ToolPicture::kNew, false);
     openButton = NewSpeedButton(this, "openButton", ToolPicture::kOpen, false);
     saveButton = NewSpeedButton(this, "saveButton", ToolPicture::kSave, false);
@@ -107,51 +107,51 @@ void EditorForm::CreateToolBar() {
     for (QToolButton* b : {homePageButton, mailButton, helpButton}) toolBar->addWidget(b);
     toolBar->addWidget(hiddenButton)->setVisible(false);
 
-    connect(newButton, &QToolButton::clicked, this, &EditorForm::OnNew);
-    connect(openButton, &QToolButton::clicked, this, &EditorForm::OnOpen);
-    connect(saveButton, &QToolButton::clicked, this, &EditorForm::OnSave);
-    connect(undoButton, &QToolButton::clicked, this, &EditorForm::OnUndo);
-    connect(redoButton, &QToolButton::clicked, this, &EditorForm::OnRedo);
-    connect(propertiesButton, &QToolButton::clicked, this, &EditorForm::OnProperties);
-    connect(homePageButton, &QToolButton::clicked, this, &EditorForm::OnHomePage);
-    connect(mailButton, &QToolButton::clicked, this, &EditorForm::OnMailAuthor);
-    connect(helpButton, &QToolButton::clicked, this, &EditorForm::OnHelp);
+    connect(newButton, &QToolButton::clicked, this, &EditorWindow::OnNew);
+    connect(openButton, &QToolButton::clicked, this, &EditorWindow::OnOpen);
+    connect(saveButton, &QToolButton::clicked, this, &EditorWindow::OnSave);
+    connect(undoButton, &QToolButton::clicked, this, &EditorWindow::OnUndo);
+    connect(redoButton, &QToolButton::clicked, this, &EditorWindow::OnRedo);
+    connect(propertiesButton, &QToolButton::clicked, this, &EditorWindow::OnProperties);
+    connect(homePageButton, &QToolButton::clicked, this, &EditorWindow::OnHomePage);
+    connect(mailButton, &QToolButton::clicked, this, &EditorWindow::OnMailAuthor);
+    connect(helpButton, &QToolButton::clicked, this, &EditorWindow::OnHelp);
 }
 
-void EditorForm::BindMenu() {
+void EditorWindow::BindMenu() {
     const MainMenu& m = *menu_;
-    auto bind = [this](QAction* item, void (EditorForm::*handler)()) {
+    auto bind = [this](QAction* item, void (EditorWindow::*handler)()) {
         connect(item, &QAction::triggered, this, handler);
     };
-    bind(m.newItem, &EditorForm::OnNew);
-    bind(m.openItem, &EditorForm::OnOpen);
-    bind(m.saveItem, &EditorForm::OnSave);
-    bind(m.saveAsItem, &EditorForm::OnSaveAs);
-    bind(m.exportPictureItem, &EditorForm::OnExportPicture);
-    bind(m.printItem, &EditorForm::OnPrint);
-    bind(m.generateProgramItem, &EditorForm::OnGenerateProgram);
-    bind(m.generatePageItem, &EditorForm::OnGeneratePage);
-    bind(m.exitItem, &EditorForm::OnExit);
-    bind(m.undoItem, &EditorForm::OnUndo);
-    bind(m.redoItem, &EditorForm::OnRedo);
-    connect(m.editMenu, &QMenu::aboutToShow, this, &EditorForm::OnEditMenuOpening);
-    bind(m.copyItem, &EditorForm::OnCopy);
-    bind(m.pasteItem, &EditorForm::OnPaste);
-    bind(m.deleteItem, &EditorForm::OnDelete);
-    bind(m.toolBarItem, &EditorForm::OnToolBarToggled);
-    bind(m.toolBoxItem, &EditorForm::OnToolBoxToggled);
-    bind(m.showAnglesItem, &EditorForm::OnShowAngles);
-    bind(m.liveModeItem, &EditorForm::OnLiveModeItem);
-    bind(m.runItem, &EditorForm::OnRun);
-    bind(m.stopItem, &EditorForm::OnStop);
-    bind(m.pauseItem, &EditorForm::OnPause);
-    bind(m.slowRunItem, &EditorForm::OnSlowRunItem);
-    bind(m.aboutItem, &EditorForm::OnAbout);
-    bind(m.helpItem, &EditorForm::OnHelp);
-    bind(m.homePageItem, &EditorForm::OnHomePage);
-    bind(m.updatesItem, &EditorForm::OnUpdates);
-    bind(m.mailItem, &EditorForm::OnMailAuthor);
-    bind(m.englishVersionItem, &EditorForm::OnEnglishVersion);
+    bind(m.newItem, &EditorWindow::OnNew);
+    bind(m.openItem, &EditorWindow::OnOpen);
+    bind(m.saveItem, &EditorWindow::OnSave);
+    bind(m.saveAsItem, &EditorWindow::OnSaveAs);
+    bind(m.exportPictureItem, &EditorWindow::OnExportPicture);
+    bind(m.printItem, &EditorWindow::OnPrint);
+    bind(m.generateProgramItem, &EditorWindow::OnGenerateProgram);
+    bind(m.generatePageItem, &EditorWindow::OnGeneratePage);
+    bind(m.exitItem, &EditorWindow::OnExit);
+    bind(m.undoItem, &EditorWindow::OnUndo);
+    bind(m.redoItem, &EditorWindow::OnRedo);
+    connect(m.editMenu, &QMenu::aboutToShow, this, &EditorWindow::OnEditMenuOpening);
+    bind(m.copyItem, &EditorWindow::OnCopy);
+    bind(m.pasteItem, &EditorWindow::OnPaste);
+    bind(m.deleteItem, &EditorWindow::OnDelete);
+    bind(m.toolBarItem, &EditorWindow::OnToolBarToggled);
+    bind(m.toolBoxItem, &EditorWindow::OnToolBoxToggled);
+    bind(m.showAnglesItem, &EditorWindow::OnShowAngles);
+    bind(m.liveModeItem, &EditorWindow::OnLiveModeItem);
+    bind(m.runItem, &EditorWindow::OnRun);
+    bind(m.stopItem, &EditorWindow::OnStop);
+    bind(m.pauseItem, &EditorWindow::OnPause);
+    bind(m.slowRunItem, &EditorWindow::OnSlowRunItem);
+    bind(m.aboutItem, &EditorWindow::OnAbout);
+    bind(m.helpItem, &EditorWindow::OnHelp);
+    bind(m.homePageItem, &EditorWindow::OnHomePage);
+    bind(m.updatesItem, &EditorWindow::OnUpdates);
+    bind(m.mailItem, &EditorWindow::OnMailAuthor);
+    bind(m.englishVersionItem, &EditorWindow::OnEnglishVersion);
     connect(m.chineseItem, &QAction::triggered, this,
             [this] { ChooseLanguage(InterfaceLanguage::kChinese); });
     connect(m.englishItem, &QAction::triggered, this,
@@ -160,25 +160,25 @@ void EditorForm::BindMenu() {
     EscapeAction = new QAction(this);
     EscapeAction->setObjectName("EscapeAction");
     EscapeAction->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(EscapeAction, &QAction::triggered, this, &EditorForm::OnEscape);
+    connect(EscapeAction, &QAction::triggered, this, &EditorWindow::OnEscape);
     addAction(EscapeAction);
 }
 
 // Esc stops a run or cancels the creation under way, and drops a tool kept armed.
-void EditorForm::OnEscape() {
+void EditorWindow::OnEscape() {
     session_->Escape();
     session_->DropTool();
     ShowArmedTool();
 }
 
-void EditorForm::OnFirstShow() {
+void EditorWindow::OnFirstShow() {
     MainWindow::OnFirstShow();
     // The first showing sets the scale and the pace: no change of the user's.
     KeepAsSaved();
     startDir = QFile::encodeName(QDir::currentPath()).toStdString();
 }
 
-void EditorForm::RetranslateUi() {
+void EditorWindow::RetranslateUi() {
     MainWindow::RetranslateUi();
     menu_->Retranslate();
     workAreaMenu->Retranslate();
@@ -206,13 +206,13 @@ void EditorForm::RetranslateUi() {
 }
 
 // Every open window is retranslated when the translators change.
-void EditorForm::ChooseLanguage(InterfaceLanguage language) {
+void EditorWindow::ChooseLanguage(InterfaceLanguage language) {
     InstallInterfaceLanguage(*QCoreApplication::instance(), language);
     QSettings settings(product::kSettingsOrganization, product::kSettingsApplication);
     RememberInterfaceLanguage(settings, language);
 }
 
-void EditorForm::changeEvent(QEvent* event) {
+void EditorWindow::changeEvent(QEvent* event) {
     MainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) OnActivated();
 }
@@ -220,7 +220,7 @@ void EditorForm::changeEvent(QEvent* event) {
 // The window is activated again after every dialog and message box; the picture
 // greets the user once instead of covering the experiment each time, and never
 // covers an experiment opened before the window first became active.
-void EditorForm::OnActivated() {
+void EditorWindow::OnActivated() {
     if (activated_) return;
     activated_ = true;
     if (WorthSavingBeforeReplacing(*st_)) return;
@@ -228,12 +228,12 @@ void EditorForm::OnActivated() {
     workArea->update();
 }
 
-void EditorForm::KeepAsSaved() {
+void EditorWindow::KeepAsSaved() {
     savedText_ = FormatExperiment(*st_);
     ShowTitle();
 }
 
-void EditorForm::ShowTitle() {
+void EditorWindow::ShowTitle() {
     setWindowTitle(QFile::decodeName(EditorWindowTitle(st_->fileName).c_str()));
     setWindowModified(FormatExperiment(*st_) != savedText_);
 }
@@ -241,35 +241,35 @@ void EditorForm::ShowTitle() {
 // A run draws many times without changing the experiment, and a drag repaints on
 // every pointer move in live mode: the caption, which formats the whole experiment
 // (over half a millisecond for full tables), follows at the release.
-void EditorForm::PictureRedrawn() {
+void EditorWindow::PictureRedrawn() {
     if (!RunInProgress() && st_->dragMode == kDragNone) ShowTitle();
 }
 
-void EditorForm::OnProperties() {
+void EditorWindow::OnProperties() {
     PropertiesCommand();
 }
 
-void EditorForm::OpenPopupMenu() {
+void EditorWindow::OpenPopupMenu() {
     workAreaMenu->Prepare(*st_);
     workAreaMenu->popup(workArea->mapToGlobal(QPoint(st_->mouseX, st_->mouseY)));
 }
 
-void EditorForm::OnEditMenuOpening() {
+void EditorWindow::OnEditMenuOpening() {
     const PopupStates states = EditMenuStatesOf(*st_);
     menu_->copyItem->setEnabled(states.copy);
     menu_->pasteItem->setEnabled(states.paste);
     menu_->deleteItem->setEnabled(states.remove);
 }
 
-void EditorForm::OnUndo() {
+void EditorWindow::OnUndo() {
     session_->Undo();
 }
 
-void EditorForm::OnRedo() {
+void EditorWindow::OnRedo() {
     session_->Redo();
 }
 
-void EditorForm::HistoryChanged() {
+void EditorWindow::HistoryChanged() {
     const bool undo = session_->CanUndo(), redo = session_->CanRedo();
     menu_->undoItem->setEnabled(undo);
     menu_->redoItem->setEnabled(redo);
@@ -277,17 +277,17 @@ void EditorForm::HistoryChanged() {
     redoButton->setEnabled(redo);
 }
 
-void EditorForm::OnToolBarToggled() {
+void EditorWindow::OnToolBarToggled() {
     toolBar->setVisible(menu_->toolBarItem->isChecked());
 }
 
-void EditorForm::OnToolBoxToggled() {
+void EditorWindow::OnToolBoxToggled() {
     toolBox->setVisible(menu_->toolBoxItem->isChecked());
 }
 
 // The choice holds from the next run on; in live mode the light is traced again
 // at once.
-void EditorForm::OnShowAngles() {
+void EditorWindow::OnShowAngles() {
     const bool on = menu_->showAnglesItem->isChecked();
     SetAngleLabels(on);
     QSettings settings(product::kSettingsOrganization, product::kSettingsApplication);
@@ -299,37 +299,37 @@ void EditorForm::OnShowAngles() {
 }
 
 // The menu has already moved the check mark when these run: it tells the new state.
-void EditorForm::OnLiveModeItem() {
+void EditorWindow::OnLiveModeItem() {
     const bool on = menu_->liveModeItem->isChecked();
     if (on) slowRunButton->setChecked(false);
     liveModeButton->setChecked(on);
     ShowRunModes();
 }
 
-void EditorForm::OnSlowRunItem() {
+void EditorWindow::OnSlowRunItem() {
     const bool on = menu_->slowRunItem->isChecked();
     slowRunButton->setChecked(on);
     if (on) liveModeButton->setChecked(false);
     ShowRunModes();
 }
 
-void EditorForm::RunModesChanged() {
+void EditorWindow::RunModesChanged() {
     ShowRunModes();
 }
 
-void EditorForm::ShowRunModes() {
+void EditorWindow::ShowRunModes() {
     menu_->liveModeItem->setChecked(liveModeButton->isChecked());
     menu_->slowRunItem->setChecked(slowRunButton->isChecked());
 }
 
-void EditorForm::OnAbout() {
+void EditorWindow::OnAbout() {
     aboutDialog_->exec();
 }
 
 // The page is looked for at every command, so that a page installed meanwhile is
 // found: the build tree's copy beside the program, else the data folders' one. Empty
 // when there is none.
-QString EditorForm::HelpPage() const {
+QString EditorWindow::HelpPage() const {
     std::vector<std::string> dataFolders;
     for (const QString& folder :
          QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
@@ -340,7 +340,7 @@ QString EditorForm::HelpPage() const {
     return page ? QFile::decodeName(page->c_str()) : QString();
 }
 
-void EditorForm::OnHelp() {
+void EditorWindow::OnHelp() {
     const QString page = HelpPage();
     if (page.isEmpty()) {
         dialogs_->Message(
@@ -350,19 +350,19 @@ void EditorForm::OnHelp() {
     helpWindow_->ShowPage(page);
 }
 
-void EditorForm::OnHomePage() {
+void EditorWindow::OnHomePage() {
     OpenLink(*dialogs_, product::kHomePage);
 }
 
-void EditorForm::OnUpdates() {
+void EditorWindow::OnUpdates() {
     OpenLink(*dialogs_, product::kUpdatePage);
 }
 
-void EditorForm::OnMailAuthor() {
+void EditorWindow::OnMailAuthor() {
     OpenLink(*dialogs_, std::string("mailto:") + product::kDevelopersMail);
 }
 
-void EditorForm::OnEnglishVersion() {
+void EditorWindow::OnEnglishVersion() {
     OpenLink(*dialogs_, product::kEnglishPage);
 }
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pointer handlers of the work area. The session applies the editing rules;
 // the window opens the menu or the properties and asks for a new annotation's text.
+#include "dialogs/note_dialog.h"
 #include "dialogs/property_dialogs.h"
-#include "dialogs/text_form.h"
 #include "editing/clipboard.h"
 #include "editing/double_click.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/work_area.h"
 
 namespace quarnex {

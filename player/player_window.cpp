@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "player/player_form.h"
+#include "player/player_window.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -13,13 +13,13 @@
 #include "mainwindow/tool_icons.h"
 #include "platform/dialog_host.h"
 #include "platform/open_link.h"
-#include "player/about_form.h"
+#include "player/about_dialog.h"
 #include "player/appended_experiment.h"
 #include "player/own_size.h"
 
 namespace quarnex {
 
-PlayerForm::PlayerForm(QWidget* parent)
+PlayerWindow::PlayerWindow(QWidget* parent)
     : MainWindow(parent),
       aboutDialog(new PlayerAboutDialog(this)),
       widgetDialogs_(std::make_unique<WidgetDialogHost>(this)),
@@ -38,10 +38,10 @@ PlayerForm::PlayerForm(QWidget* parent)
     toolBar->addWidget(mailButton);
     for (int i = 0; i < 3; ++i) toolBar->addSeparator();
     toolBar->addWidget(hiddenButton);
-    connect(propertiesButton, &QToolButton::clicked, this, &PlayerForm::OnPropertiesButton);
-    connect(homePageButton, &QToolButton::clicked, this, &PlayerForm::OnHomePage);
-    connect(mailButton, &QToolButton::clicked, this, &PlayerForm::OnMailAuthor);
-    connect(hiddenButton, &QToolButton::clicked, this, &PlayerForm::OnHiddenButton);
+    connect(propertiesButton, &QToolButton::clicked, this, &PlayerWindow::OnPropertiesButton);
+    connect(homePageButton, &QToolButton::clicked, this, &PlayerWindow::OnHomePage);
+    connect(mailButton, &QToolButton::clicked, this, &PlayerWindow::OnMailAuthor);
+    connect(hiddenButton, &QToolButton::clicked, this, &PlayerWindow::OnHiddenButton);
     connect(aboutDialog, &PlayerAboutDialog::linkClicked, this,
             [this](const QUrl& address) { OpenLink(*dialogs_, address.toString().toStdString()); });
 
@@ -52,12 +52,12 @@ PlayerForm::PlayerForm(QWidget* parent)
     // The player starts in live mode.
     liveModeButton->setChecked(true);
     slowRunButton->setChecked(false);
-    PlayerForm::RetranslateUi();
+    PlayerWindow::RetranslateUi();
 }
 
-PlayerForm::~PlayerForm() = default;
+PlayerWindow::~PlayerWindow() = default;
 
-void PlayerForm::RetranslateUi() {
+void PlayerWindow::RetranslateUi() {
     MainWindow::RetranslateUi();
     setWindowTitle(tr("Zorvath光学实验室 编译程序"));
     slowRunButton->setToolTip(tr("慢速运行"));
@@ -67,35 +67,35 @@ void PlayerForm::RetranslateUi() {
     statusPanels[3]->setText(tr("本实验用《Zorvath光学实验室》制作 Zorvath 光学实验室开发组"));
 }
 
-void PlayerForm::OnPropertiesButton() {
+void PlayerWindow::OnPropertiesButton() {
     PropertiesCommand();
 }
 
-void PlayerForm::OnHomePage() {
+void PlayerWindow::OnHomePage() {
     OpenLink(*dialogs_, product::kHomePage);
 }
 
-void PlayerForm::OnMailAuthor() {
+void PlayerWindow::OnMailAuthor() {
     OpenLink(*dialogs_, std::string("mailto:") + product::kDevelopersMail);
 }
 
-void PlayerForm::OnHiddenButton() {
+void PlayerWindow::OnHiddenButton() {
     close();
 }
 
-void PlayerForm::LiveModeSwitchingOn() {
+void PlayerWindow::LiveModeSwitchingOn() {
     aboutDialog->exec();
 }
 
-void PlayerForm::OnFirstShow() {
+void PlayerWindow::OnFirstShow() {
     MainWindow::OnFirstShow();
     ReDraw();
     st_->fileName = kAppendedExperimentName;
     // Once the window is on the screen, so that the about window has it behind.
-    QTimer::singleShot(0, this, &PlayerForm::StartUp);
+    QTimer::singleShot(0, this, &PlayerWindow::StartUp);
 }
 
-void PlayerForm::StartUp() {
+void PlayerWindow::StartUp() {
     const LoadOutcome outcome = LoadAppendedExperiment(
         *st_, QCoreApplication::applicationFilePath().toStdString(), PlayerOwnSize());
     if (!outcome.accepted()) {

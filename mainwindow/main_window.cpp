@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
