@@ -50,12 +50,11 @@ void RunScene(benchmark::State& bench, std::unique_ptr<WorkAreaState> (*build)()
     const auto state = build();
     const auto tables = std::make_unique<RunTables>();
     CanvasType canvas;
-    NoPace pace;
     PieceCounter counter;
     LineAngleError error;
-    RunExperiment(*state, *tables, canvas, pace, error, &counter);
+    RunExperiment(*state, *tables, canvas, error, &counter);
     for (auto _ : bench) {
-        RunExperiment(*state, *tables, canvas, pace, error);
+        RunExperiment(*state, *tables, canvas, error);
         benchmark::DoNotOptimize(tables->beams.item[0]);
     }
     bench.counters["pieces"] = counter.pieces;

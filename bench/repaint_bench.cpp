@@ -25,13 +25,12 @@ void RepaintAndRun(benchmark::State& bench, std::unique_ptr<WorkAreaState> (*bui
     const auto tables = std::make_unique<RunTables>();
     QImage image = NewCanvasImage(QSize(kWorkAreaWidth, kWorkAreaHeight));
     ImageCanvas canvas(&image);
-    NoPace pace;
     PieceCounter counter;
     LineAngleError error;
-    RunExperiment(*state, *tables, canvas, pace, error, &counter);
+    RunExperiment(*state, *tables, canvas, error, &counter);
     for (auto _ : bench) {
         ReDraw(*state, canvas, error);
-        RunExperiment(*state, *tables, canvas, pace, error);
+        RunExperiment(*state, *tables, canvas, error);
         benchmark::DoNotOptimize(image.constBits());
     }
     bench.counters["pieces"] = counter.pieces;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/work_area_session.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -41,13 +42,57 @@ void WorkAreaSession::ReDraw() {
 }
 
 void WorkAreaSession::Run() {
-    ++runDepth_;
-    RunExperiment(state_, tables_, canvas_, host_, latches_.lineAngle, nullptr, runOptions_);
-    --runDepth_;
-    // This run started inside the wait of one that a command stopped: its start
-    // cleared the stop request, which the run below must still see.
-    if (runDepth_ > 0 && runDepth_ <= stoppedDepth_) state_.runState = kStopRequested;
-    if (runDepth_ < stoppedDepth_) stoppedDepth_ = runDepth_;
+    state_.armedTool = kNone;
+    state_.runState = kRunning;
+    host_.StopPaceTimer();
+    waiting_ = false;
+    runs_.push_back(std::make_unique<RunJob>(state_, tables_, canvas_, latches_.lineAngle, nullptr,
+                                             runOptions_));
+    AdvanceRuns();
+}
+
+void WorkAreaSession::ContinueRun() {
+    if (!waiting_ || state_.runState == kPaused) return;
+    waiting_ = false;
+    if (state_.runState == kStopRequested) {
+        EndRuns();
+        return;
+    }
+    AdvanceRuns();
+}
+
+void WorkAreaSession::AdvanceRuns() {
+    while (!runs_.empty()) {
+        if (runs_.back()->Advance(host_) == RunJob::Progress::kWaiting) {
+            host_.RefreshImage();
+            const int pace = std::max(state_.slowSteps, 0);
+            if (pace == 0 && !host_.TurnDue()) continue;
+            BeginWait(pace);
+            return;
+        }
+        runs_.pop_back();
+        RunEnded();
+    }
+}
+
+void WorkAreaSession::BeginWait(int ms) {
+    waiting_ = true;
+    waitLeftMs_ = ms;
+    if (state_.runState == kPaused) return;
+    waitEndMs_ = host_.NowMs() + ms;
+    host_.StartPaceTimer(ms);
+}
+
+void WorkAreaSession::EndRuns() {
+    host_.StopPaceTimer();
+    waiting_ = false;
+    while (!runs_.empty()) {
+        runs_.pop_back();
+        RunEnded();
+    }
+}
+
+void WorkAreaSession::RunEnded() {
     // The run disarmed the creation tool; a kept one stays.
     if (keptTool_ != kNone) state_.armedTool = keptTool_;
     host_.PictureChanged();
@@ -57,6 +102,7 @@ void WorkAreaSession::Run() {
 
 void WorkAreaSession::Stop() {
     state_.runState = kStopRequested;
+    EndRuns();
 }
 
 void WorkAreaSession::Escape() {
@@ -73,13 +119,23 @@ void WorkAreaSession::Escape() {
 }
 
 void WorkAreaSession::SetPaused(bool paused) {
+    const bool wasPaused = state_.runState == kPaused;
     state_.runState = paused ? kPaused : kRunning;
+    if (!waiting_ || paused == wasPaused) return;
+    // The time paused is no part of the wait.
+    if (paused) {
+        waitLeftMs_ = std::max<std::int64_t>(waitEndMs_ - host_.NowMs(), 0);
+        host_.StopPaceTimer();
+    } else {
+        waitEndMs_ = host_.NowMs() + waitLeftMs_;
+        host_.StartPaceTimer(static_cast<int>(waitLeftMs_));
+    }
 }
 
 void WorkAreaSession::StopWaitingRun() {
-    if (runDepth_ == 0) return;
+    if (!RunInProgress()) return;
     state_.runState = kStopRequested;
-    stoppedDepth_ = runDepth_;
+    EndRuns();
 }
 
 void WorkAreaSession::RunIfLive() {

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the work area's window does with its run buttons and the pointer, without
-// the window: runs that nest in a slow-run wait, commands that stop a waiting run,
+// the window: slow runs that go on piece by piece as the window's timer allows,
+// runs started in another's wait, commands that stop a waiting run,
 // the light traced again after changes in live mode, the pointer rules with their
 // status texts, and opening an experiment all or nothing. The desktop window and
 // the browser edition both drive it; its host shows what it reports.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "editing/history.h"
 #include "editing/mouse.h"
@@ -21,10 +25,22 @@
 
 namespace quarnex {
 
-// The window around the session: its buttons' states, its status panels and its
-// picture. Its PaceHost part serves the slow-run waits.
-class SessionHost : public PaceHost {
+// The window around the session: its buttons' states, its status panels, its
+// picture and the timer of slow runs. Its RunPace part says whether runs are slow.
+class SessionHost : public RunPace {
   public:
+    // Shows the work-area image as drawn so far.
+    virtual void RefreshImage() = 0;
+    // A monotonic clock in milliseconds.
+    virtual std::int64_t NowMs() = 0;
+    // Calls the session's ContinueRun once `ms` milliseconds have passed and the
+    // events that came meanwhile are handled (0: as soon as the pending ones are);
+    // replaces a timer started before.
+    virtual void StartPaceTimer(int ms) = 0;
+    virtual void StopPaceTimer() = 0;
+    // A slow run at pace 0 hands the window its turn before the next piece only when
+    // this says so; otherwise it goes on at once.
+    virtual bool TurnDue() { return true; }
     // The live-mode button is down.
     virtual bool LiveModeOn() const = 0;
     // Status panel `panel` (0 to 3) shows `text` (UTF-8); empty clears it.
@@ -62,24 +78,27 @@ class WorkAreaSession {
     // Repaints the whole scene.
     void ReDraw();
 
-    // The run button: traces every light ray, nested in the wait of a slow run
-    // when pressed during one.
+    // The run button: traces every light ray. A slow run returns after its first
+    // piece and goes on in ContinueRun. Pressed in another's wait, it traces over
+    // the same tables first, and the run below goes on once it has ended.
     void Run();
+    // The pace timer has run out: the waiting run goes on (unless paused).
+    void ContinueRun();
     // The stop button.
     void Stop();
     // The pause button went down (true) or up.
     void SetPaused(bool paused);
-    bool RunInProgress() const { return runDepth_ > 0; }
+    bool RunInProgress() const { return !runs_.empty(); }
     // Runs from now on label every hit with its angles from the normal, or not.
     void SetAngleLabels(bool on) { runOptions_.angleLabels = on; }
     // Esc: stops a run in progress like the stop button, else cancels the creation
     // under way or the armed tool.
     void Escape();
 
-    // A command is about to change or replace the experiment: every run waiting
-    // below it in a slow-run wait stops, as the stop button stops it, so that no
-    // light of the old experiment is drawn over the new picture. A run started
-    // afterwards runs as usual.
+    // A command is about to change or replace the experiment: every run waiting in a
+    // slow-run wait stops, as the stop button stops it, so that no light of the old
+    // experiment is drawn over the new picture. A run started afterwards runs as
+    // usual.
     void StopWaitingRun();
     // After a repaint that followed a change of the experiment: in live mode the
     // light is traced again at once.
@@ -134,6 +153,13 @@ class WorkAreaSession {
     void Redo();
 
   private:
+    // Traces the newest run on until it waits or ends, then the runs below it.
+    void AdvanceRuns();
+    // The wait of `ms` after a slow run's piece; held while paused.
+    void BeginWait(int ms);
+    // Ends every run, newest first, as each would end.
+    void EndRuns();
+    void RunEnded();
     // Carries a pointer rule's new status texts to the panels.
     void ShowPanels(const MouseOutcome& out);
     // Repaints after Undo or Redo moved the history.
@@ -145,9 +171,12 @@ class WorkAreaSession {
     WorkAreaLatches& latches_;
     SessionHost& host_;
     RunOptions runOptions_;
-    int runDepth_ = 0;
-    // Runs up to this nesting depth were stopped by a command; 0 when none.
-    int stoppedDepth_ = 0;
+    // The runs in progress, the newest last: only it traces; the others wait below it.
+    std::vector<std::unique_ptr<RunJob>> runs_;
+    bool waiting_ = false;  // the newest run waits for the pace timer
+    // Of the wait: when it ends, and while paused, how much of it is left.
+    std::int64_t waitEndMs_ = 0;
+    std::int64_t waitLeftMs_ = 0;
     bool noticeShown_ = false;
     History history_;
     int keptTool_ = kNone;

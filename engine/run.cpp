@@ -3,33 +3,72 @@
 
 #include "engine/path_painter.h"
 #include "engine/setup.h"
-#include "engine/trace_step.h"
 #include "platform/upper_vector_halves.h"
 
 namespace quarnex {
-void RunExperiment(WorkAreaState& state, RunTables& tables, Canvas& canvas, PaceHost& pace,
-                   LineAngleError& error, TraceListener* listener, RunOptions options) {
+namespace {
+
+RunContext StartRun(const WorkAreaState& experiment, RunTables& tables, Canvas& canvas,
+                    LineAngleError& error, TraceListener* listener, RunOptions options) {
     ClearUpperVectorHalves();
-    BuildSegments(state, tables.boundaries, error);
-    BuildRays(state, tables.beams, error);
-    state.armedTool = kNone;
-    state.runState = kRunning;
+    BuildSegments(experiment, tables.boundaries, error);
+    BuildRays(experiment, tables.beams, error);
     // Light is drawn over the picture whatever pen the last drawing left.
     canvas.SetPenMode(PenMode::kCopy);
     canvas.SetPenStyle(PenStyle::kSolid);
-
     const bool drawing = DrawsSomething(canvas);
-    RunContext run{state, tables, canvas, pace, listener, drawing, drawing && options.angleLabels};
-    // The count is read afresh: a run started during a slow-run wait rebuilds it.
-    for (int i = 0; i < tables.beams.count; ++i) {
-        if (!tables.beams.hasDirection[i]) continue;
-        state.firstSegment = true;
-        int result = kBeamEnded;
-        for (int piece = 0; piece < kMaxPiecesPerBeam; ++piece) {
-            result = TraceStep(run, i, result);
-            if (result < 0) break;
+    return RunContext{experiment, tables,  canvas,
+                      listener,   drawing, drawing && options.angleLabels};
+}
+
+}  // namespace
+
+RunJob::RunJob(const WorkAreaState& experiment, RunTables& tables, Canvas& canvas,
+               LineAngleError& error, TraceListener* listener, RunOptions options)
+    : run_(StartRun(experiment, tables, canvas, error, listener, options)) {}
+
+RunJob::Progress RunJob::Advance(RunPace& pace) {
+    BeamTable& beams = run_.tables.beams;
+    if (waiting_) {
+        waiting_ = false;
+        // The rule meets the mirrors as the commands in the wait left them.
+        RefreshArcs(run_.state, run_.tables.boundaries);
+        previous_ = FinishStep(run_, step_);
+        ++piece_;
+        if (previous_ < 0 || piece_ >= kMaxPiecesPerBeam) tracing_ = false;
+    }
+    for (;;) {
+        if (!tracing_) {
+            // The next beam with a direction; the count is read afresh, since a run
+            // started in a slow-run wait rebuilds the tables.
+            do {
+                ++beam_;
+            } while (beam_ < beams.count && !beams.hasDirection[beam_]);
+            if (beam_ >= beams.count) return Progress::kEnded;
+            run_.tables.firstSegment = true;
+            tracing_ = true;
+            piece_ = 0;
+            previous_ = kBeamEnded;
         }
-        if (result == kRunStopped) return;
+        if (!BeginStep(run_, beam_, previous_, step_)) {
+            tracing_ = false;
+            continue;
+        }
+        if (pace.SlowRunOn()) {
+            waiting_ = true;
+            return Progress::kWaiting;
+        }
+        previous_ = FinishStep(run_, step_);
+        ++piece_;
+        if (previous_ < 0 || piece_ >= kMaxPiecesPerBeam) tracing_ = false;
+    }
+}
+
+void RunExperiment(const WorkAreaState& experiment, RunTables& tables, Canvas& canvas,
+                   LineAngleError& error, TraceListener* listener, RunOptions options) {
+    RunJob job(experiment, tables, canvas, error, listener, options);
+    NoPace pace;
+    while (job.Advance(pace) != RunJob::Progress::kEnded) {
     }
 }
 

@@ -64,6 +64,10 @@ struct BeamTable {
 struct RunTables {
     BoundaryTable boundaries;
     BeamTable beams;
+    // The beam being traced has drawn no piece yet: its first piece gets no arrow
+    // head. A run started in another's slow-run wait traces over the same tables and
+    // shares this flag with it.
+    bool firstSegment = false;
 };
 
 }  // namespace quarnex

@@ -46,12 +46,10 @@ StepEvent ApplyRule(const WorkAreaState& state, PathPainter& painter, Beam& b, i
 
 }  // namespace
 
-int TraceStep(RunContext& run, int i, int previousBoundary) {
-    WorkAreaState& state = run.state;
+bool BeginStep(RunContext& run, int i, int previousBoundary, PendingStep& step) {
+    const WorkAreaState& state = run.state;
     const UserFrame frame = FrameOf(state);
     PathPainter painter(run.canvas, frame, run.drawing);
-    // The step works on its own copies and writes beam i back only after the
-    // slow-run wait, in which another run may rebuild the tables.
     Beam b = run.tables.beams.item[i];
     const PointF start{b.x, b.y};
     const float theta = b.angle;
@@ -64,18 +62,18 @@ int TraceStep(RunContext& run, int i, int previousBoundary) {
         const std::optional<PointF> exit = WorkAreaExit(probe, frame);
         const PointF end = exit ? *exit : painter.Along(start, theta, kFinalPieceLength);
         painter.Line(start, end);
-        if (!state.firstSegment) painter.ArrowHead(start, end, theta);
+        if (!run.tables.firstSegment) painter.ArrowHead(start, end, theta);
         if (run.listener)
             run.listener->PieceTraced({i, start, end, -1, 0, 0, StepEvent::kNone, theta, {}});
-        return kBeamEnded;
+        return false;
     }
 
     const BoundaryTable& boundaries = run.tables.boundaries;
     const Boundary s = boundaries.item[hit.boundary];
     const PointF p = hit.point;
     painter.Line(start, p);
-    if (!state.firstSegment) painter.ArrowHead(start, p, theta);
-    state.firstSegment = false;
+    if (!run.tables.firstSegment) painter.ArrowHead(start, p, theta);
+    run.tables.firstSegment = false;
 
     // The surface normal; on a spherical mirror the radius, on a lens its axis.
     float psi = static_cast<float>(s.angle + kHalfPi);
@@ -88,28 +86,31 @@ int TraceStep(RunContext& run, int i, int previousBoundary) {
     if (run.angleLabels)
         DrawAngleLabel(run.canvas, frame, p, static_cast<float>(theta + kPi), psi, BeamColor(b),
                        DegreesLabel(DegreesFromNormal(theta, psi)));
+    step = PendingStep{i, b, start, p, theta, psi, hit.boundary, s, frame};
+    return true;
+}
 
-    if (run.pace.SlowRunOn()) {
-        if (Pace(state, run.pace) == PaceResult::kStop) return kRunStopped;
-        // The next step meets the mirrors as the commands in the wait left them.
-        RefreshArcs(state, run.tables.boundaries);
-    }
-
-    const StepEvent event = ApplyRule(state, painter, b, hit.boundary, s, p, psi);
-    run.tables.beams.item[i] = b;
+int FinishStep(RunContext& run, const PendingStep& step) {
+    const UserFrame& frame = step.frame;
+    PathPainter painter(run.canvas, frame, run.drawing);
+    Beam b = step.b;
+    const Boundary& s = step.s;
+    const StepEvent event = ApplyRule(run.state, painter, b, step.boundary, s, step.p, step.psi);
+    run.tables.beams.item[step.beam] = b;
     const bool absorbed = event == StepEvent::kAbsorbed;
     if (run.angleLabels && !absorbed) {
         const std::string label = event == StepEvent::kTotalReflection
                                       ? TotalReflectionLabel()
-                                      : DegreesLabel(DegreesFromNormal(b.angle, psi));
-        DrawAngleLabel(run.canvas, frame, p, b.angle, psi, BeamColor(b), label);
+                                      : DegreesLabel(DegreesFromNormal(b.angle, step.psi));
+        DrawAngleLabel(run.canvas, frame, step.p, b.angle, step.psi, BeamColor(b), label);
     }
     if (run.listener) {
-        TracedPiece piece{i, start, p, hit.boundary, s.kind, s.index, event, theta, {}};
+        TracedPiece piece{step.beam, step.start, step.p, step.boundary, s.kind, s.index,
+                          event,     step.theta, {}};
         if (!absorbed) piece.out = b.angle;
         run.listener->PieceTraced(piece);
     }
-    return absorbed ? kBeamEnded : hit.boundary;
+    return absorbed ? kBeamEnded : step.boundary;
 }
 
 }  // namespace quarnex

@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One step of a beam: the nearest boundary, the piece of path up to it, its
-// normal, the slow-run wait and the rule of the element met.
+// One step of a beam, in two halves around the slow-run wait: the nearest
+// boundary with the piece of path up to it and its normal, then the rule of the
+// element met.
 #pragma once
 
-#include "engine/run_control.h"
 #include "engine/run_tables.h"
 #include "engine/step_report.h"
+#include "engine/user_frame.h"
 #include "model/work_area_state.h"
 #include "platform/canvas.h"
 
 namespace quarnex {
 
-// Everything a run reads and writes.
+// Everything a step reads and writes.
 struct RunContext {
-    WorkAreaState& state;
+    const WorkAreaState& state;
     RunTables& tables;
     Canvas& canvas;
-    PaceHost& pace;
     TraceListener* listener = nullptr;
     bool drawing = true;  // DrawsSomething(canvas)
     // Every hit is labelled with the beam's angles from the normal (only when
@@ -24,15 +24,33 @@ struct RunContext {
     bool angleLabels = false;
 };
 
-// Results of TraceStep besides the boundary index.
+// Results of a step besides the boundary index.
 inline constexpr int kBeamEnded = -1;
-inline constexpr int kRunStopped = -2;
 
-// Advances beam i by one piece. previousBoundary is the boundary the previous step met
-// (-1 for the first step): a straight boundary is never met again right after, and
-// of that spherical mirror only the far side of the circle is looked at.
-// Returns the boundary met (>= 0), kBeamEnded when the beam met nothing or was
-// absorbed, kRunStopped when a stop was requested during the slow-run wait.
-int TraceStep(RunContext& run, int i, int previousBoundary);
+// A step whose piece met a boundary, between its two halves. The step works on its
+// own copy of the beam and writes it back only in the second half: in between, a
+// run started in the slow-run wait may rebuild the tables.
+struct PendingStep {
+    int beam = 0;
+    Beam b;
+    PointF start, p;
+    float theta = 0, psi = 0;  // the beam's direction on the piece, the normal at p
+    int boundary = -1;
+    Boundary s;
+    UserFrame frame;  // as the step started: the rule draws in it
+};
+
+// The first half of a step of beam i. previousBoundary is the boundary the previous
+// step met (-1 for the first step): a straight boundary is never met again right
+// after, and of that spherical mirror only the far side of the circle is looked at.
+// Draws the piece up to the nearest boundary with its normal (and its incidence
+// label) and returns true with the step to finish; a beam that meets nothing
+// draws its final piece and returns false.
+bool BeginStep(RunContext& run, int i, int previousBoundary, PendingStep& step);
+
+// The second half: applies the rule of the element met, against the arcs as they are
+// now (RefreshArcs when a wait came between). Returns the boundary met, or
+// kBeamEnded when the beam was absorbed.
+int FinishStep(RunContext& run, const PendingStep& step);
 
 }  // namespace quarnex

@@ -27,10 +27,9 @@ void ReDrawAndRun(const WorkAreaState& experiment, Canvas& canvas) {
     // The run changes the state (tool, run state), so each canvas gets its own copy.
     auto state = std::make_unique<WorkAreaState>(experiment);
     auto tables = std::make_unique<RunTables>();
-    NoPace noPace;
     LineAngleError error;  // what the window would show as "error"
     ReDraw(*state, canvas, error);
-    RunExperiment(*state, *tables, canvas, noPace, error);
+    RunExperiment(*state, *tables, canvas, error);
 }
 
 }  // namespace

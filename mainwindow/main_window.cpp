@@ -75,9 +75,10 @@ MainWindow::MainWindow(QWidget* parent)
     MainWindow::RetranslateUi();
 
     clock_.start();
-    paceWakeUp_ = new QTimer(this);
-    paceWakeUp_->setSingleShot(true);
-    paceWakeUp_->setTimerType(Qt::PreciseTimer);
+    paceTimer_ = new QTimer(this);
+    paceTimer_->setSingleShot(true);
+    paceTimer_->setTimerType(Qt::PreciseTimer);
+    connect(paceTimer_, &QTimer::timeout, this, [this] { session_->ContinueRun(); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -109,8 +110,6 @@ void MainWindow::OnRun() {
 
 void MainWindow::RunEnded() {
     ShowArmedTool();
-    // A close asked for during a slow-run wait happens once the run has ended.
-    if (!RunInProgress() && closeAfterRun_) close();
 }
 
 void MainWindow::OnStop() {
@@ -146,16 +145,12 @@ std::int64_t MainWindow::NowMs() {
     return clock_.elapsed();
 }
 
-void MainWindow::ProcessEvents(int maxWaitMs) {
-    if (maxWaitMs == 0) {
-        QCoreApplication::processEvents();
-        return;
-    }
-    // The wake-up timer's own event ends the sleep at the deadline; any other
-    // event (a click on pause or stop) ends it earlier.
-    if (maxWaitMs > 0) paceWakeUp_->start(maxWaitMs);
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    paceWakeUp_->stop();
+void MainWindow::StartPaceTimer(int ms) {
+    paceTimer_->start(ms);
+}
+
+void MainWindow::StopPaceTimer() {
+    paceTimer_->stop();
 }
 
 void MainWindow::RefreshImage() {
@@ -190,14 +185,8 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (RunInProgress()) {
-        // The run is inside its wait, below this call: let it end first.
-        StopWaitingRun();
-        closeAfterRun_ = true;
-        event->ignore();
-        return;
-    }
-    closeAfterRun_ = false;
+    // A slow run in its wait ends before the question, as a stop would end it.
+    StopWaitingRun();
     if (!ConfirmClose()) {
         event->ignore();
         return;

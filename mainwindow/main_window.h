@@ -120,7 +120,8 @@ class MainWindow : public QMainWindow, private SessionHost {
     void CreatePropertyDialogs();
     void RefreshImage() override;
     std::int64_t NowMs() override;
-    void ProcessEvents(int maxWaitMs) override;
+    void StartPaceTimer(int ms) override;
+    void StopPaceTimer() override;
     void ShowPanel(int panel, const std::string& text) override;
     void PictureChanged() override;
     void ShowMessage(const std::string& text) override;
@@ -129,9 +130,8 @@ class MainWindow : public QMainWindow, private SessionHost {
 
     PropertyDialogs* dialogs_ = nullptr;  // a child of the window
     QElapsedTimer clock_;
-    QTimer* paceWakeUp_;  // ends an event wait at the slow-run deadline
+    QTimer* paceTimer_;  // the slow-run wait after each piece
     bool shown_ = false;
-    bool closeAfterRun_ = false;
 };
 
 }  // namespace quarnex

@@ -36,7 +36,6 @@ struct WorkAreaState {
     int scale = 0;  // user units per pixel
     std::string description;
     int mouseX = 0, mouseY = 0;
-    std::uint8_t firstSegment = 0;
 
     Table<RectangularGlass> rectangularGlasses;
     Table<Prism> prisms;

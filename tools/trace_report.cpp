@@ -115,9 +115,8 @@ class PieceWriter {
 
 std::string TraceAsJson(WorkAreaState& state, RunTables& tables, LineAngleError& error) {
     NullCanvas canvas;
-    NoPace pace;
     PieceCollector collector(state.lightRays.count);
-    RunExperiment(state, tables, canvas, pace, error, &collector);
+    RunExperiment(state, tables, canvas, error, &collector);
 
     std::string out = "{\"beams\":[";
     PieceWriter writer(FrameOf(state), out);

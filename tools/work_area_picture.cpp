@@ -34,8 +34,7 @@ void DrawWorkArea(WorkAreaState& state, Canvas& canvas, bool run, RunOptions opt
     ReDraw(state, canvas, error);
     if (!run) return;
     auto tables = std::make_unique<RunTables>();
-    NoPace noPace;
-    RunExperiment(state, *tables, canvas, noPace, error, nullptr, options);
+    RunExperiment(state, *tables, canvas, error, nullptr, options);
 }
 
 QImage WorkAreaImage(WorkAreaState& state, bool run, RunOptions options, LineAngleError& error) {

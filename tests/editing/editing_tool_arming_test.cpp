@@ -24,6 +24,13 @@ TEST(ToolArmingTest, ChosenToolMakesOneElement) {
     EXPECT_EQ(area.state->armedTool, kNone);
 }
 
+TEST(ToolArmingTest, ARunDisarmsAToolChosenOnce) {
+    OwnWorkArea area;
+    area.session.ChooseTool(kPlaneMirror);
+    area.session.Run();
+    EXPECT_EQ(area.state->armedTool, kNone);
+}
+
 // Kept through releases and runs, and through clicks on the same tool (a double
 // click's own clicks come with it); another tool or the pointer tool ends it.
 TEST(ToolArmingTest, KeptToolMakesElementsUntilAnotherChoice) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,18 +13,30 @@
 
 namespace quarnex::editing_test {
 
-// A window as the session sees it: no slow run, no clock; live mode as set, and
-// what the session told it kept.
+// A window as the session sees it: slow run and live mode as set, a clock that
+// moves only when the test moves it, a pace timer the test runs out, and what the
+// session told it kept.
 class TestSessionHost final : public SessionHost {
   public:
+    bool slow = false;
     bool live = false;
     int historyChanges = 0;
+    int refreshes = 0;
     std::vector<std::string> messages;
+    std::int64_t now = 0;
+    // The pace timer's length while it runs; none when stopped.
+    std::optional<int> timer;
+    // Every length the timer was started with.
+    std::vector<int> timersStarted;
 
-    bool SlowRunOn() override { return false; }
-    void RefreshImage() override {}
-    std::int64_t NowMs() override { return 0; }
-    void ProcessEvents(int) override {}
+    bool SlowRunOn() override { return slow; }
+    void RefreshImage() override { ++refreshes; }
+    std::int64_t NowMs() override { return now; }
+    void StartPaceTimer(int ms) override {
+        timer = ms;
+        timersStarted.push_back(ms);
+    }
+    void StopPaceTimer() override { timer.reset(); }
     bool LiveModeOn() const override { return live; }
     void ShowPanel(int, const std::string&) override {}
     void PictureChanged() override {}

@@ -9,6 +9,7 @@
 
 #include "editor_window_fixture.h"
 #include "mainwindow/work_area.h"
+#include "tests/support/run_ends.h"
 
 namespace quarnex {
 namespace {
@@ -83,7 +84,7 @@ TEST_F(EditorKeysTest, EscStopsASlowRun) {
     ASSERT_TRUE(Button("slowRunButton")->isChecked());
     QTimer::singleShot(0, form_.get(), [&] { Key(Qt::Key_Escape); });
     form_->OnRun();
-    EXPECT_FALSE(form_->RunInProgress());
+    ASSERT_TRUE(RunEnds(*form_));
     EXPECT_EQ(form_->bitmap().pixelColor(250, 200), QColor(255, 0, 0));
     EXPECT_NE(form_->bitmap().pixelColor(300, 400), QColor(255, 0, 0));
 }

@@ -19,6 +19,7 @@
 #include "editor/about_dialog.h"
 #include "editor_window_fixture.h"
 #include "mainwindow/product_settings.h"
+#include "tests/support/run_ends.h"
 
 namespace quarnex {
 namespace {
@@ -205,7 +206,7 @@ TEST_F(EditorMenuTest, StopItemEndsASlowRunLikeTheStopButton) {
     ASSERT_TRUE(Button("slowRunButton")->isChecked());
     QTimer::singleShot(0, form_.get(), [&] { Item("stopItem")->trigger(); });
     Item("runItem")->trigger();
-    EXPECT_FALSE(form_->RunInProgress());
+    ASSERT_TRUE(RunEnds(*form_));
     EXPECT_EQ(form_->bitmap().pixelColor(250, 200), QColor(255, 0, 0));
     EXPECT_NE(form_->bitmap().pixelColor(300, 400), QColor(255, 0, 0));
 }

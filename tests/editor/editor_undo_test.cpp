@@ -12,6 +12,7 @@
 #include "dialogs/experiment_dialog.h"
 #include "tests/editor/editor_window_fixture.h"
 #include "tests/support/modal_windows.h"
+#include "tests/support/run_ends.h"
 
 namespace quarnex {
 namespace {
@@ -177,7 +178,7 @@ TEST_F(EditorUndoTest, UndoStopsASlowRunFirst) {
     ASSERT_TRUE(Button("slowRunButton")->isChecked());
     QTimer::singleShot(0, form_.get(), [&] { Item("undoItem")->trigger(); });
     form_->OnRun();
-    EXPECT_FALSE(form_->RunInProgress());
+    ASSERT_TRUE(RunEnds(*form_));
     EXPECT_EQ(s.plainLines.count, 1);
     EXPECT_NE(form_->bitmap().pixelColor(300, 400), QColor(255, 0, 0));
 }

@@ -19,6 +19,7 @@
 #include "render/redraw.h"
 #include "tests/editor/editor_window_fixture.h"
 #include "tests/support/modal_windows.h"
+#include "tests/support/run_ends.h"
 
 namespace quarnex {
 namespace {
@@ -82,8 +83,7 @@ class LightAfterChangesTest : public EditorWindowTest {
         ReDraw(*copy, canvas, error);
         if (run) {
             auto tables = std::make_unique<RunTables>();
-            NoPace pace;
-            RunExperiment(*copy, *tables, canvas, pace, error);
+            RunExperiment(*copy, *tables, canvas, error);
         }
         return image;
     }
@@ -194,8 +194,8 @@ TEST_P(NoGhostLightTest, TheWaitingRunStopsBeforeTheCommand) {
         GetParam().run(*this);
     });
     Click("runButton");
+    ASSERT_TRUE(RunEnds(*form_));
     EXPECT_TRUE(duringTheRun);
-    EXPECT_FALSE(form_->RunInProgress());
     EXPECT_NE(form_->bitmap().pixelColor(300, 400), kRed) << "no reflected piece";
     if (std::string(GetParam().name) == "new") {
         QImage black = NewCanvasImage(QSize(kWorkAreaWidth, kWorkAreaHeight));
@@ -220,23 +220,24 @@ TEST_F(LightAfterChangesTest, ALiveRunInsideTheWaitDoesNotReviveTheStoppedRun) {
         Click("deleteButton");
     });
     Click("runButton");
-    EXPECT_FALSE(form_->RunInProgress());
+    ASSERT_TRUE(RunEnds(*form_));
     EXPECT_EQ(state().planeMirrors.count, 0);
     EXPECT_TRUE(ShowsPicture(true)) << "only the live run's light";
 }
 
-// A run started from the wait still nests: it traces everything, and the run it
-// interrupted goes on afterwards.
-TEST_F(LightAfterChangesTest, ARunStartedInTheWaitStillNests) {
+// A run started from the wait traces everything, and the run it interrupted goes on
+// afterwards.
+TEST_F(LightAfterChangesTest, ARunStartedInTheWaitRunsAndTheOneBelowGoesOn) {
     state().slowSteps = 20;
     int nested = 0;
     QTimer::singleShot(0, form_.get(), [&] {
         ++nested;
-        Button("slowRunButton")->setChecked(false);  // the nested run completes at once
+        Button("slowRunButton")->setChecked(false);  // the second run completes at once
         Click("runButton");
         Button("slowRunButton")->setChecked(true);
     });
     Click("runButton");
+    ASSERT_TRUE(RunEnds(*form_));
     EXPECT_EQ(nested, 1);
     EXPECT_EQ(form_->bitmap().pixelColor(300, 400), kRed) << "the first run went on";
 }

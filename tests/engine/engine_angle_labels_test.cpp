@@ -35,14 +35,8 @@ std::vector<std::string> Texts(const RecordingCanvas& canvas) {
     return out;
 }
 
-void RunWithLabels(Scene& scene, PaceHost& pace, bool labels = true) {
-    RunExperiment(scene.state(), scene.tables(), scene.canvas(), pace, scene.lineAngleError(),
-                  nullptr, {labels});
-}
-
 void RunWithLabels(Scene& scene, bool labels = true) {
-    NoPace pace;
-    RunWithLabels(scene, pace, labels);
+    scene.Run({labels});
 }
 
 // A ray aimed at (400, 300) from above at `degrees` from the vertical, from the left.
@@ -165,33 +159,18 @@ TEST(AngleLabelPlaceTest, LabelsOnlyAddTextToThePicture) {
     EXPECT_EQ(labelled.canvas().strokes, plain.canvas().strokes);
 }
 
-// Counts the labels drawn when each slow-run wait shows the picture.
-class LabelCountingHost final : public PaceHost {
-  public:
-    explicit LabelCountingHost(const RecordingCanvas& canvas) : canvas_(canvas) {}
-    std::vector<std::size_t> shown;
-
-    bool SlowRunOn() override { return true; }
-    void RefreshImage() override { shown.push_back(Labels(canvas_).size()); }
-    std::int64_t NowMs() override { return now_; }
-    void ProcessEvents(int maxWaitMs) override { now_ += maxWaitMs > 0 ? maxWaitMs : 1; }
-
-  private:
-    const RecordingCanvas& canvas_;
-    std::int64_t now_ = 0;
-};
-
 TEST(AngleLabelSlowRunTest, EachLabelAppearsWithItsPiece) {
     Scene scene;
     scene.Rect(100, 300, 700, 500, 1.5f);
     RayDownTo400x300(scene, 30);
-    LabelCountingHost host(scene.canvas());
-    RunWithLabels(scene, host);
+    // The labels drawn when each slow-run wait shows the picture.
+    std::vector<std::size_t> shown;
+    scene.RunSlowly([&](int) { shown.push_back(Labels(scene.canvas()).size()); }, {true});
     // The first wait shows the piece into the glass with its incidence; the second
     // the piece inside with the refraction at the entry and the incidence at the exit.
-    ASSERT_GE(host.shown.size(), 2u);
-    EXPECT_EQ(host.shown[0], 1u);
-    EXPECT_EQ(host.shown[1], 3u);
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[0], 1u);
+    EXPECT_EQ(shown[1], 3u);
     EXPECT_EQ(Labels(scene.canvas()).size(), 4u);
 }
 

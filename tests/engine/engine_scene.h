@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -15,6 +16,11 @@
 #include "tests/support/scene_builder.h"
 
 namespace quarnex::testing_scene {
+
+class AlwaysSlow final : public RunPace {
+  public:
+    bool SlowRunOn() override { return true; }
+};
 
 using scene_builder::kDeg;
 
@@ -69,13 +75,17 @@ class Scene : public TraceListener {
                                     toDeg);
     }
 
-    void Run(PaceHost& pace) {
+    void Run(RunOptions options = {}) {
         pieces_.clear();
-        RunExperiment(*state_, *tables_, canvas_, pace, lineAngleError_, this);
+        RunExperiment(*state_, *tables_, canvas_, lineAngleError_, this, options);
     }
-    void Run() {
-        NoPace pace;
-        Run(pace);
+    // A slow run: every piece that meets a boundary waits, and `wait(n)` acts in the
+    // n-th wait (from 1) as the commands handled there would, before the run goes on.
+    void RunSlowly(const std::function<void(int)>& wait, RunOptions options = {}) {
+        pieces_.clear();
+        RunJob job(*state_, *tables_, canvas_, lineAngleError_, this, options);
+        AlwaysSlow pace;
+        for (int n = 1; job.Advance(pace) == RunJob::Progress::kWaiting; ++n) wait(n);
     }
 
     // The pieces of beam i in drawing order, in pixels.

@@ -76,34 +76,20 @@ TEST(IntersectArcLimitTest, PointsNoNearerThanTheLimitCountAsMissed) {
     }
 }
 
-// Slow: the first wait moves the concave mirror 40 pixels to the right, as its
-// dialog could. The beam, reflected by the plane mirror before the wait, then
-// meets the mirror where it is now.
-class MovingHost final : public PaceHost {
-  public:
-    explicit MovingHost(WorkAreaState& state) : state_(state) {}
-    bool SlowRunOn() override { return true; }
-    void RefreshImage() override {}
-    std::int64_t NowMs() override { return 0; }
-    void ProcessEvents(int) override {
-        if (++waits_ != 1) return;
-        SphericalMirror& m = state_.concaveMirrors.item[0];
-        m.cx += 40, m.xs += 40, m.xe += 40;
-    }
-
-  private:
-    WorkAreaState& state_;
-    int waits_ = 0;
-};
-
 TEST(NearestBoundaryTest, ArcsFollowAMirrorMovedDuringTheWait) {
     Scene scene;
     scene.state().slowSteps = 0;
     scene.Mirror(200, 100, 200, 500);                        // reflects left
     scene.Spherical(kConcaveMirror, 100, 300, 80, 90, 270);  // its left half
     scene.Ray(100, 280, 150, 280);
-    MovingHost host(scene.state());
-    scene.Run(host);
+    // Slow: the first wait moves the concave mirror 40 pixels to the right, as its
+    // dialog could. The beam, reflected by the plane mirror before the wait, then
+    // meets the mirror where it is now.
+    scene.RunSlowly([&](int wait) {
+        if (wait != 1) return;
+        SphericalMirror& m = scene.state().concaveMirrors.item[0];
+        m.cx += 40, m.xs += 40, m.xe += 40;
+    });
     const std::vector<testing_scene::Piece> pieces = scene.Pieces();
     ASSERT_GE(pieces.size(), 2u);
     EXPECT_EQ(pieces[0].kind, kPlaneMirror);

@@ -250,7 +250,7 @@ TEST(TraceTest, EmptyExperimentDrawsNothing) {
     EXPECT_TRUE(scene.canvas().strokes.empty());
 }
 
-TEST(TraceTest, RunDisarmsTheToolDrawsInCopyModeAndRepeatsItself) {
+TEST(TraceTest, RunDrawsInCopyModeAndRepeatsItself) {
     Scene scene;
     scene.Ray(100, 300, 200, 330);
     scene.Mirror(300, 200, 300, 400);
@@ -259,7 +259,7 @@ TEST(TraceTest, RunDisarmsTheToolDrawsInCopyModeAndRepeatsItself) {
     scene.canvas().SetPenMode(PenMode::kXor);
     scene.canvas().SetPenStyle(PenStyle::kDashDot);
     scene.Run();
-    EXPECT_EQ(scene.state().armedTool, 0);
+    EXPECT_EQ(scene.state().armedTool, kPlaneMirror) << "the engine only reads the experiment";
     const std::vector<Stroke> first = scene.canvas().strokes;
     ASSERT_GT(first.size(), 6u);
     for (const Stroke& s : first) EXPECT_EQ(s.pen.mode, PenMode::kCopy);

@@ -33,52 +33,27 @@ class TraceHasher final : public TraceListener {
     }
 };
 
-// Slow: each piece waits once (no pace, a clock that stands still), and the
-// script acts in that wait.
-class ScriptedPace final : public PaceHost {
+class AlwaysSlow final : public RunPace {
   public:
-    ScriptedPace(WaitScript& script, WorkAreaState& state, RunTables& tables, Canvas& canvas,
-                 LineAngleError& error, TraceListener& listener)
-        : script_(script),
-          state_(state),
-          tables_(tables),
-          canvas_(canvas),
-          error_(error),
-          listener_(listener) {}
-
     bool SlowRunOn() override { return true; }
-    void RefreshImage() override {}
-    std::int64_t NowMs() override { return 0; }
-    void ProcessEvents(int) override {
-        if (!script_.During(state_, ++waits_)) return;
-        NoPace nested;
-        RunExperiment(state_, tables_, canvas_, nested, error_, &listener_);
-    }
-
-  private:
-    WaitScript& script_;
-    WorkAreaState& state_;
-    RunTables& tables_;
-    Canvas& canvas_;
-    LineAngleError& error_;
-    TraceListener& listener_;
-    int waits_ = 0;
 };
 
 std::uint64_t Run(WorkAreaState& state, RunTables& tables, Canvas& canvas, WaitScript* script) {
     TraceHasher hasher;
     LineAngleError error;
     if (script) {
+        // Slow: each piece waits once, and the script acts in that wait.
         state.slowSteps = 0;
-        ScriptedPace pace(*script, state, tables, canvas, error, hasher);
-        RunExperiment(state, tables, canvas, pace, error, &hasher);
+        RunJob job(state, tables, canvas, error, &hasher);
+        AlwaysSlow pace;
+        for (int wait = 1; job.Advance(pace) == RunJob::Progress::kWaiting; ++wait)
+            if (script->During(state, wait)) RunExperiment(state, tables, canvas, error, &hasher);
     } else {
-        NoPace pace;
-        RunExperiment(state, tables, canvas, pace, error, &hasher);
+        RunExperiment(state, tables, canvas, error, &hasher);
     }
     Fnv1a& h = hasher.hash;
     h.Add(error.Take() ? 1 : 0);
-    h.Add(static_cast<int>(state.firstSegment));
+    h.Add(static_cast<int>(tables.firstSegment));
     const BeamTable& beams = tables.beams;
     h.Add(beams.count);
     for (int i = 0; i < beams.count; ++i) {

@@ -11,6 +11,7 @@
 
 #include "mainwindow/main_window.h"
 #include "mainwindow/work_area.h"
+#include "tests/support/run_ends.h"
 
 namespace quarnex {
 namespace {
@@ -42,6 +43,11 @@ class RunControlTest : public testing::Test {
     bool FirstPieceDrawn() const { return Pixel(200, 100) == kRed; }
     bool ReflectedPieceDrawn() const { return Pixel(300, 300) == kRed; }
     bool SecondRayDrawn() const { return Pixel(400, 400) == kGreen; }
+    // Presses the run button and lets the event loop go on until the run has ended.
+    void RunToTheEnd() {
+        Button("runButton")->click();
+        ASSERT_TRUE(RunEnds(*form_));
+    }
     // Runs `action` at the first chance the event loop gets, that is inside the wait.
     void DuringTheWait(std::function<void()> action, int ms = 0) {
         QTimer::singleShot(ms, form_.get(), std::move(action));
@@ -61,7 +67,7 @@ TEST_F(RunControlTest, NormalRunDrawsEveryPath) {
 TEST_F(RunControlTest, StopDuringASlowRunLeavesTheRestUntraced) {
     Button("slowRunButton")->setChecked(true);
     DuringTheWait([&] { QTest::mouseClick(Button("stopButton"), Qt::LeftButton); });
-    Button("runButton")->click();
+    RunToTheEnd();
     EXPECT_FALSE(form_->RunInProgress());
     EXPECT_TRUE(FirstPieceDrawn());
     EXPECT_FALSE(ReflectedPieceDrawn());
@@ -83,7 +89,7 @@ TEST_F(RunControlTest, PauseHoldsTheRunAndResumeFinishesIt) {
             QTest::mouseClick(Button("pauseButton"), Qt::LeftButton);
         },
         50);
-    Button("runButton")->click();
+    RunToTheEnd();
     EXPECT_TRUE(checkedWhilePaused);
     EXPECT_TRUE(ReflectedPieceDrawn());
     EXPECT_TRUE(SecondRayDrawn());
@@ -93,7 +99,7 @@ TEST_F(RunControlTest, StopWhilePausedEndsTheRun) {
     Button("slowRunButton")->setChecked(true);
     DuringTheWait([&] { QTest::mouseClick(Button("pauseButton"), Qt::LeftButton); });
     DuringTheWait([&] { QTest::mouseClick(Button("stopButton"), Qt::LeftButton); }, 30);
-    Button("runButton")->click();
+    RunToTheEnd();
     EXPECT_FALSE(ReflectedPieceDrawn());
     EXPECT_FALSE(SecondRayDrawn());
 }
@@ -103,7 +109,7 @@ TEST_F(RunControlTest, PauseAndStopOutsideARunDoNotHoldTheNextRun) {
     QTest::mouseClick(Button("pauseButton"), Qt::LeftButton);
     EXPECT_TRUE(Button("pauseButton")->isChecked());
     Button("slowRunButton")->setChecked(true);
-    Button("runButton")->click();
+    RunToTheEnd();
     EXPECT_TRUE(SecondRayDrawn());
     EXPECT_EQ(form_->state().runState, 0);
 }
@@ -116,7 +122,7 @@ TEST_F(RunControlTest, SecondRunDuringTheWaitDoesNoHarm) {
         ++nestedRuns;
         Button("runButton")->click();
     });
-    Button("runButton")->click();
+    RunToTheEnd();
     EXPECT_EQ(nestedRuns, 1);
     EXPECT_FALSE(form_->RunInProgress());
     EXPECT_TRUE(ReflectedPieceDrawn());
@@ -126,7 +132,7 @@ TEST_F(RunControlTest, SecondRunDuringTheWaitDoesNoHarm) {
 TEST_F(RunControlTest, ClosingDuringTheWaitEndsTheRunThenTheWindow) {
     Button("slowRunButton")->setChecked(true);
     DuringTheWait([&] { form_->close(); });
-    Button("runButton")->click();
+    RunToTheEnd();
     EXPECT_FALSE(form_->RunInProgress());
     EXPECT_FALSE(SecondRayDrawn());
     EXPECT_FALSE(form_->isVisible());

@@ -130,9 +130,8 @@ std::string TotalReflectionLabels() {
     testing_scene::Scene scene;
     scene.Rect(100, 300, 700, 500, 1.5f);
     scene.RayAt(400 - 100 * std::tan(60 * testing_scene::kDeg), 400, 90 - 60);
-    NoPace pace;
-    RunExperiment(scene.state(), scene.tables(), scene.canvas(), pace, scene.lineAngleError(),
-                  nullptr, {true});
+    RunExperiment(scene.state(), scene.tables(), scene.canvas(), scene.lineAngleError(), nullptr,
+                  {true});
     std::string labels;
     for (const Shape& shape : scene.canvas().shapes)
         if (shape.kind == ShapeKind::kText && shape.text.find('.') == std::string::npos)

@@ -142,8 +142,7 @@ TEST_F(GeneratedProgramTest, ShowsItsExperimentFromAnyFolder) {
         LineAngleError error;
         ReDraw(*scene, canvas, error);
         auto tables = std::make_unique<RunTables>();
-        NoPace pace;
-        RunExperiment(*scene, *tables, canvas, pace, error);
+        RunExperiment(*scene, *tables, canvas, error);
     }
     EXPECT_EQ(picture_.convertToFormat(QImage::Format_RGB32), expected);
 }

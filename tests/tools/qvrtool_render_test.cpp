@@ -44,8 +44,7 @@ QImage Expected(bool run, RunOptions options = {}) {
     ReDraw(*s, canvas, error);
     if (run) {
         auto tables = std::make_unique<RunTables>();
-        NoPace pace;
-        RunExperiment(*s, *tables, canvas, pace, error, nullptr, options);
+        RunExperiment(*s, *tables, canvas, error, nullptr, options);
     }
     return image;
 }

@@ -34,7 +34,6 @@ try {
       for (let i = 0; i < warmUp + count; ++i) {
         const start = performance.now();
         bridge.post("move", 700 + (i % 2), 550);
-        await bridge.idle();
         if (i >= warmUp) times.push(performance.now() - start);
       }
       return times;

@@ -23,9 +23,10 @@ EM_JS(void, qx_show_message, (const char* text, const char* detail),
       { Module.quarnexPage.showMessage(UTF8ToString(text), UTF8ToString(detail)); });
 EM_JS(void, qx_opened, (int accepted), { Module.quarnexPage.opened(accepted !== 0); });
 EM_JS(void, qx_show_picture, (), { Module.quarnexPage.showPicture(); });
-// Resolves at the deadline (never when negative) or as soon as the page posts an
-// event; with 0, as soon as the browser has had its turn.
-EM_ASYNC_JS(void, qx_take_turn, (int maxWaitMs), { await Module.quarnexPage.takeTurn(maxWaitMs); });
+// Calls qx_continue_run after `ms` milliseconds, or with 0 as soon as the browser has
+// had its turn; replaces the timer started before.
+EM_JS(void, qx_start_pace_timer, (int ms), { Module.quarnexPage.startPaceTimer(ms); });
+EM_JS(void, qx_stop_pace_timer, (), { Module.quarnexPage.stopPaceTimer(); });
 
 // clang-format on
 
@@ -33,7 +34,6 @@ EM_ASYNC_JS(void, qx_take_turn, (int maxWaitMs), { await Module.quarnexPage.take
 
 void BrowserHost::HandleEvents() {
     while (!queue_.empty()) {
-        // Out of the queue first: handling it may wait, and handle later events there.
         const Event event = std::move(queue_.front());
         queue_.pop_front();
         Handle(event);
@@ -72,13 +72,23 @@ std::int64_t BrowserHost::NowMs() {
     return static_cast<std::int64_t>(emscripten_get_now());
 }
 
-void BrowserHost::ProcessEvents(int maxWaitMs) {
-    if (queue_.empty() && (maxWaitMs != 0 || NowMs() - lastTurnMs_ >= kMostMsWithoutTurn)) {
-        ShowPictureIfChanged();
-        qx_take_turn(maxWaitMs);
-        lastTurnMs_ = NowMs();
-    }
-    HandleEvents();
+void BrowserHost::StartPaceTimer(int ms) {
+    ShowPictureIfChanged();
+    qx_start_pace_timer(ms);
+}
+
+void BrowserHost::StopPaceTimer() {
+    qx_stop_pace_timer();
+}
+
+bool BrowserHost::TurnDue() {
+    return !queue_.empty() || NowMs() - lastTurnMs_ >= kMostMsWithoutTurn;
+}
+
+void BrowserHost::PaceTimerRanOut() {
+    lastTurnMs_ = NowMs();
+    session_->ContinueRun();
+    ShowPictureIfChanged();
 }
 
 void BrowserHost::ShowPanel(int panel, const std::string& text) {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of the work-area session: the page's events wait in a queue and
-// are handled in order, by the page's request or inside a slow-run wait, as the
-// desktop's event loop handles its window's events there. A wait hands the
-// browser its turn (the page never freezes) and ends at its deadline or as soon as
-// an event comes. Panels, messages and the picture go to the page's script.
+// are handled in order at the page's request. A slow run's wait is a timer of the
+// page's script, which hands the browser its turn between the pieces (the page
+// never freezes) and calls qx_continue_run when it runs out. Panels, messages and
+// the picture go to the page's script.
 #pragma once
 
 #include <cstdint>
@@ -44,7 +44,13 @@ class BrowserHost final : public SessionHost {
     bool LiveModeOn() const override { return liveMode_; }
     void RefreshImage() override { pictureChanged_ = true; }
     std::int64_t NowMs() override;
-    void ProcessEvents(int maxWaitMs) override;
+    void StartPaceTimer(int ms) override;
+    void StopPaceTimer() override;
+    // A run at pace 0 hands the browser its turn when an event waits, and at least
+    // every few milliseconds.
+    bool TurnDue() override;
+    // The pace timer has run out: the browser has had its turn.
+    void PaceTimerRanOut();
 
     void ShowPanel(int panel, const std::string& text) override;
     void PictureChanged() override { pictureChanged_ = true; }

@@ -75,11 +75,15 @@ EMSCRIPTEN_KEEPALIVE void qx_post_open(const char* name, const char* bytes, int 
                           std::string(bytes, static_cast<std::size_t>(length))});
 }
 
-// Handles the queued events and shows the picture. Asynchronous: a slow run
-// waits in here, handling later events as they come.
+// Handles the queued events and shows the picture.
 EMSCRIPTEN_KEEPALIVE void qx_handle_events() {
     core->host.HandleEvents();
     core->host.ShowPictureIfChanged();
+}
+
+// The pace timer the core started has run out: the slow run goes on.
+EMSCRIPTEN_KEEPALIVE void qx_continue_run() {
+    core->host.PaceTimerRanOut();
 }
 
 // The core's texts as written from now on, until the page hands a table again.

@@ -138,8 +138,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* qx_test_render(const char* bytes, int l
     ReDraw(*state, canvas, error);
     if (run) {
         auto tables = std::make_unique<RunTables>();
-        NoPace noPace;
-        RunExperiment(*state, *tables, canvas, noPace, error);
+        RunExperiment(*state, *tables, canvas, error);
     }
     reply = canvas.Boxes();
     return RgbaOf(pixels, rgba);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of the WebAssembly core (web/core/page_core.cpp). Events go into
-// the core's queue and the core is asked to handle them; while a slow run waits
-// inside the core, a new event wakes it instead, and the core handles the event
-// there, as the desktop's event loop does. What the core shows comes back through
-// the hooks of Module.quarnexPage.
+// the core's queue and the core is asked to handle them at once. A slow run waits
+// between its pieces on a timer of this script, which lets the browser handle the
+// page's events meanwhile and then asks the core to go on. What the core shows comes
+// back through the hooks of Module.quarnexPage.
 "use strict";
 
 quarnex.coreBridge = (() => {
@@ -12,61 +12,40 @@ quarnex.coreBridge = (() => {
 
   let core = null;
   let texts = [];  // the core's, see useTexts
-  let handling = false;  // the core is handling events, or waits inside a run
-  let handleAgain = false;
-  let wakeCore = null;  // ends the core's wait, while it waits
-  let idleWaiters = [];
+  let paceTimer = null;
+  // A wait of 0 ends as soon as the browser has had its turn: a message to itself
+  // comes after the events already waiting, and without a timer's least delay.
   const turnChannel = new MessageChannel();
-  let turnDone = null;
-  turnChannel.port1.onmessage = () => turnDone && turnDone();
+  let turnPending = false;
+  turnChannel.port1.onmessage = () => {
+    if (!turnPending) return;
+    turnPending = false;
+    core._qx_continue_run();
+  };
 
-  function wakeIdleWaiters() {
-    const waiters = idleWaiters;
-    idleWaiters = [];
-    waiters.forEach((resolve) => resolve());
+  function stopPaceTimer() {
+    if (paceTimer !== null) clearTimeout(paceTimer);
+    paceTimer = null;
+    turnPending = false;
   }
 
-  // Resolves at the deadline (never when negative) or as soon as an event comes;
-  // with 0, once the browser has had its turn. The core waits only when it has
-  // handled every event.
-  function takeTurn(maxWaitMs) {
-    const turn = new Promise((resolve) => {
-      let timer = null;
-      const done = () => {
-        if (timer !== null) clearTimeout(timer);
-        wakeCore = turnDone = null;
-        resolve();
-      };
-      wakeCore = done;
-      if (maxWaitMs === 0) {
-        turnDone = done;
-        turnChannel.port2.postMessage(null);
-      } else if (maxWaitMs > 0) {
-        timer = setTimeout(done, maxWaitMs);
-      }
-    });
-    wakeIdleWaiters();
-    return turn;
-  }
-
-  async function handleEvents() {
-    if (handling) {
-      handleAgain = true;
-      if (wakeCore) wakeCore();
+  // The core's slow run goes on after `ms` milliseconds.
+  function startPaceTimer(ms) {
+    stopPaceTimer();
+    if (ms === 0) {
+      turnPending = true;
+      turnChannel.port2.postMessage(null);
       return;
     }
-    handling = true;
-    do {
-      handleAgain = false;
-      await core.ccall("qx_handle_events", null, [], [], { async: true });
-    } while (handleAgain);
-    handling = false;
-    wakeIdleWaiters();
+    paceTimer = setTimeout(() => {
+      paceTimer = null;
+      core._qx_continue_run();
+    }, ms);
   }
 
   function post(kind, a = 0, b = 0, c = 0) {
     core._qx_post(kEvents[kind], a, b, c);
-    handleEvents();
+    core._qx_handle_events();
   }
 
   // Opens the file `name` with its bytes (a Uint8Array), or says it is too large.
@@ -79,7 +58,7 @@ quarnex.coreBridge = (() => {
     core._qx_post_open(namePointer, bytesPointer, bytes.length, tooLarge ? 1 : 0);
     core._free(bytesPointer);
     core._free(namePointer);
-    handleEvents();
+    core._qx_handle_events();
   }
 
   // The picture as RGBA bytes, valid until the core runs again.
@@ -106,18 +85,11 @@ quarnex.coreBridge = (() => {
   // Loads the core; `hooks` receives what it shows (showPanel, showMessage, opened,
   // showPicture) and draws its text (text).
   async function start(hooks) {
-    core = await QuarnexPageCore({ quarnexPage: { ...hooks, takeTurn } });
+    core = await QuarnexPageCore({ quarnexPage: { ...hooks, startPaceTimer, stopPaceTimer } });
     handTexts();
     core._qx_start();
-    await handleEvents();
+    core._qx_handle_events();
   }
 
-  // Resolves once the core has handled every event posted so far: it is done, or
-  // it waits in a slow run.
-  function idle() {
-    if (!handling || wakeCore) return Promise.resolve();
-    return new Promise((resolve) => idleWaiters.push(resolve));
-  }
-
-  return { start, useTexts, post, open, picture, idle };
+  return { start, useTexts, post, open, picture };
 })();

@@ -99,7 +99,6 @@
     const bytes = quarnex.fileLoading.embedded();
     if (bytes) {
       openFile("qvrtemp.qvr", bytes, false);
-      await bridge.idle();
     } else {
       notices.showChooser((file) => quarnex.fileLoading.read(file, openFile));
     }

@@ -73,11 +73,10 @@ export async function openPage(
   return { page, blocked, errors };
 }
 
-// Resolves once the page's core has handled every event (it is done, or waits in a
-// slow run) and its picture is on the canvas.
+// Resolves once the page's picture is on the canvas: the core handles every event at
+// once, and a slow run shows each piece before its wait.
 export async function settled(page) {
   await page.evaluate(async () => {
-    await quarnex.coreBridge.idle();
     await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
   });
 }
