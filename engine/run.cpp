@@ -8,7 +8,7 @@
 namespace quarnex {
 namespace {
 
-RunContext StartRun(const WorkAreaState& experiment, RunTables& tables, Canvas& canvas,
+RunContext StartRun(const Experiment& experiment, RunTables& tables, Canvas& canvas,
                     LineAngleError& error, TraceListener* listener, RunOptions options) {
     ClearUpperVectorHalves();
     BuildSegments(experiment, tables.boundaries, error);
@@ -23,7 +23,7 @@ RunContext StartRun(const WorkAreaState& experiment, RunTables& tables, Canvas& 
 
 }  // namespace
 
-RunJob::RunJob(const WorkAreaState& experiment, RunTables& tables, Canvas& canvas,
+RunJob::RunJob(const Experiment& experiment, RunTables& tables, Canvas& canvas,
                LineAngleError& error, TraceListener* listener, RunOptions options)
     : run_(StartRun(experiment, tables, canvas, error, listener, options)) {}
 
@@ -64,7 +64,7 @@ RunJob::Progress RunJob::Advance(RunPace& pace) {
     }
 }
 
-void RunExperiment(const WorkAreaState& experiment, RunTables& tables, Canvas& canvas,
+void RunExperiment(const Experiment& experiment, RunTables& tables, Canvas& canvas,
                    LineAngleError& error, TraceListener* listener, RunOptions options) {
     RunJob job(experiment, tables, canvas, error, listener, options);
     NoPace pace;

@@ -9,7 +9,7 @@
 #include "engine/run_tables.h"
 #include "engine/step_report.h"
 #include "engine/trace_step.h"
-#include "model/work_area_state.h"
+#include "model/experiment.h"
 #include "platform/canvas.h"
 
 namespace quarnex {
@@ -25,8 +25,8 @@ class RunJob {
   public:
     // Builds the boundary and beam tables; building them raises `error` where an
     // element gives no direction. `listener`, when given, hears of every piece.
-    RunJob(const WorkAreaState& experiment, RunTables& tables, Canvas& canvas,
-           LineAngleError& error, TraceListener* listener = nullptr, RunOptions options = {});
+    RunJob(const Experiment& experiment, RunTables& tables, Canvas& canvas, LineAngleError& error,
+           TraceListener* listener = nullptr, RunOptions options = {});
 
     enum class Progress {
         kWaiting,  // a piece has been drawn that a slow run shows for its pace
@@ -49,7 +49,7 @@ class RunJob {
 };
 
 // A whole run at once, never slow.
-void RunExperiment(const WorkAreaState& experiment, RunTables& tables, Canvas& canvas,
+void RunExperiment(const Experiment& experiment, RunTables& tables, Canvas& canvas,
                    LineAngleError& error, TraceListener* listener = nullptr,
                    RunOptions options = {});
 

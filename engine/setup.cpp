@@ -114,7 +114,7 @@ bool InRectangle(const RectangularGlass& block, PastHead h) {
 // coincident vertices is then raised just when a ray's test reaches it.
 class TriangleEdgeCache {
   public:
-    TriangleEdgeCache(const WorkAreaState& state, LineAngleError& error)
+    TriangleEdgeCache(const Experiment& state, LineAngleError& error)
         : state_(state), error_(error) {}
 
     const TriangleEdges& Of(int i) {
@@ -129,7 +129,7 @@ class TriangleEdgeCache {
     }
 
   private:
-    const WorkAreaState& state_;
+    const Experiment& state_;
     LineAngleError& error_;
     std::array<bool, kTableCapacity> built_{};
     std::array<TriangleEdges, kTableCapacity> edges_;
@@ -137,7 +137,7 @@ class TriangleEdgeCache {
 
 // -1 outside glass; 2 in a rectangular block, 3 in a triangular one (a triangle
 // overrides a rectangle). Only "-1 or not" matters to the tracer.
-int StartMedium(const WorkAreaState& state, TriangleEdgeCache& triangles, const LightRay& ray) {
+int StartMedium(const Experiment& state, TriangleEdgeCache& triangles, const LightRay& ray) {
     int medium = -1;
     const PastHead past = JustPastHead(ray);
     for (int i = 0; i < state.rectangularGlasses.count; ++i) {
@@ -159,7 +159,7 @@ int StartMedium(const WorkAreaState& state, TriangleEdgeCache& triangles, const 
 
 }  // namespace
 
-void BuildSegments(const WorkAreaState& state, BoundaryTable& boundaries, LineAngleError& error) {
+void BuildSegments(const Experiment& state, BoundaryTable& boundaries, LineAngleError& error) {
     const UserFrame frame = FrameOf(state);
     boundaries.count = 0;
     for (int i = 0; i < state.planeMirrors.count; ++i) {
@@ -188,7 +188,7 @@ void BuildSegments(const WorkAreaState& state, BoundaryTable& boundaries, LineAn
     RefreshArcs(state, boundaries);
 }
 
-void RefreshArcs(const WorkAreaState& state, BoundaryTable& boundaries) {
+void RefreshArcs(const Experiment& state, BoundaryTable& boundaries) {
     const UserFrame frame = FrameOf(state);
     for (int k = boundaries.straightCount; k < boundaries.count; ++k) {
         const Boundary& s = boundaries.item[k];
@@ -203,7 +203,7 @@ void RefreshArcs(const WorkAreaState& state, BoundaryTable& boundaries) {
     }
 }
 
-void BuildRays(const WorkAreaState& state, BeamTable& beams, LineAngleError& error) {
+void BuildRays(const Experiment& state, BeamTable& beams, LineAngleError& error) {
     const UserFrame frame = FrameOf(state);
     TriangleEdgeCache triangles(state, error);
     beams.count = state.lightRays.count;

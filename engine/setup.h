@@ -5,7 +5,7 @@
 
 #include "engine/line_angle_error.h"
 #include "engine/run_tables.h"
-#include "model/work_area_state.h"
+#include "model/experiment.h"
 
 namespace quarnex {
 
@@ -16,17 +16,17 @@ namespace quarnex {
 // Also lays the straight boundaries out for the nearest-boundary search and
 // builds the arcs (RefreshArcs). A side whose ends coincide on the screen raises
 // `error`.
-void BuildSegments(const WorkAreaState& state, BoundaryTable& boundaries, LineAngleError& error);
+void BuildSegments(const Experiment& state, BoundaryTable& boundaries, LineAngleError& error);
 
 // The traced arcs of the spherical mirror chords, from the mirror records and the
 // frame as they are now: centre mapped to the user frame, the stored angles, the
 // radius r x scale. A run takes them afresh after every slow-run wait, where
 // commands may change the mirrors or the frame.
-void RefreshArcs(const WorkAreaState& state, BoundaryTable& boundaries);
+void RefreshArcs(const Experiment& state, BoundaryTable& boundaries);
 
 // One beam per light ray, leaving its head in the direction of its arrow, with the
 // medium it starts in. A ray without a direction, and a triangle with coincident
 // vertices that a ray's start-medium test reaches, raise `error`.
-void BuildRays(const WorkAreaState& state, BeamTable& beams, LineAngleError& error);
+void BuildRays(const Experiment& state, BeamTable& beams, LineAngleError& error);
 
 }  // namespace quarnex

@@ -23,7 +23,7 @@ bool IsSphericalMirror(int kind) {
 }
 
 // Applies the rule of the element that owns boundary s, met at p with normal psi.
-StepEvent ApplyRule(const WorkAreaState& state, PathPainter& painter, Beam& b, int bestBoundary,
+StepEvent ApplyRule(const Experiment& state, PathPainter& painter, Beam& b, int bestBoundary,
                     const Boundary& s, PointF p, float psi) {
     switch (s.kind) {
         case kPlaneMirror: return ReflectAtPlaneMirror(painter, b, p, s.angle);
@@ -47,7 +47,7 @@ StepEvent ApplyRule(const WorkAreaState& state, PathPainter& painter, Beam& b, i
 }  // namespace
 
 bool BeginStep(RunContext& run, int i, int previousBoundary, PendingStep& step) {
-    const WorkAreaState& state = run.state;
+    const Experiment& state = run.state;
     const UserFrame frame = FrameOf(state);
     PathPainter painter(run.canvas, frame, run.drawing);
     Beam b = run.tables.beams.item[i];

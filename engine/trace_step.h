@@ -7,14 +7,14 @@
 #include "engine/run_tables.h"
 #include "engine/step_report.h"
 #include "engine/user_frame.h"
-#include "model/work_area_state.h"
+#include "model/experiment.h"
 #include "platform/canvas.h"
 
 namespace quarnex {
 
 // Everything a step reads and writes.
 struct RunContext {
-    const WorkAreaState& state;
+    const Experiment& state;
     RunTables& tables;
     Canvas& canvas;
     TraceListener* listener = nullptr;

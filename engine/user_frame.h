@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/geometry_records.h"
-#include "model/work_area_state.h"
+#include "model/experiment.h"
 
 namespace quarnex {
 
@@ -32,7 +32,7 @@ struct UserFrame {
     double Length(double pixels) const { return pixels * scale; }
 };
 
-inline UserFrame FrameOf(const WorkAreaState& state) {
+inline UserFrame FrameOf(const Experiment& state) {
     return {state.originX, state.originY, state.scale};
 }
 

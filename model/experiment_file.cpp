@@ -208,7 +208,7 @@ std::string CannotSave(const std::string& fileName, const std::string& reason) {
 
 }  // namespace
 
-std::string UnsavableContent(const WorkAreaState& state) {
+std::string UnsavableContent(const Experiment& state) {
     std::string reason;
     ForEachStoredTable(state, [&](const auto& table, int kindCode) {
         for (int i = 0; i < table.count && reason.empty(); ++i) {
@@ -220,7 +220,7 @@ std::string UnsavableContent(const WorkAreaState& state) {
     return reason.empty() ? UnreadableDescription(state.description) : reason;
 }
 
-std::string FormatExperiment(const WorkAreaState& state) {
+std::string FormatExperiment(const Experiment& state) {
     LineWriter out;
     out.Add(kMagicText);
     ForEachStoredTable(state, [&](const auto& table, int kindCode) {
@@ -284,7 +284,7 @@ LoadOutcome ParseExperiment(WorkAreaState& state, std::string_view bytes) {
     return {};
 }
 
-SaveOutcome SaveExperiment(const WorkAreaState& state, const std::string& fileName) {
+SaveOutcome SaveExperiment(const Experiment& state, const std::string& fileName) {
     // Refused before anything is written, so that the old file stays as it was.
     if (const std::string unsavable = UnsavableContent(state); !unsavable.empty())
         return {false, CannotSave(fileName, unsavable)};

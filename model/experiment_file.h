@@ -38,7 +38,7 @@ struct SaveOutcome {
 };
 
 // The whole file text for the stored part of the experiment.
-std::string FormatExperiment(const WorkAreaState& state);
+std::string FormatExperiment(const Experiment& state);
 
 // Empties the experiment (ClearExperiment) and reads `bytes` into it. On a bad number the
 // tables read before the faulty line keep their records, the one being read and
@@ -50,12 +50,12 @@ LoadOutcome ParseExperiment(WorkAreaState& state, std::string_view bytes);
 // save refuses it (UTF-8, naming the element and its field: "注释 3 的文字含有换行",
 // "凸面镜 1 的 xs 不是有限数 (INF)"); empty when reading the file back gives the
 // same experiment.
-std::string UnsavableContent(const WorkAreaState& state);
+std::string UnsavableContent(const Experiment& state);
 
 // Writes the experiment to `fileName` by the saving rules of ReplaceFile (the old
 // file stays as it was when the save fails). An experiment the reader could not
 // give back (UnsavableContent) is refused before anything is written.
-SaveOutcome SaveExperiment(const WorkAreaState& state, const std::string& fileName);
+SaveOutcome SaveExperiment(const Experiment& state, const std::string& fileName);
 
 // Empties the experiment and reads the file `fileName` into it. A file that is not
 // a regular file, or larger than the read limit, is refused before it is read.

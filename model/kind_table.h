@@ -8,7 +8,7 @@
 
 #include <type_traits>
 
-#include "model/work_area_state.h"
+#include "model/experiment.h"
 #include "platform/interface_text.h"
 
 namespace quarnex {
@@ -21,7 +21,7 @@ enum class Family { kSegment, kRectangle, kTriangle, kMirror };
 // One entry per kind code with a table:
 // - Record: the record type, which two kinds share for the lenses, the spherical
 //   mirrors and plane mirror and plain line;
-// - table: the table of the kind in WorkAreaState;
+// - table: the table of the kind in the Experiment;
 // - shortName: the table's name without "all" (the concave lens "lxa"), which
 //   reports such as qvrtool's check use as the key of the kind;
 // - name: the kind as the tool bar names it (UTF-8, Chinese), marked in context "Kind":
@@ -35,7 +35,7 @@ struct KindEntry;
     struct KindEntry<CODE> {                                              \
         using Record = RECORD;                                            \
         static constexpr int code = CODE;                                 \
-        static constexpr auto table = &WorkAreaState::TABLE;              \
+        static constexpr auto table = &Experiment::TABLE;                 \
         static constexpr const char* shortName = SHORT_NAME;              \
         static constexpr const char* name = NAME;                         \
         static constexpr Family family = Family::FAMILY;                  \

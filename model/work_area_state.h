@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The state of the main window that both programs share, in declared order.
+// The state of one work area, as both programs' windows and the page hold it: the
+// experiment, what the pointer and the tools are doing, and how runs go.
 // Everything starts zeroed and empty; the windows add behaviour, not fields.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-#include "model/records.h"
-#include "model/tables.h"
+#include "model/experiment.h"
+#include "model/kinds.h"
 
 namespace quarnex {
 
@@ -21,41 +21,36 @@ inline constexpr int kDragTurn = 3;    // the selected element turns about its p
 inline constexpr int kToolIdle = 0;
 inline constexpr int kToolPickOrigin = -1;
 
-struct WorkAreaState {
-    int runState = 0;   // 0 running, 1 paused, -1 stop requested
-    int slowSteps = 0;  // slow-run pace 0..1000
-    std::string fileName;
-    int anchorX = 0, anchorY = 0;
-    int lastX = 0, lastY = 0;
-    int activeTool = kToolIdle;  // kToolIdle, kToolPickOrigin or the kind being drawn
+// What the pointer, the tools, the selection and the clipboard are doing. The
+// selected record of a kind is its table's sel, the clipboard's copy its table's clip.
+struct Interaction {
+    int anchorX = 0, anchorY = 0;  // where the press of a drag or creation was
+    int lastX = 0, lastY = 0;      // the pointer's last position in the drag
+    int activeTool = kToolIdle;    // kToolIdle, kToolPickOrigin or the kind being drawn
     int dragMode = kDragNone;
-    int armedTool = kNone;  // the kind of the creation tool chosen on the tool bar
-    int selKind = 0;
-    int clipKind = 0;
-    int originX = 0, originY = 0;
-    int scale = 0;  // user units per pixel
-    std::string description;
-    int mouseX = 0, mouseY = 0;
-
-    Table<RectangularGlass> rectangularGlasses;
-    Table<Prism> prisms;
-    Table<LightRay> lightRays;
-    Table<PlainLine> plainLines;
-    Table<Note> notes;
-    Table<PlaneMirror> planeMirrors;
-    Table<SphericalMirror> convexMirrors;
-    Table<SphericalMirror> concaveMirrors;
-    Table<Lens> convexLenses;
-    Table<Lens> concaveLenses;
-    Table<ThickLens> thickLenses;
-
+    int armedTool = kNone;       // the kind of the creation tool chosen on the tool bar
+    int selKind = 0;             // the kind of the selected element; 0 for none
+    int clipKind = 0;            // the kind of the element on the clipboard; 0 for none
+    int mouseX = 0, mouseY = 0;  // the pointer over the work area
+    // The grab of a drag: the pointer's offset from the element, the size of a
+    // box, and the handle held.
     int grabDX = 0, grabDY = 0;
     int grabW = 0, grabH = 0;
     int grabHandle = 0;
+};
 
-    // Empties the experiment: the ten stored tables' counts, the selection and the
-    // description. Records, sel, the clipboard, origin, scale, pace, file name and
-    // the mouse and tool fields keep their values.
+// How runs go: what pause and stop set, and the slow-run pace.
+struct RunControls {
+    int runState = 0;   // 0 running, 1 paused, -1 stop requested
+    int slowSteps = 0;  // slow-run pace 0..1000, milliseconds a piece
+};
+
+struct WorkAreaState : Experiment, Interaction, RunControls {
+    std::string fileName;  // the experiment's file; empty when it was never saved
+
+    // Empties the experiment and clears the selection. Records, sel, the
+    // clipboard, origin, scale, pace, file name and the pointer and tool fields keep
+    // their values.
     void ClearExperiment();
 };
 

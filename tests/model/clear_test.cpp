@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "model/kind_table.h"
+#include "model/work_area_state.h"
 
 namespace quarnex {
 namespace {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "model/work_area_state.h"
+
 namespace quarnex {
 namespace {
 
