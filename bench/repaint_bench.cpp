@@ -8,7 +8,7 @@
 
 #include "bench/bench_scenes.h"
 #include "engine/run.h"
-#include "platform/image_canvas.h"
+#include "qt/image_canvas.h"
 #include "render/redraw.h"
 
 namespace quarnex {

@@ -10,7 +10,7 @@
 #include <array>
 
 #include "dialogs/click_label.h"
-#include "platform/qt_color.h"
+#include "qt/qt_color.h"
 
 namespace quarnex {
 namespace {

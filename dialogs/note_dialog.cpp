@@ -7,7 +7,7 @@
 
 #include "dialogs/click_label.h"
 #include "dialogs/font_chooser.h"
-#include "platform/qt_color.h"
+#include "qt/qt_color.h"
 
 namespace quarnex {
 namespace {

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/message_box.h"
+#include "qt/message_box.h"
 
 namespace quarnex {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <QGuiApplication>
 
-#include "mainwindow/product_settings.h"
+#include "product/product_settings.h"
 
 namespace quarnex {
 

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "editor/editor_window.h"
-#include "editor/file_names.h"
+#include "exporting/file_names.h"
 
 namespace quarnex {
 namespace {

@@ -7,10 +7,10 @@
 
 #include "editor/editor_window.h"
 #include "editor/main_menu.h"
-#include "platform/dialog_host.h"
+#include "exporting/work_area_picture.h"
 #include "platform/files.h"
 #include "platform/interface_text.h"
-#include "tools/work_area_picture.h"
+#include "qt/dialog_host.h"
 
 namespace quarnex {
 namespace {

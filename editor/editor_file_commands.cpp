@@ -8,13 +8,13 @@
 #include <QToolButton>
 
 #include "editor/editor_window.h"
-#include "editor/file_names.h"
-#include "editor/generate_executable.h"
-#include "editor/generate_page.h"
 #include "editor/worth_saving.h"
+#include "exporting/file_names.h"
+#include "exporting/generate_executable.h"
+#include "exporting/generate_page.h"
 #include "mainwindow/work_area.h"
-#include "platform/dialog_host.h"
 #include "platform/interface_text.h"
+#include "qt/dialog_host.h"
 
 namespace quarnex {
 namespace {

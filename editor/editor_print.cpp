@@ -8,9 +8,9 @@
 #include "editor/editor_window.h"
 #include "editor/print_page.h"
 #include "editor/window_title.h"
-#include "platform/canvas_qt_text.h"
-#include "platform/dialog_host.h"
 #include "platform/interface_text.h"
+#include "qt/canvas_qt_text.h"
+#include "qt/dialog_host.h"
 
 namespace quarnex {
 namespace {

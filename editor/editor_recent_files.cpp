@@ -9,8 +9,8 @@
 #include "editor/editor_window.h"
 #include "editor/main_menu.h"
 #include "editor/recent_files.h"
-#include "platform/dialog_host.h"
 #include "platform/interface_text.h"
+#include "qt/dialog_host.h"
 
 namespace quarnex {
 namespace {

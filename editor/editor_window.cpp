@@ -17,7 +17,6 @@
 
 #include "editing/popup_states.h"
 #include "editor/about_dialog.h"
-#include "editor/file_names.h"
 #include "editor/help_window.h"
 #include "editor/main_menu.h"
 #include "editor/popup_menu.h"
@@ -25,14 +24,15 @@
 #include "editor/tool_box.h"
 #include "editor/window_title.h"
 #include "editor/worth_saving.h"
-#include "mainwindow/product_settings.h"
+#include "exporting/file_names.h"
 #include "mainwindow/tool_icons.h"
 #include "mainwindow/work_area.h"
 #include "model/experiment_file.h"
-#include "platform/dialog_host.h"
-#include "platform/interface_language.h"
 #include "platform/interface_text.h"
-#include "platform/open_link.h"
+#include "product/product_settings.h"
+#include "qt/dialog_host.h"
+#include "qt/interface_language.h"
+#include "qt/open_link.h"
 #include "render/redraw.h"
 
 namespace quarnex {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "mainwindow/main_window.h"
-#include "platform/interface_language.h"
+#include "qt/interface_language.h"
 
 class QAction;
 class QToolButton;

@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "mainwindow/product_settings.h"
+#include "product/product_settings.h"
 
 namespace quarnex {
 namespace {

@@ -8,10 +8,10 @@
 #include "editor/application_identity.h"
 #include "editor/editor_command_line.h"
 #include "editor/editor_window.h"
-#include "mainwindow/product_settings.h"
-#include "platform/command_line.h"
 #include "platform/files.h"
-#include "platform/interface_language.h"
+#include "product/product_settings.h"
+#include "qt/command_line.h"
+#include "qt/interface_language.h"
 
 int main(int argc, char** argv) {
     quarnex::IgnoreFileSizeSignal();

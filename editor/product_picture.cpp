@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QPolygonF>
 
-#include "mainwindow/product_settings.h"
+#include "product/product_settings.h"
 
 namespace quarnex {
 namespace {

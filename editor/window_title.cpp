@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "mainwindow/product_settings.h"
 #include "platform/interface_text.h"
+#include "product/product_settings.h"
 
 namespace quarnex {
 

@@ -12,8 +12,8 @@
 #include "engine/run_control.h"
 #include "engine/run_tables.h"
 #include "engine/user_frame.h"
-#include "platform/image_canvas.h"
 #include "platform/recording_canvas.h"
+#include "qt/image_canvas.h"
 #include "render/redraw.h"
 
 namespace quarnex {

@@ -14,7 +14,7 @@
 #include "mainwindow/program_icon.h"
 #include "mainwindow/tool_icons.h"
 #include "mainwindow/work_area.h"
-#include "platform/message_box.h"
+#include "qt/message_box.h"
 
 namespace quarnex {
 namespace {

@@ -12,7 +12,7 @@
 #include "editing/work_area_session.h"
 #include "engine/run_tables.h"
 #include "model/work_area_state.h"
-#include "platform/image_canvas.h"
+#include "qt/image_canvas.h"
 
 class QLabel;
 class QScrollArea;

@@ -6,7 +6,7 @@
 #include <QTextEdit>
 
 #include "mainwindow/licence_notice.h"
-#include "mainwindow/product_settings.h"
+#include "product/product_settings.h"
 
 namespace quarnex {
 

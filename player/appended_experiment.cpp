@@ -5,8 +5,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "exporting/experiment_trailer.h"
 #include "platform/files.h"
-#include "player/experiment_trailer.h"
 
 namespace quarnex {
 namespace {

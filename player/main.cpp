@@ -5,13 +5,13 @@
 #include <QSettings>
 #include <iostream>
 
-#include "mainwindow/product_settings.h"
-#include "platform/command_line.h"
 #include "platform/files.h"
-#include "platform/interface_language.h"
 #include "player/player_command_line.h"
 #include "player/player_window.h"
 #include "player/self_test.h"
+#include "product/product_settings.h"
+#include "qt/command_line.h"
+#include "qt/interface_language.h"
 
 int main(int argc, char** argv) {
     quarnex::IgnoreFileSizeSignal();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/player_command_line.h"
 
-#include "mainwindow/product_settings.h"
-#include "platform/command_line.h"
+#include "product/product_settings.h"
+#include "qt/command_line.h"
 
 namespace quarnex {
 

@@ -9,13 +9,13 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include "mainwindow/product_settings.h"
 #include "mainwindow/tool_icons.h"
-#include "platform/dialog_host.h"
-#include "platform/open_link.h"
 #include "player/about_dialog.h"
 #include "player/appended_experiment.h"
 #include "player/own_size.h"
+#include "product/product_settings.h"
+#include "qt/dialog_host.h"
+#include "qt/open_link.h"
 
 namespace quarnex {
 

@@ -8,19 +8,19 @@ if(NOT WORK)
 endif()
 set(check "${CMAKE_CURRENT_LIST_DIR}/check-layers.cmake")
 
-# Files as path, then content (never empty). It includes downwards only, keeps Qt to platform/'s
-# widget header and the windows, lets tests/e2e include anything, and holds a build
+# Files as path, then content (never empty). It includes downwards only, keeps Qt to the
+# adapters in qt/ and the windows, lets tests/e2e include anything, and holds a build
 # tree whose generated files would break every rule.
 set(sound_tree
   "platform/numbers.h" "#include <string>"
-  "platform/widgets.h" "#include <QWidget>"
-  "platform/widget_canvas.h" "#include \"platform/widgets.h\""
+  "qt/widgets.h" "#include <QWidget>"
+  "qt/widget_canvas.h" "#include \"qt/widgets.h\""
   "platform/raster/raster.h" "#include \"platform/numbers.h\""
   "model/records.h" "#include \"platform/numbers.h\"\n#include <vector>"
   "engine/geometry.h" "#include \"model/records.h\"\n#include \"raster/raster.h\""
   "engine/geometry.cpp" "#include \"geometry.h\"\n#include \"../model/records.h\""
   "render/redraw.cpp" "#include \"engine/geometry.h\"\n#include \"generated_table.inc\""
-  "mainwindow/window.h" "#include \"platform/widget_canvas.h\"\n#include <QMainWindow>"
+  "mainwindow/window.h" "#include \"qt/widget_canvas.h\"\n#include <QMainWindow>"
   "mainwindow/window.cpp" "#include \"window.h\""
   "web/shell.cpp" "#include \"mainwindow/window.h\""
   "web/core/page.cpp" "#include \"render/redraw.h\""
@@ -65,8 +65,14 @@ expect(qt_header "engine/run.cpp includes the Qt header <QString>, which engine 
        "engine/run.cpp" "#include <vector>\n#include <QString>")
 expect(qt_header_in_raster "platform/raster/text.h includes the Qt header <QtGui/QFont>"
        "platform/raster/text.h" "#include <QtGui/QFont>")
-expect(qt_two_headers_down "render/picture.cpp includes platform/widget_canvas.h, which brings in Qt"
-       "render/picture.cpp" "#include \"platform/widget_canvas.h\"")
+expect(qt_in_platform "platform/dialogs.h includes the Qt header <QDialog>, which platform may not"
+       "platform/dialogs.h" "#include <QDialog>")
+expect(qt_two_headers_down "web/core/picture.cpp includes exporting/picture.h, which brings in Qt"
+       "exporting/picture.h" "#include \"qt/widget_canvas.h\""
+       "web/core/picture.cpp" "#include \"exporting/picture.h\"")
+expect(beside "tools/page.cpp includes editor/names.h: tools may not include editor"
+       "editor/names.h" "int names;"
+       "tools/page.cpp" "#include \"editor/names.h\"")
 expect(folder_without_row "gadgets/tool.cpp: its folder 'gadgets' has no row in the layer table"
        "gadgets/tool.cpp" "int tool;")
 

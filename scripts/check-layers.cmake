@@ -16,25 +16,28 @@ set(core "numeric platform platform/raster model engine render editing")
 set(layer_rows
   "numeric:"
   "translations:"
+  "product:         numeric platform"
   "platform:        numeric platform/raster"
   "platform/raster: numeric platform"
   "model:           numeric platform platform/raster"
   "engine:          numeric platform platform/raster model"
   "render:          numeric platform platform/raster model engine"
   "editing:         ${core}"
-  "dialogs:         ${core}"
-  "mainwindow:      ${core} dialogs"
-  "editor:          ${core} dialogs mainwindow player tools"
-  "player:          ${core} dialogs mainwindow editor tools"
-  "tools:           ${core} dialogs mainwindow editor player"
-  "web:             ${core} dialogs mainwindow editor player tools"
-  "web/core:        ${core} tools"
+  "qt:              ${core} translations product"
+  "dialogs:         ${core} qt product"
+  "mainwindow:      ${core} qt dialogs product"
+  "exporting:       ${core} qt product"
+  "tools:           ${core} qt exporting product"
+  "player:          ${core} qt dialogs mainwindow exporting product"
+  "editor:          ${core} qt dialogs mainwindow exporting product"
+  "web:             ${core} qt dialogs mainwindow exporting player product"
+  "web/core:        ${core} exporting"
   "tests:           *"
   "bench:           *"
   "fuzz:            *")
 # The folders that build without Qt: neither their files nor the project headers
 # those include name a Qt header.
-set(qt_free_folders numeric platform/raster model engine render editing web/core)
+set(qt_free_folders numeric product platform model engine render editing web/core)
 set(qt_header_pattern "^(Qt[A-Za-z]*/)?Q[A-Za-z]|^q[a-z0-9_]*\\.h$")
 
 set(folders "")

@@ -7,10 +7,10 @@
 #include <memory>
 #include <ostream>
 
+#include "exporting/refusal.h"
 #include "model/experiment_file.h"
 #include "model/kind_table.h"
 #include "platform/text_codec.h"
-#include "tools/refusal.h"
 
 namespace quarnex {
 

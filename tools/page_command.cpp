@@ -4,10 +4,10 @@
 #include <memory>
 #include <ostream>
 
-#include "editor/file_names.h"
-#include "editor/generate_page.h"
+#include "exporting/file_names.h"
+#include "exporting/generate_page.h"
+#include "exporting/refusal.h"
 #include "model/experiment_file.h"
-#include "tools/refusal.h"
 
 namespace quarnex {
 

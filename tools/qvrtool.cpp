@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "editor/file_names.h"
-#include "mainwindow/product_settings.h"
-#include "platform/command_line.h"
+#include "exporting/file_names.h"
 #include "platform/files.h"
+#include "product/product_settings.h"
+#include "qt/command_line.h"
 #include "tools/check_command.h"
 #include "tools/page_command.h"
 #include "tools/render_command.h"

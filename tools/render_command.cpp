@@ -6,10 +6,10 @@
 #include <ostream>
 
 #include "engine/run.h"
+#include "exporting/refusal.h"
+#include "exporting/work_area_picture.h"
 #include "model/experiment_file.h"
 #include "platform/files.h"
-#include "tools/refusal.h"
-#include "tools/work_area_picture.h"
 
 namespace quarnex {
 

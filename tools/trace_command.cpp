@@ -4,9 +4,9 @@
 #include <memory>
 #include <ostream>
 
+#include "exporting/refusal.h"
+#include "exporting/trace_report.h"
 #include "model/experiment_file.h"
-#include "tools/refusal.h"
-#include "tools/trace_report.h"
 
 namespace quarnex {
 

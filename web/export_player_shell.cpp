@@ -22,10 +22,10 @@
 #include <QToolButton>
 #include <cstdio>
 
-#include "mainwindow/product_settings.h"
-#include "platform/interface_language.h"
 #include "player/about_dialog.h"
 #include "player/player_window.h"
+#include "product/product_settings.h"
+#include "qt/interface_language.h"
 #include "web/page_texts.h"
 #include "web/translation_table.h"
 

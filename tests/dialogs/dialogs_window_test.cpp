@@ -30,8 +30,8 @@
 #include "dialogs/property_form.h"
 #include "mainwindow/main_window.h"
 #include "model/kind_table.h"
-#include "platform/image_canvas.h"
 #include "platform/text_codec.h"
+#include "qt/image_canvas.h"
 #include "tests/support/interface_language_scope.h"
 #include "tests/support/modal_windows.h"
 

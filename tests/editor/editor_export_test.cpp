@@ -8,7 +8,7 @@
 #include "editor/editor_window.h"
 #include "editor_window_fixture.h"
 #include "engine/line_angle_error.h"
-#include "tools/work_area_picture.h"
+#include "exporting/work_area_picture.h"
 
 namespace quarnex {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/file_names.h"
+#include "exporting/file_names.h"
 
 namespace quarnex {
 namespace {

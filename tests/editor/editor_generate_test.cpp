@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "editor_window_fixture.h"
-#include "player/experiment_trailer.h"
+#include "exporting/experiment_trailer.h"
 #include "tests/support/modal_windows.h"
 
 namespace quarnex {

@@ -13,7 +13,7 @@
 #include "editor/about_dialog.h"
 #include "editor/help_window.h"
 #include "editor_window_fixture.h"
-#include "mainwindow/product_settings.h"
+#include "product/product_settings.h"
 #include "tests/support/interface_language_scope.h"
 
 namespace quarnex {

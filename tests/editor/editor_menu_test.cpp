@@ -18,7 +18,7 @@
 
 #include "editor/about_dialog.h"
 #include "editor_window_fixture.h"
-#include "mainwindow/product_settings.h"
+#include "product/product_settings.h"
 #include "tests/support/run_ends.h"
 
 namespace quarnex {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/generate_executable.h"
+#include "exporting/generate_executable.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,9 +10,9 @@
 #include <memory>
 #include <set>
 
+#include "exporting/experiment_trailer.h"
 #include "model/experiment_file.h"
 #include "player/appended_experiment.h"
-#include "player/experiment_trailer.h"
 #include "tests/support/scratch_files.h"
 
 namespace quarnex {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a web page file: the template with the experiment file's bytes, saved by
 // the rules of every saved file, and the refusals that leave everything as it was.
-#include "editor/generate_page.h"
+#include "exporting/generate_page.h"
 
 #include <gtest/gtest.h>
 

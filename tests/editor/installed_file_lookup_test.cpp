@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "editor/file_names.h"
+#include "exporting/file_names.h"
 #include "tests/support/scratch_files.h"
 
 namespace quarnex {

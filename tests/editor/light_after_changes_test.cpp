@@ -15,7 +15,7 @@
 #include "editing/status_texts.h"
 #include "engine/run.h"
 #include "mainwindow/work_area.h"
-#include "platform/image_canvas.h"
+#include "qt/image_canvas.h"
 #include "render/redraw.h"
 #include "tests/editor/editor_window_fixture.h"
 #include "tests/support/modal_windows.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page writer: the experiment's bytes as base64 in the template's one empty
 // experiment element, every other byte of the template unchanged.
-#include "editor/page_writer.h"
+#include "exporting/page_writer.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "mainwindow/main_window.h"
-#include "platform/interface_language.h"
+#include "qt/interface_language.h"
 #include "tests/support/interface_language_scope.h"
 
 namespace quarnex {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/image_canvas.h"
+#include "qt/image_canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas_qt_text.h"
 #include "platform/text_codec.h"
+#include "qt/canvas_qt_text.h"
 #include "tests/platform/canvas_limit_cases.h"
 #include "tests/platform/image_differences.h"
 

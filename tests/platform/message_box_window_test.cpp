@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/message_box.h"
+#include "qt/message_box.h"
 #include "tests/support/interface_language_scope.h"
 #include "tests/support/modal_windows.h"
 

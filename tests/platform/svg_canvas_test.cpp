@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/svg_canvas.h"
+#include "qt/svg_canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/image_canvas.h"
 #include "platform/text_codec.h"
+#include "qt/image_canvas.h"
 #include "tests/platform/canvas_limit_cases.h"
 #include "tests/platform/image_differences.h"
 

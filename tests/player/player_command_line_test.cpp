@@ -7,7 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "editor/generate_executable.h"
+#include "exporting/generate_executable.h"
 #include "model/experiment_file.h"
 #include "player/self_test.h"
 #include "tests/support/command_line_cases.h"

@@ -7,10 +7,10 @@
 #include <memory>
 #include <set>
 
+#include "exporting/experiment_trailer.h"
 #include "model/experiment_file.h"
 #include "platform/files.h"
 #include "player/appended_experiment.h"
-#include "player/experiment_trailer.h"
 #include "player/own_size.h"
 #include "tests/support/scratch_files.h"
 

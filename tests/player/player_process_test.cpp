@@ -18,13 +18,13 @@
 #include <string>
 #include <vector>
 
-#include "editor/generate_executable.h"
 #include "engine/run.h"
+#include "exporting/experiment_trailer.h"
+#include "exporting/generate_executable.h"
 #include "model/experiment_file.h"
 #include "platform/files.h"
-#include "platform/image_canvas.h"
-#include "player/experiment_trailer.h"
 #include "player/self_test.h"
+#include "qt/image_canvas.h"
 #include "render/redraw.h"
 #include "tests/support/scratch_files.h"
 

@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/product_settings.h"
 #include "mainwindow/program_icon.h"
 #include "player/about_dialog.h"
+#include "product/product_settings.h"
 #include "tests/support/interface_language_scope.h"
 #include "tests/support/scripted_dialogs.h"
 

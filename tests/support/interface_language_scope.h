@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-#include "platform/interface_language.h"
+#include "qt/interface_language.h"
 
 namespace quarnex {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialog_host.h"
+#include "qt/dialog_host.h"
 
 namespace quarnex {
 

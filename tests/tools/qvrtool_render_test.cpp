@@ -12,7 +12,7 @@
 
 #include "engine/run.h"
 #include "model/experiment_file.h"
-#include "platform/image_canvas.h"
+#include "qt/image_canvas.h"
 #include "render/redraw.h"
 #include "tests/support/scratch_files.h"
 #include "tools/render_command.h"

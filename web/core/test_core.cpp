@@ -13,11 +13,11 @@
 
 #include "engine/geometry.h"
 #include "engine/run.h"
+#include "exporting/refusal.h"
+#include "exporting/trace_report.h"
 #include "model/experiment_file.h"
 #include "platform/raster/raster_canvas.h"
 #include "render/redraw.h"
-#include "tools/refusal.h"
-#include "tools/trace_report.h"
 #include "web/core/browser_text_drawer.h"
 #include "web/core/rgba_picture.h"
 

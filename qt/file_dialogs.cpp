@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/file_dialogs.h"
+#include "qt/file_dialogs.h"
 
 #include <QFile>
 #include <QFileDialog>

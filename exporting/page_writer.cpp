@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/page_writer.h"
+#include "exporting/page_writer.h"
 
 #include "platform/base64.h"
 

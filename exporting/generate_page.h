@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "editor/generate_executable.h"
+#include "exporting/generate_executable.h"
 #include "platform/interface_text.h"
 
 namespace quarnex {

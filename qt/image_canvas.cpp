@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/image_canvas.h"
+#include "qt/image_canvas.h"
 
 namespace quarnex {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/work_area_picture.h"
+#include "exporting/work_area_picture.h"
 
 #include <QBuffer>
 #include <QString>
@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "engine/run_tables.h"
-#include "platform/image_canvas.h"
-#include "platform/svg_canvas.h"
+#include "qt/image_canvas.h"
+#include "qt/svg_canvas.h"
 #include "render/redraw.h"
 
 namespace quarnex {

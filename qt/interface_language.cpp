@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/interface_language.h"
+#include "qt/interface_language.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/refusal.h"
+#include "exporting/refusal.h"
 
 #include <ostream>
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/canvas.h"
-#include "platform/qt_color.h"
+#include "qt/qt_color.h"
 
 namespace quarnex {
 

@@ -14,7 +14,7 @@ inline constexpr char kReadFailed[] = "failed2";    // the experiment file could
 
 // Writes `targetPath` as a copy of `playerPath` followed by every byte of
 // `experimentPath` and the trailer that records their number
-// (player/experiment_trailer.h), executable where it is readable, by the rules every
+// (exporting/experiment_trailer.h), executable where it is readable, by the rules every
 // saved file follows (platform/files.h). Returns "" on success, else the message of
 // the step that failed. The program appears at the target only when it is complete: after a
 // failure the target is the old file, or there is none, and no temporary file is

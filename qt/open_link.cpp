@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/open_link.h"
+#include "qt/open_link.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QString>
 #include <QUrl>
 
-#include "platform/dialog_host.h"
+#include "qt/dialog_host.h"
 
 namespace quarnex {
 

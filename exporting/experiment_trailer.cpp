@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "player/experiment_trailer.h"
+#include "exporting/experiment_trailer.h"
 
 namespace quarnex {
 

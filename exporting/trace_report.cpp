@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/trace_report.h"
+#include "exporting/trace_report.h"
 
 #include <cmath>
 #include <vector>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/svg_canvas.h"
+#include "qt/svg_canvas.h"
 
 #include <QFontMetrics>
 #include <QList>
@@ -12,8 +12,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/canvas_qt_text.h"
 #include "platform/raster/box.h"
+#include "qt/canvas_qt_text.h"
 
 namespace quarnex {
 namespace {

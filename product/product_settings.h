@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "mainwindow/product_version.h"
 #include "platform/interface_text.h"
+#include "product/product_version.h"
 
 namespace quarnex::product {
 

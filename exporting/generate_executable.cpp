@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/generate_executable.h"
+#include "exporting/generate_executable.h"
 
+#include "exporting/experiment_trailer.h"
 #include "platform/files.h"
-#include "player/experiment_trailer.h"
 
 namespace quarnex {
 

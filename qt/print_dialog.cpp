@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/print_dialog.h"
+#include "qt/print_dialog.h"
 
 #include <QPrintDialog>
 

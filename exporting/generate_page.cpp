@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/generate_page.h"
+#include "exporting/generate_page.h"
 
-#include "editor/page_writer.h"
+#include "exporting/page_writer.h"
 #include "platform/files.h"
 #include "platform/interface_text.h"
 

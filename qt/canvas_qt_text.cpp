@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/canvas_qt_text.h"
+#include "qt/canvas_qt_text.h"
 
 #include <algorithm>
 #include <cstdint>

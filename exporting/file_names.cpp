@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/file_names.h"
+#include "exporting/file_names.h"
 
 #include <cctype>
 #include <filesystem>

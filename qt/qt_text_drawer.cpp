@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt_text_drawer.h"
+#include "qt/qt_text_drawer.h"
 
 #include <QFontMetrics>
 #include <QPointF>
 #include <QRect>
 #include <cstdint>
 
-#include "platform/canvas_qt_text.h"
 #include "platform/upper_vector_halves.h"
+#include "qt/canvas_qt_text.h"
 
 namespace quarnex {
 namespace {

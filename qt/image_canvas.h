@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/canvas.h"
-#include "platform/qt_text_drawer.h"
 #include "platform/raster/raster_canvas.h"
+#include "qt/qt_text_drawer.h"
 
 namespace quarnex {
 

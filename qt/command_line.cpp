@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/command_line.h"
+#include "qt/command_line.h"
 
 #include <cstring>
 #include <ostream>

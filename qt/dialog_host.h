@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/file_dialogs.h"
-#include "platform/message_box.h"
-#include "platform/open_link.h"
-#include "platform/print_dialog.h"
+#include "qt/file_dialogs.h"
+#include "qt/message_box.h"
+#include "qt/open_link.h"
+#include "qt/print_dialog.h"
 
 class QPrinter;
 class QWidget;
