@@ -37,7 +37,7 @@ if ((${#missing[@]})); then
 fi
 
 # The browser edition's build and tests: Emscripten, headless Chromium, and the
-# Node packages that drive it (web/package-lock.json). Without them everything else
+# Node packages that drive it and lint its scripts (package-lock.json). Without them everything else
 # still builds and is tested; the web tests then say they were skipped.
 install_web_tools() {
   local web=() p
@@ -54,10 +54,10 @@ install_web_tools() {
   fi
   # npm ci starts afresh each time: only when the lock file is newer than what it
   # installed last.
-  local web_dir
-  web_dir="$(dirname "$0")/../web"
-  if [[ ! "$web_dir/node_modules/.package-lock.json" -nt "$web_dir/package-lock.json" ]]; then
-    (cd "$web_dir" && npm ci --no-audit --no-fund --loglevel=error)
+  local root
+  root="$(dirname "$0")/.."
+  if [[ ! "$root/node_modules/.package-lock.json" -nt "$root/package-lock.json" ]]; then
+    (cd "$root" && npm ci --no-audit --no-fund --loglevel=error)
   fi
 }
 if [[ "${1:-}" == "--tests" ]] && ! install_web_tools; then

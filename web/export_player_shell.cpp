@@ -26,6 +26,7 @@
 #include "player/player_window.h"
 #include "product/product_settings.h"
 #include "qt/interface_language.h"
+#include "web/core_constants.h"
 #include "web/page_texts.h"
 #include "web/translation_table.h"
 
@@ -144,6 +145,7 @@ int main(int argc, char** argv) {
                      {"mailButton", "mailto:" + QString::fromUtf8(product::kDevelopersMail)},
                      {"downloadButton", QString::fromUtf8(product::kDownloadPage)}}},
         {"languageSwitch", quarnex::web::LanguageSwitch()},
+        {"core", quarnex::web::CoreConstants()},
         {"texts", QJsonObject{{"zh", chinese}, {"en", english}}},
         // The Chinese texts are the sources': the core shows them as written.
         {"coreTexts", QJsonObject{{"zh", QJsonArray{}}, {"en", *englishTable}}}};

@@ -2,7 +2,7 @@
 // A screenshot of a page in headless Chromium, for the README (docs/web-page.png),
 // in a browser preferring LANGUAGE (zh-CN unless given):
 //   node web/screenshot.mjs PAGE.html OUT.png [WIDTH HEIGHT [LANGUAGE]]
-import { launchBrowser, openPage, settled } from "./tests/browser.mjs";
+import { launchBrowser, openPage, settled } from "../tests/web/browser.mjs";
 
 const [page, out, width = "1280", height = "800", language = "zh-CN"] = process.argv.slice(2);
 const browser = await launchBrowser();

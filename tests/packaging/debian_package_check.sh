@@ -32,7 +32,7 @@ if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     while IFS= read -r -d '' file; do if [[ -e $file ]]; then printf '%s\0' "$file"; fi; done |
     tar -cf - --null -T -) | tar -xf - -C "$scratch/src"
 else
-  tar -C "$source" --exclude=./.git --exclude=./web/node_modules --exclude="./${build#"$source"/}" \
+  tar -C "$source" --exclude=./.git --exclude=./node_modules --exclude="./${build#"$source"/}" \
     -cf - . | tar -xf - -C "$scratch/src"
 fi
 

@@ -8,8 +8,8 @@
 //   node web/bench/live_frame.mjs QVRTOOL PAGE_TEMPLATE SCENES WORK [FRAMES]
 import fs from "node:fs";
 import path from "node:path";
-import { launchBrowser, openPage, settled } from "../tests/browser.mjs";
-import { runAll } from "../tests/processes.mjs";
+import { launchBrowser, openPage, settled } from "../../tests/web/browser.mjs";
+import { runAll } from "../../tests/web/processes.mjs";
 
 const [qvrtool, pageTemplate, scenesDir, workDir, frames = "300"] = process.argv.slice(2);
 const kWarmUp = 30;
@@ -43,8 +43,10 @@ try {
   );
   times.sort((a, b) => a - b);
   const median = times[Math.floor(times.length / 2)];
-  console.log(`live frame (repaint and run), median of ${times.length}: ${median.toFixed(3)} ms ` +
-    `(fastest ${times[0].toFixed(3)} ms, slowest ${times[times.length - 1].toFixed(3)} ms)`);
+  console.log(
+    `live frame (repaint and run), median of ${times.length}: ${median.toFixed(3)} ms ` +
+      `(fastest ${times[0].toFixed(3)} ms, slowest ${times[times.length - 1].toFixed(3)} ms)`,
+  );
 } finally {
   await browser.close();
 }

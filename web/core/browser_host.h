@@ -11,26 +11,9 @@
 #include <string>
 
 #include "editing/work_area_session.h"
+#include "web/core/page_events.h"
 
 namespace quarnex::web {
-
-// What the page asks for; a, b and c as the kind says.
-enum class EventKind : int {
-    kPress = 1,    // a button (MouseButton), b x, c y
-    kMove = 2,     // a x, b y
-    kRelease = 3,  // a button, b x, c y
-    kRun = 4,
-    kStop = 5,
-    kPause = 6,  // a: 1 down, 0 up
-    kModes = 7,  // a: slow run on, b: live mode on
-    kOpen = 8,   // the file `name` with `bytes`; a: 1 when it is too large to be read
-};
-
-struct Event {
-    EventKind kind;
-    int a = 0, b = 0, c = 0;
-    std::string name, bytes;
-};
 
 class BrowserHost final : public SessionHost {
   public:

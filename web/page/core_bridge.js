@@ -7,11 +7,12 @@
 "use strict";
 
 quarnex.coreBridge = (() => {
-  // The core's event kinds (web/core/browser_host.h).
-  const kEvents = { press: 1, move: 2, release: 3, run: 4, stop: 5, pause: 6, modes: 7 };
+  // The core's event codes and its work area's size, as the build read them off the
+  // core's headers (web/core_constants.h).
+  const { events: kEvents, workArea: kWorkArea } = quarnexPlayerShell.core;
 
   let core = null;
-  let texts = [];  // the core's, see useTexts
+  let texts = []; // the core's, see useTexts
   let paceTimer = null;
   // A wait of 0 ends as soon as the browser has had its turn: a message to itself
   // comes after the events already waiting, and without a timer's least delay.
@@ -64,7 +65,7 @@ quarnex.coreBridge = (() => {
   // The picture as RGBA bytes, valid until the core runs again.
   function picture() {
     const pointer = core._qx_picture();
-    return core.HEAPU8.subarray(pointer, pointer + 800 * 600 * 4);
+    return core.HEAPU8.subarray(pointer, pointer + kWorkArea.width * kWorkArea.height * 4);
   }
 
   function handTexts() {

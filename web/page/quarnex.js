@@ -3,4 +3,5 @@
 // the text drawing, the work area, tool bar, status bar, notices and file loading.
 "use strict";
 
+/* exported quarnex */
 const quarnex = {};

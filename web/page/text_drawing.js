@@ -6,8 +6,7 @@
 "use strict";
 
 quarnex.textDrawing = (() => {
-  const kFallbackFaces =
-    '"宋体", SimSun, "Songti SC", "Noto Serif CJK SC", "WenQuanYi Micro Hei", serif';
+  const kFallbackFaces = '"宋体", SimSun, "Songti SC", "Noto Serif CJK SC", "WenQuanYi Micro Hei", serif';
   // The size of a font without one, as the desktop's default font.
   const kDefaultPixels = 12;
   // Beyond this the browser draws no larger; nothing of such a glyph fits the work

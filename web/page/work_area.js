@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The work area: the core's 800 by 600 picture on a canvas, shown at the largest
+// The work area: the core's picture (800 by 600) on a canvas, shown at the largest
 // whole number of screen pixels per picture pixel that fits the window (one when
 // the window is smaller than twice the work area), never smoothed; the pointer, by
 // mouse, pen or touch, goes to the core in picture pixels.
 "use strict";
 
 quarnex.workArea = (() => {
-  const kWidth = 800;
-  const kHeight = 600;
-  // The core's mouse buttons (editing/mouse.h): left, right, middle.
-  const kButtons = { 0: 0, 2: 1, 1: 2 };
+  const { workArea, buttons } = quarnexPlayerShell.core;
+  const kWidth = workArea.width;
+  const kHeight = workArea.height;
+  // The browser's buttons (0 left, 1 middle, 2 right) as the core's.
+  const kButtons = { 0: buttons.left, 2: buttons.right, 1: buttons.middle };
 
   let canvas = null;
   let context = null;

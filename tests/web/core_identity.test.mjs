@@ -43,7 +43,9 @@ async function compareTraces(files) {
     const want = { code: desktop[i].code, out: desktop[i].stdout + desktop[i].stderr };
     if (want.code === 0) ++traced;
     if (web.code !== want.code || web.out !== want.out) {
-      differing.push(`${path.basename(file)} (exit ${want.code} / ${web.code}) ${firstDifference(want.out, web.out)}`);
+      differing.push(
+        `${path.basename(file)} (exit ${want.code} / ${web.code}) ${firstDifference(want.out, web.out)}`,
+      );
     }
   });
   return { differing, traced };
@@ -72,7 +74,8 @@ test("every example and generated scene draws as qvrtool render draws it, outsid
     const mask = textMask(web.textBoxes);
     const { count, first, compared } = differencesOutside(want, web.rgba, mask);
     // Most of the work area is compared, however much text it holds.
-    if (compared < 0.5 * 800 * 600) differing.push(`${path.basename(file)}: only ${compared} pixels outside text`);
+    if (compared < 0.5 * 800 * 600)
+      differing.push(`${path.basename(file)}: only ${compared} pixels outside text`);
     if (count > 0) {
       writePng(pngs[i].replace(/\.png$/, "-web.png"), web.rgba);
       differing.push(`${path.basename(file)}: ${count} pixels differ (${first.join(" ")})`);
@@ -101,7 +104,7 @@ const refused = [
 ];
 
 test("refused files give the reader's message and detail, as on the desktop", async () => {
-  const files = refused.map(([name, bytes], i) => {
+  const files = refused.map(([, bytes], i) => {
     const file = path.join(workDir, `refused-${i}.qvr`);
     fs.writeFileSync(file, bytes);
     return file;

@@ -155,7 +155,7 @@ for (const by of ["mouse", "touch"]) {
 test("a slow run can be paused, resumed and stopped", async () => {
   const experiment = example("multiple-reflections.qvr");
   const { page } = await open(await pageOf(experiment));
-  await page.click("#slowRunButton");  // slow run on, which takes live mode off
+  await page.click("#slowRunButton"); // slow run on, which takes live mode off
   assert.equal(await page.$eval("#liveModeButton", (b) => b.getAttribute("aria-pressed")), "false");
   await pressAt(page, 790, 590);
   await settled(page);
@@ -164,16 +164,16 @@ test("a slow run can be paused, resumed and stopped", async () => {
 
   await page.click("#runButton");
   const started = await waitForPicture(page, (p) => differs(p, still));
-  await page.click("#pauseButton");  // pause
+  await page.click("#pauseButton"); // pause
   await settled(page);
   const paused = await canvasPixels(page);
   await new Promise((resolve) => setTimeout(resolve, 600));
   assert.ok(!differs(await canvasPixels(page), paused), "nothing is drawn while paused");
   assert.ok(differs(paused, complete), "the run was paused before its end");
 
-  await page.click("#pauseButton");  // resume
+  await page.click("#pauseButton"); // resume
   await waitForPicture(page, (p) => differs(p, paused));
-  await page.click("#stopButton");  // stop
+  await page.click("#stopButton"); // stop
   await settled(page);
   const stopped = await canvasPixels(page);
   await new Promise((resolve) => setTimeout(resolve, 600));
@@ -201,7 +201,14 @@ async function drop(page, name, size, bytes) {
 // The language, the file, its size or bytes, and the message the page shows; a
 // detail of null is only there, in the language the reader gives it.
 const badFiles = [
-  ["zh", "bad.qvr", 0, "not an experiment\r\n", "文件格式不对", "第 1 行: 应为 Quarnex Optics Lab V1.0 Velmarin"],
+  [
+    "zh",
+    "bad.qvr",
+    0,
+    "not an experiment\r\n",
+    "文件格式不对",
+    "第 1 行: 应为 Quarnex Optics Lab V1.0 Velmarin",
+  ],
   ["zh", "large.qvr", 64 * 1024 * 1024 + 1, null, '无法打开文件 "large.qvr": 文件太大', ""],
   ["en", "bad.qvr", 0, "not an experiment\r\n", "Wrong file format", null],
 ];
@@ -306,9 +313,18 @@ async function assertShownIn(page, language) {
   assert.deepEqual(shown.labels, texts.hints, "the tool bar's labels");
   assert.equal(shown.credit, texts.credit, "the credit");
   if (shown.about) assert.deepEqual(shown.about, texts.about, "the about notice");
-  assert.ok(shown.captions.every((c) => c === texts.about.caption), `the messages' captions ${shown.captions}`);
-  assert.ok(shown.oks.every((ok) => ok === own.ok), `the messages' buttons ${shown.oks}`);
-  assert.ok(shown.closes.every((close) => close === own.close), `the close buttons' hints ${shown.closes}`);
+  assert.ok(
+    shown.captions.every((c) => c === texts.about.caption),
+    `the messages' captions ${shown.captions}`,
+  );
+  assert.ok(
+    shown.oks.every((ok) => ok === own.ok),
+    `the messages' buttons ${shown.oks}`,
+  );
+  assert.ok(
+    shown.closes.every((close) => close === own.close),
+    `the close buttons' hints ${shown.closes}`,
+  );
   if (shown.chooser) {
     assert.deepEqual(shown.chooser, [own.chooserCaption, own.chooserText, own.chooserButton], "the chooser");
   }
@@ -363,7 +379,11 @@ for (const storageRefused of [false, true]) {
       await drop(page, "bad.qvr", 0, "not an experiment\r\n");
       assertMessage(await lastMessage(page), "Wrong file format", null);
       const { page: again } = await open(pageTemplate, options);
-      assert.equal((await shownTexts(again)).choice, storageRefused ? "zh" : "en", "the next page's language");
+      assert.equal(
+        (await shownTexts(again)).choice,
+        storageRefused ? "zh" : "en",
+        "the next page's language",
+      );
       // A page behind another has no frames to draw.
       await again.close();
       await page.bringToFront();

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The events the page posts to its core, by code and by the name the page's script
+// uses (the build writes the names and codes into the page, see web/core_constants.h).
+#pragma once
+
+#include <string>
+
+namespace quarnex::web {
+
+// What the page asks for; a, b and c as the kind says.
+enum class EventKind : int {
+    kPress = 1,    // a button (MouseButton), b x, c y
+    kMove = 2,     // a x, b y
+    kRelease = 3,  // a button, b x, c y
+    kRun = 4,
+    kStop = 5,
+    kPause = 6,  // a: 1 down, 0 up
+    kModes = 7,  // a: slow run on, b: live mode on
+    kOpen = 8,   // the file `name` with `bytes`; a: 1 when it is too large to be read
+};
+
+struct EventName {
+    const char* name;
+    EventKind kind;
+};
+// The events the page's script posts by name; a file comes through qx_post_open.
+inline constexpr EventName kPostedEvents[] = {
+    {"press", EventKind::kPress}, {"move", EventKind::kMove}, {"release", EventKind::kRelease},
+    {"run", EventKind::kRun},     {"stop", EventKind::kStop}, {"pause", EventKind::kPause},
+    {"modes", EventKind::kModes},
+};
+
+struct Event {
+    EventKind kind;
+    int a = 0, b = 0, c = 0;
+    std::string name, bytes;
+};
+
+}  // namespace quarnex::web
