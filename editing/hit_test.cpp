@@ -6,6 +6,7 @@
 #include "editing/element_families.h"
 #include "engine/geometry.h"
 #include "engine/user_frame.h"
+#include "model/kind_table.h"
 #include "render/pixels.h"
 
 namespace quarnex {
@@ -61,13 +62,8 @@ bool Search(const Table& table, int kind, const Probe& p, Hit& hit) {
 Hit HitTest(const WorkAreaState& s, int x, int y, LineAngleError& error) {
     const Probe p{x, y, static_cast<float>(x), static_cast<float>(y), FrameOf(s), error};
     Hit hit;
-    Search(s.lightRays, kLightRay, p, hit) || Search(s.plainLines, kPlainLine, p, hit) ||
-        Search(s.notes, kNote, p, hit) || Search(s.rectangularGlasses, kRectangularGlass, p, hit) ||
-        Search(s.prisms, kPrism, p, hit) || Search(s.convexLenses, kConvexLens, p, hit) ||
-        Search(s.concaveLenses, kConcaveLens, p, hit) ||
-        Search(s.convexMirrors, kConvexMirror, p, hit) ||
-        Search(s.concaveMirrors, kConcaveMirror, p, hit) ||
-        Search(s.planeMirrors, kPlaneMirror, p, hit);
+    AnyTableIn<HitTestOrder>(
+        s, [&](const auto& table, int kind) { return Search(table, kind, p, hit); });
     return hit;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/angles.h"
 #include "engine/geometry.h"
 #include "engine/user_frame.h"
+#include "model/kind_table.h"
 #include "numeric/portable_math.h"
 
 namespace quarnex {
@@ -33,23 +34,44 @@ void Append(BoundaryTable& boundaries, const UserFrame& frame, LineAngleError& e
     boundaries.item[boundaries.count++] = s;
 }
 
-void AppendLenses(BoundaryTable& boundaries, const UserFrame& frame, LineAngleError& error,
-                  const Table<Lens>& lenses, int kind) {
-    for (int i = 0; i < lenses.count; ++i) {
-        const Lens& l = lenses.item[i];
-        if (l.f == 0) continue;
-        Append(boundaries, frame, error, l.x1, l.y1, l.x2, l.y2, kind, i);
-    }
-}
+// The sides of each kind that meet light, from its record: a plane mirror's line, a
+// rectangle's top, right, bottom and left edges, a triangle's edges 1-2, 1-3 and
+// 3-2, a lens's line (none with focal length 0), a spherical mirror's chord (none with
+// radius 0 in the user frame).
+struct SideAppender {
+    BoundaryTable& boundaries;
+    const UserFrame& frame;
+    LineAngleError& error;
 
-void AppendMirrorChords(BoundaryTable& boundaries, const UserFrame& frame, LineAngleError& error,
-                        const Table<SphericalMirror>& mirrors, int kind) {
-    for (int i = 0; i < mirrors.count; ++i) {
-        const SphericalMirror& m = mirrors.item[i];
-        if (static_cast<double>(m.r) * frame.scale == 0) continue;
-        Append(boundaries, frame, error, m.xs, m.ys, m.xe, m.ye, kind, i);
+    void Side(float x1, float y1, float x2, float y2, int kind, int index) const {
+        Append(boundaries, frame, error, x1, y1, x2, y2, kind, index);
     }
-}
+    void operator()(const PlaneMirror& m, int kind, int i) const {
+        Side(m.x1, m.y1, m.x2, m.y2, kind, i);
+    }
+    void operator()(const RectangularGlass& g, int kind, int i) const {
+        Side(g.x1, g.y1, g.x2, g.y1, kind, i);
+        Side(g.x2, g.y2, g.x2, g.y1, kind, i);
+        Side(g.x1, g.y2, g.x2, g.y2, kind, i);
+        Side(g.x1, g.y2, g.x1, g.y1, kind, i);
+    }
+    void operator()(const Prism& g, int kind, int i) const {
+        Side(g.x1, g.y1, g.x2, g.y2, kind, i);
+        Side(g.x1, g.y1, g.x3, g.y3, kind, i);
+        Side(g.x3, g.y3, g.x2, g.y2, kind, i);
+    }
+    void operator()(const Lens& l, int kind, int i) const {
+        if (l.f != 0) Side(l.x1, l.y1, l.x2, l.y2, kind, i);
+    }
+    void operator()(const SphericalMirror& m, int kind, int i) const {
+        if (static_cast<double>(m.r) * frame.scale != 0) Side(m.xs, m.ys, m.xe, m.ye, kind, i);
+    }
+
+    template <class Table>
+    void operator()(const Table& table, int kind) const {
+        for (int i = 0; i < table.count; ++i) (*this)(table.item[i], kind, i);
+    }
+};
 
 // Lays the straight boundaries item[0 .. straightCount - 1] out in columns.
 void LayOutForSearch(BoundaryTable& boundaries) {
@@ -162,29 +184,11 @@ int StartMedium(const Experiment& state, TriangleEdgeCache& triangles, const Lig
 void BuildSegments(const Experiment& state, BoundaryTable& boundaries, LineAngleError& error) {
     const UserFrame frame = FrameOf(state);
     boundaries.count = 0;
-    for (int i = 0; i < state.planeMirrors.count; ++i) {
-        const PlaneMirror& m = state.planeMirrors.item[i];
-        Append(boundaries, frame, error, m.x1, m.y1, m.x2, m.y2, kPlaneMirror, i);
-    }
-    for (int i = 0; i < state.rectangularGlasses.count; ++i) {
-        const RectangularGlass& g = state.rectangularGlasses.item[i];
-        Append(boundaries, frame, error, g.x1, g.y1, g.x2, g.y1, kRectangularGlass, i);
-        Append(boundaries, frame, error, g.x2, g.y2, g.x2, g.y1, kRectangularGlass, i);
-        Append(boundaries, frame, error, g.x1, g.y2, g.x2, g.y2, kRectangularGlass, i);
-        Append(boundaries, frame, error, g.x1, g.y2, g.x1, g.y1, kRectangularGlass, i);
-    }
-    for (int i = 0; i < state.prisms.count; ++i) {
-        const Prism& g = state.prisms.item[i];
-        Append(boundaries, frame, error, g.x1, g.y1, g.x2, g.y2, kPrism, i);
-        Append(boundaries, frame, error, g.x1, g.y1, g.x3, g.y3, kPrism, i);
-        Append(boundaries, frame, error, g.x3, g.y3, g.x2, g.y2, kPrism, i);
-    }
-    AppendLenses(boundaries, frame, error, state.convexLenses, kConvexLens);
-    AppendLenses(boundaries, frame, error, state.concaveLenses, kConcaveLens);
+    const SideAppender append{boundaries, frame, error};
+    ForEachTableIn<StraightBoundaryOrder>(state, append);
     boundaries.straightCount = boundaries.count;
     LayOutForSearch(boundaries);
-    AppendMirrorChords(boundaries, frame, error, state.convexMirrors, kConvexMirror);
-    AppendMirrorChords(boundaries, frame, error, state.concaveMirrors, kConcaveMirror);
+    ForEachTableIn<ArcBoundaryOrder>(state, append);
     RefreshArcs(state, boundaries);
 }
 

@@ -69,11 +69,30 @@ struct KindList {};
 using StoredKinds = KindList<kLightRay, kRectangularGlass, kPrism, kConvexLens, kConcaveLens,
                              kConvexMirror, kConcaveMirror, kPlaneMirror, kPlainLine, kNote>;
 
+// The orders in which the work area meets the kinds, each a list of kind codes:
+// - ReDraw paints their symbols in this order, each over the ones before;
+using DrawingOrder =
+    KindList<kLightRay, kPlainLine, kNote, kConvexLens, kConcaveLens, kConcaveMirror, kConvexMirror,
+             kRectangularGlass, kPlaneMirror, kPrism>;
+// - a press picks the first element in this order that it covers;
+using HitTestOrder = KindList<kLightRay, kPlainLine, kNote, kRectangularGlass, kPrism, kConvexLens,
+                              kConcaveLens, kConvexMirror, kConcaveMirror, kPlaneMirror>;
+// - a run's boundary table holds the straight sides of these kinds in this order,
+//   then the chords of the arcs of these.
+using StraightBoundaryOrder =
+    KindList<kPlaneMirror, kRectangularGlass, kPrism, kConvexLens, kConcaveLens>;
+using ArcBoundaryOrder = KindList<kConvexMirror, kConcaveMirror>;
+
 namespace kind_table_detail {
 
 template <class State, class F, int... Codes>
 void ForEach(State& s, F& f, KindList<Codes...>) {
     (f(s.*KindEntry<Codes>::table, Codes), ...);
+}
+
+template <class State, class F, int... Codes>
+bool Any(State& s, F& f, KindList<Codes...>) {
+    return (f(s.*KindEntry<Codes>::table, Codes) || ...);
 }
 
 template <class State, class F, int... Codes>
@@ -97,6 +116,18 @@ bool VisitEntry(int kind, F& f, KindList<Codes...>) {
 template <class State, class F>
 void ForEachStoredTable(State& s, F&& f) {
     kind_table_detail::ForEach(s, f, StoredKinds{});
+}
+
+// Calls f(table, kindCode) for the tables of the kinds of `Order`, in its order.
+template <class Order, class State, class F>
+void ForEachTableIn(State& s, F&& f) {
+    kind_table_detail::ForEach(s, f, Order{});
+}
+
+// The same until f returns true; true when it did.
+template <class Order, class State, class F>
+bool AnyTableIn(State& s, F&& f) {
+    return kind_table_detail::Any(s, f, Order{});
 }
 
 // Calls f(table) with the table of `kind`; false for codes without a table (0, the

@@ -7,6 +7,7 @@
 
 #include "engine/angles.h"
 #include "engine/geometry.h"
+#include "model/kind_table.h"
 #include "platform/upper_vector_halves.h"
 #include "render/handles.h"
 #include "render/pixels.h"
@@ -157,6 +158,48 @@ void DrawPlaneMirror(Canvas& c, const PlaneMirror& r, LineAngleError& error) {
     }
 }
 
+// Each kind's symbol, from its record in the record's colour: a ray's line with the
+// barbs of its arrow; a lens's line with barbs at both ends, its foci and its axis; a
+// spherical mirror's arc with its hatching, focus, centre and axis; a rectangle; a
+// note's text; a plane mirror's line with its hatching, a plain line's line; a
+// triangle.
+struct SymbolPainter {
+    Canvas& c;
+    LineAngleError& error;
+
+    void operator()(const LightRay& r, int) const { DrawLightRay(c, r, error); }
+    void operator()(const Lens& r, int kind) const {
+        DrawLens(c, r, kind == kConvexLens ? kBarbConvex : kBarbConcave, error);
+    }
+    void operator()(const SphericalMirror& r, int kind) const {
+        DrawSphericalMirror(c, r, kind == kConcaveMirror, error);
+    }
+    void operator()(const RectangularGlass& r, int) const {
+        c.SetPenColor(RecordColor(r));
+        c.Rectangle(Pixel(r.x1), Pixel(r.y1), Pixel(r.x2), Pixel(r.y2));
+    }
+    void operator()(const Note& r, int) const {
+        c.SetFont(r.fontName, r.fontSize, RecordColor(r));
+        c.TextOut(Pixel(r.x1), Pixel(r.y1), r.label);
+    }
+    // Plane mirrors and plain lines share their record.
+    void operator()(const PlaneMirror& r, int kind) const {
+        if (kind == kPlaneMirror) {
+            DrawPlaneMirror(c, r, error);
+            return;
+        }
+        c.SetPenColor(RecordColor(r));
+        Line(c, r.x1, r.y1, r.x2, r.y2);
+    }
+    void operator()(const Prism& r, int) const {
+        c.SetPenColor(RecordColor(r));
+        c.MoveTo(Pixel(r.x1), Pixel(r.y1));
+        c.LineTo(Pixel(r.x2), Pixel(r.y2));
+        c.LineTo(Pixel(r.x3), Pixel(r.y3));
+        c.LineTo(Pixel(r.x1), Pixel(r.y1));
+    }
+};
+
 }  // namespace
 
 void ReDraw(const WorkAreaState& s, Canvas& c, LineAngleError& error) {
@@ -180,40 +223,10 @@ void ReDraw(const WorkAreaState& s, Canvas& c, LineAngleError& error) {
 
     c.SetBrushStyle(BrushStyle::kClear);
     c.SetPenColor(kRed);
-    for (int i = 0; i < s.lightRays.count; ++i) DrawLightRay(c, s.lightRays.item[i], error);
-    for (int i = 0; i < s.plainLines.count; ++i) {
-        const PlainLine& r = s.plainLines.item[i];
-        c.SetPenColor(RecordColor(r));
-        Line(c, r.x1, r.y1, r.x2, r.y2);
-    }
-    for (int i = 0; i < s.notes.count; ++i) {
-        const Note& r = s.notes.item[i];
-        c.SetFont(r.fontName, r.fontSize, RecordColor(r));
-        c.TextOut(Pixel(r.x1), Pixel(r.y1), r.label);
-    }
-    for (int i = 0; i < s.convexLenses.count; ++i)
-        DrawLens(c, s.convexLenses.item[i], kBarbConvex, error);
-    for (int i = 0; i < s.concaveLenses.count; ++i)
-        DrawLens(c, s.concaveLenses.item[i], kBarbConcave, error);
-    for (int i = 0; i < s.concaveMirrors.count; ++i)
-        DrawSphericalMirror(c, s.concaveMirrors.item[i], true, error);
-    for (int i = 0; i < s.convexMirrors.count; ++i)
-        DrawSphericalMirror(c, s.convexMirrors.item[i], false, error);
-    for (int i = 0; i < s.rectangularGlasses.count; ++i) {
-        const RectangularGlass& r = s.rectangularGlasses.item[i];
-        c.SetPenColor(RecordColor(r));
-        c.Rectangle(Pixel(r.x1), Pixel(r.y1), Pixel(r.x2), Pixel(r.y2));
-    }
-    for (int i = 0; i < s.planeMirrors.count; ++i)
-        DrawPlaneMirror(c, s.planeMirrors.item[i], error);
-    for (int i = 0; i < s.prisms.count; ++i) {
-        const Prism& r = s.prisms.item[i];
-        c.SetPenColor(RecordColor(r));
-        c.MoveTo(Pixel(r.x1), Pixel(r.y1));
-        c.LineTo(Pixel(r.x2), Pixel(r.y2));
-        c.LineTo(Pixel(r.x3), Pixel(r.y3));
-        c.LineTo(Pixel(r.x1), Pixel(r.y1));
-    }
+    const SymbolPainter paint{c, error};
+    ForEachTableIn<DrawingOrder>(s, [&](const auto& table, int kind) {
+        for (int i = 0; i < table.count; ++i) paint(table.item[i], kind);
+    });
 
     c.SetPenColor(kBlue);
     c.SetBrushStyle(BrushStyle::kSolid);
