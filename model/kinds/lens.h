@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The record of the ideal lenses and the fields an experiment file stores of it.
+#pragma once
+
+#include <concepts>
+#include <string>
+#include <type_traits>
+
+#include "platform/interface_text.h"
+
+namespace quarnex {
+
+// Ideal thin lens; its table decides whether it converges or diverges.
+struct Lens {
+    std::string label;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    float f = 0;  // focal length in pixels
+    int red = 0, green = 0, blue = 0;
+};
+
+// The stored fields in file order (see model/stored_fields.h).
+template <class V, class R>
+requires std::same_as<std::remove_const_t<R>, Lens>
+void VisitStoredFields(V& v, R& r) {
+    v.Float(r.x1, "x1"), v.Float(r.y1, "y1"), v.Float(r.x2, "x2"), v.Float(r.y2, "y2");
+    v.Float(r.f, "f");
+    v.Int(r.red), v.Int(r.green), v.Int(r.blue);
+}
+
+}  // namespace quarnex

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The record of the prism and the fields an experiment file stores of it.
+#pragma once
+
+#include <concepts>
+#include <string>
+#include <type_traits>
+
+#include "platform/interface_text.h"
+
+namespace quarnex {
+
+// Triangular glass block (prism) given by its vertices.
+struct Prism {
+    std::string label;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+    float n = 0;
+    int red = 0, green = 0, blue = 0;
+};
+
+// The stored fields in file order (see model/stored_fields.h).
+template <class V, class R>
+requires std::same_as<std::remove_const_t<R>, Prism>
+void VisitStoredFields(V& v, R& r) {
+    v.Float(r.x1, "x1"), v.Float(r.y1, "y1"), v.Float(r.x2, "x2"), v.Float(r.y2, "y2");
+    v.Float(r.x3, "x3"), v.Float(r.y3, "y3"), v.Float(r.n, "n");
+    v.Int(r.red), v.Int(r.green), v.Int(r.blue);
+}
+
+}  // namespace quarnex
