@@ -5,6 +5,7 @@
 
 #include "engine/angles.h"
 #include "engine/geometry.h"
+#include "engine/sides.h"
 #include "engine/user_frame.h"
 #include "model/kind_table.h"
 #include "numeric/portable_math.h"
@@ -34,43 +35,26 @@ void Append(BoundaryTable& boundaries, const UserFrame& frame, LineAngleError& e
     boundaries.item[boundaries.count++] = s;
 }
 
-// The sides of each kind that meet light, from its record: a plane mirror's line, a
-// rectangle's top, right, bottom and left edges, a triangle's edges 1-2, 1-3 and
-// 3-2, a lens's line (none with focal length 0), a spherical mirror's chord (none with
-// radius 0 in the user frame).
-struct SideAppender {
-    BoundaryTable& boundaries;
-    const UserFrame& frame;
-    LineAngleError& error;
+// Appends each side a kind's record gives to the boundary table, as Append does.
+class TableSides final : public SideSink {
+  public:
+    TableSides(BoundaryTable& boundaries, const UserFrame& frame, LineAngleError& error)
+        : boundaries_(boundaries), frame_(frame), error_(error) {}
 
-    void Side(float x1, float y1, float x2, float y2, int kind, int index) const {
-        Append(boundaries, frame, error, x1, y1, x2, y2, kind, index);
-    }
-    void operator()(const PlaneMirror& m, int kind, int i) const {
-        Side(m.x1, m.y1, m.x2, m.y2, kind, i);
-    }
-    void operator()(const RectangularGlass& g, int kind, int i) const {
-        Side(g.x1, g.y1, g.x2, g.y1, kind, i);
-        Side(g.x2, g.y2, g.x2, g.y1, kind, i);
-        Side(g.x1, g.y2, g.x2, g.y2, kind, i);
-        Side(g.x1, g.y2, g.x1, g.y1, kind, i);
-    }
-    void operator()(const Prism& g, int kind, int i) const {
-        Side(g.x1, g.y1, g.x2, g.y2, kind, i);
-        Side(g.x1, g.y1, g.x3, g.y3, kind, i);
-        Side(g.x3, g.y3, g.x2, g.y2, kind, i);
-    }
-    void operator()(const Lens& l, int kind, int i) const {
-        if (l.f != 0) Side(l.x1, l.y1, l.x2, l.y2, kind, i);
-    }
-    void operator()(const SphericalMirror& m, int kind, int i) const {
-        if (static_cast<double>(m.r) * frame.scale != 0) Side(m.xs, m.ys, m.xe, m.ye, kind, i);
+    const UserFrame& Frame() const override { return frame_; }
+    void Side(float x1, float y1, float x2, float y2, int kind, int index) override {
+        Append(boundaries_, frame_, error_, x1, y1, x2, y2, kind, index);
     }
 
     template <class Table>
-    void operator()(const Table& table, int kind) const {
-        for (int i = 0; i < table.count; ++i) (*this)(table.item[i], kind, i);
+    void operator()(const Table& table, int kind) {
+        for (int i = 0; i < table.count; ++i) AppendSides(*this, table.item[i], kind, i);
     }
+
+  private:
+    BoundaryTable& boundaries_;
+    const UserFrame& frame_;
+    LineAngleError& error_;
 };
 
 // Lays the straight boundaries item[0 .. straightCount - 1] out in columns.
@@ -184,11 +168,11 @@ int StartMedium(const Experiment& state, TriangleEdgeCache& triangles, const Lig
 void BuildSegments(const Experiment& state, BoundaryTable& boundaries, LineAngleError& error) {
     const UserFrame frame = FrameOf(state);
     boundaries.count = 0;
-    const SideAppender append{boundaries, frame, error};
-    ForEachTableIn<StraightBoundaryOrder>(state, append);
+    TableSides sides(boundaries, frame, error);
+    ForEachTableIn<StraightBoundaryOrder>(state, sides);
     boundaries.straightCount = boundaries.count;
     LayOutForSearch(boundaries);
-    ForEachTableIn<ArcBoundaryOrder>(state, append);
+    ForEachTableIn<ArcBoundaryOrder>(state, sides);
     RefreshArcs(state, boundaries);
 }
 

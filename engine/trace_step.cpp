@@ -48,9 +48,11 @@ StepEvent ApplyRule(const Experiment& state, PathPainter& painter, Beam& b, int 
 
 bool BeginStep(RunContext& run, int i, int previousBoundary, PendingStep& step) {
     const Experiment& state = run.state;
-    const UserFrame frame = FrameOf(state);
+    step.frame = FrameOf(state);
+    const UserFrame& frame = step.frame;
     PathPainter painter(run.canvas, frame, run.drawing);
-    Beam b = run.tables.beams.item[i];
+    step.b = run.tables.beams.item[i];
+    const Beam& b = step.b;
     const PointF start{b.x, b.y};
     const float theta = b.angle;
 
@@ -69,7 +71,8 @@ bool BeginStep(RunContext& run, int i, int previousBoundary, PendingStep& step) 
     }
 
     const BoundaryTable& boundaries = run.tables.boundaries;
-    const Boundary s = boundaries.item[hit.boundary];
+    step.s = boundaries.item[hit.boundary];
+    const Boundary& s = step.s;
     const PointF p = hit.point;
     painter.Line(start, p);
     if (!run.tables.firstSegment) painter.ArrowHead(start, p, theta);
@@ -86,14 +89,17 @@ bool BeginStep(RunContext& run, int i, int previousBoundary, PendingStep& step) 
     if (run.angleLabels)
         DrawAngleLabel(run.canvas, frame, p, static_cast<float>(theta + kPi), psi, BeamColor(b),
                        DegreesLabel(DegreesFromNormal(theta, psi)));
-    step = PendingStep{i, b, start, p, theta, psi, hit.boundary, s, frame};
+    step.beam = i;
+    step.start = start, step.p = p;
+    step.theta = theta, step.psi = psi;
+    step.boundary = hit.boundary;
     return true;
 }
 
-int FinishStep(RunContext& run, const PendingStep& step) {
+int FinishStep(RunContext& run, PendingStep& step) {
     const UserFrame& frame = step.frame;
     PathPainter painter(run.canvas, frame, run.drawing);
-    Beam b = step.b;
+    Beam& b = step.b;
     const Boundary& s = step.s;
     const StepEvent event = ApplyRule(run.state, painter, b, step.boundary, s, step.p, step.psi);
     run.tables.beams.item[step.beam] = b;

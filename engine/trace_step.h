@@ -49,8 +49,8 @@ struct PendingStep {
 bool BeginStep(RunContext& run, int i, int previousBoundary, PendingStep& step);
 
 // The second half: applies the rule of the element met, against the arcs as they are
-// now (RefreshArcs when a wait came between). Returns the boundary met, or
-// kBeamEnded when the beam was absorbed.
-int FinishStep(RunContext& run, const PendingStep& step);
+// now (RefreshArcs when a wait came between), to the step's beam, and writes it back.
+// Returns the boundary met, or kBeamEnded when the beam was absorbed.
+int FinishStep(RunContext& run, PendingStep& step);
 
 }  // namespace quarnex
