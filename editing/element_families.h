@@ -5,9 +5,18 @@
 // boxes; the spherical mirrors are arcs.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <concepts>
+#include <optional>
 
+#include "engine/angles.h"
+#include "engine/geometry.h"
+#include "engine/geometry_records.h"
 #include "model/kind_table.h"
+#include "numeric/portable_math.h"
+#include "platform/canvas.h"
+#include "render/pixels.h"
 
 namespace quarnex {
 
@@ -17,15 +26,13 @@ inline bool IsSegmentKind(int kind) {
 
 // Kinds whose handles can be grabbed; mirrors and annotations only show theirs.
 inline bool IsReshapeableKind(int kind) {
-    return IsSegmentKind(kind) || HasFamily(kind, Family::kTriangle) || kind == kRectangularGlass;
+    return KindHas(kind, [](auto tag) { return decltype(tag)::Type::reshapeable; });
 }
 
 // Kinds that follow the pointer during a live-mode move. Plain lines and
 // annotations carry no light and wait for the release.
 inline bool FollowsLiveMove(int kind) {
-    return kind == kLightRay || kind == kRectangularGlass || kind == kPrism ||
-           kind == kConvexLens || kind == kConcaveLens || kind == kConvexMirror ||
-           kind == kConcaveMirror || kind == kPlaneMirror;
+    return KindHas(kind, [](auto tag) { return decltype(tag)::Type::followsLiveMove; });
 }
 
 template <class R>
@@ -38,5 +45,160 @@ concept BoxRecord = std::same_as<R, RectangularGlass> || std::same_as<R, Note>;
 template <class R>
 concept ReshapeableRecord =
     SegmentRecord<R> || std::same_as<R, RectangularGlass> || std::same_as<R, Prism>;
+
+// The point an element turns about.
+struct Pivot {
+    double x, y;
+};
+
+// What the kinds of one shape share under the pointer (see editing/kind_rules.h).
+namespace family {
+
+// A record with the colour (red, green, blue).
+template <class R>
+R Colored(R r, int red, int green, int blue) {
+    r.red = red, r.green = green, r.blue = blue;
+    return r;
+}
+
+inline void Shift(float& x, float& y, int dx, int dy) {
+    x = static_cast<float>(x + static_cast<double>(dx));
+    y = static_cast<float>(y + static_cast<double>(dy));
+}
+
+// An outline's point offset from (ox, oy) by the record's (to - from), on whole pixels.
+inline int Offset(int o, float to, float from) {
+    return Pixel(o + (static_cast<double>(to) - from));
+}
+
+inline void Line(Canvas& c, int x1, int y1, int x2, int y2) {
+    c.MoveTo(x1, y1);
+    c.LineTo(x2, y2);
+}
+
+// Counter-clockwise with y up: an offset (dx, dy) on the screen becomes
+// (dx cos a + dy sin a, dy cos a - dx sin a), about the pivot.
+struct Rotation {
+    double cosA, sinA;
+    double pivotX, pivotY;
+
+    void Apply(float& x, float& y) const {
+        const double dx = x - pivotX, dy = y - pivotY;
+        x = static_cast<float>(pivotX + (dx * cosA + dy * sinA));
+        y = static_cast<float>(pivotY + (dy * cosA - dx * sinA));
+    }
+};
+
+inline double RadiansOfDegrees(int degrees) {
+    return degrees * (kPi / 180);
+}
+
+inline Rotation RotationOf(double pivotX, double pivotY, int degrees) {
+    const double radians = RadiansOfDegrees(degrees);
+    return {math::Cos(radians), math::Sin(radians), pivotX, pivotY};
+}
+
+// Segments: rays, lenses, plane mirrors and plain lines.
+namespace segment {
+
+// An ellipse with the end points as foci and a major axis one pixel longer than
+// the segment: about 7 pixels either side of a 100-pixel segment's middle.
+template <SegmentRecord R>
+bool Covers(const R& r, float x, float y) {
+    const float d1 = Distance(x, y, r.x1, r.y1);
+    const float d2 = Distance(x, y, r.x2, r.y2);
+    const float length = Distance(r.x1, r.y1, r.x2, r.y2);
+    return static_cast<double>(length) + 1 > static_cast<double>(d1) + d2;
+}
+
+template <SegmentRecord R>
+void Place(R& r, int nx, int ny) {
+    r.x2 = static_cast<float>(nx + (static_cast<double>(r.x2) - r.x1));
+    r.y2 = static_cast<float>(ny + (static_cast<double>(r.y2) - r.y1));
+    r.x1 = static_cast<float>(nx);
+    r.y1 = static_cast<float>(ny);
+}
+
+template <SegmentRecord R>
+void Translate(R& r, int dx, int dy) {
+    Shift(r.x1, r.y1, dx, dy);
+    Shift(r.x2, r.y2, dx, dy);
+}
+
+template <SegmentRecord R>
+void Outline(Canvas& c, const R& r, int ox, int oy) {
+    Line(c, ox, oy, Offset(ox, r.x2, r.x1), Offset(oy, r.y2, r.y1));
+}
+
+template <SegmentRecord R>
+void SetHandle(R& r, int handle, int x, int y) {
+    float& hx = handle == 1 ? r.x1 : r.x2;
+    float& hy = handle == 1 ? r.y1 : r.y2;
+    hx = static_cast<float>(x);
+    hy = static_cast<float>(y);
+}
+
+template <SegmentRecord R>
+void HandleOutline(Canvas& c, const R& r, int handle, int x, int y) {
+    if (handle == 1)
+        Line(c, x, y, Pixel(r.x2), Pixel(r.y2));
+    else
+        Line(c, x, y, Pixel(r.x1), Pixel(r.y1));
+}
+
+// Segments turn about their midpoint.
+template <SegmentRecord R>
+Pivot PivotOf(const R& r) {
+    return {(static_cast<double>(r.x1) + r.x2) / 2, (static_cast<double>(r.y1) + r.y2) / 2};
+}
+
+template <SegmentRecord R>
+void TurnPoints(R& r, double pivotX, double pivotY, int degrees) {
+    const Rotation rotation = RotationOf(pivotX, pivotY, degrees);
+    rotation.Apply(r.x1, r.y1);
+    rotation.Apply(r.x2, r.y2);
+}
+
+// From the anchor to the release; nothing for a click.
+template <SegmentRecord R>
+std::optional<R> New(R r, float ax, float ay, float rx, float ry) {
+    if (ax == rx && ay == ry) return std::nullopt;
+    r.x1 = ax, r.y1 = ay, r.x2 = rx, r.y2 = ry;
+    return r;
+}
+
+}  // namespace segment
+
+// Boxes: rectangular glass and notes, axis-aligned.
+namespace box {
+
+// Strictly inside: a press on the border line does not pick the box.
+template <BoxRecord R>
+bool Covers(const R& r, float x, float y) {
+    return r.x1 < x && x < r.x2 && r.y1 < y && y < r.y2;
+}
+
+template <BoxRecord R>
+void Place(R& r, int nx, int ny, double width, double height) {
+    r.x1 = static_cast<float>(nx);
+    r.y1 = static_cast<float>(ny);
+    r.x2 = static_cast<float>(nx + width);
+    r.y2 = static_cast<float>(ny + height);
+}
+
+template <BoxRecord R>
+void Translate(R& r, int dx, int dy) {
+    Shift(r.x1, r.y1, dx, dy);
+    Shift(r.x2, r.y2, dx, dy);
+}
+
+inline void Outline(Canvas& c, int ox, int oy, int width, int height) {
+    c.Rectangle(ox, oy, Pixel(static_cast<double>(ox) + width),
+                Pixel(static_cast<double>(oy) + height));
+}
+
+}  // namespace box
+
+}  // namespace family
 
 }  // namespace quarnex

@@ -26,38 +26,46 @@ enum class Family { kSegment, kRectangle, kTriangle, kMirror };
 //   reports such as qvrtool's check use as the key of the kind;
 // - name: the kind as the tool bar names it (UTF-8, Chinese), marked in context "Kind":
 //   a window shows InterfaceText("Kind", NameOf(kind));
-// - family: see Family.
+// - family: see Family;
+// - reshapeable: its handles can be grabbed (mirrors and notes only show theirs);
+// - followsLiveMove: it follows the pointer during a live-mode move, since it acts on
+//   light (plain lines and notes wait for the release).
 template <int Code>
 struct KindEntry;
 
-#define QUARNEX_KIND_ENTRY(CODE, RECORD, TABLE, SHORT_NAME, NAME, FAMILY) \
-    template <>                                                           \
-    struct KindEntry<CODE> {                                              \
-        using Record = RECORD;                                            \
-        static constexpr int code = CODE;                                 \
-        static constexpr auto table = &Experiment::TABLE;                 \
-        static constexpr const char* shortName = SHORT_NAME;              \
-        static constexpr const char* name = NAME;                         \
-        static constexpr Family family = Family::FAMILY;                  \
+#define QUARNEX_KIND_ENTRY(CODE, RECORD, TABLE, SHORT_NAME, NAME, FAMILY, RESHAPEABLE, LIVE) \
+    template <>                                                                              \
+    struct KindEntry<CODE> {                                                                 \
+        using Record = RECORD;                                                               \
+        static constexpr int code = CODE;                                                    \
+        static constexpr auto table = &Experiment::TABLE;                                    \
+        static constexpr const char* shortName = SHORT_NAME;                                 \
+        static constexpr const char* name = NAME;                                            \
+        static constexpr Family family = Family::FAMILY;                                     \
+        static constexpr bool reshapeable = RESHAPEABLE;                                     \
+        static constexpr bool followsLiveMove = LIVE;                                        \
     };
 
-QUARNEX_KIND_ENTRY(kLightRay, LightRay, lightRays, "gx", QUARNEX_TEXT("Kind", "光线"), kSegment)
+QUARNEX_KIND_ENTRY(kLightRay, LightRay, lightRays, "gx", QUARNEX_TEXT("Kind", "光线"), kSegment,
+                   true, true)
 QUARNEX_KIND_ENTRY(kRectangularGlass, RectangularGlass, rectangularGlasses, "fxbl",
-                   QUARNEX_TEXT("Kind", "方形玻璃"), kRectangle)
-QUARNEX_KIND_ENTRY(kPrism, Prism, prisms, "sjbl", QUARNEX_TEXT("Kind", "三角形玻璃"), kTriangle)
+                   QUARNEX_TEXT("Kind", "方形玻璃"), kRectangle, true, true)
+QUARNEX_KIND_ENTRY(kPrism, Prism, prisms, "sjbl", QUARNEX_TEXT("Kind", "三角形玻璃"), kTriangle,
+                   true, true)
 QUARNEX_KIND_ENTRY(kConvexLens, Lens, convexLenses, "lxt", QUARNEX_TEXT("Kind", "理想凸透镜"),
-                   kSegment)
+                   kSegment, true, true)
 QUARNEX_KIND_ENTRY(kConcaveLens, Lens, concaveLenses, "lxa", QUARNEX_TEXT("Kind", "理想凹透镜"),
-                   kSegment)
+                   kSegment, true, true)
 QUARNEX_KIND_ENTRY(kConvexMirror, SphericalMirror, convexMirrors, "tmj",
-                   QUARNEX_TEXT("Kind", "凸面镜"), kMirror)
+                   QUARNEX_TEXT("Kind", "凸面镜"), kMirror, false, true)
 QUARNEX_KIND_ENTRY(kConcaveMirror, SphericalMirror, concaveMirrors, "amj",
-                   QUARNEX_TEXT("Kind", "凹面镜"), kMirror)
+                   QUARNEX_TEXT("Kind", "凹面镜"), kMirror, false, true)
 QUARNEX_KIND_ENTRY(kPlaneMirror, PlaneMirror, planeMirrors, "jz", QUARNEX_TEXT("Kind", "镜子"),
-                   kSegment)
+                   kSegment, true, true)
 QUARNEX_KIND_ENTRY(kPlainLine, PlainLine, plainLines, "line", QUARNEX_TEXT("Kind", "普通线"),
-                   kSegment)
-QUARNEX_KIND_ENTRY(kNote, Note, notes, "text", QUARNEX_TEXT("Kind", "注释"), kRectangle)
+                   kSegment, true, false)
+QUARNEX_KIND_ENTRY(kNote, Note, notes, "text", QUARNEX_TEXT("Kind", "注释"), kRectangle, false,
+                   false)
 
 #undef QUARNEX_KIND_ENTRY
 
@@ -175,6 +183,16 @@ inline const char* ShortNameOf(int kind) {
 inline const char* NameOf(int kind) {
     const char* result = "";
     auto f = [&](auto tag) { result = decltype(tag)::Type::name; };
+    kind_table_detail::VisitEntry(kind, f, StoredKinds{});
+    return result;
+}
+
+// A flag of `kind`'s entry, read by `flag` from its entry's tag (reshapeable,
+// followsLiveMove); false for codes without a table.
+template <class F>
+bool KindHas(int kind, F flag) {
+    bool result = false;
+    auto f = [&](auto tag) { result = flag(tag); };
     kind_table_detail::VisitEntry(kind, f, StoredKinds{});
     return result;
 }

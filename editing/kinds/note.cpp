@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The property dialog's rules of the note: what it shows, what its OK refuses, what
-// a confirmed edit stores.
+// Under the pointer, the arrow keys and in the property dialog: note: what it shows, what its OK
+// refuses, what a confirmed edit stores.
 #include "editing/dialog_elements.h"
 #include "editing/dialog_fields.h"
 #include "editing/dialog_values.h"
+#include "editing/kind_rules.h"
+#include "platform/interface_text.h"
 #include "platform/numbers.h"
 #include "platform/text_codec.h"
 
@@ -44,6 +46,40 @@ void Store(const ElementFields& f, const UserFrame& frame, Canvas& screen, Note&
     // Whole-number arithmetic, the quotients truncated toward zero.
     r.x2 = static_cast<float>((left + extent.width) / frame.scale + frame.originX);
     r.y2 = static_cast<float>(frame.originY - (top - extent.height) / frame.scale);
+}
+
+// Under the pointer: a box (see family::box).
+bool Covers(const Note& r, const HitProbe& p) {
+    return family::box::Covers(r, p.x, p.y);
+}
+
+PointF Reference(const Note& r) {
+    return {r.x1, r.y1};
+}
+
+void Place(Note& r, int nx, int ny, double width, double height) {
+    family::box::Place(r, nx, ny, width, height);
+}
+
+void Translate(Note& r, int dx, int dy) {
+    family::box::Translate(r, dx, dy);
+}
+
+void Outline(Canvas& c, const Note&, int ox, int oy, int width, int height) {
+    family::box::Outline(c, ox, oy, width, height);
+}
+
+// A new note's text, in the interface's language; its font stays the Chinese one,
+// which the file stores by name.
+Note NewNote(const UserFrame& frame, Canvas& c, LineAngleError& error, const Gesture& g) {
+    Note r;
+    r.label = Utf8ToLocal(InterfaceText("Editing", QUARNEX_TEXT("Editing", "注释")));
+    r.fontName = Utf8ToLocal("宋体");
+    r.fontSize = 12;
+    r.x1 = g.ax, r.y1 = g.ay;
+    r = family::Colored(r, 255, 255, 255);
+    Store(Fill(r, frame, error), frame, c, r);
+    return r;
 }
 
 }  // namespace quarnex

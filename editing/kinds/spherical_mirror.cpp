@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The property dialog's rules of the spherical mirrors: what it shows, what its OK refuses, what
-// a confirmed edit stores.
+// Under the pointer, the arrow keys and in the property dialog: spherical mirrors: what it shows,
+// what its OK refuses, what a confirmed edit stores.
 #include "editing/dialog_elements.h"
 #include "editing/dialog_fields.h"
 #include "editing/dialog_values.h"
+#include "editing/kind_rules.h"
 #include "engine/arc_ends.h"
+#include "engine/geometry.h"
 #include "platform/numbers.h"
+#include "render/pixels.h"
 
 namespace quarnex {
 
@@ -59,6 +62,68 @@ void Store(const ElementFields& f, const UserFrame&, SphericalMirror& r) {
     StoreArc(f.edits, r);
     r.f = SingleOf(f.edits[box::kFocalLength]);
     StoreColor(f, r);
+}
+
+// Under the pointer: a ring 10 pixels either side of the whole circle, the missing
+// part of the arc included.
+bool Covers(const SphericalMirror& r, const HitProbe& p) {
+    return std::fabs(static_cast<double>(r.r) - Distance(p.x, p.y, r.cx, r.cy)) < 10;
+}
+
+PointF Reference(const SphericalMirror& r) {
+    return {r.cx, r.cy};
+}
+
+// The arc ends come from the angles again; the radius and the angles stay.
+void Place(SphericalMirror& r, int nx, int ny, double, double) {
+    r.cx = static_cast<float>(nx);
+    r.cy = static_cast<float>(ny);
+    SetArcEnds<float>(r);
+}
+
+// The arc ends come from the angles again, as after a drag.
+void Translate(SphericalMirror& r, int dx, int dy) {
+    family::Shift(r.cx, r.cy, dx, dy);
+    SetArcEnds<float>(r);
+}
+
+void Outline(Canvas& c, const SphericalMirror& r, int ox, int oy, int, int) {
+    const float cx = static_cast<float>(ox), cy = static_cast<float>(oy);
+    const PointF start = ArcPoint<float>(cx, cy, r.r, r.fromAngle);
+    const PointF end = ArcPoint<float>(cx, cy, r.r, r.toAngle);
+    c.Arc(Pixel(ox - r.r), Pixel(oy - r.r), Pixel(ox + r.r), Pixel(oy + r.r), Pixel(start.x),
+          Pixel(start.y), Pixel(end.x), Pixel(end.y));
+}
+
+// A spherical mirror turns about its centre.
+Pivot PivotOf(const SphericalMirror& r) {
+    return {r.cx, r.cy};
+}
+
+// Both angles move by the same whole number of turns, chosen to put toAngle in
+// [0, 2pi): the engine's arc test takes arcs in that form.
+void TurnPoints(SphericalMirror& r, const TurnStart&, int degrees) {
+    const double turn = family::RadiansOfDegrees(degrees);
+    const double to = r.toAngle + turn;
+    const double wraps = std::floor(to / kTwoPi) * kTwoPi;
+    r.fromAngle = static_cast<float>(r.fromAngle + turn - wraps);
+    r.toAngle = static_cast<float>(to - wraps);
+    SetArcEnds<double>(r);
+}
+
+// The centre at the anchor, the radius to the release, the arc of 60 degrees around
+// the upward direction; the focal length shown is half the radius.
+std::optional<SphericalMirror> NewRecord(std::type_identity<SphericalMirror>, int,
+                                         const Gesture& g) {
+    SphericalMirror r;
+    r.r = Distance(g.ax, g.ay, g.rx, g.ry);
+    if (!(r.r > 0)) return std::nullopt;
+    r.cx = g.ax, r.cy = g.ay;
+    r.fromAngle = static_cast<float>(kPi / 3);
+    r.toAngle = static_cast<float>(2 * kPi / 3);
+    SetArcEnds<double>(r);
+    r.f = r.r / 2;
+    return family::Colored(r, 255, 255, 0);
 }
 
 }  // namespace quarnex
