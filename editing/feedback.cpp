@@ -45,21 +45,10 @@ void DrawHandleOutline(const WorkAreaState& s, Canvas& c, int x, int y) {
 }
 
 void DrawCreationOutline(Canvas& c, int kind, int ax, int ay, int px, int py) {
-    if (IsSegmentKind(kind)) {
-        Line(c, ax, ay, px, py);
-    } else if (kind == kRectangularGlass) {
-        c.Rectangle(ax, ay, px, py);
-    } else if (kind == kPrism) {
-        // The base is mirrored about the vertical through the apex.
-        c.MoveTo(ax, ay);
-        c.LineTo(px, py);
-        c.LineTo(2 * ax - px, py);
-        c.LineTo(ax, ay);
-    } else if (kind == kConvexMirror || kind == kConcaveMirror) {
-        const float d = Distance(static_cast<float>(ax), static_cast<float>(ay),
-                                 static_cast<float>(px), static_cast<float>(py));
-        c.Ellipse(Pixel(ax - d), Pixel(ay - d), Pixel(ax + d), Pixel(ay + d));
-    }
+    VisitEntryOf(kind, [&](auto tag) {
+        using Record = typename decltype(tag)::Type::Record;
+        CreationOutline(std::type_identity<Record>{}, c, ax, ay, px, py);
+    });
 }
 
 void DrawCrosshair(Canvas& c, int x, int y) {

@@ -118,6 +118,17 @@ std::optional<Lens> NewRecord(std::type_identity<Lens>, int kind, const Gesture&
 std::optional<SphericalMirror> NewRecord(std::type_identity<SphericalMirror>, int kind,
                                          const Gesture& g);
 std::optional<PlaneMirror> NewRecord(std::type_identity<PlaneMirror>, int kind, const Gesture& g);
+// The outline of a creation from the anchor (ax, ay) to the pointer (px, py).
+void CreationOutline(std::type_identity<LightRay>, Canvas& c, int ax, int ay, int px, int py);
+void CreationOutline(std::type_identity<RectangularGlass>, Canvas& c, int ax, int ay, int px,
+                     int py);
+void CreationOutline(std::type_identity<Prism>, Canvas& c, int ax, int ay, int px, int py);
+void CreationOutline(std::type_identity<Lens>, Canvas& c, int ax, int ay, int px, int py);
+void CreationOutline(std::type_identity<SphericalMirror>, Canvas& c, int ax, int ay, int px,
+                     int py);
+void CreationOutline(std::type_identity<PlaneMirror>, Canvas& c, int ax, int ay, int px, int py);
+// A note shows none: its box follows from its text.
+void CreationOutline(std::type_identity<Note>, Canvas& c, int ax, int ay, int px, int py);
 // A new note at the anchor with the starting text and font; its box is measured
 // exactly as the note's dialog stores it, so that the dialog, which opens at once,
 // shows what its OK would keep.

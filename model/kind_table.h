@@ -187,6 +187,13 @@ inline const char* NameOf(int kind) {
     return result;
 }
 
+// Calls f(tag) with the tag of `kind`'s entry (decltype(tag)::Type is its KindEntry);
+// false for codes without a table.
+template <class F>
+bool VisitEntryOf(int kind, F&& f) {
+    return kind_table_detail::VisitEntry(kind, f, StoredKinds{});
+}
+
 // A flag of `kind`'s entry, read by `flag` from its entry's tag (reshapeable,
 // followsLiveMove); false for codes without a table.
 template <class F>

@@ -67,4 +67,8 @@ std::optional<Lens> NewRecord(std::type_identity<Lens>, int, const Gesture& g) {
     return family::segment::New(family::Colored(r, 0, 255, 255), g.ax, g.ay, g.rx, g.ry);
 }
 
+void CreationOutline(std::type_identity<Lens>, Canvas& c, int ax, int ay, int px, int py) {
+    family::Line(c, ax, ay, px, py);
+}
+
 }  // namespace quarnex

@@ -67,4 +67,8 @@ std::optional<LightRay> NewRecord(std::type_identity<LightRay>, int, const Gestu
     return family::segment::New(family::Colored(r, 255, 0, 0), g.ax, g.ay, g.rx, g.ry);
 }
 
+void CreationOutline(std::type_identity<LightRay>, Canvas& c, int ax, int ay, int px, int py) {
+    family::Line(c, ax, ay, px, py);
+}
+
 }  // namespace quarnex

@@ -82,4 +82,6 @@ Note NewNote(const UserFrame& frame, Canvas& c, LineAngleError& error, const Ges
     return r;
 }
 
+void CreationOutline(std::type_identity<Note>, Canvas&, int, int, int, int) {}
+
 }  // namespace quarnex

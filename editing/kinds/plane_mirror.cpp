@@ -60,4 +60,8 @@ std::optional<PlaneMirror> NewRecord(std::type_identity<PlaneMirror>, int kind, 
     return family::segment::New(r, g.ax, g.ay, g.rx, g.ry);
 }
 
+void CreationOutline(std::type_identity<PlaneMirror>, Canvas& c, int ax, int ay, int px, int py) {
+    family::Line(c, ax, ay, px, py);
+}
+
 }  // namespace quarnex

@@ -105,4 +105,12 @@ std::optional<Prism> NewRecord(std::type_identity<Prism>, int, const Gesture& g)
     return family::Colored(r, 200, 200, 255);
 }
 
+// The base is mirrored about the vertical through the apex.
+void CreationOutline(std::type_identity<Prism>, Canvas& c, int ax, int ay, int px, int py) {
+    c.MoveTo(ax, ay);
+    c.LineTo(px, py);
+    c.LineTo(2 * ax - px, py);
+    c.LineTo(ax, ay);
+}
+
 }  // namespace quarnex

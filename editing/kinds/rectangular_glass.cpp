@@ -82,4 +82,9 @@ std::optional<RectangularGlass> NewRecord(std::type_identity<RectangularGlass>, 
     return family::Colored(r, 200, 200, 255);
 }
 
+void CreationOutline(std::type_identity<RectangularGlass>, Canvas& c, int ax, int ay, int px,
+                     int py) {
+    c.Rectangle(ax, ay, px, py);
+}
+
 }  // namespace quarnex

@@ -126,4 +126,12 @@ std::optional<SphericalMirror> NewRecord(std::type_identity<SphericalMirror>, in
     return family::Colored(r, 255, 255, 0);
 }
 
+// The whole circle about the anchor through the pointer.
+void CreationOutline(std::type_identity<SphericalMirror>, Canvas& c, int ax, int ay, int px,
+                     int py) {
+    const float d = Distance(static_cast<float>(ax), static_cast<float>(ay), static_cast<float>(px),
+                             static_cast<float>(py));
+    c.Ellipse(Pixel(ax - d), Pixel(ay - d), Pixel(ax + d), Pixel(ay + d));
+}
+
 }  // namespace quarnex
