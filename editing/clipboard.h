@@ -10,20 +10,20 @@
 
 namespace quarnex {
 
-// Copy (C2Click): the selected record, strings and all, into its table's clip;
+// Copy (OnCopy): the selected record, strings and all, into its table's clip;
 // clipKind := the selection's kind. Nothing is drawn. Without a selection nothing
 // happens.
 void CopySelection(WorkAreaState& state);
 
 enum class PasteResult { kNothing, kPasted, kTableFull };
 
-// Paste (P1Click): a copy of the clip named by clipKind appended to its table,
+// Paste (OnPaste): a copy of the clip named by clipKind appended to its table,
 // selected and placed with its reference point at the pointer (mouseX, mouseY),
 // its shape kept; then the scene is repainted. kNothing with an empty clipboard;
 // kTableFull, changing nothing, when the table already holds 30 elements.
 PasteResult PasteAtPointer(WorkAreaState& state, Canvas& canvas, LineAngleError& error);
 
-// Delete (D2Click): the selected element leaves its table, the later ones move
+// Delete (OnDelete): the selected element leaves its table, the later ones move
 // down one slot in their order, nothing stays selected and the scene is
 // repainted. False, doing nothing, without a selection.
 bool DeleteSelection(WorkAreaState& state, Canvas& canvas, LineAngleError& error);
