@@ -7,18 +7,9 @@
 #include "editing/element_access.h"
 #include "editing/element_families.h"
 #include "editing/kind_rules.h"
-#include "engine/geometry.h"
 #include "render/pixels.h"
-#include "render/redraw.h"
 
 namespace quarnex {
-namespace {
-
-void Line(Canvas& c, int x1, int y1, int x2, int y2) {
-    family::Line(c, x1, y1, x2, y2);
-}
-
-}  // namespace
 
 void DrawMoveOutline(const WorkAreaState& s, Canvas& c, int ox, int oy) {
     VisitSelected(s, [&](const auto& r) { Outline(c, r, ox, oy, s.grabW, s.grabH); });
@@ -52,8 +43,8 @@ void DrawCreationOutline(Canvas& c, int kind, int ax, int ay, int px, int py) {
 }
 
 void DrawCrosshair(Canvas& c, int x, int y) {
-    Line(c, x, 0, x, kWorkAreaHeight - 1);
-    Line(c, 0, y, kWorkAreaWidth - 1, y);
+    family::Line(c, x, 0, x, kWorkAreaHeight - 1);
+    family::Line(c, 0, y, kWorkAreaWidth - 1, y);
 }
 
 }  // namespace quarnex
