@@ -229,16 +229,16 @@ TEST_F(LightAfterChangesTest, ALiveRunInsideTheWaitDoesNotReviveTheStoppedRun) {
 // afterwards.
 TEST_F(LightAfterChangesTest, ARunStartedInTheWaitRunsAndTheOneBelowGoesOn) {
     state().slowSteps = 20;
-    int nested = 0;
+    int secondRuns = 0;
     QTimer::singleShot(0, form_.get(), [&] {
-        ++nested;
+        ++secondRuns;
         Button("slowRunButton")->setChecked(false);  // the second run completes at once
         Click("runButton");
         Button("slowRunButton")->setChecked(true);
     });
     Click("runButton");
     ASSERT_TRUE(RunEnds(*form_));
-    EXPECT_EQ(nested, 1);
+    EXPECT_EQ(secondRuns, 1);
     EXPECT_EQ(form_->bitmap().pixelColor(300, 400), kRed) << "the first run went on";
 }
 

@@ -66,7 +66,7 @@ TEST(SlowRunTest, RunStartedDuringTheWaitRebuildsTheTables) {
                       &scene);
     });
     const std::vector<TracedPiece>& traced = scene.Traced();
-    ASSERT_EQ(traced.size(), 4u) << "the nested run's two pieces, then the rest of the first";
+    ASSERT_EQ(traced.size(), 4u) << "the second run's two pieces, then the rest of the first";
     for (const TracedPiece& p : traced) EXPECT_EQ(p.beam, 0);
     EXPECT_EQ(traced[2].event, StepEvent::kReflect);
     EXPECT_EQ(traced[3].event, StepEvent::kNone);

@@ -37,7 +37,7 @@ class WaitScript {
   public:
     virtual ~WaitScript() = default;
     // Changes the experiment as a command would; true: the run command itself
-    // comes next, nested in the wait.
+    // comes next, traced over the same tables in the wait.
     virtual bool During(WorkAreaState& state, int wait) = 0;
 };
 

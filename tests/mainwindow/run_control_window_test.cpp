@@ -117,13 +117,13 @@ TEST_F(RunControlTest, PauseAndStopOutsideARunDoNotHoldTheNextRun) {
 TEST_F(RunControlTest, SecondRunDuringTheWaitDoesNoHarm) {
     Button("slowRunButton")->setChecked(true);
     form_->state().slowSteps = 1;
-    int nestedRuns = 0;
+    int secondRuns = 0;
     DuringTheWait([&] {
-        ++nestedRuns;
+        ++secondRuns;
         Button("runButton")->click();
     });
     RunToTheEnd();
-    EXPECT_EQ(nestedRuns, 1);
+    EXPECT_EQ(secondRuns, 1);
     EXPECT_FALSE(form_->RunInProgress());
     EXPECT_TRUE(ReflectedPieceDrawn());
     EXPECT_TRUE(SecondRayDrawn());
