@@ -20,6 +20,12 @@ int RunRender(const std::string& fileName, const std::string& outPath, bool run,
         err << "the output must end in .png or .svg: " << outPath << '\n';
         return 1;
     }
+    // A picture saved onto the experiment (an experiment may have any name) would
+    // replace it.
+    if (SameFile(outPath, fileName)) {
+        err << "the output is the experiment itself: " << outPath << '\n';
+        return 1;
+    }
     auto state = std::make_unique<WorkAreaState>();
     const LoadOutcome outcome = LoadExperiment(*state, fileName);
     if (!outcome.accepted()) {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -128,6 +129,26 @@ TEST_F(RenderCommandTest, RefusesOtherFormatsAndBadFiles) {
     err_.str({});
     EXPECT_EQ(RunRender(file_, Out("no such folder/x.png"), true, err_), 1);
     EXPECT_NE(err_.str().find("cannot write"), std::string::npos);
+}
+
+// An experiment may have any name: a picture written onto it, by its name, another
+// spelling or a link, would replace it.
+TEST_F(RenderCommandTest, RefusesToWriteOntoTheExperiment) {
+    const std::string scene = Out("scene.png");
+    fs::copy_file(file_, scene);
+    fs::create_symlink(scene, Out("link.png"));
+    fs::create_directory(Out("sub"));
+    const std::string experiment = FormatExperiment(*MirrorScene());
+    for (const std::string& target :
+         {scene, Out("link.png"), Out("sub/../scene.png"), (dir_ / "." / "scene.png").string()}) {
+        err_.str({});
+        EXPECT_EQ(RunRender(scene, target, true, err_), 1) << target;
+        EXPECT_NE(err_.str().find("the output is the experiment itself"), std::string::npos)
+            << target;
+        std::ifstream in(scene, std::ios::binary);
+        const std::string kept((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(kept, experiment) << target;
+    }
 }
 
 }  // namespace
