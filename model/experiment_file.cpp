@@ -103,9 +103,10 @@ class LineReader {
         const Conversion<double> c = StrToFloat(s);
         if (!c) return Fail(c.error, AtLastLine(kFloatExpected));
         const double whole = std::trunc(*c);
+        // A number, but not one the whole-number field can hold.
         if (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max())
             return Fail(
-                FloatConversionMessage(s),
+                IntConversionMessage(s),
                 AtLine(cursor_ - 1, Said(QUARNEX_TEXT("ExperimentFile", "数值超出整数范围"))));
         out = static_cast<int>(whole);
     }

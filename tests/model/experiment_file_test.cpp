@@ -392,7 +392,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"EmptyLineIsThereButEmpty", RayWithField(0, ""),
                    "'' is not a valid floating point value", "第 17 行: 应为浮点数"},
         BrokenCase{"FontSizeBeyondIntegers", JoinCrLf(kOneNoteFile),
-                   "'1e20' is not a valid floating point value", "第 22 行: 数值超出整数范围"},
+                   "'1e20' is not a valid integer value", "第 22 行: 数值超出整数范围"},
         BrokenCase{"EndsAfterTheFirstLine", FirstLines(kOneRayFile, 1),
                    "'' is not a valid integer value", "第 2 行: 文件提前结束, 应为整数"},
         BrokenCase{"EndsBeforeTheScale", FirstLines(kOneRayFile, 15),
@@ -487,7 +487,7 @@ TEST(LoadExperiment, FontSizeBeyondIntegersIsRefused) {
     lines = Concat(lines, {"1", "2", "3", "4", "t", "1e20", "f", "0", "0", "0"});
     const LoadOutcome outcome = ParseExperiment(*s, JoinCrLf(lines));
     EXPECT_EQ(outcome.status, LoadStatus::kBadNumber);
-    EXPECT_EQ(outcome.message, "'1e20' is not a valid floating point value");
+    EXPECT_EQ(outcome.message, "'1e20' is not a valid integer value");
 }
 
 TEST(LoadExperiment, AcceptsCrOnlyAndLfOnlyFilesAlike) {

@@ -187,8 +187,8 @@ TEST(CoreTexts, MessagesAndNoticesInEitherLanguage) {
          "'' is not a valid floating point value | Line 18: the file ends early, expected a "
          "number"},
         {"scale beyond int", [] { return Refusal(Header("0", "400\r\n300\r\n1E20\r\n")); },
-         "'1E20' is not a valid floating point value | 第 16 行: 数值超出整数范围",
-         "'1E20' is not a valid floating point value | Line 16: the value is beyond the "
+         "'1E20' is not a valid integer value | 第 16 行: 数值超出整数范围",
+         "'1E20' is not a valid integer value | Line 16: the value is beyond the "
          "whole-number range"},
         {"not a regular file",
          [] {
