@@ -151,7 +151,9 @@ void ColourForm::OnBarMoved() {
     SetPreviewColor(PackColor(redBar->value(), greenBar->value(), blueBar->value()));
 }
 
+// The chooser opens at the colour shown, so that its OK without a choice keeps it.
 void ColourForm::OnColourClicked() {
+    colourChooser->setCurrentColor(ToQColor(PreviewColor()));
     if (colourChooser->exec() != QDialog::Accepted) return;
     const Color chosen = FromQColor(colourChooser->selectedColor());
     SetPreviewColor(chosen);

@@ -58,13 +58,15 @@ void FontChooser::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
 }
 
-bool FontChooser::Execute() {
-    fonts_->setCurrentFont(font_);
+bool FontChooser::Execute(const QFont& font, const QColor& color) {
+    fonts_->setCurrentFont(font);
+    const QString shownFamily = fonts_->currentFont().family();
     fonts_->setVisible(true);
-    pendingColor_ = color_;
+    pendingColor_ = color;
     ShowPendingColor();
     if (exec() != QDialog::Accepted) return false;
     font_ = fonts_->currentFont();
+    if (font_.family() == shownFamily) font_.setFamily(font.family());
     color_ = pendingColor_;
     return true;
 }

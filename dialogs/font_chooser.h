@@ -23,8 +23,10 @@ class FontChooser : public QDialog {
     const QFont& chosenFont() const { return font_; }
     const QColor& chosenColor() const { return color_; }
 
-    // Runs the chooser from its last choice; true when the user confirmed a new one.
-    bool Execute();
+    // Runs the chooser from `font` and `color`; true when the user confirmed. A face
+    // that is not installed shows as the one that stands in for it, and keeps its own
+    // name unless another face was chosen.
+    bool Execute(const QFont& font, const QColor& color);
 
   protected:
     void changeEvent(QEvent* event) override;

@@ -82,7 +82,9 @@ void NoteDialog::SetSample(const QFont& font, const QColor& color) {
 }
 
 void NoteDialog::OnFontClicked() {
-    if (fontChooser->Execute()) SetSample(fontChooser->chosenFont(), fontChooser->chosenColor());
+    const QColor color = fontSample->palette().color(QPalette::WindowText);
+    if (fontChooser->Execute(fontSample->font(), color))
+        SetSample(fontChooser->chosenFont(), fontChooser->chosenColor());
 }
 
 }  // namespace quarnex

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -25,6 +26,7 @@
 
 #include "dialogs/element_dialogs.h"
 #include "dialogs/experiment_dialog.h"
+#include "dialogs/font_chooser.h"
 #include "dialogs/note_dialog.h"
 #include "dialogs/property_dialogs.h"
 #include "dialogs/property_form.h"
@@ -187,6 +189,32 @@ TEST_F(DialogsWindowTest, ColourChosenByClickingTheColourLabelOrSwatch) {
     EXPECT_EQ(std::make_tuple(ray.red, ray.green, ray.blue), std::make_tuple(40, 50, 60));
 }
 
+// The chooser opens at the colour the dialog shows, so that its OK without a choice
+// keeps the element's colour; it follows the bars moved before.
+TEST_F(DialogsWindowTest, ColourChooserOpensAtTheColourShown) {
+    Select(kLightRay);
+    LightRay& ray = state().lightRays.item[0];
+    ray.red = 220, ray.green = 30, ray.blue = 40;
+    Properties([](PropertyForm* d) {
+        QColor opened;
+        WhenShown<QColorDialog>([&opened](QColorDialog* chooser) {
+            opened = chooser->currentColor();
+            chooser->accept();
+        });
+        Click(d, "colourSwatch");
+        EXPECT_EQ(opened, QColor(220, 30, 40));
+        Bar(d, "blueBar")->setValue(99);
+        WhenShown<QColorDialog>([&opened](QColorDialog* chooser) {
+            opened = chooser->currentColor();
+            chooser->accept();
+        });
+        Click(d, "colourLabel");
+        EXPECT_EQ(opened, QColor(220, 30, 99));
+        Click(d, "okButton");
+    });
+    EXPECT_EQ(std::make_tuple(ray.red, ray.green, ray.blue), std::make_tuple(220, 30, 99));
+}
+
 // Pale, grey, white and black elements alike: the caption keeps the dialog's text
 // colour and the swatch beside it shows the element's colour inside a frame in that
 // text colour.
@@ -333,6 +361,30 @@ class AnnotationDialogTest : public DialogsWindowTest {
         Select(kNote);
     }
 };
+
+// The font chooser opens at the note's face, size and colour, and its OK without a
+// choice keeps them: a face that is not installed keeps the name the file gave it,
+// whatever face the chooser shows in its place.
+TEST_F(AnnotationDialogTest, FontChooserOpensAtTheNotesFont) {
+    for (const char* face : {"DejaVu Sans", "宋体"}) {
+        state().notes.item[0] = Note{"A", 100, 100, 110, 110, 0, 255, 0, 12, Utf8ToLocal(face)};
+        QFont opened;
+        Properties([&opened](PropertyForm* d) {
+            WhenShown<FontChooser>([&opened](FontChooser* chooser) {
+                opened = chooser->findChild<QFontDialog*>()->currentFont();
+                chooser->accept();
+            });
+            Click(d, "fontSample");
+            Click(d, "okButton");
+        });
+        EXPECT_EQ(opened.pointSize(), 12) << face;
+        const Note& note = state().notes.item[0];
+        EXPECT_EQ(LocalToUtf8(note.fontName), face);
+        EXPECT_EQ(note.fontSize, 12) << face;
+        EXPECT_EQ(std::make_tuple(note.red, note.green, note.blue), std::make_tuple(0, 255, 0))
+            << face;
+    }
+}
 
 // After a confirmed edit the handles enclose the text as the work area draws it.
 TEST_F(AnnotationDialogTest, BoxIsTheTextExtentInItsFont) {
