@@ -10,6 +10,7 @@
 #include "editor/main_menu.h"
 #include "editor/recent_files.h"
 #include "platform/interface_text.h"
+#include "product/product_settings.h"
 #include "qt/dialog_host.h"
 
 namespace quarnex {
@@ -20,9 +21,21 @@ constexpr char kFileGone[] = QT_TRANSLATE_NOOP("quarnex::EditorWindow", "找不�
 constexpr char kFileGoneDetail[] =
     QT_TRANSLATE_NOOP("quarnex::EditorWindow", "已从最近的文件中删除。");
 
+// Earlier versions kept the list in the application's default settings, which have no
+// organisation; the first reading takes it over from there into the editor's own.
+void TakeOverMisplacedList(QSettings& settings) {
+    if (settings.contains(kRecentFilesKey)) return;
+    QSettings misplaced;
+    if (!misplaced.contains(kRecentFilesKey)) return;
+    settings.setValue(kRecentFilesKey, misplaced.value(kRecentFilesKey));
+    misplaced.remove(kRecentFilesKey);
+}
+
 std::vector<std::string> StoredRecentFiles() {
+    QSettings settings(product::kSettingsOrganization, product::kSettingsApplication);
+    TakeOverMisplacedList(settings);
     std::vector<std::string> list;
-    for (const QString& name : QSettings().value(kRecentFilesKey).toStringList())
+    for (const QString& name : settings.value(kRecentFilesKey).toStringList())
         list.push_back(QFile::encodeName(name).toStdString());
     return list;
 }
@@ -30,7 +43,8 @@ std::vector<std::string> StoredRecentFiles() {
 void StoreRecentFiles(const std::vector<std::string>& list) {
     QStringList names;
     for (const std::string& path : list) names.append(QFile::decodeName(path.c_str()));
-    QSettings().setValue(kRecentFilesKey, names);
+    QSettings(product::kSettingsOrganization, product::kSettingsApplication)
+        .setValue(kRecentFilesKey, names);
 }
 
 }  // namespace

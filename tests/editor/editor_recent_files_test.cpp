@@ -7,15 +7,20 @@
 #include <filesystem>
 
 #include "editor_window_fixture.h"
+#include "product/product_settings.h"
 
 namespace quarnex {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Each test starts with an empty list, before the window reads it.
+// Each test starts with an empty list in both places, before the window reads it.
 struct EmptyRecentList {
-    EmptyRecentList() { QSettings().remove("recentFiles"); }
+    EmptyRecentList() {
+        QSettings(product::kSettingsOrganization, product::kSettingsApplication)
+            .remove("recentFiles");
+        QSettings().remove("recentFiles");
+    }
 };
 
 class EditorRecentFilesTest : private EmptyRecentList, public EditorWindowTest {
@@ -53,6 +58,22 @@ TEST_F(EditorRecentFilesTest, OpenedAndSavedFilesNewestFirstAndOpenedFromTheMenu
     EXPECT_EQ(state().lightRays.count, 2);
     EXPECT_EQ(Shown(),
               (std::vector<std::string>{"&1 " + Path("two.qvr"), "&2 " + Path("mine.qvr")}));
+}
+
+// The list lives in the editor's own settings file; one that earlier versions left in
+// the settings without an organisation is taken over once.
+TEST_F(EditorRecentFilesTest, KeptInTheEditorsSettingsAndTakenOverFromTheMisplacedOnes) {
+    SaveFileWithRays(Path("old.qvr"), 1);
+    SaveFileWithRays(Path("new.qvr"), 1);
+    QSettings().setValue("recentFiles", QStringList{QString::fromStdString(Path("old.qvr"))});
+    form_->OpenFile(Path("new.qvr"));
+    EXPECT_EQ(Shown(),
+              (std::vector<std::string>{"&1 " + Path("new.qvr"), "&2 " + Path("old.qvr")}));
+    EXPECT_FALSE(QSettings().contains("recentFiles"));
+    const QSettings own(product::kSettingsOrganization, product::kSettingsApplication);
+    EXPECT_EQ(own.value("recentFiles").toStringList(),
+              (QStringList{QString::fromStdString(Path("new.qvr")),
+                           QString::fromStdString(Path("old.qvr"))}));
 }
 
 TEST_F(EditorRecentFilesTest, GoneFileSaysSoAndLeavesTheList) {
