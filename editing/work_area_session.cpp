@@ -235,6 +235,9 @@ LoadOutcome WorkAreaSession::Open(const std::function<LoadOutcome(WorkAreaState&
     LoadOutcome outcome = load(*read);
     if (!outcome.accepted()) return outcome;
     state_ = std::move(*read);
+    // The opened experiment keeps its origin: a press after New's origin picking
+    // selects or draws again.
+    state_.activeTool = kToolIdle;
     // After taking the copy, whose run state is the one the wait started with.
     StopWaitingRun();
     StartNewHistory();

@@ -134,7 +134,8 @@ class WorkAreaSession {
 
     // Open: `load` reads an experiment into a copy of the state (starting as the
     // state is); only an accepted one replaces the experiment, which is then
-    // repainted (and run in live mode). A refused one leaves everything as it was.
+    // repainted (and run in live mode), and ends the origin picking that New started.
+    // A refused one leaves everything as it was.
     LoadOutcome Open(const std::function<LoadOutcome(WorkAreaState&)>& load);
 
     // Every command that changes the experiment calls this once the change is

@@ -230,6 +230,21 @@ TEST(HistoryStepsTest, OpenAndNewStartANewHistory) {
     EXPECT_FALSE(a.session.CanUndo());
 }
 
+// New leaves the work area picking the origin; an opened experiment keeps its own, so
+// the next click on empty space moves nothing.
+TEST(OpenTest, OpeningEndsTheOriginPickingOfNew) {
+    HistoryArea a;
+    const std::string file = FormatExperiment(*a.state);
+    a.state->activeTool = kToolPickOrigin;
+    ASSERT_TRUE(a.session.Open([&](WorkAreaState& read) { return ParseExperiment(read, file); })
+                    .accepted());
+    EXPECT_EQ(a.state->activeTool, kToolIdle);
+    const int originX = a.state->originX, originY = a.state->originY;
+    a.session.Press(MouseButton::kLeft, 700, 550);
+    a.session.Release(700, 550);
+    EXPECT_EQ(std::make_pair(a.state->originX, a.state->originY), std::make_pair(originX, originY));
+}
+
 // Each commit moves the description's counter on: step i has the text "i".
 void CommitSteps(History& h, WorkAreaState& s, int from, int to, const std::string& key = {}) {
     for (int i = from; i <= to; ++i) {
