@@ -32,6 +32,8 @@ const FileDialogSpec kOpenDialog{"openDialog", kExperimentFilter, "", ""};
 const FileDialogSpec kSaveAsDialog{"saveAsDialog", kExperimentFilter, "", ""};
 constexpr char kGenerateExecutable[] = QT_TRANSLATE_NOOP("quarnex::EditorWindow", "生成可执行文件");
 constexpr char kGeneratePage[] = QT_TRANSLATE_NOOP("quarnex::EditorWindow", "生成网页");
+// The notice of a program or page written.
+constexpr char kWritten[] = QT_TRANSLATE_NOOP("quarnex::EditorWindow", "已写入 %1");
 
 bool Exists(const std::string& path) {
     return QFile::exists(QFile::decodeName(path.c_str()));
@@ -160,7 +162,11 @@ void EditorWindow::OnGenerateProgram() {
         {"programDialog", "*.exe|*.exe", "exe", tr(kGenerateExecutable).toStdString()});
     if (!target || !MayWrite(*target)) return;
     const std::string failure = GenerateExecutable(player, st_->fileName, *target);
-    if (!failure.empty()) dialogs_->Message(failure);
+    if (!failure.empty()) {
+        dialogs_->Message(failure);
+        return;
+    }
+    ShowNotice(FillIn(tr(kWritten).toStdString(), {*target}));
 }
 
 void EditorWindow::OnGeneratePage() {
@@ -178,7 +184,11 @@ void EditorWindow::OnGeneratePage() {
         {"pageDialog", "*.html|*.html", "html", tr(kGeneratePage).toStdString()});
     if (!target || !MayWrite(*target)) return;
     const PageOutcome outcome = GeneratePage(*pageTemplate, st_->fileName, *target);
-    if (!outcome.ok()) dialogs_->Message(outcome.message, outcome.detail);
+    if (!outcome.ok()) {
+        dialogs_->Message(outcome.message, outcome.detail);
+        return;
+    }
+    ShowNotice(FillIn(tr(kWritten).toStdString(), {*target}));
 }
 
 }  // namespace quarnex

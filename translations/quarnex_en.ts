@@ -229,6 +229,17 @@
     </message>
 </context>
 <context>
+    <name>quarnex::EditorAboutDialog</name>
+    <message>
+        <source>关于Zorvath光学实验室</source>
+        <translation>About Zorvath Optics Lab</translation>
+    </message>
+    <message>
+        <source>确定(&amp;O)</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
     <name>quarnex::EditorWindow</name>
     <message>
         <source>图片只能导出为 PNG 或 SVG 文件</source>
@@ -326,6 +337,10 @@
         <source>已从最近的文件中删除。</source>
         <translation>It has been taken off the recent files.</translation>
     </message>
+    <message>
+        <source>已写入 %1</source>
+        <translation>Written to %1</translation>
+    </message>
 </context>
 <context>
     <name>quarnex::FontChooser</name>
@@ -352,6 +367,21 @@
     <message>
         <source>颜色</source>
         <translation>Colour</translation>
+    </message>
+</context>
+<context>
+    <name>quarnex::HelpWindow</name>
+    <message>
+        <source>%1 帮助</source>
+        <translation>%1 Help</translation>
+    </message>
+    <message>
+        <source>后退</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>前进</source>
+        <translation>Forward</translation>
     </message>
 </context>
 <context>
@@ -501,6 +531,33 @@
     </message>
 </context>
 <context>
+    <name>quarnex::MainWindow</name>
+    <message>
+        <source>属性</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>慢速</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>动态运行</source>
+        <translation>Live run</translation>
+    </message>
+</context>
+<context>
     <name>quarnex::MessageBox</name>
     <message>
         <source>是(&amp;Y)</source>
@@ -524,6 +581,33 @@
     <message>
         <source>无法打开网页: %1</source>
         <translation>Cannot open the web page: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quarnex::PlayerAboutDialog</name>
+    <message>
+        <source>《Zorvath光学实验室》是为中学物理课设计的光学实验室。老师和学生可以用它搭建任何几何光学实验：
+方形玻璃、三角形玻璃（三棱镜）、理想凸透镜、理想凹透镜、凸面镜、凹面镜、平面镜和光线，都可以随意摆放、拖动和修改，光路当场画出来。
+
+你现在看到的实验是用《Zorvath光学实验室》制作并生成的，它不需要《Zorvath光学实验室》就能运行：可以运行、慢速运行、暂停，也可以在动态运行时拖动元件，看光路跟着变化。
+
+联系我们：%1
+主页：%2</source>
+        <translation>Zorvath Optics Lab is an optics lab designed for school physics lessons. Teachers and students can build any geometrical-optics experiment with it:
+glass blocks, prisms (triangular glass), ideal convex lenses, ideal concave lenses, convex mirrors, concave mirrors, plane mirrors and rays can all be placed, dragged and changed freely, and the light paths are drawn at once.
+
+The experiment you see now was made and generated with Zorvath Optics Lab, and it runs without Zorvath Optics Lab: you can run it, run it slowly and pause it, and drag its elements in a live run to watch the light paths follow.
+
+Contact us: %1
+Home page: %2</translation>
+    </message>
+    <message>
+        <source>确定(&amp;O)</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>下载《Zorvath光学实验室》</source>
+        <translation>Download Zorvath Optics Lab</translation>
     </message>
 </context>
 <context>
@@ -665,86 +749,6 @@
     <message>
         <source>按此选择字体</source>
         <translation>Click here to choose the font</translation>
-    </message>
-</context>
-<context>
-    <name>quarnex::EditorAboutDialog</name>
-    <message>
-        <source>关于Zorvath光学实验室</source>
-        <translation>About Zorvath Optics Lab</translation>
-    </message>
-    <message>
-        <source>确定(&amp;O)</source>
-        <translation>&amp;OK</translation>
-    </message>
-</context>
-<context>
-    <name>quarnex::MainWindow</name>
-    <message>
-        <source>属性</source>
-        <translation>Properties</translation>
-    </message>
-    <message>
-        <source>运行</source>
-        <translation>Run</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>暂停</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>慢速</source>
-        <translation>Slow</translation>
-    </message>
-    <message>
-        <source>动态运行</source>
-        <translation>Live run</translation>
-    </message>
-</context>
-<context>
-    <name>quarnex::PlayerAboutDialog</name>
-    <message>
-        <source>《Zorvath光学实验室》是为中学物理课设计的光学实验室。老师和学生可以用它搭建任何几何光学实验：
-方形玻璃、三角形玻璃（三棱镜）、理想凸透镜、理想凹透镜、凸面镜、凹面镜、平面镜和光线，都可以随意摆放、拖动和修改，光路当场画出来。
-
-你现在看到的实验是用《Zorvath光学实验室》制作并生成的，它不需要《Zorvath光学实验室》就能运行：可以运行、慢速运行、暂停，也可以在动态运行时拖动元件，看光路跟着变化。
-
-联系我们：%1
-主页：%2</source>
-        <translation>Zorvath Optics Lab is an optics lab designed for school physics lessons. Teachers and students can build any geometrical-optics experiment with it:
-glass blocks, prisms (triangular glass), ideal convex lenses, ideal concave lenses, convex mirrors, concave mirrors, plane mirrors and rays can all be placed, dragged and changed freely, and the light paths are drawn at once.
-
-The experiment you see now was made and generated with Zorvath Optics Lab, and it runs without Zorvath Optics Lab: you can run it, run it slowly and pause it, and drag its elements in a live run to watch the light paths follow.
-
-Contact us: %1
-Home page: %2</translation>
-    </message>
-    <message>
-        <source>确定(&amp;O)</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>下载《Zorvath光学实验室》</source>
-        <translation>Download Zorvath Optics Lab</translation>
-    </message>
-</context>
-<context>
-    <name>quarnex::HelpWindow</name>
-    <message>
-        <source>%1 帮助</source>
-        <translation>%1 Help</translation>
-    </message>
-    <message>
-        <source>后退</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>前进</source>
-        <translation>Forward</translation>
     </message>
 </context>
 <context>

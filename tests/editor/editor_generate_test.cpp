@@ -3,6 +3,7 @@
 // from the start-up directory, the saved experiment behind it, and the refusals.
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <filesystem>
 
 #include "editor_window_fixture.h"
@@ -45,6 +46,9 @@ TEST_F(EditorGenerateTest, ProgramIsThePlayerAndTheFileAsLastSaved) {
     EXPECT_EQ(host_.dialogs[0].filter, "*.exe|*.exe");
     EXPECT_EQ(host_.dialogs[0].defaultSuffix, "exe");
     EXPECT_TRUE(host_.messages.empty());
+    EXPECT_EQ(form_->findChild<QLabel*>("noticePanel")->text().toStdString(),
+              "已写入 " + Path("lesson.exe"))
+        << "the status bar says where it was written";
     const std::string program = Contents(Path("lesson.exe"));
     EXPECT_EQ(program.size(), kPlayerBytes.size() + saved_.size() + kTrailerSize);
     EXPECT_EQ(program.substr(0, kPlayerBytes.size()), kPlayerBytes);

@@ -4,6 +4,7 @@
 // the refusals.
 #include <QAction>
 #include <QFileDialog>
+#include <QLabel>
 #include <QProcess>
 #include <filesystem>
 
@@ -72,6 +73,9 @@ TEST_F(EditorPageTest, PageHoldsTheFileAsLastSavedAndQvrtoolWritesTheSameBytes) 
     EXPECT_EQ(host_.dialogs[0].filter, "*.html|*.html");
     EXPECT_EQ(host_.dialogs[0].defaultSuffix, "html");
     EXPECT_TRUE(host_.messages.empty());
+    EXPECT_EQ(form_->findChild<QLabel*>("noticePanel")->text().toStdString(),
+              "已写入 " + Path("lesson.html"))
+        << "the status bar says where it was written";
     const std::string page = Contents(Path("lesson.html"));
     EXPECT_EQ(page, PageOf(saved_));
     // Nothing was saved or changed in memory by the command.
