@@ -7,6 +7,7 @@
 
 #include "exporting/experiment_trailer.h"
 #include "platform/files.h"
+#include "platform/interface_text.h"
 
 namespace quarnex {
 namespace {
@@ -20,7 +21,8 @@ LoadOutcome LoadBeforeTrailer(WorkAreaState& state, const std::string& path, std
         return {LoadStatus::kWrongFormat, InterfaceText("ExperimentFile", kWrongFormatMessage),
                 InterfaceText("AppendedExperiment", kTrailerDoesNotFit, {std::to_string(length)})};
     }
-    if (length > kReadLimit) return UnreadableFile(state, path, kFileTooLarge);
+    if (length > kReadLimit)
+        return UnreadableFile(state, path, InterfaceText("Files", kFileTooLarge));
     std::string bytes;
     const FileResult read =
         ReadFileFrom(path, size - kTrailerSize - length, bytes, length + kTrailerSize);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -15,10 +16,13 @@
 #include "editing/dialog_checks.h"
 #include "editing/mouse.h"
 #include "engine/angle_labels.h"
+#include "exporting/experiment_trailer.h"
 #include "model/experiment_file.h"
 #include "model/kind_table.h"
+#include "platform/files.h"
 #include "platform/interface_text.h"
 #include "platform/text_codec.h"
+#include "player/appended_experiment.h"
 #include "tests/editing/editing_scene.h"
 #include "tests/engine/engine_scene.h"
 #include "tests/support/interface_language_scope.h"
@@ -162,6 +166,13 @@ TEST(CoreTexts, MessagesAndNoticesInEitherLanguage) {
     nulInFont->notes.item[0].fontName = std::string("a\0b", 3);
     auto loneCr = std::make_unique<WorkAreaState>();
     loneCr->description = "a\rb";
+    // A generated program whose trailer names an experiment beyond the read limit (the
+    // padding takes no room on disk).
+    const std::string hugeProgram = (dir / "huge-program").string();
+    std::ofstream(hugeProgram, std::ios::binary) << "player";
+    std::filesystem::resize_file(hugeProgram, kReadLimit + 10);
+    std::ofstream(hugeProgram, std::ios::binary | std::ios::app)
+        << ExperimentTrailer(kReadLimit + 1);
     auto nulInDescription = std::make_unique<WorkAreaState>();
     nulInDescription->description = std::string("a\0b", 3);
 
@@ -197,6 +208,13 @@ TEST(CoreTexts, MessagesAndNoticesInEitherLanguage) {
          },
          "无法打开文件 \"/dev/null\": 不是普通文件",
          "Cannot open file \"/dev/null\": Not a regular file"},
+        {"experiment of a program too large",
+         [&] {
+             auto state = std::make_unique<WorkAreaState>();
+             return LoadAppendedExperiment(*state, hugeProgram, 6).message;
+         },
+         "无法打开文件 \"" + hugeProgram + "\": 文件太大",
+         "Cannot open file \"" + hugeProgram + "\": File too large"},
         {"read-only", [&] { return SaveRefusal(WorkAreaState{}, readOnly); },
          "无法保存文件 \"" + readOnly + "\": 文件是只读的",
          "Cannot save file \"" + readOnly + "\": File is read-only"},

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/files.h"
+#include "platform/interface_text.h"
 
 namespace quarnex::web {
 namespace {
@@ -56,7 +57,8 @@ void BrowserHost::Handle(const Event& event) {
             break;
         case EventKind::kOpen: {
             const LoadOutcome outcome = session_->Open([&event](WorkAreaState& read) {
-                if (event.a != 0) return UnreadableFile(read, event.name, kFileTooLarge);
+                if (event.a != 0)
+                    return UnreadableFile(read, event.name, InterfaceText("Files", kFileTooLarge));
                 return ParseExperiment(read, event.bytes);
             });
             if (!outcome.accepted()) {
