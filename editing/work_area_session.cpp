@@ -42,6 +42,14 @@ void WorkAreaSession::ReDraw() {
 }
 
 void WorkAreaSession::Run() {
+    // The light of an earlier run is cleared first, so that a run again, slow
+    // especially, is seen from its first piece. A run pressed in another's wait
+    // traces over that run's light.
+    if (!RunInProgress()) ReDraw();
+    StartRun();
+}
+
+void WorkAreaSession::StartRun() {
     state_.armedTool = kNone;
     state_.runState = kRunning;
     host_.StopPaceTimer();
@@ -139,7 +147,7 @@ void WorkAreaSession::StopWaitingRun() {
 }
 
 void WorkAreaSession::RunIfLive() {
-    if (host_.LiveModeOn()) Run();
+    if (host_.LiveModeOn()) StartRun();
 }
 
 void WorkAreaSession::ShowNotice(const std::string& text) {
@@ -184,7 +192,7 @@ void WorkAreaSession::Move(int x, int y) {
     ShowPanels(out);
     host_.PictureChanged();
     ReportLineAngleError();
-    if (out.run) Run();
+    if (out.run) StartRun();
 }
 
 void WorkAreaSession::Release(int x, int y) {

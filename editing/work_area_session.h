@@ -78,9 +78,10 @@ class WorkAreaSession {
     // Repaints the whole scene.
     void ReDraw();
 
-    // The run button: traces every light ray. A slow run returns after its first
-    // piece and goes on in ContinueRun. Pressed in another's wait, it traces over
-    // the same tables first, and the run below goes on once it has ended.
+    // The run button: repaints the scene without light and traces every light ray.
+    // A slow run returns after its first piece and goes on in ContinueRun. Pressed
+    // in another's wait, it traces over the same tables and light first, and the run
+    // below goes on once it has ended.
     void Run();
     // The pace timer has run out: the waiting run goes on (unless paused).
     void ContinueRun();
@@ -155,6 +156,8 @@ class WorkAreaSession {
 
   private:
     // Traces the newest run on until it waits or ends, then the runs below it.
+    // Traces over the picture as it stands (live runs follow their own repaint).
+    void StartRun();
     void AdvanceRuns();
     // The wait of `ms` after a slow run's piece; held while paused.
     void BeginWait(int ms);

@@ -21,12 +21,20 @@ void TwoRays(WorkAreaState& s) {
     Add(s.lightRays, Ray(100, 500, 200, 500));
 }
 
-// The strokes a run without waits draws over the scene.
+// The strokes a run without waits draws, the scene's first.
 std::vector<Stroke> FastRunStrokes() {
     OwnWorkArea area;
     TwoRays(*area.state);
     area.session.Run();
     return area.canvas.strokes;
+}
+
+// The strokes of the scene alone, which every run repaints first.
+std::size_t SceneStrokes() {
+    OwnWorkArea area;
+    TwoRays(*area.state);
+    area.session.ReDraw();
+    return area.canvas.strokes.size();
 }
 
 class SlowRunSessionTest : public testing::Test {
@@ -49,7 +57,8 @@ class SlowRunSessionTest : public testing::Test {
         if (host.timer) *host.timer -= ms;
     }
     bool Running() const { return area_.session.RunInProgress(); }
-    std::size_t Strokes() const { return area_.canvas.strokes.size(); }
+    // The strokes of the light drawn so far.
+    std::size_t Strokes() const { return area_.canvas.strokes.size() - SceneStrokes(); }
 
     OwnWorkArea area_;
 };
@@ -132,6 +141,21 @@ TEST_F(SlowRunSessionTest, ACommandInTheWaitStopsTheRunAndALiveRunFollows) {
     EXPECT_FALSE(Running());
     EXPECT_EQ(area_.state->runState, kRunning) << "the live run started afresh";
     EXPECT_FALSE(area_.host.timer);
+}
+
+// A run again, slow or not, clears the light of the run before, so its first piece
+// is seen on the scene alone.
+TEST_F(SlowRunSessionTest, ARunAfterARunStartsFromTheSceneWithoutLight) {
+    area_.host.slow = false;
+    area_.session.Run();
+    ASSERT_FALSE(Running());
+    area_.canvas = RecordingCanvas();
+    area_.host.slow = true;
+    area_.session.Run();
+    EXPECT_TRUE(Repainted(area_.canvas));
+    EXPECT_EQ(Strokes(), 2u) << "the scene and the first piece with its normal, no old light";
+    Pass(100);
+    EXPECT_EQ(area_.canvas.strokes, FastRunStrokes());
 }
 
 // The run button in the wait: the new run traces over the same tables first, slowly
