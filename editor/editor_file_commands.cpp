@@ -8,7 +8,6 @@
 #include <QToolButton>
 
 #include "editor/editor_window.h"
-#include "editor/worth_saving.h"
 #include "exporting/file_names.h"
 #include "exporting/generate_executable.h"
 #include "exporting/generate_page.h"
@@ -51,8 +50,8 @@ bool EditorWindow::MayWrite(const std::string& path) {
                                           QuestionButtons::kOkCancel) == Answer::kOk;
 }
 
-bool EditorWindow::SaveQuestionAllows(bool worthSaving) {
-    if (!worthSaving) return true;
+bool EditorWindow::SaveQuestionAllows() {
+    if (!Modified()) return true;
     switch (dialogs_->Ask(tr(kSaveQuestion).toStdString(), QuestionButtons::kYesNoCancel)) {
         case Answer::kYes: return Save();
         case Answer::kNo: return true;
@@ -61,7 +60,7 @@ bool EditorWindow::SaveQuestionAllows(bool worthSaving) {
 }
 
 void EditorWindow::OnNew() {
-    if (!SaveQuestionAllows(WorthSavingBeforeReplacing(*st_))) return;
+    if (!SaveQuestionAllows()) return;
     StopWaitingRun();
     ClearNotice();
     // Origin picking: a black area, and the next moves draw a grey crosshair with
@@ -82,12 +81,12 @@ void EditorWindow::OnNew() {
 }
 
 void EditorWindow::OnOpen() {
-    if (!SaveQuestionAllows(WorthSavingBeforeReplacing(*st_))) return;
+    if (!SaveQuestionAllows()) return;
     if (const auto chosen = dialogs_->OpenFile(kOpenDialog)) OpenFile(*chosen);
 }
 
 void EditorWindow::OpenAfterSaveQuestion(const std::string& path) {
-    if (!SaveQuestionAllows(WorthSavingBeforeReplacing(*st_))) return;
+    if (!SaveQuestionAllows()) return;
     OpenFile(path);
 }
 
@@ -149,7 +148,7 @@ void EditorWindow::OnExit() {
 }
 
 bool EditorWindow::ConfirmClose() {
-    return SaveQuestionAllows(WorthSavingBeforeClosing(*st_));
+    return SaveQuestionAllows();
 }
 
 void EditorWindow::OnGenerateProgram() {

@@ -23,7 +23,6 @@
 #include "editor/product_picture.h"
 #include "editor/tool_box.h"
 #include "editor/window_title.h"
-#include "editor/worth_saving.h"
 #include "exporting/file_names.h"
 #include "mainwindow/tool_icons.h"
 #include "mainwindow/work_area.h"
@@ -223,7 +222,7 @@ void EditorWindow::changeEvent(QEvent* event) {
 void EditorWindow::OnActivated() {
     if (activated_) return;
     activated_ = true;
-    if (WorthSavingBeforeReplacing(*st_)) return;
+    if (!st_->fileName.empty() || Modified()) return;
     canvas_->DrawPicture(kWorkAreaWidth / 2 - 240, 100, ProductPicture());
     workArea->update();
 }
@@ -233,9 +232,13 @@ void EditorWindow::KeepAsSaved() {
     ShowTitle();
 }
 
+bool EditorWindow::Modified() const {
+    return FormatExperiment(*st_) != savedText_;
+}
+
 void EditorWindow::ShowTitle() {
     setWindowTitle(QFile::decodeName(EditorWindowTitle(st_->fileName).c_str()));
-    setWindowModified(FormatExperiment(*st_) != savedText_);
+    setWindowModified(Modified());
 }
 
 // A run draws many times without changing the experiment, and a drag repaints on

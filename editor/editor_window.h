@@ -136,9 +136,10 @@ class EditorWindow : public MainWindow {
     // Esc: stops the run in progress, else cancels the creation under way or the
     // armed tool.
     void OnEscape();
-    // The save question when `worthSaving`: true when the command may go on (No,
-    // or Yes and the experiment was saved).
-    bool SaveQuestionAllows(bool worthSaving);
+    // The save question when the experiment differs from the one last saved or
+    // opened: true when the command may go on (nothing to save, No, or Yes and the
+    // experiment was saved).
+    bool SaveQuestionAllows();
     // Save and Save As; true when the file was written.
     bool Save();
     bool SaveAs();
@@ -155,6 +156,8 @@ class EditorWindow : public MainWindow {
     void ShowTitle();
     // The experiment as it is now counts as saved.
     void KeepAsSaved();
+    // Whether the experiment differs from the one last saved, opened or started.
+    bool Modified() const;
     // "最近的文件": the submenu from the settings, adding a file opened or saved,
     // and opening one of them as Open does, or saying that it is gone.
     void ShowRecentFiles();

@@ -58,7 +58,9 @@ xdotool key Return
 wait_for 30 test -s "$work/exported.png" || fail "the export wrote no file"
 same "$work/exported.png" "$keep/saved.png" || fail "the exported PNG differs from qvrtool render"
 
-step "a .qvr file dragged from another window and dropped on the work area"
+step "a .qvr file dragged from another window and dropped on the work area, after an unsaved drag"
+drag 400 440 400 400
+click_empty
 "$qvrtool" render "$dropped" -o "$keep/dropped-still.png" --no-run
 "$drag_source" "$dropped" >"$work/drag-source.log" 2>&1 &
 pids+=($!)
@@ -71,7 +73,7 @@ for i in 1 2 3 4 5 6 7 8 9 10; do
   sleep 0.05
 done
 xdotool mouseup 1
-# The experiment on the screen holds elements: the save question comes first.
+# The experiment on the screen differs from the file saved: the save question comes first.
 wait_for 30 dialog_window >/dev/null || fail "no save question after the drop"
 xdotool windowfocus --sync "$(dialog_window)"
 xdotool key alt+n

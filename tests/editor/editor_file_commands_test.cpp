@@ -19,31 +19,68 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Whether a command asks the save question, by what the experiment holds.
+// How the experiment came to be what it is when a command may ask the save question.
+enum class History {
+    kUntouched,
+    kOpened,
+    kChangedAfterOpening,
+    kEmptiedAfterOpening,
+    kAdded,
+    kSavedAfterAdding
+};
+
+// The save question is asked exactly when the experiment differs from the one last
+// saved or opened: when the title shows its modified mark.
 struct AskCase {
     const char* what;
-    bool named;
-    bool element;
-    bool newAndOpenAsk;
-    bool closeAsks;
+    History history;
+    bool asks;
 };
 
 class SaveQuestionTest : public EditorWindowTest, public testing::WithParamInterface<AskCase> {
   protected:
     void Prepare() {
-        if (GetParam().named) state().fileName = Path("kept.qvr");
-        if (GetParam().element) AddRay();
+        const History h = GetParam().history;
+        if (h == History::kOpened || h == History::kChangedAfterOpening ||
+            h == History::kEmptiedAfterOpening) {
+            SaveFileWithRays(Path("kept.qvr"), 2);
+            form_->OpenFile(Path("kept.qvr"));
+            ASSERT_EQ(state().fileName, Path("kept.qvr"));
+        }
+        if (h == History::kChangedAfterOpening || h == History::kAdded ||
+            h == History::kSavedAfterAdding)
+            AddRay();
+        if (h == History::kEmptiedAfterOpening) state().lightRays.count = 0;
+        if (h == History::kSavedAfterAdding) {
+            state().fileName = Path("saved.qvr");
+            form_->OnSave();
+            ASSERT_TRUE(host_.messages.empty());
+        }
+        form_->ReDraw();  // the title follows a repaint
+        EXPECT_EQ(form_->isWindowModified(), GetParam().asks) << "the mark says the same";
+    }
+    std::size_t ElementsBefore() const {
+        switch (GetParam().history) {
+            case History::kUntouched: return 0;
+            case History::kEmptiedAfterOpening: return 0;
+            case History::kAdded: return 1;
+            case History::kSavedAfterAdding: return 1;
+            case History::kChangedAfterOpening: return 3;
+            case History::kOpened: return 2;
+        }
+        return 0;
     }
 };
 
-TEST_P(SaveQuestionTest, NewAsksByTheRuleAndCancelKeepsEverything) {
+TEST_P(SaveQuestionTest, NewAsksByTheMarkAndCancelKeepsEverything) {
     Prepare();
-    if (GetParam().newAndOpenAsk) host_.answers.push_back(Answer::kCancel);
+    const std::string name = state().fileName;
+    if (GetParam().asks) host_.answers.push_back(Answer::kCancel);
     form_->OnNew();
-    if (GetParam().newAndOpenAsk) {
+    if (GetParam().asks) {
         EXPECT_EQ(host_.questions, std::vector<std::string>{kSaveQuestionText});
-        EXPECT_EQ(state().lightRays.count, GetParam().element ? 1 : 0);
-        EXPECT_EQ(state().fileName.empty(), !GetParam().named);
+        EXPECT_EQ(static_cast<std::size_t>(state().lightRays.count), ElementsBefore());
+        EXPECT_EQ(state().fileName, name);
         EXPECT_NE(state().activeTool, -1);
     } else {
         EXPECT_TRUE(host_.questions.empty());
@@ -51,34 +88,35 @@ TEST_P(SaveQuestionTest, NewAsksByTheRuleAndCancelKeepsEverything) {
     }
 }
 
-TEST_P(SaveQuestionTest, OpenAsksByTheRuleAndCancelStopsBeforeTheDialog) {
+TEST_P(SaveQuestionTest, OpenAsksByTheMarkAndCancelStopsBeforeTheDialog) {
     Prepare();
-    if (GetParam().newAndOpenAsk)
+    if (GetParam().asks)
         host_.answers.push_back(Answer::kCancel);
     else
         host_.files.push_back(std::nullopt);
     form_->OnOpen();
-    EXPECT_EQ(host_.questions.size(), GetParam().newAndOpenAsk ? 1u : 0u);
-    EXPECT_EQ(host_.dialogs.size(), GetParam().newAndOpenAsk ? 0u : 1u);
+    EXPECT_EQ(host_.questions.size(), GetParam().asks ? 1u : 0u);
+    EXPECT_EQ(host_.dialogs.size(), GetParam().asks ? 0u : 1u);
 }
 
-TEST_P(SaveQuestionTest, ClosingAsksOnlyForElementsAndCancelKeepsTheWindowOpen) {
+TEST_P(SaveQuestionTest, ClosingAsksByTheMarkAndCancelKeepsTheWindowOpen) {
     Prepare();
-    if (GetParam().closeAsks) host_.answers.push_back(Answer::kCancel);
+    if (GetParam().asks) host_.answers.push_back(Answer::kCancel);
     const bool closed = form_->close();
-    EXPECT_EQ(host_.questions.size(), GetParam().closeAsks ? 1u : 0u);
-    EXPECT_EQ(closed, !GetParam().closeAsks);
-    EXPECT_EQ(form_->isVisible(), GetParam().closeAsks);
+    EXPECT_EQ(host_.questions.size(), GetParam().asks ? 1u : 0u);
+    EXPECT_EQ(closed, !GetParam().asks);
+    EXPECT_EQ(form_->isVisible(), GetParam().asks);
 }
 
-INSTANTIATE_TEST_SUITE_P(ByContent, SaveQuestionTest,
-                         testing::Values(AskCase{"Empty", false, false, false, false},
-                                         AskCase{"NamedButEmpty", true, false, true, false},
-                                         AskCase{"UnnamedWithElement", false, true, true, true},
-                                         AskCase{"NamedWithElement", true, true, true, true}),
-                         [](const testing::TestParamInfo<AskCase>& test) {
-                             return std::string(test.param.what);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    ByHistory, SaveQuestionTest,
+    testing::Values(AskCase{"Untouched", History::kUntouched, false},
+                    AskCase{"Opened", History::kOpened, false},
+                    AskCase{"ChangedAfterOpening", History::kChangedAfterOpening, true},
+                    AskCase{"EmptiedAfterOpening", History::kEmptiedAfterOpening, true},
+                    AskCase{"Added", History::kAdded, true},
+                    AskCase{"SavedAfterAdding", History::kSavedAfterAdding, false}),
+    [](const testing::TestParamInfo<AskCase>& test) { return std::string(test.param.what); });
 
 TEST_F(EditorWindowTest, YesOnAnUnnamedExperimentOpensSaveAsAndCancellingKeepsIt) {
     AddRay();

@@ -50,7 +50,9 @@ TEST_F(EditorRecentFilesTest, OpenedAndSavedFilesNewestFirstAndOpenedFromTheMenu
               (std::vector<std::string>{"&1 " + Path("mine.qvr"), "&2 " + Path("two.qvr")}));
     EXPECT_TRUE(form_->findChild<QMenu*>("recentFilesMenu")->isEnabled());
 
-    // The experiment is named: the save question first, as Open asks it.
+    // The experiment changed since it was saved: the save question first, as Open
+    // asks it.
+    AddRay();
     host_.answers.push_back(Answer::kNo);
     Entry(1)->trigger();
     EXPECT_EQ(host_.questions, std::vector<std::string>{kSaveQuestionText});
