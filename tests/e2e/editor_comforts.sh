@@ -3,7 +3,7 @@
 # The editor's comforts on a real X server, with real pointer and key events: Ctrl+Z
 # takes back a drag, Ctrl+S saves the named file, and 导出图片... writes the work
 # area through its dialog, and a .qvr file dragged from another window and dropped on
-# the editor opens after the save question. Every picture is compared with
+# the editor with unsaved changes opens after the save question. Every picture is compared with
 # qvrtool's, pixel for pixel.
 # Usage: editor_comforts.sh RAYBENCH QVRTOOL SCREEN_LOCATOR EXAMPLE DROPPED DRAG_SOURCE KEEP_DIR
 # EXAMPLE holds a mirror at (400, 400) of the work area; DROPPED is another
@@ -61,6 +61,7 @@ same "$work/exported.png" "$keep/saved.png" || fail "the exported PNG differs fr
 step "a .qvr file dragged from another window and dropped on the work area, after an unsaved drag"
 drag 400 440 400 400
 click_empty
+wait_for_picture "$keep/still.png" dragged-back >/dev/null || fail "the drag back did not bring the mirror back"
 "$qvrtool" render "$dropped" -o "$keep/dropped-still.png" --no-run
 "$drag_source" "$dropped" >"$work/drag-source.log" 2>&1 &
 pids+=($!)
