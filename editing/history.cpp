@@ -31,14 +31,19 @@ void CopySelection(const WorkAreaState& from, WorkAreaState& to, KindList<Codes.
 
 }  // namespace
 
-// A copy of the window state, of which only the experiment proper and the
-// selection are given back. `file` is the experiment's file text, which tells
-// whether two experiments differ.
+// A copy of the window state, of which the experiment proper, the slow-run pace
+// that the experiment dialog sets with it, and the selection are given back.
+// `file` is the experiment's file text, which with the pace tells whether two
+// snapshots differ.
 struct History::Snapshot {
     WorkAreaState held;
     std::string file;
 
     explicit Snapshot(const WorkAreaState& s) : held(s), file(FormatExperiment(s)) {}
+
+    bool SameAs(const Snapshot& other) const {
+        return file == other.file && held.slowSteps == other.held.slowSteps;
+    }
 
     void TakeSelection(const WorkAreaState& s) { CopySelection(s, held, StoredKinds{}); }
 
@@ -48,6 +53,7 @@ struct History::Snapshot {
         s.originY = held.originY;
         s.scale = held.scale;
         s.description = held.description;
+        s.slowSteps = held.slowSteps;
         s.selKind = held.selKind;
     }
 };
@@ -65,7 +71,7 @@ void History::Reset(const WorkAreaState& state) {
 
 bool History::Commit(const WorkAreaState& state, const std::string& mergeKey) {
     auto now = std::make_unique<Snapshot>(state);
-    if (now->file == present_->file) {
+    if (now->SameAs(*present_)) {
         // Nothing changed, but the selection may have.
         present_->TakeSelection(state);
         return false;

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The undo history of one work area: snapshots of the experiment proper (what the
-// experiment file holds: the element tables, origin, scale and description) with
-// the selection, one per completed change.
+// experiment file holds: the element tables, origin, scale and description) and the
+// slow-run pace set in the same dialog, with the selection, one per completed change.
 //
 // Every command that changes the experiment calls Commit once it has finished (a
 // release of the pointer, a dialog's OK, paste, delete, a rotation, a nudge); the
-// history compares the experiment with the one it holds and records a step only
-// when they differ, so a command that changed nothing leaves no step. Consecutive
+// history compares the experiment and pace with the ones it holds and records a
+// step only when they differ, so a command that changed nothing leaves no step. Consecutive
 // commits with the same merge key (a run of arrow-key nudges) make one step.
 #pragma once
 
@@ -33,8 +33,8 @@ class History {
     // New and Open: the same as a fresh history of `state`.
     void Reset(const WorkAreaState& state);
 
-    // A change of `state` is complete. Records one step when its experiment differs
-    // from the present one (and forgets whatever could be redone); true then. A
+    // A change of `state` is complete. Records one step when its experiment or pace
+    // differs from the present one's (and forgets whatever could be redone); true then. A
     // non-empty `mergeKey` equal to that of the step just recorded, with nothing
     // undone, redone or pressed since, folds this change into that step instead.
     bool Commit(const WorkAreaState& state, const std::string& mergeKey = {});
@@ -46,9 +46,10 @@ class History {
     bool CanUndo() const { return !undo_.empty(); }
     bool CanRedo() const { return !redo_.empty(); }
 
-    // Gives `state` the experiment and the selection of the step before (after) the
-    // present one; false, changing nothing, when there is none. Everything else in
-    // `state` (clipboard, run state, pace, file name, tools) keeps its value.
+    // Gives `state` the experiment, the pace and the selection of the step before
+    // (after) the present one; false, changing nothing, when there is none.
+    // Everything else in `state` (clipboard, run state, file name, tools) keeps its
+    // value.
     bool Undo(WorkAreaState& state);
     bool Redo(WorkAreaState& state);
 

@@ -285,7 +285,37 @@ TEST(HistoryTest, CommitsWithTheSameKeyMerge) {
     EXPECT_EQ(undoneTo, (std::vector<std::string>{"6", "5", "3", "0"}));
 }
 
-// Undo gives back the experiment and the selection only: the clipboard, the pace,
+// The experiment dialog sets the pace with the experiment: an OK that changed only
+// the pace is a step of its own, and one that changed the pace and the description
+// is one step that takes back both.
+TEST(HistoryStepsTest, TheExperimentDialogsPaceIsPartOfItsStep) {
+    HistoryArea a;
+    const int pace = a.state->slowSteps;
+    const std::string before = FormatExperiment(*a.state);
+    ExperimentFields fields = Fill(*a.state);
+    fields.slowSteps = pace + 50;
+    Store(fields, *a.state);
+    a.session.ChangeCompleted();
+    ASSERT_TRUE(a.session.CanUndo()) << "the pace alone makes a step";
+
+    fields = Fill(*a.state);
+    fields.slowSteps = pace + 300;
+    fields.memo = "another description";
+    Store(fields, *a.state);
+    a.session.ChangeCompleted();
+    a.session.Undo();
+    EXPECT_EQ(a.state->slowSteps, pace + 50);
+    EXPECT_EQ(FormatExperiment(*a.state), before) << "the description went back with it";
+    a.session.Undo();
+    EXPECT_EQ(a.state->slowSteps, pace);
+    EXPECT_FALSE(a.session.CanUndo());
+    a.session.Redo();
+    a.session.Redo();
+    EXPECT_EQ(a.state->slowSteps, pace + 300);
+    EXPECT_EQ(a.state->description, "another description");
+}
+
+// Undo gives back the experiment, the pace and the selection only: the clipboard,
 // the file name and the run state stay as they are.
 TEST(HistoryTest, UndoLeavesTheRestOfTheWindowState) {
     auto s = NewScene();
@@ -293,13 +323,11 @@ TEST(HistoryTest, UndoLeavesTheRestOfTheWindowState) {
     History h(*s);
     s->lightRays.item[0].x1 = 30;
     ASSERT_TRUE(h.Commit(*s));
-    s->slowSteps = 7;
     s->fileName = "a.qvr";
     s->clipKind = kLightRay;
     s->lightRays.clip = Ray(1, 2, 3, 4);
     ASSERT_TRUE(h.Undo(*s));
     EXPECT_EQ(s->lightRays.item[0].x1, 10);
-    EXPECT_EQ(s->slowSteps, 7);
     EXPECT_EQ(s->fileName, "a.qvr");
     EXPECT_EQ(s->clipKind, kLightRay);
     EXPECT_EQ(s->lightRays.clip.x1, 1);
