@@ -73,6 +73,15 @@ std::string Expected(const std::vector<std::string>& lines, size_t index,
     return AtLine(index, Said(text, {expected}));
 }
 
+// A line as a refusal quotes it: whole, or its first 80 characters and "…" when it
+// is longer, so that a huge damaged line gives a short message.
+std::string QuotedLine(std::string_view line) {
+    constexpr std::size_t kQuotedCharacters = 80;
+    const std::string_view head = LeadingLocalCharacters(line, kQuotedCharacters);
+    if (head.size() == line.size()) return std::string(line);
+    return std::string(head) + "\xA1\xAD";  // "…" in the file's encoding
+}
+
 // Reads consecutive lines as fields; after the first failure it reads nothing more
 // and keeps that failure's message and where it happened.
 class LineReader {
@@ -86,7 +95,7 @@ class LineReader {
         if (Conversion<float> c = StrToSingle(s))
             out = *c;
         else
-            Fail(c.error, AtLastLine(kFloatExpected));
+            Fail(FloatConversionMessage(QuotedLine(s)), AtLastLine(kFloatExpected));
     }
     void Int(int& out) {
         if (failed()) return;
@@ -94,19 +103,19 @@ class LineReader {
         if (Conversion<int> c = StrToInt(s))
             out = *c;
         else
-            Fail(c.error, AtLastLine(kIntExpected));
+            Fail(IntConversionMessage(QuotedLine(s)), AtLastLine(kIntExpected));
     }
     // An integer read as a float and truncated toward zero.
     void WholeFloat(int& out) {
         if (failed()) return;
         const std::string& s = Next();
         const Conversion<double> c = StrToFloat(s);
-        if (!c) return Fail(c.error, AtLastLine(kFloatExpected));
+        if (!c) return Fail(FloatConversionMessage(QuotedLine(s)), AtLastLine(kFloatExpected));
         const double whole = std::trunc(*c);
         // A number, but not one the whole-number field can hold.
         if (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max())
             return Fail(
-                IntConversionMessage(s),
+                IntConversionMessage(QuotedLine(s)),
                 AtLine(cursor_ - 1, Said(QUARNEX_TEXT("ExperimentFile", "数值超出整数范围"))));
         out = static_cast<int>(whole);
     }

@@ -42,7 +42,31 @@ std::string Convert(std::string_view input, const char* from, const char* to,
     return out;
 }
 
+bool InRange(unsigned char c, unsigned char low, unsigned char high) {
+    return c >= low && c <= high;
+}
+
+// The length of the GB18030 character at the start of `s`: a two-byte character
+// is a lead byte 81-FE and a trail 40-7E or 80-FE; a four-byte one alternates lead
+// bytes 81-FE with digits 30-39. Anything else is one byte.
+std::size_t CharacterLength(std::string_view s) {
+    const auto at = [&s](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    if (s.size() < 2 || !InRange(at(0), 0x81, 0xFE)) return 1;
+    if (InRange(at(1), 0x40, 0x7E) || InRange(at(1), 0x80, 0xFE)) return 2;
+    if (s.size() >= 4 && InRange(at(1), 0x30, 0x39) && InRange(at(2), 0x81, 0xFE) &&
+        InRange(at(3), 0x30, 0x39))
+        return 4;
+    return 1;
+}
+
 }  // namespace
+
+std::string_view LeadingLocalCharacters(std::string_view local, std::size_t count) {
+    std::size_t end = 0;
+    for (std::size_t n = 0; n < count && end < local.size(); ++n)
+        end += CharacterLength(local.substr(end));
+    return local.substr(0, end);
+}
 
 std::string LocalToUtf8(std::string_view local) {
     return Convert(local, kLocalEncoding, kUtf8, "\xEF\xBF\xBD");

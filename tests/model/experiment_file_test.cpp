@@ -351,6 +351,12 @@ TEST_P(BrokenFileTest, SaysWhereTheFileIsWrong) {
     EXPECT_EQ(outcome.detail, c.detail);
 }
 
+std::string Repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
 // The first `n` lines of `lines`.
 std::string FirstLines(const std::vector<std::string>& lines, size_t n) {
     return JoinCrLf({lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(n)});
@@ -402,6 +408,20 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"EndsInsideTheSecondRay",
                    JoinCrLf(Concat(Concat(Header({"2"}), kRayRecord), {"100"})),
                    "'' is not a valid floating point value", "第 26 行: 文件提前结束, 应为浮点数"},
+        // A damaged line is quoted up to 80 characters, the rest cut to "…", so a
+        // huge one makes a short message.
+        BrokenCase{"EightyCharactersQuotedWhole", RayWithField(2, std::string(79, '7') + "x"),
+                   "'" + std::string(79, '7') + "x' is not a valid floating point value",
+                   "第 19 行: 应为浮点数"},
+        BrokenCase{"LongerLineQuotedShort", RayWithField(2, std::string(81, 'x')),
+                   "'" + std::string(80, 'x') + "…' is not a valid floating point value",
+                   "第 19 行: 应为浮点数"},
+        BrokenCase{"MegabyteLineQuotedShort", WithLine(3, std::string(1 << 20, '9') + "x"),
+                   "'" + std::string(80, '9') + "…' is not a valid integer value",
+                   "第 4 行: 应为整数"},
+        BrokenCase{"CountedInCharactersNotBytes", RayWithField(5, Repeated("\xB9\xE2", 81)),
+                   "'" + Repeated("光", 80) + "…' is not a valid integer value",
+                   "第 22 行: 应为整数"},
         BrokenCase{"NulEndsItInTheRecords", FirstLines(kOneRayFile, 18) + "\0"s + "200\r\n",
                    "'' is not a valid floating point value", "第 19 行: 文件提前结束, 应为浮点数"}),
     [](const auto& test) { return test.param.name; });
