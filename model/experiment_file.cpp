@@ -247,8 +247,21 @@ std::string FormatExperiment(const Experiment& state) {
     return out.Take();
 }
 
+// The line (counted from 0) on which byte `at` of the file lies.
+size_t LineOfByte(std::string_view bytes, size_t at) {
+    const std::string_view before = bytes.substr(0, at);
+    const size_t complete = SplitLines(before).size();
+    const bool startsALine = before.empty() || before.back() == '\r' || before.back() == '\n';
+    return startsALine ? complete : complete - 1;
+}
+
 LoadOutcome ParseExperiment(WorkAreaState& state, std::string_view bytes) {
     state.ClearExperiment();
+    // No field of a written file holds a NUL; zero bytes are the mark of damage, such
+    // as a save cut short while the disk still held its length.
+    if (const size_t nul = bytes.find('\0'); nul != std::string_view::npos)
+        return {LoadStatus::kWrongFormat, Said(kWrongFormatMessage),
+                AtLine(LineOfByte(bytes, nul), Said(QUARNEX_TEXT("ExperimentFile", "含有空字符")))};
     const std::vector<std::string> lines = SplitLines(bytes);
     if (lines.empty() || lines[0] != kMagicText) {
         return {LoadStatus::kWrongFormat, Said(kWrongFormatMessage),

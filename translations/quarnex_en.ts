@@ -120,6 +120,10 @@
         <source>字体名</source>
         <translation>font name</translation>
     </message>
+    <message>
+        <source>含有空字符</source>
+        <translation>holds a null character (NUL)</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

@@ -422,8 +422,23 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"CountedInCharactersNotBytes", RayWithField(5, Repeated("\xB9\xE2", 81)),
                    "'" + Repeated("光", 80) + "…' is not a valid integer value",
                    "第 22 行: 应为整数"},
-        BrokenCase{"NulEndsItInTheRecords", FirstLines(kOneRayFile, 18) + "\0"s + "200\r\n",
-                   "'' is not a valid floating point value", "第 19 行: 文件提前结束, 应为浮点数"}),
+        // A NUL anywhere is damage, refused on its own line.
+        BrokenCase{"NulStartingARecordLine", FirstLines(kOneRayFile, 18) + "\0"s + "200\r\n",
+                   "文件格式不对", "第 19 行: 含有空字符"},
+        BrokenCase{
+            "NulInsideANumber",
+            JoinCrLf(kOneRayFile).replace(JoinCrLf(kOneRayFile).find("\r\n1\r\n") + 3, 0, "\0"s),
+            "文件格式不对", "第 2 行: 含有空字符"},
+        BrokenCase{"NulInTheFirstLine", "Quarnex\0"s, "文件格式不对", "第 1 行: 含有空字符"},
+        BrokenCase{
+            "NulInANoteLine",
+            JoinCrLf(kOneNoteFile).replace(JoinCrLf(kOneNoteFile).find("\r\nt\r\n") + 3, 0, "\0"s),
+            "文件格式不对", "第 21 行: 含有空字符"},
+        BrokenCase{"ZerosAfterTheDescription",
+                   JoinCrLf(Concat(kOneRayFile, {"a lesson"})) + std::string(40, '\0'),
+                   "文件格式不对", "第 26 行: 含有空字符"},
+        BrokenCase{"NulAfterALoneCr", JoinCrLf(kOneRayFile) + "a\r\0"s, "文件格式不对",
+                   "第 26 行: 含有空字符"}),
     [](const auto& test) { return test.param.name; });
 
 TEST(LoadExperiment, ThirtyOfAKindIsAccepted) {
@@ -521,17 +536,6 @@ TEST(LoadExperiment, AcceptsCrOnlyAndLfOnlyFilesAlike) {
         EXPECT_EQ(s->lightRays.item[0].y2, 200);
         EXPECT_EQ(s->description, "a\r\nb");
     }
-}
-
-TEST(LoadExperiment, NulEndsTheText) {
-    auto s = NewState();
-    const std::string file =
-        JoinCrLf(Concat(Concat(Header({"1"}), kRayRecord), {"kept"})) + "\0dropped\r\n"s;
-    ASSERT_TRUE(ParseExperiment(*s, file).accepted());
-    EXPECT_EQ(s->description, "kept");
-
-    const std::string cutInRecords = JoinCrLf(Header({"1"})) + "100\r\n\0"s + "200\r\n";
-    EXPECT_EQ(ParseExperiment(*s, cutInRecords).message, "'' is not a valid floating point value");
 }
 
 TEST(LoadExperiment, TextIsHeldAsTheFileBytes) {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The codec between the file's 8-bit text and UTF-8: where its characters begin
 // and end.
+#include "platform/text_codec.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "platform/text_codec.h"
 
 namespace quarnex {
 namespace {

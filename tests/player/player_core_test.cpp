@@ -93,24 +93,29 @@ TEST_F(AppendedExperimentTest, FaultyExperimentReportsTheLineAndLeavesALinkOfThe
 }
 
 // Only what follows the program counts against the reader's limit. The padding
-// takes no room on disk and reads as NUL bytes, which end the experiment text.
+// takes no room on disk and reads as NUL bytes: within the limit they are read and
+// refused as damage, beyond it nothing is read.
 TEST_F(AppendedExperimentTest, ExperimentBeyondTheReadLimitIsRefusedNamingTheProgram) {
     struct Case {
         std::uint64_t programSize, paddedSize;
-        bool accepted;
+        LoadStatus status;
     };
     const std::string experiment = OneRayExperiment();
-    for (const Case& c : {Case{10, 10 + kReadLimit, true}, Case{10, 11 + kReadLimit, false},
-                          Case{kReadLimit + 1, kReadLimit + 1 + experiment.size(), true}}) {
+    for (const Case& c :
+         {Case{10, 10 + kReadLimit, LoadStatus::kWrongFormat},
+          Case{10, 11 + kReadLimit, LoadStatus::kFileError},
+          Case{kReadLimit + 1, kReadLimit + 1 + experiment.size(), LoadStatus::kAccepted}}) {
         SCOPED_TRACE(c.paddedSize);
         const std::string program = Program(0, "");
         fs::resize_file(program, c.programSize);
         std::ofstream(program, std::ios::binary | std::ios::app) << experiment;
         fs::resize_file(program, c.paddedSize);
         const LoadOutcome outcome = LoadAppendedExperiment(*state_, program, c.programSize);
-        EXPECT_EQ(outcome.accepted(), c.accepted) << outcome.message;
-        if (c.accepted) {
+        EXPECT_EQ(outcome.status, c.status) << outcome.message;
+        if (c.status == LoadStatus::kAccepted) {
             EXPECT_EQ(state_->lightRays.count, 1);
+        } else if (c.status == LoadStatus::kWrongFormat) {
+            EXPECT_EQ(outcome.detail, "第 26 行: 含有空字符");
         } else {
             EXPECT_EQ(outcome.status, LoadStatus::kFileError);
             EXPECT_EQ(outcome.message, "无法打开文件 \"" + program + "\": 文件太大");
@@ -176,8 +181,10 @@ TEST_F(AppendedExperimentTest, FaultyTrailersAreRefusedAsWrongFiles) {
          "第 1 行: 应为 Quarnex Optics Lab V1.0 Velmarin"},
         {"no experiment before the trailer", experiment + trailer(kTrailerMagic, 0),
          LoadStatus::kWrongFormat, "第 1 行: 文件提前结束, 应为 Quarnex Optics Lab V1.0 Velmarin"},
+        // Read after the player's own size, up to the NUL that starts the magic.
         {"a magic one byte off is no trailer: read after the player's own size",
-         experiment + trailer(wrongMagic, fits + 1), LoadStatus::kAccepted, ""},
+         experiment + trailer(wrongMagic, fits + 1), LoadStatus::kWrongFormat,
+         "第 26 行: 含有空字符"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
