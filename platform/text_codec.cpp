@@ -1,62 +1,67 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/text_codec.h"
 
-#include <iconv.h>
+#include <algorithm>
 
-#include <cerrno>
-#include <stdexcept>
+#include "platform/gb18030/codec.h"
 
 namespace quarnex {
 namespace {
 
-constexpr char kLocalEncoding[] = "GB18030";
-constexpr char kUtf8[] = "UTF-8";
+constexpr char kReplacementUtf8[] = "\xEF\xBF\xBD";  // U+FFFD
 
-// Converts with iconv; an invalid or incomplete input sequence is skipped one byte
-// at a time and replaced by `replacement` (already in the target encoding).
-std::string Convert(std::string_view input, const char* from, const char* to,
-                    std::string_view replacement) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv_open failed");
-    std::string out;
-    char* in = const_cast<char*>(input.data());
-    size_t inLeft = input.size();
-    char buffer[1024];
-    while (inLeft > 0) {
-        char* outPtr = buffer;
-        size_t outLeft = sizeof buffer;
-        const size_t rc = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-        out.append(buffer, static_cast<size_t>(outPtr - buffer));
-        if (rc != static_cast<size_t>(-1)) break;
-        if (errno == E2BIG) continue;
-        // EILSEQ or EINVAL: drop the offending byte.
-        out += replacement;
-        ++in;
-        --inLeft;
+bool IsContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
+
+void AppendUtf8(char32_t c, std::string& out) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
     }
-    char* outPtr = buffer;
-    size_t outLeft = sizeof buffer;
-    iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
-    out.append(buffer, static_cast<size_t>(outPtr - buffer));
-    iconv_close(cd);
-    return out;
 }
 
-bool InRange(unsigned char c, unsigned char low, unsigned char high) {
-    return c >= low && c <= high;
-}
+struct Utf8Character {
+    std::size_t length;  // 0 when no valid character starts there
+    char32_t codePoint;
+};
 
-// The length of the GB18030 character at the start of `s`: a two-byte character
-// is a lead byte 81-FE and a trail 40-7E or 80-FE; a four-byte one alternates lead
-// bytes 81-FE with digits 30-39. Anything else is one byte.
-std::size_t CharacterLength(std::string_view s) {
+// The UTF-8 character at the start of `s` (not empty): the shortest form only, no
+// surrogates, nothing beyond U+10FFFF.
+Utf8Character FirstUtf8(std::string_view s) {
     const auto at = [&s](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    if (s.size() < 2 || !InRange(at(0), 0x81, 0xFE)) return 1;
-    if (InRange(at(1), 0x40, 0x7E) || InRange(at(1), 0x80, 0xFE)) return 2;
-    if (s.size() >= 4 && InRange(at(1), 0x30, 0x39) && InRange(at(2), 0x81, 0xFE) &&
-        InRange(at(3), 0x30, 0x39))
-        return 4;
-    return 1;
+    const unsigned char lead = at(0);
+    if (lead < 0x80) return {1, lead};
+    std::size_t length;
+    char32_t c;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, c = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, c = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, c = lead & 0x07;
+    } else {
+        return {0, 0};
+    }
+    if (s.size() < length) return {0, 0};
+    for (std::size_t i = 1; i < length; ++i) {
+        if (!IsContinuation(at(i))) return {0, 0};
+        c = (c << 6) | (at(i) & 0x3F);
+    }
+    const char32_t shortest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+    if (c < shortest || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {0, 0};
+    return {length, c};
 }
 
 }  // namespace
@@ -64,16 +69,42 @@ std::size_t CharacterLength(std::string_view s) {
 std::string_view LeadingLocalCharacters(std::string_view local, std::size_t count) {
     std::size_t end = 0;
     for (std::size_t n = 0; n < count && end < local.size(); ++n)
-        end += CharacterLength(local.substr(end));
+        end += std::max<std::size_t>(gb18030::DecodeFirst(local.substr(end)).length, 1);
     return local.substr(0, end);
 }
 
+// Each byte that starts no character becomes one replacement character.
 std::string LocalToUtf8(std::string_view local) {
-    return Convert(local, kLocalEncoding, kUtf8, "\xEF\xBF\xBD");
+    std::string out;
+    out.reserve(local.size());
+    for (std::size_t i = 0; i < local.size();) {
+        const gb18030::Decoded d = gb18030::DecodeFirst(local.substr(i));
+        if (d.length == 0) {
+            out += kReplacementUtf8;
+            ++i;
+        } else {
+            AppendUtf8(d.codePoint, out);
+            i += d.length;
+        }
+    }
+    return out;
 }
 
+// Each byte that starts no valid character, or starts one that GB18030 cannot
+// hold, becomes '?'.
 std::string Utf8ToLocal(std::string_view utf8) {
-    return Convert(utf8, kUtf8, kLocalEncoding, "?");
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const Utf8Character c = FirstUtf8(utf8.substr(i));
+        if (c.length != 0 && gb18030::Encode(c.codePoint, out)) {
+            i += c.length;
+        } else {
+            out += '?';
+            ++i;
+        }
+    }
+    return out;
 }
 
 }  // namespace quarnex

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one codec between the experiment's 8-bit text (GB2312, handled as its superset
-// GB18030) and the UTF-8 that widgets, the canvas and the terminal use.
+// GB18030) and the UTF-8 that widgets, the canvas and the terminal use. Our own
+// tables, not the C library's iconv, so that every platform converts alike.
 #pragma once
 
 #include <string>
@@ -8,15 +9,15 @@
 
 namespace quarnex {
 
-// Bytes that are not valid GB18030 become U+FFFD.
+// Each byte that starts no GB18030 character becomes U+FFFD.
 std::string LocalToUtf8(std::string_view local);
 
-// The first `count` characters of 8-bit text, each byte of an invalid sequence
-// counted as one character as LocalToUtf8 replaces it; all of it when shorter.
+// The first `count` characters of 8-bit text, each byte that starts no character
+// counted as one, as LocalToUtf8 replaces it; all of it when shorter.
 std::string_view LeadingLocalCharacters(std::string_view local, std::size_t count);
 
-// Characters GB18030 cannot hold (it holds all of Unicode) cannot occur; invalid
-// UTF-8 bytes become '?'.
+// Each byte that starts no valid UTF-8 character, or one that GB18030 does not hold
+// (a few private-use code points), becomes '?'.
 std::string Utf8ToLocal(std::string_view utf8);
 
 }  // namespace quarnex

@@ -113,3 +113,64 @@ test("refused files give the reader's message and detail, as on the desktop", as
   assert.equal(traced, 0, "every one of them is refused");
   assert.deepEqual(differing, []);
 });
+
+// A note holding each of the byte sequences where C libraries' GB18030 decoders
+// disagree: the last code points of Unicode, four-byte sequences beyond it, cut and
+// broken sequences. The core draws the note's text as the desktop's SVG writes it.
+const rareNoteTexts = [
+  "e3329a33", // U+10FFFD
+  "e3329a35", // U+10FFFF
+  "e3329a36", // beyond Unicode
+  "fe39fe39",
+  "8431a439", // the last four-byte character below U+10000
+  "8431a530",
+  "90308130", // U+10000
+  "81308130fe51b9e2",
+  "a6d9a8bc8135f437",
+  "8130",
+  "ff80b9",
+];
+
+function noteFile(labelHex) {
+  const header = ["Quarnex Optics Lab V1.0 Velmarin", ...Array(11).fill("0"), "1", "400", "300", "1"];
+  const before = Buffer.from([...header, "10", "100", "790", "150", ""].join("\r\n"), "latin1");
+  const after = Buffer.from(["", "16", "SimSun", "0", "0", "255", ""].join("\r\n"), "latin1");
+  return Buffer.concat([before, Buffer.from(labelHex, "hex"), after]);
+}
+
+// The note's text in the desktop's SVG, which writes it in pieces where its fonts
+// change.
+function svgNoteText(svg) {
+  const pieces = [...svg.matchAll(/<text[^>]*font-family="SimSun"[^>]*>([^<]*)<\/text>/g)].map((m) => m[1]);
+  assert.ok(pieces.length > 0, "the desktop's SVG holds the note's text");
+  return pieces
+    .join("")
+    .replace(/&lt;/g, "<")
+    .replace(/&gt;/g, ">")
+    .replace(/&quot;/g, '"')
+    .replace(/&amp;/g, "&");
+}
+
+test("a note of the rarest byte sequences draws the text the desktop draws", async () => {
+  const files = rareNoteTexts.map((hex, i) => {
+    const file = path.join(workDir, `rare-note-${i}.qvr`);
+    fs.writeFileSync(file, noteFile(hex));
+    return file;
+  });
+  const svgs = files.map((file) => file.replace(/\.qvr$/, ".svg"));
+  const desktop = await runAll(
+    files.map((file, i) => [qvrtool, ["render", file, "-o", svgs[i], "--no-run"]]),
+  );
+  files.forEach((file, i) => {
+    assert.equal(desktop[i].code, 0, `${rareNoteTexts[i]}: ${desktop[i].stderr}`);
+    const web = core.render(fs.readFileSync(file), false);
+    assert.ok(web, `${rareNoteTexts[i]}: the core refuses it`);
+    const want = svgNoteText(fs.readFileSync(svgs[i], "utf8"));
+    assert.ok(
+      web.texts.includes(want),
+      `${rareNoteTexts[i]}: desktop ${JSON.stringify(want)}, web ${JSON.stringify(web.texts)}`,
+    );
+  });
+  // The core is alive after them all.
+  assert.ok(core.render(fs.readFileSync(examples[0])));
+});

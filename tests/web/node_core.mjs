@@ -8,6 +8,9 @@ import path from "node:path";
 const kCharacterWidth = 7;
 const kLineHeight = 14;
 
+// The texts the core drew since the last render began.
+let drawnTexts = [];
+
 const textHost = {
   setFont() {},
   measure(text) {
@@ -16,7 +19,9 @@ const textHost = {
   ink(text) {
     return { left: 0, top: 0, right: kCharacterWidth * [...text].length, bottom: kLineHeight };
   },
-  draw() {},
+  draw(text) {
+    drawnTexts.push(text);
+  },
 };
 
 export async function loadTestCore(modulePath) {
@@ -40,14 +45,16 @@ export async function loadTestCore(modulePath) {
       const reply = withBytes(bytes, (p, n) => core.UTF8ToString(core._qx_test_trace(p, n)));
       return { code: Number(reply[0]), out: reply.slice(2) };
     },
-    // What qvrtool render draws (RGBA), with the boxes of its texts; null when
-    // the file is refused.
+    // What qvrtool render draws (RGBA), with the boxes of its texts and the texts
+    // themselves; null when the file is refused.
     render(bytes, run = true) {
+      drawnTexts = [];
       const pointer = withBytes(bytes, (p, n) => core._qx_test_render(p, n, run ? 1 : 0));
       if (!pointer) return null;
       return {
         rgba: core.HEAPU8.slice(pointer, pointer + 800 * 600 * 4),
         textBoxes: JSON.parse(core.UTF8ToString(core._qx_test_text_boxes())),
+        texts: drawnTexts,
       };
     },
   };
