@@ -14,8 +14,14 @@ QJsonObject CoreConstants() {
     const QJsonObject buttons{{"left", static_cast<int>(MouseButton::kLeft)},
                               {"right", static_cast<int>(MouseButton::kRight)},
                               {"middle", static_cast<int>(MouseButton::kMiddle)}};
+    QJsonObject openRefusals;
+    for (const OpenRefusalName& refusal : kOpenRefusals)
+        openRefusals.insert(refusal.name, static_cast<int>(refusal.refusal));
     const QJsonObject workArea{{"width", kWorkAreaWidth}, {"height", kWorkAreaHeight}};
-    return QJsonObject{{"events", events}, {"buttons", buttons}, {"workArea", workArea}};
+    return QJsonObject{{"events", events},
+                       {"buttons", buttons},
+                       {"openRefusals", openRefusals},
+                       {"workArea", workArea}};
 }
 
 }  // namespace quarnex::web

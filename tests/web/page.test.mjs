@@ -403,6 +403,21 @@ for (const storageRefused of [false, true]) {
   });
 }
 
+// A folder has no bytes the browser can read: the page says so as the desktop does,
+// and opens the next file.
+test("a folder chosen in the file chooser is refused as no regular file", async () => {
+  const { page } = await open(pageTemplate);
+  const folder = path.join(workDir, "a-folder.qvr");
+  fs.mkdirSync(folder, { recursive: true });
+  await (await page.$("#experiment-file")).uploadFile(folder);
+  assertMessage(await lastMessage(page), '无法打开文件 "a-folder.qvr": 不是普通文件', "");
+  await page.click(".notice.message button[name=ok]");
+  const experiment = example("convex-lens-image.qvr");
+  await (await page.$("#experiment-file")).uploadFile(experiment);
+  await page.waitForSelector('body[data-experiment="open"]');
+  expectQuiet();
+});
+
 test("a page without an experiment offers the file chooser and opens the chosen file", async () => {
   const { page } = await open(pageTemplate);
   const chooser = await page.$("#experiment-file");

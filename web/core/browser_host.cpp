@@ -57,8 +57,15 @@ void BrowserHost::Handle(const Event& event) {
             break;
         case EventKind::kOpen: {
             const LoadOutcome outcome = session_->Open([&event](WorkAreaState& read) {
-                if (event.a != 0)
-                    return UnreadableFile(read, event.name, InterfaceText("Files", kFileTooLarge));
+                switch (static_cast<OpenRefusal>(event.a)) {
+                    case OpenRefusal::kTooLarge:
+                        return UnreadableFile(read, event.name,
+                                              InterfaceText("Files", kFileTooLarge));
+                    case OpenRefusal::kNotAFile:
+                        return UnreadableFile(read, event.name,
+                                              InterfaceText("Files", kNotRegularFile));
+                    case OpenRefusal::kNone: break;
+                }
                 return ParseExperiment(read, event.bytes);
             });
             if (!outcome.accepted()) {

@@ -68,10 +68,11 @@ EMSCRIPTEN_KEEPALIVE void qx_post(int kind, int a, int b, int c) {
 }
 
 // Queues opening the file `name` (UTF-8) with its `length` bytes; the caller
-// keeps both. A file too large to read comes without its bytes.
+// keeps both. A file the page could not read comes without its bytes, and
+// `refusal` (OpenRefusal) says why.
 EMSCRIPTEN_KEEPALIVE void qx_post_open(const char* name, const char* bytes, int length,
-                                       int tooLarge) {
-    core->host.Post(Event{EventKind::kOpen, tooLarge, 0, 0, name,
+                                       int refusal) {
+    core->host.Post(Event{EventKind::kOpen, refusal, 0, 0, name,
                           std::string(bytes, static_cast<std::size_t>(length))});
 }
 

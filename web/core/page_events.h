@@ -16,7 +16,23 @@ enum class EventKind : int {
     kStop = 5,
     kPause = 6,  // a: 1 down, 0 up
     kModes = 7,  // a: slow run on, b: live mode on
-    kOpen = 8,   // the file `name` with `bytes`; a: 1 when it is too large to be read
+    kOpen = 8,   // the file `name` with `bytes`; a: why it was not read (OpenRefusal)
+};
+
+// Why the page could not read a file it opens.
+enum class OpenRefusal : int {
+    kNone = 0,      // read: the bytes are the file's
+    kTooLarge = 1,  // beyond the read limit
+    kNotAFile = 2,  // the browser gives no bytes for it (a folder)
+};
+struct OpenRefusalName {
+    const char* name;
+    OpenRefusal refusal;
+};
+inline constexpr OpenRefusalName kOpenRefusals[] = {
+    {"none", OpenRefusal::kNone},
+    {"tooLarge", OpenRefusal::kTooLarge},
+    {"notAFile", OpenRefusal::kNotAFile},
 };
 
 struct EventName {

@@ -9,7 +9,7 @@
 quarnex.coreBridge = (() => {
   // The core's event codes and its work area's size, as the build read them off the
   // core's headers (web/core_constants.h).
-  const { events: kEvents, workArea: kWorkArea } = quarnexPlayerShell.core;
+  const { events: kEvents, openRefusals: kOpenRefusals, workArea: kWorkArea } = quarnexPlayerShell.core;
 
   let core = null;
   let texts = []; // the core's, see useTexts
@@ -49,14 +49,15 @@ quarnex.coreBridge = (() => {
     core._qx_handle_events();
   }
 
-  // Opens the file `name` with its bytes (a Uint8Array), or says it is too large.
-  function open(name, bytes, tooLarge) {
+  // Opens the file `name` with its bytes (a Uint8Array), or says why it was not
+  // read: `refusal` is "none", "tooLarge" or "notAFile".
+  function open(name, bytes, refusal) {
     const nameLength = core.lengthBytesUTF8(name) + 1;
     const namePointer = core._malloc(nameLength);
     core.stringToUTF8(name, namePointer, nameLength);
     const bytesPointer = core._malloc(Math.max(bytes.length, 1));
     core.HEAPU8.set(bytes, bytesPointer);
-    core._qx_post_open(namePointer, bytesPointer, bytes.length, tooLarge ? 1 : 0);
+    core._qx_post_open(namePointer, bytesPointer, bytes.length, kOpenRefusals[refusal]);
     core._free(bytesPointer);
     core._free(namePointer);
     core._qx_handle_events();

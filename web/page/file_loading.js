@@ -20,13 +20,21 @@ quarnex.fileLoading = (() => {
     return bytes;
   }
 
-  // Hands `open` the file's name and bytes, or only its name when it is too large.
+  // Hands `open` the file's name and bytes, or only its name and why it was not
+  // read: too large, or no file the browser can read (a folder).
   async function read(file, open) {
     if (file.size > kReadLimit) {
-      open(file.name, new Uint8Array(0), true);
+      open(file.name, new Uint8Array(0), "tooLarge");
       return;
     }
-    open(file.name, new Uint8Array(await file.arrayBuffer()), false);
+    let bytes;
+    try {
+      bytes = new Uint8Array(await file.arrayBuffer());
+    } catch {
+      open(file.name, new Uint8Array(0), "notAFile");
+      return;
+    }
+    open(file.name, bytes, "none");
   }
 
   // A file dropped anywhere on the page is opened.

@@ -65,8 +65,8 @@
     },
   };
 
-  function openFile(name, bytes, tooLarge) {
-    bridge.open(name, bytes, tooLarge);
+  function openFile(name, bytes, refusal) {
+    bridge.open(name, bytes, refusal);
   }
 
   // Everything round the work area in the language `code`, and the core's texts
@@ -98,7 +98,7 @@
     await bridge.start(hooks);
     const bytes = quarnex.fileLoading.embedded();
     if (bytes) {
-      openFile("qvrtemp.qvr", bytes, false);
+      openFile("qvrtemp.qvr", bytes, "none");
     } else {
       notices.showChooser((file) => quarnex.fileLoading.read(file, openFile));
     }
