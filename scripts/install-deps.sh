@@ -16,9 +16,11 @@ if [[ "${1:-}" == "--tests" ]]; then
   # sanitized tests and the fuzz runs; the one clang-format whose output the format
   # check accepts (scripts/check-format.sh); the desktop entry's validator; man, which
   # renders the manual pages with its warnings; and the Debian package's build and
-  # checks (dpkg-buildpackage, debhelper, lintian, appstreamcli).
+  # checks (dpkg-buildpackage with build-essential, debhelper, lintian, appstreamcli); git,
+  # which lists the tracked files for the format and licence checks.
   packages+=(xvfb xauth xdotool imagemagick x11-utils locales clang libclang-rt-dev llvm
-             clang-format-14 desktop-file-utils man-db dpkg-dev debhelper fakeroot lintian appstream)
+             clang-format-14 desktop-file-utils man-db dpkg-dev build-essential debhelper fakeroot
+             lintian appstream git)
 fi
 
 missing=()
@@ -62,9 +64,9 @@ install_web_tools() {
 }
 if [[ "${1:-}" == "--tests" ]] && ! install_web_tools; then
   echo "note: emscripten, chromium or the web page's Node packages could not be installed;" \
-       "the web page is not built and its tests will be skipped"
+       "the web page is not built and its tests will be skipped (or fail, when CI is set)"
 fi
 
 if [[ "${1:-}" == "--tests" ]] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-  as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "note: no de_DE.UTF-8 locale; one test will be skipped"
+  as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "note: no de_DE.UTF-8 locale; one test will be skipped (or fail, when CI is set)"
 fi

@@ -6,7 +6,8 @@
 # Every picture is compared with qvrtool's, pixel for pixel.
 # Usage: classroom_behaviour.sh RAYBENCH QVRTOOL SCREEN_LOCATOR EXAMPLE KEEP_DIR
 # EXAMPLE is an experiment whose slow run takes well over a second.
-# Exits 77 (skipped) when Xvfb, xdotool or ImageMagick's import is missing.
+# Exits 77 (skipped) when Xvfb, xdotool or ImageMagick's import is missing, or
+# fails then when CI is set.
 set -euo pipefail
 raybench=$1 qvrtool=$2 locator=$3 example=$4 keep=$5
 

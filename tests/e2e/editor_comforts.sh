@@ -8,7 +8,8 @@
 # Usage: editor_comforts.sh RAYBENCH QVRTOOL SCREEN_LOCATOR EXAMPLE DROPPED DRAG_SOURCE KEEP_DIR
 # EXAMPLE holds a mirror at (400, 400) of the work area; DROPPED is another
 # experiment; DRAG_SOURCE is a window that drags a file when pressed.
-# Exits 77 (skipped) when Xvfb, xdotool or ImageMagick's import is missing.
+# Exits 77 (skipped) when Xvfb, xdotool or ImageMagick's import is missing, or
+# fails then when CI is set.
 set -euo pipefail
 raybench=$1 qvrtool=$2 locator=$3 example=$4 dropped=$5 drag_source=$6 keep=$7
 

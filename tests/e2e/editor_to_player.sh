@@ -5,7 +5,8 @@
 # dialog, generate a player, start it, and compare both programs' work areas on the
 # screen with qvrtool's pictures of the saved file, pixel for pixel.
 # Usage: editor_to_player.sh RAYBENCH QVRTOOL SCREEN_LOCATOR KEEP_DIR
-# Exits 77 (skipped) when Xvfb, xdotool or ImageMagick's import is missing.
+# Exits 77 (skipped) when Xvfb, xdotool or ImageMagick's import is missing, or
+# fails then when CI is set.
 set -euo pipefail
 raybench=$1 qvrtool=$2 locator=$3 keep=$4
 

@@ -4,7 +4,8 @@
 # experiment: the editor is not killed by SIGXFSZ but says that the save failed, the
 # old file stays as it was, and no temporary file is left beside it.
 # Usage: save_under_size_limit.sh RAYBENCH QVRTOOL SCREEN_LOCATOR EXAMPLE KEEP_DIR
-# Exits 77 (skipped) when Xvfb, xdotool or ImageMagick's import is missing.
+# Exits 77 (skipped) when Xvfb, xdotool or ImageMagick's import is missing, or
+# fails then when CI is set.
 set -euo pipefail
 raybench=$1 qvrtool=$2 locator=$3 example=$4 keep=$5
 

@@ -5,10 +5,10 @@
 # The pointer helpers take work-area pixels and need wx, wy: the work area's
 # top-left corner on the screen.
 
+source "$(dirname "${BASH_SOURCE[0]}")/../support/skip_or_fail.sh"
 for needed in Xvfb xdotool import; do
   if ! command -v "$needed" >/dev/null; then
-    echo "SKIPPED: $needed is not installed (scripts/install-deps.sh --tests installs it)"
-    exit 77
+    skip_or_fail "$needed is not installed (scripts/install-deps.sh --tests installs it)"
   fi
 done
 

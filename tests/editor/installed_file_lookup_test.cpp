@@ -9,6 +9,7 @@
 
 #include "exporting/file_names.h"
 #include "tests/support/scratch_files.h"
+#include "tests/support/skip_or_fail.h"
 
 namespace quarnex {
 namespace {
@@ -38,7 +39,8 @@ TEST_F(InstalledFileLookupTest, PlayerFileIsTheInstalledCopyOfTheBuiltPlayer) {
 
 TEST_F(InstalledFileLookupTest, PageTemplateIsTheInstalledCopyOfTheBuiltTemplate) {
     const fs::path built = fs::path(QUARNEX_BUILD_DIR) / "editor" / "quarnex-page.html";
-    if (!fs::is_regular_file(built)) GTEST_SKIP() << "this build made no page template";
+    if (!fs::is_regular_file(built))
+        SKIP_OR_FAIL("this build made no page template (no Emscripten)");
     const std::optional<std::string> found =
         PageTemplatePath(start_.path().string(), bin_.string());
     ASSERT_TRUE(found);

@@ -4,22 +4,19 @@
 # a distribution does but without the tests, and checks it: lintian with every tag
 # shown, the unpacked package's AppStream metainfo and desktop entries validated, its
 # files against debian_package_files.txt and its run-time dependencies. Exits 77
-# (skipped) when a tool or a build dependency is missing.
+# (skipped) when a tool or a build dependency is missing, or fails then when CI is set.
 # Usage: debian_package_check.sh SOURCE_DIR BUILD_DIR SCRATCH_DIR
 set -euo pipefail
 source=$(cd "$1" && pwd) build=$(cd "$2" && pwd) scratch=$3
 expected_files=$(dirname "$0")/debian_package_files.txt
 
-skip() {
-  echo "skipped: $*"
-  exit 77
-}
+source "$(dirname "$0")/../support/skip_or_fail.sh"
 for tool in dpkg-buildpackage dh lintian appstreamcli desktop-file-validate; do
-  command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps.sh --tests installs it)"
+  command -v "$tool" >/dev/null || skip_or_fail "$tool is not installed (scripts/install-deps.sh --tests installs it)"
 done
 if ! unmet=$(cd "$source" && dpkg-checkbuilddeps 2>&1); then
   grep -q 'Unmet build dependencies' <<<"$unmet" || { echo "$unmet"; exit 1; }
-  skip "$unmet"
+  skip_or_fail "$unmet"
 fi
 
 # The tree as it is, changes not yet committed included: in a git checkout without

@@ -10,6 +10,8 @@
 #include <limits>
 #include <random>
 
+#include "tests/support/skip_or_fail.h"
+
 namespace quarnex {
 namespace {
 
@@ -41,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FloatToStr, IgnoresTheLocaleDecimalSeparator) {
     const char* old = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = old ? old : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no German locale here";
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) SKIP_OR_FAIL("no German locale here");
     EXPECT_EQ(FloatToStr(0.5), "0.5");
     EXPECT_EQ(*StrToFloat("0.5"), 0.5);
     std::setlocale(LC_NUMERIC, saved.c_str());

@@ -27,6 +27,7 @@
 #include "qt/image_canvas.h"
 #include "render/redraw.h"
 #include "tests/support/scratch_files.h"
+#include "tests/support/skip_or_fail.h"
 
 namespace quarnex {
 namespace {
@@ -164,7 +165,7 @@ TEST_F(GeneratedProgramTest, StrippedPlayerGeneratesAProgramThatShowsItsExperime
     fs::copy_file(QUARNEX_PLAYER_PATH, stripped);
     QProcess strip;
     strip.start("strip", {"--strip-all", QString::fromStdString(stripped)});
-    if (!strip.waitForStarted()) GTEST_SKIP() << "binutils' strip is not installed";
+    if (!strip.waitForStarted()) SKIP_OR_FAIL("binutils' strip is not installed");
     ASSERT_TRUE(strip.waitForFinished(30000));
     ASSERT_EQ(strip.exitCode(), 0) << strip.readAllStandardError().toStdString();
     ASSERT_LT(fs::file_size(stripped), fs::file_size(QUARNEX_PLAYER_PATH))

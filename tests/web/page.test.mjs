@@ -19,8 +19,10 @@ import { runAll } from "./processes.mjs";
 
 const [pageTemplate, qvrtool, testCorePath, examplesDir, workDir] = process.argv.slice(2);
 if (!chromiumPath()) {
-  console.log("skipped: no chromium (scripts/install-deps.sh --tests installs it)");
-  process.exit(77);
+  // As tests/support/skip_or_fail.sh: when CI is set, nothing may be skipped.
+  const reason = "no chromium (scripts/install-deps.sh --tests installs it)";
+  console.log(process.env.CI ? `FAILED: ${reason} (CI is set)` : `skipped: ${reason}`);
+  process.exit(process.env.CI ? 1 : 77);
 }
 fs.mkdirSync(workDir, { recursive: true });
 const core = await loadTestCore(testCorePath);
