@@ -14,11 +14,19 @@ namespace quarnex {
 
 namespace {
 
-// Centre, radius and angles as entered, and the arc's end points computed from them.
-void StoreArc(const EditTexts& e, SphericalMirror& r) {
-    r.cx = SingleOf(e[box::kCentreX]);
-    r.cy = SingleOf(e[box::kCentreY]);
-    r.r = SingleOf(e[box::kRadius]);
+// The radius in the experiment's units, a length whatever the sign of the scale.
+double UserRadius(float pixels, const UserFrame& frame) {
+    return static_cast<double>(pixels) * std::abs(frame.scale);
+}
+
+// Centre and radius as entered in the experiment's coordinates, the angles, and the
+// arc's end points computed from them. With scale 0 every length is 0 in the
+// experiment's units, and the radius stays as it was.
+void StoreArc(const EditTexts& e, const UserFrame& frame, SphericalMirror& r) {
+    r.cx = PixelX(NumberOf(e[box::kCentreX]), frame);
+    r.cy = PixelY(NumberOf(e[box::kCentreY]), frame);
+    if (frame.scale != 0)
+        r.r = static_cast<float>(NumberOf(e[box::kRadius]) / std::abs(frame.scale));
     r.fromAngle = RadiansOf(NumberOf(e[box::kFromAngle]));
     r.toAngle = RadiansOf(NumberOf(e[box::kToAngle]));
     SetArcEnds<double>(r);
@@ -26,11 +34,11 @@ void StoreArc(const EditTexts& e, SphericalMirror& r) {
 
 }  // namespace
 
-ElementFields Fill(const SphericalMirror& r, const UserFrame&, LineAngleError&) {
+ElementFields Fill(const SphericalMirror& r, const UserFrame& frame, LineAngleError&) {
     ElementFields f;
-    f.edits[box::kCentreX] = FloatToStr(r.cx);
-    f.edits[box::kCentreY] = FloatToStr(r.cy);
-    f.edits[box::kRadius] = FloatToStr(r.r);
+    f.edits[box::kCentreX] = UserXText(r.cx, frame);
+    f.edits[box::kCentreY] = UserYText(r.cy, frame);
+    f.edits[box::kRadius] = FloatToStr(UserRadius(r.r, frame));
     f.edits[box::kFromAngle] = DegreesText(r.fromAngle);
     f.edits[box::kToAngle] = DegreesText(r.toAngle);
     f.edits[box::kFocalLength] = FloatToStr(r.f);
@@ -51,15 +59,16 @@ CheckResult CheckSphericalMirror(const EditTexts& e) {
     if (to <= from || to - from >= 180) return BadInput(box::kFromAngle);
     // A centre and radius that are each a number can still put an arc end beyond
     // single precision (3E38 + 3E38); the centre coordinate that overflows is refused.
+    // Checked as typed: in pixels the values are no larger.
     SphericalMirror arc;
-    StoreArc(e, arc);
+    StoreArc(e, UserFrame{0, 0, 1}, arc);
     if (!std::isfinite(arc.xs) || !std::isfinite(arc.xe)) return BadInput(box::kCentreX);
     if (!std::isfinite(arc.ys) || !std::isfinite(arc.ye)) return BadInput(box::kCentreY);
     return std::nullopt;
 }
 
-void Store(const ElementFields& f, const UserFrame&, SphericalMirror& r) {
-    StoreArc(f.edits, r);
+void Store(const ElementFields& f, const UserFrame& frame, SphericalMirror& r) {
+    StoreArc(f.edits, frame, r);
     r.f = SingleOf(f.edits[box::kFocalLength]);
     StoreColor(f, r);
 }

@@ -75,15 +75,20 @@ INSTANTIATE_TEST_SUITE_P(Directions, DialogAngleTest,
                                          AngleCase{100, 200, 0, 200, "180.000005008956"},
                                          AngleCase{0, 0, 10, 10, "314.999991690201"}));
 
-TEST(DialogFillTest, SphericalMirrorShowsPixelsAndDegrees) {
+// The centre and radius in the experiment's coordinates, as every dialog shows them.
+TEST(DialogFillTest, SphericalMirrorShowsTheExperimentsCoordinatesAndDegrees) {
     SphericalMirror mirror{};
     mirror.cx = 500, mirror.cy = 120, mirror.r = 80;
     mirror.fromAngle = -1, mirror.toAngle = 0.5f, mirror.f = 40;
     LineAngleError error;
     const ElementFields f = Fill(mirror, kFrame, error);
-    EXPECT_EQ(f.edits[1], "500");
-    EXPECT_EQ(f.edits[2], "120");
+    EXPECT_EQ(f.edits[1], "100");
+    EXPECT_EQ(f.edits[2], "180");
     EXPECT_EQ(f.edits[3], "80");
+    const ElementFields scaled = Fill(mirror, UserFrame{400, 300, 3}, error);
+    EXPECT_EQ(scaled.edits[1], "300");
+    EXPECT_EQ(scaled.edits[2], "540");
+    EXPECT_EQ(scaled.edits[3], "240");
     EXPECT_EQ(f.edits[4], "-57.2957795130823");
     EXPECT_EQ(f.edits[5], "28.6478897565412");
     EXPECT_EQ(f.edits[6], "40");
@@ -180,11 +185,11 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"MirrorRadiusBeforeAngles", CheckSphericalMirror,
                   With(Arc("0", "0"), {{3, "-1"}}), 3},
         // Centre and radius are numbers each, but an arc end lands beyond single
-        // precision: 3E38 + 3E38 cos 60 in x, -3E38 - 3E38 sin 30 in y.
+        // precision: 3E38 + 3E38 cos 60 in x, 3E38 + 3E38 sin 30 in y (up).
         CheckCase{"MirrorArcEndBeyondSingleInX", CheckSphericalMirror,
                   With(Arc("-60", "60"), {{1, "3E38"}, {3, "3E38"}}), 1},
         CheckCase{"MirrorArcEndBeyondSingleInY", CheckSphericalMirror,
-                  With(Arc("30", "150"), {{1, "0"}, {2, "-3E38"}, {3, "3E38"}}), 2},
+                  With(Arc("30", "150"), {{1, "0"}, {2, "3E38"}, {3, "3E38"}}), 2},
         CheckCase{"MirrorFarButFinite", CheckSphericalMirror,
                   With(Arc("-60", "60"), {{1, "3.4E38"}, {2, "-3.4E38"}, {3, "1E30"}}), 0},
         CheckCase{"AnnotationEmptyText", CheckNote, kEnds, 5},
@@ -334,7 +339,7 @@ TEST(DialogStoreTest, ScaleZeroPutsEveryPointOnTheOrigin) {
 
 TEST(DialogStoreTest, MirrorRecomputesItsArcEnds) {
     SphericalMirror mirror{};
-    Store(ElementFields{.edits = Arc("-60", "60")}, kFrame, mirror);
+    Store(ElementFields{.edits = With(Arc("-60", "60"), {{1, "0"}, {2, "0"}})}, kFrame, mirror);
     EXPECT_EQ(std::make_tuple(mirror.cx, mirror.cy, mirror.r, mirror.f),
               std::make_tuple(400.f, 300.f, 100.f, 50.f));
     EXPECT_FLOAT_EQ(mirror.fromAngle, static_cast<float>(-M_PI / 3));
@@ -344,6 +349,14 @@ TEST(DialogStoreTest, MirrorRecomputesItsArcEnds) {
     EXPECT_FLOAT_EQ(mirror.ys, 300 + 100 * std::sqrt(3.f) / 2);
     EXPECT_FLOAT_EQ(mirror.xe, 450);
     EXPECT_FLOAT_EQ(mirror.ye, 300 - 100 * std::sqrt(3.f) / 2);
+}
+
+// Typed in the experiment's coordinates: a scale of 2 halves the pixels.
+TEST(DialogStoreTest, MirrorCentreAndRadiusAreTheExperimentsCoordinates) {
+    SphericalMirror mirror{};
+    Store(ElementFields{.edits = With(Arc("-60", "60"), {{1, "200"}, {2, "-150"}})},
+          UserFrame{400, 300, 2}, mirror);
+    EXPECT_EQ(std::make_tuple(mirror.cx, mirror.cy, mirror.r), std::make_tuple(500.f, 375.f, 50.f));
 }
 
 TEST(DialogStoreTest, DegreesRoundTripThroughTheMirrorDialog) {

@@ -339,7 +339,7 @@ TEST_F(DialogsWindowTest, MirrorColourBarsWorkLikeTheOthers) {
         SphericalMirror{"", 400, 300, 100, 0, 1, 500, 300, 0, 0, 0, 0, 255, 0};
     Select(kConvexMirror);
     Properties([](PropertyForm* d) {
-        EXPECT_EQ(Edit(d, 1)->text(), "400");
+        EXPECT_EQ(Edit(d, 1)->text(), "0") << "the centre at the origin";
         Bar(d, "blueBar")->setValue(128);
         EXPECT_EQ(SwatchColor(d), QColor(0, 255, 128));
         Type(d, 4, "-60");
