@@ -63,6 +63,8 @@ class SphericalMirrorDialog : public ColourForm {
 
   protected:
     void LayOut() override;
+    // The angle boxes are named with "角度" before their own captions.
+    QString FieldName(int n) const override;
 
   private:
     QLabel* angle_;  // "角度:" before the two angle boxes

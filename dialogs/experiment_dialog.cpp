@@ -56,6 +56,12 @@ ExperimentDialog::ExperimentDialog(QWidget* parent)
     RetranslateUi();
 }
 
+QString ExperimentDialog::FieldName(int n) const {
+    const QString own = PropertyForm::FieldName(n);
+    if (n != box::kOriginX && n != box::kOriginY) return own;
+    return WithoutColon(origin_) + ' ' + own;
+}
+
 // The captions keep their places while they fit, as the Chinese ones do; longer ones
 // push their boxes, the bar and the dialog's right edge along.
 void ExperimentDialog::LayOut() {

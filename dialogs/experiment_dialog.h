@@ -25,6 +25,8 @@ class ExperimentDialog : public PropertyForm {
 
   protected:
     void LayOut() override;
+    // The origin's boxes are named with "坐标" before their own captions.
+    QString FieldName(int n) const override;
 
   private:
     QLabel* origin_;       // "坐标:"

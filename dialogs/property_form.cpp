@@ -191,9 +191,22 @@ void PropertyForm::OnShowing() {
     confirmed_ = false;
 }
 
+QString PropertyForm::WithoutColon(const QLabel* caption) {
+    QString text = caption->text().trimmed();
+    if (text.endsWith(':') || text.endsWith(QChar(0xFF1A))) text.chop(1);
+    return text.trimmed();
+}
+
+QString PropertyForm::FieldName(int n) const {
+    return WithoutColon(editCaptions_[n]);
+}
+
+// The refusal names the box and what it accepts on the line under the message.
 void PropertyForm::OnOk() {
     if (CheckResult failure = check_(Texts())) {
-        ShowMessage(this, failure->message);
+        const QString detail =
+            FieldName(failure->edit) + ": " + QString::fromStdString(failure->accepts);
+        ShowMessage(this, failure->message, detail.toStdString());
         QLineEdit* box = boxes_[failure->edit];
         box->setFocus();
         box->selectAll();

@@ -84,6 +84,11 @@ class PropertyForm : public QDialog {
     // scrolling, measured in the dialog's font and edit-box style.
     int NumberBoxWidth() const { return numberBoxWidth_; }
 
+    // The name of box n in a refusal's detail line: its caption without the colon.
+    virtual QString FieldName(int n) const;
+    // A caption's text without its closing colon.
+    static QString WithoutColon(const QLabel* caption);
+
     // The showing starts unconfirmed.
     virtual void OnShowing();
     void showEvent(QShowEvent* event) override;

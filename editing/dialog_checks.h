@@ -41,13 +41,17 @@ inline constexpr char kBadInputMessage[] = QUARNEX_TEXT("Editing", "你输入的
 struct CheckFailure {
     int edit = 0;         // the box that gets the focus
     std::string message;  // UTF-8
+    // What the box accepts, in the interface's language (UTF-8): the dialog puts it
+    // under the message after the box's name ("焦距: 应为大于 0 的有限数").
+    std::string accepts;
 };
 
 // Nothing when every check passed.
 using CheckResult = std::optional<CheckFailure>;
 
-// The value in box `edit` is refused with kBadInputMessage.
-CheckFailure BadInput(int edit);
+// The value in box `edit` is refused with kBadInputMessage; `accepts`, in the
+// interface's language, says what it takes.
+CheckFailure BadInput(int edit, std::string accepts);
 
 // A dialog's whole OK check.
 using CheckFunction = CheckResult (*)(const EditTexts&);
@@ -67,7 +71,8 @@ struct Check {
 };
 
 // Applies `checks` in order; kAtLeastOne, kPositive and kDegrees look at the value only, so
-// list a kNumber check of the same box before them.
+// list a kNumber check of the same box before them. A failure says what the box
+// accepts by the strictest rule listed for it.
 CheckResult RunChecks(const EditTexts& edits, std::initializer_list<Check> checks);
 
 }  // namespace quarnex

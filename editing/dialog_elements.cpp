@@ -16,7 +16,11 @@ CheckResult CheckSegment(const EditTexts& e) {
     const PointF turned =
         TurnedEnd(NumberOf(e[box::kX1]), NumberOf(e[box::kY1]), NumberOf(e[box::kX2]),
                   NumberOf(e[box::kY2]), NumberOf(e[box::kAngle]) * (kPi / 180));
-    if (!std::isfinite(turned.x) || !std::isfinite(turned.y)) return BadInput(box::kAngle);
+    if (!std::isfinite(turned.x) || !std::isfinite(turned.y))
+        return BadInput(
+            box::kAngle,
+            InterfaceText("Editing",
+                          QUARNEX_TEXT("Editing", "应使转后的端点不超出单精度数的范围")));
     return std::nullopt;
 }
 

@@ -25,7 +25,11 @@ CheckResult CheckExperiment(const EditTexts& e) {
                                             {box::kScale, Rule::kWholeNumber}}))
         return failure;
     const int scale = *StrToInt(e[box::kScale]);
-    if (scale < kMinScale || scale > kMaxScale) return BadInput(box::kScale);
+    if (scale < kMinScale || scale > kMaxScale)
+        return BadInput(
+            box::kScale,
+            InterfaceText("Editing", QUARNEX_TEXT("Editing", "应为 %1 到 %2 之间的整数"),
+                          {IntToStr(kMinScale), IntToStr(kMaxScale)}));
     return std::nullopt;
 }
 

@@ -30,6 +30,46 @@
         <source>此类元件已满30个,不能再添加</source>
         <translation>This kind already has 30 elements, no more can be added</translation>
     </message>
+    <message>
+        <source>不能为空</source>
+        <translation>must not be empty</translation>
+    </message>
+    <message>
+        <source>应为有限数</source>
+        <translation>must be a finite number</translation>
+    </message>
+    <message>
+        <source>应为大于 0 的有限数</source>
+        <translation>must be a finite number greater than 0</translation>
+    </message>
+    <message>
+        <source>应为不小于 1 的有限数</source>
+        <translation>must be a finite number of at least 1</translation>
+    </message>
+    <message>
+        <source>应为 0 到 360 之间的度数 (不含 360)</source>
+        <translation>must be degrees from 0 up to but not including 360</translation>
+    </message>
+    <message>
+        <source>应为整数</source>
+        <translation>must be a whole number</translation>
+    </message>
+    <message>
+        <source>应使转后的端点不超出单精度数的范围</source>
+        <translation>must keep the turned end within single precision</translation>
+    </message>
+    <message>
+        <source>应为 %1 到 %2 之间的整数</source>
+        <translation>must be a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>应小于后一个角度, 且相差不到 180 度</source>
+        <translation>must be less than the second angle, by less than 180 degrees</translation>
+    </message>
+    <message>
+        <source>与半径一起, 应使弧的端点不超出单精度数的范围</source>
+        <translation>must, with the radius, keep the arc&apos;s ends within single precision</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>

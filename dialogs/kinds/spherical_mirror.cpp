@@ -35,6 +35,12 @@ SphericalMirrorDialog::SphericalMirrorDialog(QWidget* parent)
     RetranslateUi();
 }
 
+QString SphericalMirrorDialog::FieldName(int n) const {
+    const QString own = PropertyForm::FieldName(n);
+    if (n != box::kFromAngle && n != box::kToAngle) return own;
+    return WithoutColon(angle_) + ' ' + own;
+}
+
 void SphericalMirrorDialog::LayOut() {
     using namespace layout;
     PlaceLabel(angle_, kMargin, kKindRow);

@@ -56,14 +56,24 @@ CheckResult CheckSphericalMirror(const EditTexts& e) {
         return failure;
     // The arc runs counter-clockwise from the start angle, less than half a turn.
     const double from = NumberOf(e[box::kFromAngle]), to = NumberOf(e[box::kToAngle]);
-    if (to <= from || to - from >= 180) return BadInput(box::kFromAngle);
+    if (to <= from || to - from >= 180)
+        return BadInput(
+            box::kFromAngle,
+            InterfaceText("Editing",
+                          QUARNEX_TEXT("Editing", "应小于后一个角度, 且相差不到 180 度")));
     // A centre and radius that are each a number can still put an arc end beyond
     // single precision (3E38 + 3E38); the centre coordinate that overflows is refused.
     // Checked as typed: in pixels the values are no larger.
     SphericalMirror arc;
     StoreArc(e, UserFrame{0, 0, 1}, arc);
-    if (!std::isfinite(arc.xs) || !std::isfinite(arc.xe)) return BadInput(box::kCentreX);
-    if (!std::isfinite(arc.ys) || !std::isfinite(arc.ye)) return BadInput(box::kCentreY);
+    const auto arcWithin = [] {
+        return InterfaceText(
+            "Editing", QUARNEX_TEXT("Editing", "与半径一起, 应使弧的端点不超出单精度数的范围"));
+    };
+    if (!std::isfinite(arc.xs) || !std::isfinite(arc.xe))
+        return BadInput(box::kCentreX, arcWithin());
+    if (!std::isfinite(arc.ys) || !std::isfinite(arc.ye))
+        return BadInput(box::kCentreY, arcWithin());
     return std::nullopt;
 }
 

@@ -109,6 +109,8 @@ struct CheckCase {
     CheckFunction check;
     EditTexts edits;
     int focus;  // 0: accepted
+    // What the refused box accepts: its strictest rule, whichever rule failed.
+    const char* accepts = "";
 };
 
 void PrintTo(const CheckCase& c, std::ostream* os) {
@@ -127,6 +129,9 @@ TEST_P(DialogCheckTest, RefusesTheFirstBadBoxInOrder) {
     ASSERT_TRUE(result);
     EXPECT_EQ(result->edit, c.focus);
     EXPECT_EQ(result->message, kBadInputMessage);
+    if (*c.accepts) {
+        EXPECT_EQ(result->accepts, c.accepts);
+    }
 }
 
 const EditTexts kEnds = Edits({{1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}});
@@ -145,18 +150,21 @@ EditTexts Arc(const char* from, const char* to) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DialogCheckTest,
     testing::Values(
-        CheckCase{"LensFocalZero", CheckLens, With(kSegment, {{6, "0"}}), 6},
+        CheckCase{"LensFocalZero", CheckLens, With(kSegment, {{6, "0"}}), 6, "应为大于 0 的有限数"},
         CheckCase{"LensFocalNegative", CheckLens, With(kSegment, {{6, "-5"}}), 6},
         CheckCase{"LensFocalHalf", CheckLens, With(kSegment, {{6, "0.5"}}), 0},
-        CheckCase{"LensFocalNotANumber", CheckLens, With(kSegment, {{6, "f"}}), 6},
+        CheckCase{"LensFocalNotANumber", CheckLens, With(kSegment, {{6, "f"}}), 6,
+                  "应为大于 0 的有限数"},
         CheckCase{"GlassIndexOne", CheckRectangularGlass, With(kEnds, {{6, "1"}}), 0},
         CheckCase{"GlassIndexBelowOne", CheckRectangularGlass, With(kEnds, {{6, "0.99"}}), 6},
         CheckCase{"RayFactorOne", CheckLightRay, With(kSegment, {{6, "1"}}), 0},
-        CheckCase{"RayFactorBelowOne", CheckLightRay, With(kSegment, {{6, "0.99"}}), 6},
+        CheckCase{"RayFactorBelowOne", CheckLightRay, With(kSegment, {{6, "0.99"}}), 6,
+                  "应为不小于 1 的有限数"},
         CheckCase{"RayEarlierBoxFirst", CheckLightRay, With(kSegment, {{2, "y"}, {6, "0"}}), 2},
         CheckCase{"RayBlanksAroundANumber", CheckLightRay, With(kSegment, {{3, " 7 "}, {6, "1.5"}}),
                   0},
-        CheckCase{"RayEmptyBox", CheckLightRay, With(kSegment, {{4, ""}, {6, "1"}}), 4},
+        CheckCase{"RayEmptyBox", CheckLightRay, With(kSegment, {{4, ""}, {6, "1"}}), 4,
+                  "应为有限数"},
         CheckCase{"RayBeyondSinglePrecision", CheckLightRay,
                   With(kSegment, {{1, "1e39"}, {6, "1"}}), 1},
         CheckCase{"PrismThirdVertexBeforeIndex", CheckPrism,
@@ -169,17 +177,20 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"PlaneMirrorAngleZero", CheckSegment, With(kSegment, {{5, "0"}}), 0},
         CheckCase{"PlaneMirrorAngleJustBelowAFullTurn", CheckSegment,
                   With(kSegment, {{5, "359.99"}}), 0},
-        CheckCase{"PlaneMirrorAngleFullTurn", CheckSegment, With(kSegment, {{5, "360"}}), 5},
+        CheckCase{"PlaneMirrorAngleFullTurn", CheckSegment, With(kSegment, {{5, "360"}}), 5,
+                  "应为 0 到 360 之间的度数 (不含 360)"},
         CheckCase{"PlaneMirrorAngleNegative", CheckSegment, With(kSegment, {{5, "-1"}}), 5},
         CheckCase{"PlaneMirrorAngleEmpty", CheckSegment, With(kSegment, {{5, ""}}), 5},
         CheckCase{"PlaneMirrorTurnedBeyondSinglePrecision", CheckSegment,
-                  Edits({{1, "0"}, {2, "0"}, {3, "3E38"}, {4, "3E38"}, {5, "0"}}), 5},
+                  Edits({{1, "0"}, {2, "0"}, {3, "3E38"}, {4, "3E38"}, {5, "0"}}), 5,
+                  "应使转后的端点不超出单精度数的范围"},
         CheckCase{"RayAngleBeforeFactor", CheckLightRay, With(kSegment, {{5, "400"}, {6, "0"}}), 5},
         CheckCase{"LensEndsBeforeAngle", CheckLens, With(kSegment, {{1, "x"}, {5, "a"}}), 1},
         CheckCase{"MirrorSixtyEachSide", CheckSphericalMirror, Arc("-60", "60"), 0},
         CheckCase{"MirrorHalfTurn", CheckSphericalMirror, Arc("0", "180"), 4},
         CheckCase{"MirrorNoArc", CheckSphericalMirror, Arc("30", "30"), 4},
-        CheckCase{"MirrorBackwards", CheckSphericalMirror, Arc("60", "-60"), 4},
+        CheckCase{"MirrorBackwards", CheckSphericalMirror, Arc("60", "-60"), 4,
+                  "应小于后一个角度, 且相差不到 180 度"},
         CheckCase{"MirrorBadEndAngle", CheckSphericalMirror, Arc("0", "a"), 5},
         CheckCase{"MirrorRadiusZero", CheckSphericalMirror, With(Arc("0", "90"), {{3, "0"}}), 3},
         CheckCase{"MirrorRadiusBeforeAngles", CheckSphericalMirror,
@@ -187,12 +198,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Centre and radius are numbers each, but an arc end lands beyond single
         // precision: 3E38 + 3E38 cos 60 in x, 3E38 + 3E38 sin 30 in y (up).
         CheckCase{"MirrorArcEndBeyondSingleInX", CheckSphericalMirror,
-                  With(Arc("-60", "60"), {{1, "3E38"}, {3, "3E38"}}), 1},
+                  With(Arc("-60", "60"), {{1, "3E38"}, {3, "3E38"}}), 1,
+                  "与半径一起, 应使弧的端点不超出单精度数的范围"},
         CheckCase{"MirrorArcEndBeyondSingleInY", CheckSphericalMirror,
                   With(Arc("30", "150"), {{1, "0"}, {2, "3E38"}, {3, "3E38"}}), 2},
         CheckCase{"MirrorFarButFinite", CheckSphericalMirror,
                   With(Arc("-60", "60"), {{1, "3.4E38"}, {2, "-3.4E38"}, {3, "1E30"}}), 0},
-        CheckCase{"AnnotationEmptyText", CheckNote, kEnds, 5},
+        CheckCase{"AnnotationEmptyText", CheckNote, kEnds, 5, "不能为空"},
         CheckCase{"AnnotationOnlyNul", CheckNote, With(kEnds, {{5, std::string(2, '\0')}}), 5},
         CheckCase{"AnnotationOnlyALineBreak", CheckNote, With(kEnds, {{5, "\r\n"}}), 0},
         CheckCase{"AnnotationAccepted", CheckNote, With(kEnds, {{5, "a"}}), 0},
@@ -200,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"OriginNotANumber", CheckExperiment, Edits({{1, "0"}, {2, "y"}, {3, "1"}}), 2},
         CheckCase{"ScaleLargest", CheckExperiment, Edits({{1, "0"}, {2, "0"}, {3, "1000"}}), 0},
         CheckCase{"ScaleZero", CheckExperiment, Edits({{1, "0"}, {2, "0"}, {3, "0"}}), 3},
-        CheckCase{"ScaleTooLarge", CheckExperiment, Edits({{1, "0"}, {2, "0"}, {3, "1001"}}), 3},
+        CheckCase{"ScaleTooLarge", CheckExperiment, Edits({{1, "0"}, {2, "0"}, {3, "1001"}}), 3,
+                  "应为 1 到 1000 之间的整数"},
         CheckCase{"ScaleNegative", CheckExperiment, Edits({{1, "0"}, {2, "0"}, {3, "-5"}}), 3},
         CheckCase{"ScaleEmpty", CheckExperiment, Edits({{1, "0"}, {2, "0"}, {3, ""}}), 3},
         CheckCase{"ScaleAfterTheOrigin", CheckExperiment, Edits({{1, "x"}, {2, "0"}, {3, "0"}}),

@@ -265,13 +265,15 @@ TEST_F(DialogsWindowTest, RefusedEntryKeepsTheDialogOpenOnTheBox) {
     Select(kLightRay);
     Properties([](PropertyForm* d) {
         Type(d, 6, "0.99");
-        QString message;
+        QString message, detail;
         WhenShown<QMessageBox>([&](QMessageBox* box) {
             message = box->text();
+            detail = box->informativeText();
             box->accept();
         });
         Click(d, "okButton");
         EXPECT_EQ(message, "你输入的数据有误");
+        EXPECT_EQ(detail, "折射率倍数: 应为不小于 1 的有限数") << "the box and what it takes";
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(d->focusWidget(), Edit(d, 6));
         EXPECT_EQ(Edit(d, 6)->text(), "0.99");
@@ -424,10 +426,11 @@ TEST_F(AnnotationDialogTest, BoxIsTheTextExtentInItsFont) {
 
 TEST_F(AnnotationDialogTest, EmptyTextAndFractionalCornerAreRefused) {
     Properties([](PropertyForm* d) {
-        QStringList messages;
+        QStringList messages, details;
         auto recordMessage = [&] {
             WhenShown<QMessageBox>([&](QMessageBox* box) {
                 messages << box->text();
+                details << box->informativeText();
                 box->accept();
             });
         };
@@ -440,6 +443,7 @@ TEST_F(AnnotationDialogTest, EmptyTextAndFractionalCornerAreRefused) {
         Click(d, "okButton");
         EXPECT_EQ(messages,
                   QStringList({"你输入的数据有误", "'12.5' is not a valid integer value"}));
+        EXPECT_EQ(details, QStringList({"文字: 不能为空", "X1: 应为整数"}));
         EXPECT_TRUE(d->isVisible());
         Click(d, "cancelButton");
     });

@@ -153,7 +153,7 @@ TEST_F(CreateTest, RectangleIsStoredNormalised) {
 CheckResult DialogCheck(const WorkAreaState& s, int kind) {
     const UserFrame frame = FrameOf(s);
     LineAngleError error;
-    CheckResult result = CheckFailure{0, "no dialog"};
+    CheckResult result = CheckFailure{0, "no dialog", ""};
     VisitTable(s, kind, [&](const auto& table) {
         const auto& r = table.item[0];
         result = random_experiments::CheckOf(r)(Fill(r, frame, error).edits);

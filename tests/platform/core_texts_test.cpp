@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "editing/dialog_checks.h"
+#include "editing/dialog_experiment.h"
 #include "editing/mouse.h"
 #include "engine/angle_labels.h"
 #include "exporting/experiment_trailer.h"
@@ -239,6 +240,18 @@ TEST(CoreTexts, MessagesAndNoticesInEitherLanguage) {
              return RunChecks({"", "abc"}, {{1, Rule::kNumber}}).value_or(CheckFailure{}).message;
          },
          "你输入的数据有误", "The data entered are wrong"},
+        {"what a refused box accepts",
+         [] {
+             return RunChecks({"", "0"}, {{1, Rule::kNumber}, {1, Rule::kPositive}})
+                 .value_or(CheckFailure{})
+                 .accepts;
+         },
+         "应为大于 0 的有限数", "must be a finite number greater than 0"},
+        {"the scales a refused scale box accepts",
+         [] {
+             return CheckExperiment({"", "0", "0", "0"}).value_or(CheckFailure{}).accepts;
+         },
+         "应为 1 到 1000 之间的整数", "must be a whole number from 1 to 1000"},
         {"table full", &TableFullNotice, "此类元件已满30个,不能再添加",
          "This kind already has 30 elements, no more can be added"},
         {"turn", &TurnTextAtPress, "旋转:0°", "Turn: 0°"},
