@@ -24,6 +24,9 @@ struct ElementFields {
     // The annotation's font, UTF-8 name and size in points; unused by other kinds.
     std::string fontName{};
     int fontSize = 0;
+
+    // An OK on fields equal to those the dialog was filled with changes nothing.
+    friend bool operator==(const ElementFields&, const ElementFields&) = default;
 };
 
 // The dialogs that show a segment's angle raise `error` for one whose ends coincide.

@@ -14,6 +14,9 @@ struct ExperimentFields {
     EditTexts edits;  // origin and scale, as decimal integers
     int slowSteps = 0;
     std::string memo;  // UTF-8, lines separated by '\n'
+
+    // An OK on fields equal to those the dialog was filled with changes nothing.
+    friend bool operator==(const ExperimentFields&, const ExperimentFields&) = default;
 };
 
 ExperimentFields Fill(const WorkAreaState& state);

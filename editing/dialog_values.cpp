@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/dialog_values.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "platform/numbers.h"
 
 namespace quarnex {
@@ -39,12 +42,18 @@ double NumberOf(std::string_view text) {
     return value ? *value : 0;
 }
 
+std::string SingleText(float v) {
+    return ShortestReadingBack(v, [v](double read) { return static_cast<float>(read) == v; });
+}
+
 std::string UserXText(float x, const UserFrame& frame) {
-    return FloatToStr((static_cast<double>(x) - frame.originX) * frame.scale);
+    return ShortestReadingBack((static_cast<double>(x) - frame.originX) * frame.scale,
+                               [&](double read) { return PixelX(read, frame) == x; });
 }
 
 std::string UserYText(float y, const UserFrame& frame) {
-    return FloatToStr((frame.originY - static_cast<double>(y)) * frame.scale);
+    return ShortestReadingBack((frame.originY - static_cast<double>(y)) * frame.scale,
+                               [&](double read) { return PixelY(read, frame) == y; });
 }
 
 float PixelX(double userX, const UserFrame& frame) {
@@ -73,7 +82,14 @@ std::string SingleLineText(std::string_view utf8) {
 }
 
 std::string DegreesText(float radians) {
-    return FloatToStr(static_cast<double>(radians * 180.0L * kInversePi));
+    const double degrees = static_cast<double>(radians * 180.0L * kInversePi);
+    if (!std::isfinite(degrees)) return FloatToStr(degrees);
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, "%.3f", degrees);
+    std::string text = buffer;
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text == "-0" ? "0" : text;
 }
 
 float RadiansOf(double degrees) {

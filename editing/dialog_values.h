@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The texts the property dialogs show for record values, and the values they
-// store for the texts typed: user coordinates for points, degrees for angles,
-// numbers in the general format with 15 significant digits.
+// store for the texts typed: user coordinates for points, degrees for angles. A
+// stored value shows as the shortest text that reads back to it exactly, so that an
+// unchanged text stores nothing new; angles show rounded to 0.001 degree.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "engine/user_frame.h"
+#include "platform/numbers.h"
 
 namespace quarnex {
 
@@ -17,8 +19,24 @@ bool IsNumber(std::string_view text);
 // The value of a text that IsNumber accepted.
 double NumberOf(std::string_view text);
 
-// User coordinates of a work-area point: (x - originX) * scale and
-// (originY - y) * scale, in double precision.
+// The shortest text in the general format near `exact` whose value `readsBack`
+// takes for the stored one (17 significant digits when no shorter one does).
+template <class ReadsBack>
+std::string ShortestReadingBack(double exact, ReadsBack readsBack) {
+    for (int digits = 1; digits < 17; ++digits) {
+        std::string text = GeneralText(exact, digits);
+        if (readsBack(NumberOf(text))) return text;
+    }
+    return GeneralText(exact, 17);
+}
+
+// A stored single-precision value (an index, a focal length) as the shortest text
+// that reads back to it: 1.52, not 1.51999998092651.
+std::string SingleText(float v);
+
+// User coordinates of a work-area point, (x - originX) * scale and
+// (originY - y) * scale, as the shortest text that PixelX (PixelY) takes back to
+// the same pixel value: a typed 230 shows as 230 again.
 std::string UserXText(float x, const UserFrame& frame);
 std::string UserYText(float y, const UserFrame& frame);
 
@@ -33,8 +51,8 @@ float PixelY(double userY, const UserFrame& frame);
 // field on one line. UTF-8 in and out.
 std::string SingleLineText(std::string_view utf8);
 
-// Radians as degrees: radians * 180 * (1 / pi), so the single-precision pi / 2 of
-// a vertical line shows as 90.0000025044782.
+// Radians as degrees, radians * 180 * (1 / pi), rounded to 0.001 degree with the
+// trailing zeros dropped: the single-precision pi / 2 of a vertical line shows as 90.
 std::string DegreesText(float radians);
 
 // Degrees typed by the user as radians: degrees * pi * (1 / 180).

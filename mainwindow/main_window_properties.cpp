@@ -57,10 +57,12 @@ void MainWindow::PropertiesCommand() {
     // confirmed edit back.
     auto edit = [&](auto& r) {
         auto& form = DialogFor(*dialogs_, r, st_->selKind);
-        form.Load(Fill(r, frame, latches_.lineAngle));
+        const ElementFields shown = Fill(r, frame, latches_.lineAngle);
+        form.Load(shown);
         ReportLineAngleError();
         form.exec();
-        if (!form.confirmed()) return;
+        // An OK on the fields as shown stores nothing: the file stays as it was.
+        if (!form.confirmed() || form.Fields() == shown) return;
         StopWaitingRun();
         if constexpr (std::is_same_v<std::remove_reference_t<decltype(r)>, Note>) {
             // The box around the text is measured as the work area draws it.
@@ -75,9 +77,10 @@ void MainWindow::PropertiesCommand() {
 
     if (st_->selKind < 1) {
         PropertyDialogs& d = *dialogs_;
-        d.experimentDialog->Load(Fill(*st_));
+        const ExperimentFields shown = Fill(*st_);
+        d.experimentDialog->Load(shown);
         d.experimentDialog->exec();
-        if (d.experimentDialog->confirmed()) {
+        if (d.experimentDialog->confirmed() && !(d.experimentDialog->Fields() == shown)) {
             StopWaitingRun();
             Store(d.experimentDialog->Fields(), *st_);
             ReDraw();

@@ -163,13 +163,17 @@ Decimal ShortestDecimal(float v) {
 }  // namespace
 
 std::string FloatToStr(double v) {
+    return GeneralText(v, kSignificantDigits);
+}
+
+std::string GeneralText(double v, int significantDigits) {
     if (std::isnan(v)) return "NAN";
     if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
     if (v == 0) return std::signbit(v) ? "-0" : "0";
 
-    // Round to 15 significant digits first: the rounded exponent decides the notation.
+    // Round to the significant digits first: the rounded exponent decides the notation.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", kSignificantDigits - 1, v);
+    std::snprintf(buf, sizeof buf, "%.*e", significantDigits - 1, v);
     std::string_view text(buf);
     const bool negative = text.front() == '-';
     if (negative) text.remove_prefix(1);

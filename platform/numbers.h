@@ -25,6 +25,10 @@ struct Conversion {
 // "100", "0.5", "0.100000001490116", "1E-5", "2.5E20".
 std::string FloatToStr(double v);
 
+// The same format with `significantDigits` (1 to 17) instead of 15, trailing zeros
+// dropped; fixed notation wherever FloatToStr uses it: "400", "0.25", "3.4E38".
+std::string GeneralText(double v, int significantDigits);
+
 // The shortest text that reads back as `v`, as std::to_chars writes it without a
 // format: the fewest significant digits, the nearest to `v` of that many, in fixed
 // or scientific notation, whichever is shorter (fixed on a tie), a whole number

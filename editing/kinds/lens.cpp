@@ -10,7 +10,7 @@ namespace quarnex {
 
 ElementFields Fill(const Lens& r, const UserFrame& frame, LineAngleError& error) {
     ElementFields f = FillSegment(r, frame, error);
-    f.edits[box::kFocalLength] = FloatToStr(r.f);
+    f.edits[box::kFocalLength] = SingleText(r.f);
     return f;
 }
 

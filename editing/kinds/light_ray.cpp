@@ -10,7 +10,7 @@ namespace quarnex {
 
 ElementFields Fill(const LightRay& r, const UserFrame& frame, LineAngleError& error) {
     ElementFields f = FillSegment(r, frame, error);
-    f.edits[box::kIndex] = FloatToStr(r.nFactor);
+    f.edits[box::kIndex] = SingleText(r.nFactor);
     return f;
 }
 

@@ -15,7 +15,7 @@ ElementFields Fill(const Prism& r, const UserFrame& frame, LineAngleError&) {
     ElementFields f = FillEnds(r, frame);
     f.edits[box::kX3] = UserXText(r.x3, frame);
     f.edits[box::kY3] = UserYText(r.y3, frame);
-    f.edits[box::kIndex] = FloatToStr(r.n);
+    f.edits[box::kIndex] = SingleText(r.n);
     return f;
 }
 

@@ -11,7 +11,7 @@ namespace quarnex {
 
 ElementFields Fill(const RectangularGlass& r, const UserFrame& frame, LineAngleError&) {
     ElementFields f = FillEnds(r, frame);
-    f.edits[box::kIndex] = FloatToStr(r.n);
+    f.edits[box::kIndex] = SingleText(r.n);
     return f;
 }
 

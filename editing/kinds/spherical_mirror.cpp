@@ -14,21 +14,48 @@ namespace quarnex {
 
 namespace {
 
-// The radius in the experiment's units, a length whatever the sign of the scale.
-double UserRadius(float pixels, const UserFrame& frame) {
-    return static_cast<double>(pixels) * std::abs(frame.scale);
+// The radius in pixels of a length in the experiment's units, whatever the sign of
+// the scale. With scale 0 every length is 0 in those units, and the radius stays.
+float PixelRadius(double userLength, const UserFrame& frame, float before) {
+    if (frame.scale == 0) return before;
+    return static_cast<float>(userLength / std::abs(frame.scale));
+}
+
+// The radius in the experiment's units, as the shortest text that reads back to it.
+std::string RadiusText(float pixels, const UserFrame& frame) {
+    return ShortestReadingBack(
+        static_cast<double>(pixels) * std::abs(frame.scale),
+        [&](double read) { return PixelRadius(read, frame, pixels) == pixels; });
+}
+
+// The boxes that place the arc: centre, radius and the two angles.
+constexpr int kArcBoxes[] = {box::kCentreX, box::kCentreY, box::kRadius, box::kFromAngle,
+                             box::kToAngle};
+
+void FillArc(const SphericalMirror& r, const UserFrame& frame, EditTexts& e) {
+    e[box::kCentreX] = UserXText(r.cx, frame);
+    e[box::kCentreY] = UserYText(r.cy, frame);
+    e[box::kRadius] = RadiusText(r.r, frame);
+    e[box::kFromAngle] = DegreesText(r.fromAngle);
+    e[box::kToAngle] = DegreesText(r.toAngle);
 }
 
 // Centre and radius as entered in the experiment's coordinates, the angles, and the
-// arc's end points computed from them. With scale 0 every length is 0 in the
-// experiment's units, and the radius stays as it was.
+// arc's end points computed from them. Boxes as the dialog showed them store
+// nothing new: an angle shown rounded keeps its value, and an arc whose boxes all
+// stand as shown keeps its end points.
 void StoreArc(const EditTexts& e, const UserFrame& frame, SphericalMirror& r) {
+    EditTexts shown;
+    FillArc(r, frame, shown);
+    bool changed = false;
+    for (const int n : kArcBoxes) changed = changed || e[n] != shown[n];
+    if (!changed) return;
     r.cx = PixelX(NumberOf(e[box::kCentreX]), frame);
     r.cy = PixelY(NumberOf(e[box::kCentreY]), frame);
-    if (frame.scale != 0)
-        r.r = static_cast<float>(NumberOf(e[box::kRadius]) / std::abs(frame.scale));
-    r.fromAngle = RadiansOf(NumberOf(e[box::kFromAngle]));
-    r.toAngle = RadiansOf(NumberOf(e[box::kToAngle]));
+    r.r = PixelRadius(NumberOf(e[box::kRadius]), frame, r.r);
+    if (e[box::kFromAngle] != shown[box::kFromAngle])
+        r.fromAngle = RadiansOf(NumberOf(e[box::kFromAngle]));
+    if (e[box::kToAngle] != shown[box::kToAngle]) r.toAngle = RadiansOf(NumberOf(e[box::kToAngle]));
     SetArcEnds<double>(r);
 }
 
@@ -36,12 +63,8 @@ void StoreArc(const EditTexts& e, const UserFrame& frame, SphericalMirror& r) {
 
 ElementFields Fill(const SphericalMirror& r, const UserFrame& frame, LineAngleError&) {
     ElementFields f;
-    f.edits[box::kCentreX] = UserXText(r.cx, frame);
-    f.edits[box::kCentreY] = UserYText(r.cy, frame);
-    f.edits[box::kRadius] = FloatToStr(UserRadius(r.r, frame));
-    f.edits[box::kFromAngle] = DegreesText(r.fromAngle);
-    f.edits[box::kToAngle] = DegreesText(r.toAngle);
-    f.edits[box::kFocalLength] = FloatToStr(r.f);
+    FillArc(r, frame, f.edits);
+    f.edits[box::kFocalLength] = SingleText(r.f);
     FillColor(r, f);
     return f;
 }

@@ -70,10 +70,10 @@ TEST_P(DialogAngleTest, SegmentAngleIsShownInDegrees) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, DialogAngleTest,
-                         testing::Values(AngleCase{100, 200, 100, 100, "90.0000025044782"},
-                                         AngleCase{100, 100, 100, 200, "270.000000683245"},
-                                         AngleCase{100, 200, 0, 200, "180.000005008956"},
-                                         AngleCase{0, 0, 10, 10, "314.999991690201"}));
+                         testing::Values(AngleCase{100, 200, 100, 100, "90"},
+                                         AngleCase{100, 100, 100, 200, "270"},
+                                         AngleCase{100, 200, 0, 200, "180"},
+                                         AngleCase{0, 0, 10, 10, "315"}));
 
 // The centre and radius in the experiment's coordinates, as every dialog shows them.
 TEST(DialogFillTest, SphericalMirrorShowsTheExperimentsCoordinatesAndDegrees) {
@@ -89,8 +89,8 @@ TEST(DialogFillTest, SphericalMirrorShowsTheExperimentsCoordinatesAndDegrees) {
     EXPECT_EQ(scaled.edits[1], "300");
     EXPECT_EQ(scaled.edits[2], "540");
     EXPECT_EQ(scaled.edits[3], "240");
-    EXPECT_EQ(f.edits[4], "-57.2957795130823");
-    EXPECT_EQ(f.edits[5], "28.6478897565412");
+    EXPECT_EQ(f.edits[4], "-57.296");
+    EXPECT_EQ(f.edits[5], "28.648");
     EXPECT_EQ(f.edits[6], "40");
 }
 
@@ -319,7 +319,7 @@ TEST(DialogStoreTest, AngleLeftAsShownChangesNothing) {
     LightRay ray{"", 100, 200, 100, 100, 1, 255, 0, 0};
     LineAngleError error;
     ElementFields f = Fill(ray, kFrame, error);
-    ASSERT_EQ(f.edits[5], "90.0000025044782");
+    ASSERT_EQ(f.edits[5], "90");
     f.edits[3] = "-250";  // a new second end, typed with the angle left alone
     Store(f, kFrame, ray);
     EXPECT_EQ(std::make_tuple(ray.x2, ray.y2), std::make_tuple(150.f, 100.f));
@@ -372,15 +372,51 @@ TEST(DialogStoreTest, MirrorCentreAndRadiusAreTheExperimentsCoordinates) {
     EXPECT_EQ(std::make_tuple(mirror.cx, mirror.cy, mirror.r), std::make_tuple(500.f, 375.f, 50.f));
 }
 
-TEST(DialogStoreTest, DegreesRoundTripThroughTheMirrorDialog) {
+// The angles show rounded to 0.001 degree: left as shown they keep their exact
+// values, and so does the whole arc; a typed one is stored as typed.
+TEST(DialogStoreTest, MirrorAnglesLeftAsShownKeepTheirValues) {
     SphericalMirror mirror{};
-    mirror.r = 10, mirror.fromAngle = 0.25f, mirror.toAngle = 1.5f;
+    mirror.cx = 400, mirror.cy = 300, mirror.r = 10, mirror.fromAngle = 0.25f,
+    mirror.toAngle = 1.5f;
+    mirror.xs = 1, mirror.ys = 2, mirror.xe = 3, mirror.ye = 4;  // as a drag left them
     LineAngleError error;
-    const ElementFields f = Fill(mirror, kFrame, error);
-    SphericalMirror again{};
+    ElementFields f = Fill(mirror, kFrame, error);
+    ASSERT_EQ(f.edits[4], "14.324");
+    SphericalMirror again = mirror;
     Store(f, kFrame, again);
-    EXPECT_EQ(again.fromAngle, mirror.fromAngle);
-    EXPECT_EQ(again.toAngle, mirror.toAngle);
+    EXPECT_EQ(
+        std::make_tuple(again.fromAngle, again.toAngle, again.xs, again.ys, again.xe, again.ye),
+        std::make_tuple(0.25f, 1.5f, 1.f, 2.f, 3.f, 4.f));
+
+    f.edits[5] = "90";
+    Store(f, kFrame, again);
+    EXPECT_EQ(again.fromAngle, 0.25f);
+    EXPECT_EQ(again.toAngle, RadiansOf(90));
+    EXPECT_FLOAT_EQ(again.ye, 290);
+}
+
+// Every position and value shows as the shortest text that reads back to the stored
+// single: a typed 230 shows as 230, and storing the texts as shown changes nothing.
+struct ShortestCase {
+    float pixel;
+    UserFrame frame;
+    const char* shownX;
+};
+
+TEST(DialogFillTest, PositionsShowTheShortestTextThatReadsBack) {
+    for (const ShortestCase& c :
+         {ShortestCase{630, kFrame, "230"}, ShortestCase{629.99994f, kFrame, "229.99994"},
+          ShortestCase{400.1f, kFrame, "0.1"}, ShortestCase{1e30f, kFrame, "1E30"},
+          ShortestCase{401, UserFrame{400, 300, 7}, "7"},
+          ShortestCase{400.333344f, UserFrame{400, 300, 3}, "1"}}) {
+        SCOPED_TRACE(c.shownX);
+        const std::string shown = UserXText(c.pixel, c.frame);
+        EXPECT_EQ(shown, c.shownX);
+        EXPECT_EQ(PixelX(NumberOf(shown), c.frame), c.pixel);
+    }
+    const float index = 1.52f;
+    EXPECT_EQ(SingleText(index), "1.52");
+    EXPECT_EQ(static_cast<float>(NumberOf(SingleText(index))), index);
 }
 
 struct BoxCase {

@@ -31,6 +31,7 @@
 #include "dialogs/property_dialogs.h"
 #include "dialogs/property_form.h"
 #include "mainwindow/main_window.h"
+#include "model/experiment_file.h"
 #include "model/kind_table.h"
 #include "platform/text_codec.h"
 #include "qt/image_canvas.h"
@@ -236,7 +237,7 @@ TEST_F(DialogsWindowTest, ColourCaptionInTextColourWithSwatchInElementColour) {
     }
 }
 
-// The angle box of a ray drawn downwards holds all of "270.000000683245", which can
+// The angle box of a ray drawn downwards holds all of "270", which can
 // be selected and copied; a new angle typed over it turns the ray about its start.
 TEST_F(DialogsWindowTest, AngleIsShownWholeCanBeCopiedAndTyped) {
     state().lightRays.item[0] = LightRay{"", 100, 200, 100, 300, 1, 255, 0, 0};
@@ -244,17 +245,17 @@ TEST_F(DialogsWindowTest, AngleIsShownWholeCanBeCopiedAndTyped) {
     QApplication::clipboard()->clear();
     Properties([](PropertyForm* d) {
         QLineEdit* angle = Edit(d, 5);
-        EXPECT_EQ(angle->text(), "270.000000683245");
+        EXPECT_EQ(angle->text(), "270");
         EXPECT_TRUE(ShowsWholeText(angle));
         QTest::mouseClick(angle, Qt::LeftButton);
         QTest::keyClick(angle, Qt::Key_A, Qt::ControlModifier);
-        EXPECT_EQ(angle->selectedText(), "270.000000683245");
+        EXPECT_EQ(angle->selectedText(), "270");
         QTest::keyClick(angle, Qt::Key_C, Qt::ControlModifier);
         QTest::keyClicks(angle, "180");
         EXPECT_EQ(angle->text(), "180");
         Click(d, "okButton");
     });
-    EXPECT_EQ(QApplication::clipboard()->text(), "270.000000683245");
+    EXPECT_EQ(QApplication::clipboard()->text(), "270");
     const LightRay& ray = state().lightRays.item[0];
     EXPECT_EQ(std::make_tuple(ray.x1, ray.y1), std::make_tuple(100.f, 200.f));
     EXPECT_FLOAT_EQ(ray.x2, 0);
@@ -311,6 +312,32 @@ TEST_P(DialogsDispatchTest, SelectedKindOpensItsDialogWithItsCaption) {
         Click(d, "cancelButton");
     });
     EXPECT_EQ(caption, GetParam().caption);
+}
+
+// Values whose texts are rounded or would not read back exactly: a 45-degree
+// mirror, an index of 1.52, a spherical mirror whose arc ends a drag computed in
+// single precision, a note whose box is not what the dialog would measure. An OK
+// without touching anything leaves the file as it was.
+TEST_P(DialogsDispatchTest, AnOkWithoutChangesLeavesTheFileAsItWas) {
+    WorkAreaState& s = state();
+    s.scale = 3;
+    s.description = "d";
+    s.rectangularGlasses.item[s.rectangularGlasses.count++] =
+        RectangularGlass{"", 100.3f, 120.7f, 200.1f, 180.9f, 1.52f, 0, 0, 255};
+    s.prisms.item[s.prisms.count++] = Prism{"", 300, 300, 400.25f, 300, 350, 213.4f, 1.7f, 1, 2, 3};
+    for (auto* lenses : {&s.convexLenses, &s.concaveLenses})
+        lenses->item[lenses->count++] = Lens{"", 0, 0, 10, 10, 77.7f, 0, 255, 0};
+    for (auto* mirrors : {&s.convexMirrors, &s.concaveMirrors})
+        mirrors->item[mirrors->count++] = SphericalMirror{
+            "", 500.5f, 200.25f, 61.3f, -0.3f, 0.9f, 1, 2, 3, 4, 30.65f, 255, 255, 0};
+    for (auto* lines : {&s.planeMirrors, &s.plainLines})
+        lines->item[lines->count++] = PlaneMirror{"", 0, 0, 10, 10, 0, 255, 0};
+    s.notes.item[s.notes.count++] = Note{"A", 10, 10, 300, 20, 0, 255, 0, 16, "NoSuchFace"};
+    s.lightRays.item[0] = LightRay{"", 100.1f, 200.2f, 250.3f, 120.4f, 1.33f, 255, 0, 0};
+    s.selKind = GetParam().kind;
+    const std::string before = FormatExperiment(s);
+    Properties([](PropertyForm* d) { Click(d, "okButton"); });
+    EXPECT_EQ(FormatExperiment(s), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(

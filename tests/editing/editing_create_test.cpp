@@ -311,9 +311,7 @@ struct AngleCase {
 // the pointer; on the anchor itself there is none and the panel keeps its text.
 TEST_F(CreateTest, SegmentOutlineShowsItsDirection) {
     const std::vector<AngleCase> cases = {
-        {200, 100, "0"},
-        {100, 50, "90.0000025044782"},
-        {0, 100, "180.000005008956"},  // held in single precision
+        {200, 100, "0"}, {100, 50, "90"}, {0, 100, "180"},  // held in single precision
     };
     for (const AngleCase& k : cases) {
         s = NewScene();

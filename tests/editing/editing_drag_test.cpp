@@ -195,21 +195,9 @@ struct ReshapeAngleCase {
 // the first end to the second with the moving end at the pointer.
 TEST_F(DragTest, SegmentReshapeFeedbackAndAngle) {
     const std::vector<ReshapeAngleCase> cases = {
-        {"second end pulled above the first",
-         100,
-         200,
-         100,
-         0,
-         "90.0000025044782",
-         {100, 0, 100, 100}},
-        {"first end pulled below the second",
-         100,
-         100,
-         100,
-         300,
-         "90.0000025044782",
-         {100, 300, 100, 200}},
-        {"second end pulled to the left", 100, 200, 0, 100, "180.000005008956", {0, 100, 100, 100}},
+        {"second end pulled above the first", 100, 200, 100, 0, "90", {100, 0, 100, 100}},
+        {"first end pulled below the second", 100, 100, 100, 300, "90", {100, 300, 100, 200}},
+        {"second end pulled to the left", 100, 200, 0, 100, "180", {0, 100, 100, 100}},
     };
     for (const ReshapeAngleCase& k : cases) {
         auto fresh = NewScene();

@@ -190,9 +190,9 @@ struct AngleCase {
 // The direction is held in single precision before it becomes degrees.
 TEST(MouseDown, SegmentAngleTexts) {
     const std::vector<AngleCase> cases = {
-        {100, 200, 100, 100, "90.0000025044782"},  // drawn upwards
-        {100, 100, 100, 200, "270.000000683245"},  // drawn downwards
-        {200, 100, 100, 100, "180.000005008956"},  // drawn leftwards
+        {100, 200, 100, 100, "90"},   // drawn upwards
+        {100, 100, 100, 200, "270"},  // drawn downwards
+        {200, 100, 100, 100, "180"},  // drawn leftwards
     };
     for (const AngleCase& a : cases) {
         auto s = NewScene();

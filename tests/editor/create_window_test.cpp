@@ -155,7 +155,7 @@ TEST_F(CreateWindowTest, RayAngleInThePanel) {
     ClickButton("lightRayTool");
     Press(100, 100);
     MoveTo(100, 50);
-    EXPECT_EQ(form_->findChild<QLabel*>("anglePanel")->text(), "90.0000025044782");
+    EXPECT_EQ(form_->findChild<QLabel*>("anglePanel")->text(), "90");
     Release(100, 50);
 }
 

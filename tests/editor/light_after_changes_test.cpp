@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -64,8 +65,12 @@ class LightAfterChangesTest : public EditorWindowTest {
         ASSERT_EQ(state().selKind, kLightRay);
     }
     // The properties command with the dialog confirmed at once.
-    void ConfirmedProperties() {
+    // The properties dialog, its first box moved on by one and confirmed (an OK on
+    // the boxes as shown changes nothing).
+    void ChangedProperties() {
         WhenShown<PropertyForm>([](PropertyForm* d) {
+            QLineEdit* first = d->Box(1);
+            first->setText(QString::number(first->text().toDouble() + 1));
             QTest::mouseClick(d->findChild<QWidget*>("okButton"), Qt::LeftButton);
         });
         form_->PropertiesCommand();
@@ -130,8 +135,8 @@ const Command kChanges[] = {
          t.Click("pasteButton");
      }},
     {"delete", [](T& t) { t.SelectMirror(); }, [](T& t) { t.Click("deleteButton"); }},
-    {"element dialog", [](T& t) { t.SelectRay(); }, [](T& t) { t.ConfirmedProperties(); }},
-    {"experiment dialog", Nothing, [](T& t) { t.ConfirmedProperties(); }},
+    {"element dialog", [](T& t) { t.SelectRay(); }, [](T& t) { t.ChangedProperties(); }},
+    {"experiment dialog", Nothing, [](T& t) { t.ChangedProperties(); }},
     {"open",
      [](T& t) {
          t.SaveFileWithRays(t.Path("other.qvr"), 3);

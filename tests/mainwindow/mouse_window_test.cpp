@@ -75,7 +75,7 @@ TEST_F(MouseWindowTest, DraggingAHandleReshapes) {
     EXPECT_EQ(form_->state().dragMode, 2);
     EXPECT_EQ(form_->state().grabHandle, 2);
     MoveTo(150, 50);
-    EXPECT_EQ(Panel(2), "45.0000012522391");
+    EXPECT_EQ(Panel(2), "45");
     Release(150, 50);
     const LightRay& r = form_->state().lightRays.item[0];
     EXPECT_EQ(r.x1, 100);
