@@ -17,11 +17,7 @@ FontChooser::FontChooser(QWidget* parent) : QDialog(parent), font_("MS Sans Seri
     setObjectName("fontChooser");
     setModal(true);
 
-    // The platform's font chooser, embedded without its own buttons.
-    fonts_ = new QFontDialog(this);
-    fonts_->setWindowFlags(Qt::Widget);
-    fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-    fonts_->setSizeGripEnabled(false);
+    fonts_ = NewFontDialog();
 
     colorButton_ = new QPushButton(this);
     colorButton_->setObjectName("ColorButton");
@@ -45,6 +41,15 @@ FontChooser::FontChooser(QWidget* parent) : QDialog(parent), font_("MS Sans Seri
     RetranslateUi();
 }
 
+// The platform's font chooser, embedded without its own buttons.
+QFontDialog* FontChooser::NewFontDialog() {
+    auto* fonts = new QFontDialog(this);
+    fonts->setWindowFlags(Qt::Widget);
+    fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    fonts->setSizeGripEnabled(false);
+    return fonts;
+}
+
 void FontChooser::RetranslateUi() {
     setWindowTitle(tr("字体"));
     colorCaption_->setText(tr("颜色:"));
@@ -53,8 +58,16 @@ void FontChooser::RetranslateUi() {
     cancelButton_->setText(tr("取消(&C)"));
 }
 
+// Qt's font chooser names its writing systems once, when it is made: a new one
+// speaks the language now in force.
 void FontChooser::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) RetranslateUi();
+    if (event->type() == QEvent::LanguageChange) {
+        RetranslateUi();
+        QFontDialog* fresh = NewFontDialog();
+        delete layout()->replaceWidget(fonts_, fresh);
+        delete fonts_;
+        fonts_ = fresh;
+    }
     QDialog::changeEvent(event);
 }
 

@@ -32,6 +32,7 @@ class FontChooser : public QDialog {
     void changeEvent(QEvent* event) override;
 
   private:
+    QFontDialog* NewFontDialog();
     void RetranslateUi();
     void ShowPendingColor();
     void ChooseColor();

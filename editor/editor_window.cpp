@@ -194,9 +194,11 @@ void EditorWindow::RetranslateUi() {
     mailButton->setToolTip(tr("写信给作者"));
     helpButton->setToolTip(tr("帮助"));
     // The two items are exclusive: checking one clears the other.
-    (InterfaceLanguageInForce() == InterfaceLanguage::kChinese ? menu_->chineseItem
-                                                               : menu_->englishItem)
-        ->setChecked(true);
+    const bool chinese = InterfaceLanguageInForce() == InterfaceLanguage::kChinese;
+    (chinese ? menu_->chineseItem : menu_->englishItem)->setChecked(true);
+    // The English page is offered where the interface is not English already.
+    menu_->mailSeparator->setVisible(chinese);
+    menu_->englishVersionItem->setVisible(chinese);
     ShowTitle();
     if (helpWindow_->isVisible()) {
         const QString page = HelpPage();

@@ -179,8 +179,12 @@ void MainWindow::RetranslateUi() {
     liveModeButton->setToolTip(tr("动态运行"));
 }
 
+// A notice shown in the language before goes: the next action shows its own.
 void MainWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) RetranslateUi();
+    if (event->type() == QEvent::LanguageChange) {
+        RetranslateUi();
+        ClearNotice();
+    }
     QMainWindow::changeEvent(event);
 }
 

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileDialog>
 
+#include "qt/file_list_locale.h"
+
 namespace quarnex {
 namespace {
 
@@ -29,6 +31,7 @@ std::optional<std::string> Run(QWidget* parent, const FileDialogSpec& spec,
                                QFileDialog::AcceptMode mode) {
     QFileDialog dialog(parent);
     dialog.setObjectName(QString::fromStdString(spec.name));
+    dialog.setProxyModel(new FileListInDefaultLocale(&dialog));
     if (!spec.title.empty()) dialog.setWindowTitle(QString::fromStdString(spec.title));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile

@@ -74,6 +74,10 @@ void InstallInterfaceLanguage(QCoreApplication& app, InterfaceLanguage language)
     }
     InstalledTranslators().clear();
     LanguageInForce() = language;
+    // Qt's dialogs write sizes and dates in the default locale.
+    QLocale::setDefault(language == InterfaceLanguage::kChinese
+                            ? QLocale(QLocale::Chinese, QLocale::China)
+                            : QLocale(QLocale::English, QLocale::UnitedStates));
     InstallTextTranslator(&TranslatedByQt);
     auto* translator = new QTranslator(&app);
     const bool loaded =

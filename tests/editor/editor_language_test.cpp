@@ -3,6 +3,10 @@
 // windows, the "语言 / Language" switch that retranslates the open windows and is
 // remembered, and the help page of the language in force.
 #include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QFontDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,10 +14,12 @@
 #include <QSettings>
 #include <QToolButton>
 
+#include "dialogs/font_chooser.h"
 #include "editor/about_dialog.h"
 #include "editor/help_window.h"
 #include "editor_window_fixture.h"
 #include "product/product_settings.h"
+#include "qt/file_list_locale.h"
 #include "tests/support/interface_language_scope.h"
 
 namespace quarnex {
@@ -204,6 +210,38 @@ TEST_F(EditorLanguageTest, TheMessagesSpeakTheLanguageInForce) {
         const TextCase saveQuestion{"", "要保存当前实验吗?", "Save the current experiment?"};
         EXPECT_EQ(host_.messages, std::vector<std::string>{InLanguage(saveFirst, language)});
         EXPECT_EQ(host_.questions, std::vector<std::string>{InLanguage(saveQuestion, language)});
+    }
+}
+
+// Qt's own words follow a switch both ways: the font chooser's writing systems and
+// the file list's sizes; the English page is offered only where the interface is
+// Chinese.
+TEST_F(EditorLanguageTest, QtsOwnWordsFollowTheSwitchBothWays) {
+    const auto writingSystemAny = [&] {
+        const auto* fonts = form_->findChild<FontChooser*>()->findChild<QFontDialog*>();
+        return fonts->findChild<QComboBox*>()->itemText(0).toStdString();
+    };
+    QFile file(QString::fromStdString(Path("sized.bin")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(696, 'x'));
+    file.close();
+    QFileSystemModel files;
+    FileListInDefaultLocale list;
+    list.setSourceModel(&files);
+    files.setRootPath(dir_.path());
+    const QModelIndex source = files.index(file.fileName(), FileListInDefaultLocale::kSizeColumn);
+    const auto size = [&] {
+        return list.data(list.mapFromSource(source), Qt::DisplayRole).toString().toStdString();
+    };
+
+    for (const InterfaceLanguage language :
+         {InterfaceLanguage::kEnglish, InterfaceLanguage::kChinese}) {
+        SCOPED_TRACE(NameOf(language));
+        SwitchInterfaceLanguage(language);
+        const bool chinese = language == InterfaceLanguage::kChinese;
+        EXPECT_EQ(writingSystemAny(), chinese ? "任意" : "Any");
+        EXPECT_EQ(size(), chinese ? "696 字节" : "696 bytes");
+        EXPECT_EQ(Item("englishVersionItem")->isVisible(), chinese);
     }
 }
 

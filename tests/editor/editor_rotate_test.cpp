@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "tests/editor/editor_window_fixture.h"
+#include "tests/support/interface_language_scope.h"
 
 namespace quarnex {
 namespace {
@@ -82,6 +83,15 @@ TEST_F(EditorRotateTest, RectangularGlassSaysItCannotTurn) {
     Release(390, 300);
     EXPECT_EQ(FormatExperiment(state()), start);
     EXPECT_FALSE(form_->findChild<QAction*>("undoItem")->isEnabled());
+    // A switch of language takes the notice away rather than leave it in the other.
+    {
+        const InterfaceLanguageScope english(InterfaceLanguage::kEnglish);
+        EXPECT_EQ(Panel(3), "");
+        CtrlPress(350, 330);
+        EXPECT_EQ(Panel(3), "Glass block cannot be turned");
+        Release(350, 330);
+    }
+    EXPECT_EQ(Panel(3), "");
 }
 
 }  // namespace
