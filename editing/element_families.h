@@ -101,14 +101,17 @@ inline Rotation RotationOf(double pivotX, double pivotY, int degrees) {
 // Segments: rays, lenses, plane mirrors and plain lines.
 namespace segment {
 
+// How much longer the way from one end through (x, y) to the other is than the
+// segment (d1 + d2 - length), computed without subtracting large distances: an end
+// typed far away (1E30, or as far as a single reaches) leaves the excess near the
+// visible part exact to a small fraction of a pixel.
+double ExcessOverLength(double x1, double y1, double x2, double y2, double x, double y);
+
 // An ellipse with the end points as foci and a major axis one pixel longer than
 // the segment: about 7 pixels either side of a 100-pixel segment's middle.
 template <SegmentRecord R>
 bool Covers(const R& r, float x, float y) {
-    const float d1 = Distance(x, y, r.x1, r.y1);
-    const float d2 = Distance(x, y, r.x2, r.y2);
-    const float length = Distance(r.x1, r.y1, r.x2, r.y2);
-    return static_cast<double>(length) + 1 > static_cast<double>(d1) + d2;
+    return ExcessOverLength(r.x1, r.y1, r.x2, r.y2, x, y) < 1;
 }
 
 template <SegmentRecord R>

@@ -107,9 +107,21 @@ void Store(const ElementFields& f, const UserFrame& frame, SphericalMirror& r) {
 }
 
 // Under the pointer: a ring 10 pixels either side of the whole circle, the missing
-// part of the arc included.
+// part of the arc included. The distance from the circle is taken as
+// (d^2 - r^2) / (d + r), with d^2 - r^2 = (cx^2 + cy^2 - r^2) + x^2 + y^2 -
+// 2 (x cx + y cy): the squares of singles are exact in double and their sum is kept
+// exact, so that a centre and radius far larger than the work area (a circle that
+// crosses it as a line) still give a distance exact to a fraction of a pixel.
 bool Covers(const SphericalMirror& r, const HitProbe& p) {
-    return std::fabs(static_cast<double>(r.r) - Distance(p.x, p.y, r.cx, r.cy)) < 10;
+    const double cx = r.cx, cy = r.cy, radius = r.r, x = p.x, y = p.y;
+    const double d = std::hypot(x - cx, y - cy);
+    // cx^2 + cy^2 as a sum and its rounding error (Knuth's two-sum).
+    const double a = cx * cx, b = cy * cy, sum = a + b;
+    const double bPart = sum - a, error = (a - (sum - bPart)) + (b - bPart);
+    const double far = (sum - radius * radius) + error;
+    const double squares = far + (x * x + y * y) - 2 * (x * cx + y * cy);
+    const double beside = d + std::fabs(radius) > 0 ? squares / (d + std::fabs(radius)) : 0;
+    return std::fabs(beside) < 10;
 }
 
 PointF Reference(const SphericalMirror& r) {

@@ -165,6 +165,9 @@ TEST_F(DragTest, FarReachingElementsMoveWithinTheIntegerRange) {
     Up(190, 100);
     EXPECT_EQ(s->lightRays.item[0].x1, static_cast<float>(kMost));
 
+    // So long a ray covers the whole work area (the ellipse about it is tens of
+    // thousands of pixels wide here): it goes before the block is pressed.
+    s->lightRays.count = 0;
     Add(s->rectangularGlasses, Block(100, 200, 3e38f, 300));
     Down(180, 250);
     ASSERT_EQ(s->grabW, kMost);

@@ -107,6 +107,27 @@ TEST(HitTest, SegmentPickZone) {
                  {"3 off the short middle", 105, 397, false}});
 }
 
+// An end typed far away: the part on the work area picks as a short segment's
+// would near its end (the ellipse is about a pixel either side there), also when
+// both ends lie as far as a single reaches.
+TEST(HitTest, SegmentsReachingFarAwayPickOnTheirVisiblePart) {
+    for (const float far : {1e30f, 3.4e38f}) {
+        SCOPED_TRACE(far);
+        auto s = NewScene();
+        Add(s->convexLenses, LensAt(far, 300, 400, 300));
+        ExpectPicks(*s, kConvexLens,
+                    {{"on the near end", 400, 300, true},
+                     {"on the line towards the far end", 500, 300, true},
+                     {"1 off the line 100 from the end", 500, 301, true},
+                     {"20 off the line 100 from the end", 500, 320, false},
+                     {"1 beyond the near end", 399, 300, false}});
+        auto both = NewScene();
+        Add(both->planeMirrors, Segment(-far, 200, far, 400));
+        ExpectPicks(*both, kPlaneMirror,
+                    {{"on the line", 400, 300, true}, {"on the line", 0, 300, true}});
+    }
+}
+
 TEST(HitTest, BoxBordersDoNotPick) {
     auto s = NewScene();
     Add(s->rectangularGlasses, Block(100, 100, 200, 200));
@@ -138,6 +159,18 @@ TEST(HitTest, MirrorRingIgnoresTheArcRange) {
                      {"on the arc", 400 + 71, 300 - 71, true},
                      {"centre", 400, 300, false}});
     }
+}
+
+// A mirror of a radius so large that its circle is a line across the work area:
+// centre and radius the same single, so the circle touches the top edge.
+TEST(HitTest, MirrorRingOfAFarCentrePicksWhereItCrosses) {
+    auto s = NewScene();
+    Add(s->convexMirrors, Mirror(400, 1e30f, 1e30f, 1.5f, 1.6f));
+    ExpectPicks(*s, kConvexMirror,
+                {{"on the circle", 400, 0, true},
+                 {"on the circle further along", 700, 0, true},
+                 {"9 inside", 400, 9, true},
+                 {"11 inside", 400, 11, false}});
 }
 
 // A rightward beam from the press through a vertex crosses both edges that meet
