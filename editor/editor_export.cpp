@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "导出图片...": the work area as it is shown, written as a PNG or SVG file through
-// the canvases of qvrtool render and by the rules every file is saved by.
+// the canvases of qvrtool render and by the rules every file is saved by; on white
+// paper when the dialog's "白色背景" is ticked.
 #include <QAction>
 #include <memory>
 #include <optional>
@@ -28,8 +29,11 @@ bool EditorWindow::LightShown() {
 
 void EditorWindow::OnExportPicture() {
     const FileDialogSpec exportDialog{"ExportDialog1",
-                                      tr("PNG 图片|*.png|SVG 图片|*.svg").toStdString(), "png",
-                                      tr("导出图片").toStdString()};
+                                      tr("PNG 图片|*.png|SVG 图片|*.svg").toStdString(),
+                                      "png",
+                                      tr("导出图片").toStdString(),
+                                      tr(kWhiteBackground).toStdString(),
+                                      &exportOnWhite_};
     const std::optional<std::string> chosen = dialogs_->SaveFile(exportDialog);
     if (!chosen) return;
     const std::optional<PictureFormat> format = PictureFormatOf(*chosen);
@@ -41,7 +45,7 @@ void EditorWindow::OnExportPicture() {
     QByteArray picture;
     if (*format == PictureFormat::kPng) {
         // The bitmap is the picture the work area shows, pixel for pixel.
-        picture = PngFile(bitmap_);
+        picture = PngFile(exportOnWhite_ ? OnPaper(bitmap_) : bitmap_);
     } else {
         // Vectors cannot be read off the bitmap: the scene is drawn again, with the
         // light when the work area shows it. The window's picture stays as it is.
@@ -49,7 +53,7 @@ void EditorWindow::OnExportPicture() {
         const bool run = LightShown();
         auto copy = std::make_unique<WorkAreaState>(*st_);
         LineAngleError ignored;
-        picture = SvgFile(*copy, run, options, st_->fileName, ignored);
+        picture = SvgFile(*copy, run, options, st_->fileName, ignored, exportOnWhite_);
     }
     const FileResult written =
         ReplaceFile(*chosen, std::string_view(picture.constData(), picture.size()));

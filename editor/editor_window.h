@@ -20,6 +20,9 @@ class ToolBox;
 class WorkAreaMenu;
 struct MainMenu;
 
+// The caption of the print and export dialogs' check box.
+inline constexpr char kWhiteBackground[] = QT_TRANSLATE_NOOP("quarnex::EditorWindow", "白色背景");
+
 class EditorWindow : public MainWindow {
     Q_OBJECT
   public:
@@ -173,6 +176,9 @@ class EditorWindow : public MainWindow {
     // The file text of the experiment last saved, opened or started.
     std::string savedText_;
     bool activated_ = false;
+    // "白色背景" of the print and export dialogs, kept while the editor runs.
+    bool printOnWhite_ = true;
+    bool exportOnWhite_ = false;
 };
 
 }  // namespace quarnex

@@ -9,6 +9,7 @@
 #include "engine/run_tables.h"
 #include "qt/image_canvas.h"
 #include "qt/svg_canvas.h"
+#include "render/paper_canvas.h"
 #include "render/redraw.h"
 
 namespace quarnex {
@@ -54,8 +55,22 @@ QByteArray PngFile(const QImage& image) {
     return bytes;
 }
 
+QImage OnPaper(const QImage& image) {
+    QImage paper = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < paper.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(paper.scanLine(y));
+        for (int x = 0; x < paper.width(); ++x) {
+            const QRgb p = line[x];
+            const Color c =
+                OnPaper(static_cast<Color>(qRed(p) | (qGreen(p) << 8) | (qBlue(p) << 16)));
+            line[x] = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+        }
+    }
+    return paper;
+}
+
 QByteArray SvgFile(WorkAreaState& state, bool run, RunOptions options, const std::string& title,
-                   LineAngleError& error) {
+                   LineAngleError& error, bool onPaper) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -65,7 +80,8 @@ QByteArray SvgFile(WorkAreaState& state, bool run, RunOptions options, const std
     generator.setTitle(QString::fromStdString(title));
     {
         SvgCanvas canvas(&generator);
-        DrawWorkArea(state, canvas, run, options, error);
+        PaperCanvas paper(canvas);
+        DrawWorkArea(state, onPaper ? static_cast<Canvas&>(paper) : canvas, run, options, error);
     }
     return bytes;
 }

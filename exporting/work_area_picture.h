@@ -33,8 +33,12 @@ QImage WorkAreaImage(WorkAreaState& state, bool run, RunOptions options, LineAng
 // The PNG file of `image`.
 QByteArray PngFile(const QImage& image);
 
-// The SVG file of what DrawWorkArea draws, titled `title` (UTF-8).
+// `image` on white paper: each pixel's colour through OnPaper (render/paper_canvas.h).
+QImage OnPaper(const QImage& image);
+
+// The SVG file of what DrawWorkArea draws, titled `title` (UTF-8); on white paper
+// when `onPaper`.
 QByteArray SvgFile(WorkAreaState& state, bool run, RunOptions options, const std::string& title,
-                   LineAngleError& error);
+                   LineAngleError& error, bool onPaper = false);
 
 }  // namespace quarnex

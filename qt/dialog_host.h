@@ -28,9 +28,10 @@ class DialogHost {
     // The chosen path, or nothing when the dialog was cancelled.
     virtual std::optional<std::string> OpenFile(const FileDialogSpec& spec) = 0;
     virtual std::optional<std::string> SaveFile(const FileDialogSpec& spec) = 0;
-    // Sets up `printer` for a printer or a PDF file the user chooses; false when
-    // the dialog was cancelled.
-    virtual bool Print(QPrinter& printer) = 0;
+    // Sets up `printer` for a printer or a PDF file the user chooses, with a check
+    // box captioned `option` started and left in `optionOn`; false when the dialog
+    // was cancelled.
+    virtual bool Print(QPrinter& printer, const std::string& option, bool& optionOn) = 0;
     // Opens a web or mail address (UTF-8); false when nothing took it.
     virtual bool OpenAddress(const std::string& address) = 0;
 };
@@ -52,7 +53,9 @@ class WidgetDialogHost final : public DialogHost {
     std::optional<std::string> SaveFile(const FileDialogSpec& spec) override {
         return RunSaveDialog(parent_, spec);
     }
-    bool Print(QPrinter& printer) override { return RunPrintDialog(parent_, printer); }
+    bool Print(QPrinter& printer, const std::string& option, bool& optionOn) override {
+        return RunPrintDialog(parent_, printer, option, optionOn);
+    }
     bool OpenAddress(const std::string& address) override { return OpenWithDesktop(address); }
 
   private:

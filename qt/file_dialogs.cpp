@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/file_dialogs.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QGridLayout>
 
 #include "qt/file_list_locale.h"
 
@@ -44,7 +46,18 @@ std::optional<std::string> Run(QWidget* parent, const FileDialogSpec& spec,
         QObject::connect(
             &dialog, &QFileDialog::filterSelected, &dialog,
             [&dialog](const QString& chosen) { dialog.setDefaultSuffix(SuffixOf(chosen)); });
+    QCheckBox* option = nullptr;
+    if (spec.optionOn) {
+        // Qt's own dialog, which takes a box below its list.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        option = new QCheckBox(QString::fromStdString(spec.option), &dialog);
+        option->setObjectName("optionBox");
+        option->setChecked(*spec.optionOn);
+        if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+            grid->addWidget(option, grid->rowCount(), 0, 1, grid->columnCount());
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (option) *spec.optionOn = option->isChecked();
     return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
 }
 

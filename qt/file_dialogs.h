@@ -19,6 +19,10 @@ struct FileDialogSpec {
     std::string filter;
     std::string defaultSuffix;
     std::string title;  // UTF-8
+    // A check box under the file list, captioned `option` (UTF-8), that starts as
+    // *optionOn says and leaves its state there; none without optionOn.
+    std::string option{};
+    bool* optionOn = nullptr;
 };
 
 // The chosen file's path in the system's encoding, or nothing when cancelled.

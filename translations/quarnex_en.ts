@@ -385,6 +385,10 @@
         <source>已写入 %1</source>
         <translation>Written to %1</translation>
     </message>
+    <message>
+        <source>白色背景</source>
+        <translation>White background</translation>
+    </message>
 </context>
 <context>
     <name>quarnex::FontChooser</name>

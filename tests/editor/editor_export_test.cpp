@@ -71,6 +71,35 @@ TEST_F(EditorExportTest, SvgHasTheLightOnlyWhenTheWorkAreaShowsIt) {
     EXPECT_TRUE(host_.messages.empty());
 }
 
+// "白色背景" ticked: the black background white, the white ray black, the yellow
+// mirror as it is; PNG and SVG alike. The box starts cleared and keeps its state.
+TEST_F(EditorExportTest, WhiteBackgroundTurnsTheGreysRoundAndKeepsTheColours) {
+    PrepareScene();
+    state().lightRays.item[0].red = state().lightRays.item[0].green =
+        state().lightRays.item[0].blue = 255;
+    form_->ReDraw();
+    host_.options.push_back(true);
+    Export(Path("paper.png"));
+    const QImage paper = Rgb(QImage(QString::fromStdString(Path("paper.png"))));
+    const QImage shown = Rgb(form_->bitmap());
+    ASSERT_EQ(paper.size(), shown.size());
+    EXPECT_EQ(QColor(paper.pixel(790, 590)), QColor(Qt::white)) << "the background";
+    EXPECT_EQ(QColor(shown.pixel(150, 200)), QColor(Qt::white));
+    EXPECT_EQ(QColor(paper.pixel(150, 200)), QColor(Qt::black)) << "the white ray";
+    EXPECT_EQ(QColor(paper.pixel(300, 200)), QColor(shown.pixel(300, 200))) << "the yellow mirror";
+    EXPECT_EQ(paper, Rgb(OnPaper(shown)));
+
+    Export(Path("paper.svg"));  // the box as it was left
+    auto copy = std::make_unique<WorkAreaState>(state());
+    LineAngleError ignored;
+    EXPECT_EQ(QByteArray::fromStdString(Contents(Path("paper.svg"))),
+              SvgFile(*copy, false, {}, state().fileName, ignored, true));
+    EXPECT_NE(QByteArray::fromStdString(Contents(Path("paper.svg"))), RenderedSvg(false));
+    ASSERT_EQ(host_.optionsShown.size(), 2u);
+    EXPECT_EQ(host_.optionsShown[0], (std::pair<std::string, bool>{"白色背景", false}));
+    EXPECT_EQ(host_.optionsShown[1], (std::pair<std::string, bool>{"白色背景", true}));
+}
+
 // Each case: the dialog's answer, the question's answer if one is asked, and
 // whether a file is left at `target` with what content.
 struct RefusalCase {

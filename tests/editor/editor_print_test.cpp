@@ -39,6 +39,18 @@ TEST_F(EditorPrintTest, PrintsOnePageToTheChosenPdfFile) {
     EXPECT_TRUE(host_.messages.empty());
 }
 
+// The print dialog offers "白色背景", ticked at first and kept as the user leaves it.
+TEST_F(EditorPrintTest, WhiteBackgroundIsOfferedOnAtFirstAndKept) {
+    AddRay();
+    host_.options.push_back(false);
+    Print(Path("black.pdf"));
+    Print(Path("again.pdf"));
+    ASSERT_EQ(host_.optionsShown.size(), 2u);
+    EXPECT_EQ(host_.optionsShown[0], (std::pair<std::string, bool>{"白色背景", true}));
+    EXPECT_EQ(host_.optionsShown[1], (std::pair<std::string, bool>{"白色背景", false}));
+    EXPECT_EQ(PageCount(Contents(Path("again.pdf"))), 1);
+}
+
 TEST_F(EditorPrintTest, CancelledDialogPrintsNothing) {
     Print(std::nullopt);
     EXPECT_TRUE(fs::is_empty(Dir()));

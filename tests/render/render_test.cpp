@@ -11,6 +11,7 @@
 #include "engine/geometry.h"
 #include "model/kind_table.h"
 #include "platform/recording_canvas.h"
+#include "render/paper_canvas.h"
 #include "render/redraw.h"
 
 namespace quarnex {
@@ -449,6 +450,29 @@ TEST(ReDraw, LeavesARedSolidCopyPenAndAClearBrush) {
     EXPECT_EQ(c.pen(), (PenState{PenMode::kCopy, kRed, PenStyle::kSolid}));
     c.Rectangle(0, 0, 1, 1);
     EXPECT_EQ(c.shapes.back().brushStyle, BrushStyle::kClear);
+}
+
+// On white paper the greys turn round, every colour stays; the paper canvas hands
+// its target the colours so turned.
+TEST(PaperTest, GreysTurnRoundAndColoursStay) {
+    struct Case {
+        Color shown, printed;
+    };
+    for (const Case& c :
+         {Case{0x000000, 0xFFFFFF}, Case{0xFFFFFF, 0x000000}, Case{0xC0C0C0, 0x3F3F3F},
+          Case{0x0000FF, 0x0000FF}, Case{0x00FFFF, 0x00FFFF}, Case{0xFFFFFE, 0xFFFFFE}})
+        EXPECT_EQ(OnPaper(c.shown), c.printed) << std::hex << c.shown;
+    RecordingCanvas target;
+    PaperCanvas paper(target);
+    paper.SetPenColor(0xFFFFFF);
+    paper.SetBrushColor(0);
+    paper.SetFont("f", 10, 0x969696);
+    paper.Rectangle(0, 0, 10, 10);
+    paper.TextOut(1, 1, "t");
+    ASSERT_EQ(target.shapes.size(), 2u);
+    EXPECT_EQ(target.shapes[0].pen.color, 0u);
+    EXPECT_EQ(target.shapes[0].brushColor, 0xFFFFFFu);
+    EXPECT_EQ(target.shapes[1].fontColor, 0x696969u);
 }
 
 }  // namespace

@@ -27,7 +27,11 @@ class ScriptedDialogs final : public DialogHost {
     std::vector<std::string> details;  // one for each message, empty when it had none
     std::vector<FileDialogSpec> dialogs;
     std::vector<std::string> addresses;  // handed to the opener
-    bool openerFails = false;            // the opener takes no address
+    // The check box of the next file or print dialog that has one: what the user
+    // leaves it at; nothing: as it started. Every box seen, as it started.
+    std::deque<std::optional<bool>> options;
+    std::vector<std::pair<std::string, bool>> optionsShown;
+    bool openerFails = false;  // the opener takes no address
 
     void Message(const std::string& text, const std::string& detail) override {
         messages.push_back(text);
@@ -45,8 +49,9 @@ class ScriptedDialogs final : public DialogHost {
     }
     std::optional<std::string> OpenFile(const FileDialogSpec& spec) override { return Next(spec); }
     std::optional<std::string> SaveFile(const FileDialogSpec& spec) override { return Next(spec); }
-    bool Print(QPrinter& printer) override {
+    bool Print(QPrinter& printer, const std::string& option, bool& optionOn) override {
         dialogs.push_back({"PrintDialog1", "", "", ""});
+        Choose(option, optionOn);
         if (printFiles.empty()) {
             ADD_FAILURE() << "unexpected print dialog";
             return false;
@@ -64,8 +69,15 @@ class ScriptedDialogs final : public DialogHost {
     }
 
   private:
+    void Choose(const std::string& option, bool& on) {
+        optionsShown.emplace_back(option, on);
+        if (options.empty()) return;
+        if (options.front()) on = *options.front();
+        options.pop_front();
+    }
     std::optional<std::string> Next(const FileDialogSpec& spec) {
         dialogs.push_back(spec);
+        if (spec.optionOn) Choose(spec.option, *spec.optionOn);
         if (files.empty()) {
             ADD_FAILURE() << "unexpected dialog " << spec.name;
             return std::nullopt;
