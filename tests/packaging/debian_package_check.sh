@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package from a scratch copy of the tree with dpkg-buildpackage, as
-# a distribution does but without the tests, and checks it: lintian with every tag
-# shown, the unpacked package's AppStream metainfo and desktop entries validated, its
+# Builds the Debian source package and then the binary one from a scratch copy of the
+# tree with dpkg-buildpackage, as a distribution does but without the tests, and checks
+# them: lintian on both with every tag shown, the autopkgtest smoke test on the
+# unpacked package, the unpacked package's AppStream metainfo and desktop entries validated, its
 # files against debian_package_files.txt and its run-time dependencies. Exits 77
 # (skipped) when a tool or a build dependency is missing, or fails then when CI is set.
 # Usage: debian_package_check.sh SOURCE_DIR BUILD_DIR SCRATCH_DIR
@@ -39,6 +40,20 @@ fail() {
   failures=$((failures + 1))
 }
 
+# The source package first, from the clean tree, every tag counting as for the
+# binary one.
+dsc=$scratch/$(dpkg-parsechangelog -l "$scratch/src/debian/changelog" -S Source)
+dsc+=_$(dpkg-parsechangelog -l "$scratch/src/debian/changelog" -S Version).dsc
+if ! (cd "$scratch" && dpkg-source -b src) >"$scratch/source.log" 2>&1; then
+  fail "dpkg-source: $(tail -n 5 "$scratch/source.log")"
+else
+  lintian_status=0
+  report=$(lintian -I -E --pedantic "$dsc" 2>&1) || lintian_status=$?
+  ((lintian_status <= 1)) || fail "lintian did not run on the source: $report"
+  tags=$(grep -E '^[EWIPX]: ' <<<"$report" || true)
+  [[ -z $tags ]] || fail "lintian (source):"$'\n'"$tags"
+fi
+
 # Two jobs, so that the rest of the tests keep the other cores.
 if ! (cd "$scratch/src" && DEB_BUILD_OPTIONS="nocheck parallel=2" dpkg-buildpackage -us -uc -b) \
   >"$scratch/build.log" 2>&1; then
@@ -59,6 +74,13 @@ tags=$(grep -E '^[EWIPX]: ' <<<"$report" || true)
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
+
+# The autopkgtest smoke test, on the unpacked package.
+mkdir -p "$scratch/smoke"
+if ! SMOKE_ROOT=$root AUTOPKGTEST_TMP=$scratch/smoke sh "$scratch/src/debian/tests/smoke" \
+  >"$scratch/smoke.log" 2>&1; then
+  fail "debian/tests/smoke: $(tail -n 5 "$scratch/smoke.log")"
+fi
 # The metainfo checked together with the desktop entry it launches.
 if ! report=$(appstreamcli validate-tree --pedantic --no-net "$root" 2>&1) ||
   grep -qE '^ *[EWIP]: ' <<<"$report"; then
