@@ -4,9 +4,11 @@
 // or refraction on the side it leaves to.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/geometry_records.h"
+#include "engine/label_layout.h"
 #include "engine/user_frame.h"
 #include "platform/canvas.h"
 #include "platform/interface_text.h"
@@ -30,10 +32,15 @@ double DegreesFromNormal(float direction, float normal);
 // "19.5°".
 std::string DegreesLabel(double degrees);
 
-// Draws `text` centred on the bisector of the half-line from p in direction `ray`
-// and the half of the normal `psi` on the same side, a little away from p, in a
-// small font of colour `color` on a clear background.
+// Draws `text` between the half-line from p in direction `ray` and the half of the
+// normal `psi` on the same side, in a small font of colour `color` on a clear
+// background: centred on their bisector a little away from p where that place is
+// free, else at the first free place of a small search nearer one of the two lines
+// and further out. A free place overlaps no label of `layout`, no axis number and no
+// light at the hit: the half-lines from p in the directions `light`.
+// The label's box joins `layout`.
 void DrawAngleLabel(Canvas& canvas, const UserFrame& frame, PointF p, float ray, float psi,
-                    Color color, const std::string& text);
+                    Color color, const std::string& text, LabelLayout& layout,
+                    std::initializer_list<float> light);
 
 }  // namespace quarnex

@@ -14,9 +14,11 @@
 namespace quarnex {
 namespace {
 
+// The length of the normal drawn at a hit, either side of it, in screen pixels.
+constexpr double kNormalHalfLength = 100;
+
 // Of a final piece that does not start in the work area.
 constexpr double kFinalPieceLength = 500;
-constexpr double kNormalHalfLength = 100;
 
 bool IsSphericalMirror(int kind) {
     return kind == kConvexMirror || kind == kConcaveMirror;
@@ -88,7 +90,8 @@ bool BeginStep(RunContext& run, int i, int previousBoundary, PendingStep& step) 
     // Before the wait, so that a slow run shows it with its piece.
     if (run.angleLabels)
         DrawAngleLabel(run.canvas, frame, p, static_cast<float>(theta + kPi), psi, BeamColor(b),
-                       DegreesLabel(DegreesFromNormal(theta, psi)));
+                       DegreesLabel(DegreesFromNormal(theta, psi)), run.labels,
+                       {static_cast<float>(theta + kPi)});
     step.beam = i;
     step.start = start, step.p = p;
     step.theta = theta, step.psi = psi;
@@ -108,7 +111,8 @@ int FinishStep(RunContext& run, PendingStep& step) {
         const std::string label = event == StepEvent::kTotalReflection
                                       ? TotalReflectionLabel()
                                       : DegreesLabel(DegreesFromNormal(b.angle, step.psi));
-        DrawAngleLabel(run.canvas, frame, step.p, b.angle, step.psi, BeamColor(b), label);
+        DrawAngleLabel(run.canvas, frame, step.p, b.angle, step.psi, BeamColor(b), label,
+                       run.labels, {static_cast<float>(step.theta + kPi), b.angle});
     }
     if (run.listener) {
         TracedPiece piece{step.beam, step.start, step.p, step.boundary, s.kind, s.index,

@@ -4,6 +4,7 @@
 // element met.
 #pragma once
 
+#include "engine/label_layout.h"
 #include "engine/run_tables.h"
 #include "engine/step_report.h"
 #include "engine/user_frame.h"
@@ -22,6 +23,8 @@ struct RunContext {
     // Every hit is labelled with the beam's angles from the normal (only when
     // drawing): the incidence with the piece, the outgoing angle after the rule.
     bool angleLabels = false;
+    // The angle labels drawn so far in this run.
+    LabelLayout labels{};
 };
 
 // Results of a step besides the boundary index.

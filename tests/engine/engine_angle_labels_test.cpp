@@ -127,22 +127,69 @@ Centre CentreOf(const Shape& label) {
             label.top + RecordingCanvas::kLineHeight / 2.0};
 }
 
+// The box of a label's text as the recording canvas measures it.
+struct Box {
+    double left, top, right, bottom;
+};
+Box BoxOf(const Shape& label) {
+    return {static_cast<double>(label.left), static_cast<double>(label.top),
+            label.left + label.text.size() * static_cast<double>(RecordingCanvas::kCharWidth),
+            static_cast<double>(label.top + RecordingCanvas::kLineHeight)};
+}
+bool Overlap(const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
 TEST(AngleLabelPlaceTest, IncidenceOnTheIncomingSideReflectionOnTheOutgoingSide) {
-    Scene scene;
+    Scene scene(100, 550);  // the axes and their numbers away from the hit
     scene.Mirror(500, 300, 300, 300);
     RayDownTo400x300(scene, 30);
     RunWithLabels(scene);
     const std::vector<Shape> labels = Labels(scene.canvas());
     ASSERT_EQ(labels.size(), 2u);
     // The light comes from the upper left and leaves to the upper right; each label
-    // lies between its half of the beam and the normal, at 60 degrees from the mirror.
-    const Centre in = CentreOf(labels[0]), out = CentreOf(labels[1]);
-    for (const Centre& c : {in, out}) {
-        EXPECT_NEAR(std::hypot(c.x - 400, c.y - 300), 36, 1.5);
-        EXPECT_NEAR(std::atan2(300 - c.y, std::fabs(c.x - 400)) / kDeg, 75, 3);
+    // lies on its beam's side of the normal, above the mirror near the hit, clear of
+    // both beams (60 degrees from the mirror) and of the other label.
+    for (const Shape& label : labels) {
+        const Centre c = CentreOf(label);
+        EXPECT_LT(c.y, 300);
+        EXPECT_LT(std::hypot(c.x - 400, c.y - 300), 100);
+        const Box b = BoxOf(label);
+        for (double t = 0; t < 200; t += 0.5)
+            for (const double sign : {-1.0, 1.0}) {
+                const double x = 400 + sign * t * std::cos(60 * kDeg),
+                             y = 300 - t * std::sin(60 * kDeg);
+                EXPECT_FALSE(x > b.left && x < b.right && y > b.top && y < b.bottom) << label.text;
+            }
     }
-    EXPECT_LT(in.x, 400);
-    EXPECT_GT(out.x, 400);
+    EXPECT_LT(CentreOf(labels[0]).x, 400);
+    EXPECT_GT(CentreOf(labels[1]).x, 400);
+    EXPECT_FALSE(Overlap(BoxOf(labels[0]), BoxOf(labels[1])));
+}
+
+// Labels keep clear of each other, of the axes' numbers and of the light at their
+// hit: at a mirror on the x axis hit near the origin, at normal incidence (where the
+// beam runs along the normal), and at a total reflection whose two texts sit side
+// by side.
+TEST(AngleLabelPlaceTest, LabelsKeepClearOfEachOtherTheNumbersAndTheLight) {
+    Scene scene;  // the origin at (400, 300)
+    scene.Mirror(500, 300, 300, 300);
+    RayDownTo400x300(scene, 5);
+    RunWithLabels(scene);
+    const std::vector<Shape> labels = Labels(scene.canvas());
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_FALSE(Overlap(BoxOf(labels[0]), BoxOf(labels[1])));
+    // The numbers of the y axis at 50 and 100 above the origin.
+    for (const Box number : {Box{403, 250, 403 + 2 * 8, 266}, Box{403, 200, 403 + 3 * 8, 216}})
+        for (const Shape& label : labels) EXPECT_FALSE(Overlap(BoxOf(label), number)) << label.text;
+    // The incoming beam, nearly along the normal, crosses neither.
+    for (const Shape& label : labels) {
+        const Box b = BoxOf(label);
+        for (double y = 200; y < 300; y += 1) {
+            const double x = 400 - (300 - y) * std::tan(5 * kDeg);
+            EXPECT_FALSE(x > b.left && x < b.right && y > b.top && y < b.bottom) << label.text;
+        }
+    }
 }
 
 TEST(AngleLabelPlaceTest, LabelsOnlyAddTextToThePicture) {
