@@ -24,9 +24,6 @@ constexpr double kLabelDistances[] = {36, 48, 62, 78, 96};
 constexpr double kSideSteps[] = {0, 12, -12, 24, -24, 36, -36, -48, -60};
 // How far the light at a hit is kept clear of labels, in screen pixels.
 constexpr double kLightLength = 400;
-// Where the work area writes the axes' numbers (render/redraw.cpp).
-constexpr std::int64_t kTickSpacing = 50;
-constexpr std::int64_t kTickLength = 3;
 constexpr double kDegreesPerRadian = 180 / kPi;
 
 struct Direction {

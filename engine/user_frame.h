@@ -12,6 +12,10 @@ namespace quarnex {
 // The work area, in pixels.
 inline constexpr int kWorkAreaWidth = 800;
 inline constexpr int kWorkAreaHeight = 600;
+// The axes' ticks, every kTickSpacing pixels from the origin, kTickLength long; their
+// numbers are written under the x axis and right of the y axis, kTickLength off.
+inline constexpr int kTickSpacing = 50;
+inline constexpr int kTickLength = 3;
 
 // Truncation toward zero, clamped so that coordinates far outside the work area
 // (a file can hold any float) still give a defined pixel.

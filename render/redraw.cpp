@@ -16,8 +16,6 @@
 namespace quarnex {
 namespace {
 
-constexpr int kTickSpacing = 50;
-constexpr int kTickLength = 3;
 constexpr char kLabelFont[] = "Ms Scans Seris";
 constexpr int kLabelFontSize = 8;
 // Ticks farther than this outside the work area cannot show, not even their label.
