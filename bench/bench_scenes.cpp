@@ -30,6 +30,22 @@ std::unique_ptr<WorkAreaState> NewState() {
     return s;
 }
 
+// The four mirror walls round the work area, 10 pixels in.
+void AddWalls(WorkAreaState& s) {
+    AddMirror(s, 0, 10, 800, 10);
+    AddMirror(s, 790, 0, 790, 600);
+    AddMirror(s, 800, 590, 0, 590);
+    AddMirror(s, 10, 600, 10, 0);
+}
+
+// A triangle with a corner at (x, y) and the others drawn by `at`.
+template <class Draw>
+void AddPrism(WorkAreaState& s, float x, float y, Draw at) {
+    Prism& tri = Append(s.prisms);
+    tri = {"", x,   y, x + at(-60, 60), y + at(20, 60), x + at(20, 60), y + at(-60, 60), 1.6f,
+           0,  255, 0};
+}
+
 }  // namespace
 
 // Ten rays of two colours into a prism, on through a convex and a concave lens
@@ -106,10 +122,7 @@ std::unique_ptr<WorkAreaState> TrappedScene() {
 // them, six rectangular and four triangular blocks, twenty rays.
 std::unique_ptr<WorkAreaState> BoxScene() {
     auto s = NewState();
-    AddMirror(*s, 0, 10, 800, 10);
-    AddMirror(*s, 790, 0, 790, 600);
-    AddMirror(*s, 800, 590, 0, 590);
-    AddMirror(*s, 10, 600, 10, 0);
+    AddWalls(*s);
     std::mt19937 random(2024);
     auto at = [&](float lo, float hi) {
         return std::uniform_real_distribution<float>(lo, hi)(random);
@@ -135,15 +148,47 @@ std::unique_ptr<WorkAreaState> BoxScene() {
     }
     for (int i = 0; i < 4; ++i) {
         const float tx = at(80, 700), ty = at(80, 500);
-        Prism& tri = Append(s->prisms);
-        tri = {
-            "", tx,  ty, tx + at(-60, 60), ty + at(20, 60), tx + at(20, 60), ty + at(-60, 60), 1.6f,
-            0,  255, 0};
+        AddPrism(*s, tx, ty, at);
     }
     for (int i = 0; i < 20; ++i) {
         const float x = at(30, 770), y = at(30, 570), degrees = at(0, 360);
         AddRay(*s, x, y, degrees, 1 + 0.01f * i);
     }
+    return s;
+}
+
+std::unique_ptr<WorkAreaState> LensesScene() {
+    auto s = NewState();
+    AddWalls(*s);
+    std::mt19937 random(2027);
+    auto at = [&](float lo, float hi) {
+        return std::uniform_real_distribution<float>(lo, hi)(random);
+    };
+    for (int i = 0; i < 30; ++i) {
+        const float x = at(60, 740), y = at(60, 540), half = at(30, 60);
+        const double a = at(0, 180) * kDeg;
+        const float dx = static_cast<float>(half * math::Cos(a));
+        const float dy = static_cast<float>(half * math::Sin(a));
+        scene_builder::AddLens(i < 20 ? s->convexLenses : s->concaveLenses, x - dx, y - dy, x + dx,
+                               y + dy, at(40, 160));
+    }
+    for (int i = 0; i < 20; ++i) AddRay(*s, at(30, 770), at(30, 570), at(0, 360));
+    return s;
+}
+
+std::unique_ptr<WorkAreaState> PrismsScene() {
+    auto s = NewState();
+    AddWalls(*s);
+    std::mt19937 random(2028);
+    auto at = [&](float lo, float hi) {
+        return std::uniform_real_distribution<float>(lo, hi)(random);
+    };
+    for (int i = 0; i < 30; ++i) {
+        const float tx = at(80, 700), ty = at(80, 500);
+        AddPrism(*s, tx, ty, at);
+    }
+    for (int i = 0; i < 20; ++i)
+        AddRay(*s, at(30, 770), at(30, 570), at(0, 360), 1 + 0.01f * static_cast<float>(i));
     return s;
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Scenes for the benchmarks: a classroom set-up, the fullest scene the tables
-// hold, rays kept between mirrors until the piece bound ends them, and a closed
-// box of mirrors and glass.
+// hold, rays kept between mirrors until the piece bound ends them, a closed box of
+// mirrors and glass, and boxes of lenses and of prisms.
 #pragma once
 
 #include <memory>
@@ -23,5 +23,13 @@ std::unique_ptr<WorkAreaState> TrappedScene();
 // A closed box of thirty plane mirrors (four walls, the rest back-to-back pairs)
 // with ten glass blocks and twenty rays.
 std::unique_ptr<WorkAreaState> BoxScene();
+
+// Four mirror walls round thirty ideal lenses (twenty convex, ten concave) and
+// twenty rays.
+std::unique_ptr<WorkAreaState> LensesScene();
+
+// Four mirror walls round thirty prisms and twenty rays with index factors
+// 1 + 0.01 i.
+std::unique_ptr<WorkAreaState> PrismsScene();
 
 }  // namespace quarnex

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Whole runs of four scenes: a classroom set-up, the fullest scene the tables
-// hold, rays kept between mirrors until the piece bound ends them, and a closed
-// box of mirrors and glass. Each scene runs on a canvas that draws nothing
-// (engine only) and on one that takes every drawing call and keeps nothing
-// (the engine's drawing work without pixels).
+// Whole runs of six scenes: a classroom set-up, the fullest scene the tables
+// hold, rays kept between mirrors until the piece bound ends them, a closed box
+// of mirrors and glass, and boxes of thirty lenses and of thirty prisms. Each scene runs on a
+// canvas that draws nothing (engine only) and on one that takes every drawing call and keeps
+// nothing (the engine's drawing work without pixels).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -85,6 +85,12 @@ void BM_ClosedBox(benchmark::State& bench) {
 void BM_ClosedBoxDrawing(benchmark::State& bench) {
     RunScene<DiscardingCanvas>(bench, BoxScene);
 }
+void BM_Lenses30(benchmark::State& bench) {
+    RunScene<NullCanvas>(bench, LensesScene);
+}
+void BM_Prisms30(benchmark::State& bench) {
+    RunScene<NullCanvas>(bench, PrismsScene);
+}
 
 BENCHMARK(BM_TeachingScene)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullTables)->Unit(benchmark::kMicrosecond);
@@ -93,6 +99,8 @@ BENCHMARK(BM_TrappedBetweenMirrors)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrappedBetweenMirrorsDrawing)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClosedBox)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClosedBoxDrawing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Lenses30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Prisms30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quarnex
