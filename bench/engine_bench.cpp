@@ -10,6 +10,7 @@
 
 #include "bench/bench_scenes.h"
 #include "engine/run.h"
+#include "exporting/trace_report.h"
 #include "platform/null_canvas.h"
 
 namespace quarnex {
@@ -85,6 +86,20 @@ void BM_ClosedBox(benchmark::State& bench) {
 void BM_ClosedBoxDrawing(benchmark::State& bench) {
     RunScene<DiscardingCanvas>(bench, BoxScene);
 }
+// The closed box traced and written as qvrtool trace prints it: the run and the
+// number formatting of its text.
+void BM_TraceOutputClosedBox(benchmark::State& bench) {
+    const auto state = BoxScene();
+    const auto tables = std::make_unique<RunTables>();
+    NullCanvas canvas;
+    PieceCounter counter;
+    LineAngleError error;
+    RunExperiment(*state, *tables, canvas, error, &counter);
+    for (auto _ : bench) benchmark::DoNotOptimize(TraceAsJson(*state, *tables, error));
+    bench.counters["per_piece"] =
+        benchmark::Counter(counter.pieces, benchmark::Counter::kIsIterationInvariantRate |
+                                               benchmark::Counter::kInvert);
+}
 void BM_Lenses30(benchmark::State& bench) {
     RunScene<NullCanvas>(bench, LensesScene);
 }
@@ -99,6 +114,7 @@ BENCHMARK(BM_TrappedBetweenMirrors)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrappedBetweenMirrorsDrawing)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClosedBox)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClosedBoxDrawing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TraceOutputClosedBox)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Lenses30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Prisms30)->Unit(benchmark::kMillisecond);
 

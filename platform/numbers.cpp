@@ -4,6 +4,7 @@
 #include <locale.h>
 
 #include <cerrno>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -214,6 +215,17 @@ std::string GeneralText(double v, int significantDigits) {
 }
 
 std::string ShortestText(float v) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    // The library's own shortest form, without printf or strtof: the same text.
+    char text[32];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, v);
+    return std::string(text, written.ptr);
+#else
+    return ShortestTextReadingBack(v);
+#endif
+}
+
+std::string ShortestTextReadingBack(float v) {
     const std::string sign = std::signbit(v) ? "-" : "";
     if (std::isnan(v)) return sign + "nan";
     if (std::isinf(v)) return sign + "inf";

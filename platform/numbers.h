@@ -33,8 +33,13 @@ std::string GeneralText(double v, int significantDigits);
 // format: the fewest significant digits, the nearest to `v` of that many, in fixed
 // or scientific notation, whichever is shorter (fixed on a tie), a whole number
 // with all its digits: "0.1", "400", "1e+20", "1.0017912e-05", "123456790528", "-0",
-// "inf", "nan". The same with every C library (printf and strtof round exactly).
+// "inf", "nan". Written by std::to_chars where the library has it for floats, else
+// by ShortestTextReadingBack.
 std::string ShortestText(float v);
+
+// The same text found with printf and strtof, which round exactly with every C
+// library: for the libraries without floating-point to_chars (the page's).
+std::string ShortestTextReadingBack(float v);
 
 // Decimal digits with a leading minus sign when negative.
 std::string IntToStr(int v);

@@ -74,10 +74,12 @@ std::string ToChars(T v) {
     return std::string(text, std::to_chars(text, text + sizeof text, v).ptr);
 }
 
+// The page's path (printf and strtof) gives the text the desktop's std::to_chars
+// gives.
 class ShortestTextTest : public testing::TestWithParam<float> {};
 
 TEST_P(ShortestTextTest, WritesWhatToCharsWrites) {
-    EXPECT_EQ(ShortestText(GetParam()), ToChars(GetParam()));
+    EXPECT_EQ(ShortestTextReadingBack(GetParam()), ToChars(GetParam()));
 }
 
 // Both notations and where they change, whole numbers past the float's digits,
@@ -94,23 +96,23 @@ INSTANTIATE_TEST_SUITE_P(Examples, ShortestTextTest,
                                          -std::numeric_limits<float>::infinity(),
                                          std::numeric_limits<float>::quiet_NaN()));
 
-TEST(ShortestText, WritesWhatToCharsWritesForAnyBits) {
+TEST(ShortestTextReadingBack, WritesWhatToCharsWritesForAnyBits) {
     std::mt19937 random(20240616);
     for (int i = 0; i < 100000; ++i) {
         const std::uint32_t pattern = random();
         float v;
         std::memcpy(&v, &pattern, sizeof v);
-        ASSERT_EQ(ShortestText(v), ToChars(v)) << std::hex << pattern;
+        ASSERT_EQ(ShortestTextReadingBack(v), ToChars(v)) << std::hex << pattern;
     }
 }
 
 // Every power of two a float holds, and the float on either side of it.
-TEST(ShortestText, WritesWhatToCharsWritesAroundPowersOfTwo) {
+TEST(ShortestTextReadingBack, WritesWhatToCharsWritesAroundPowersOfTwo) {
     constexpr float kUp = std::numeric_limits<float>::infinity();
     for (int e = -149; e <= 127; ++e) {
         const float power = std::ldexp(1.0f, e);
         for (float v : {std::nextafter(power, 0.0f), power, std::nextafter(power, kUp)}) {
-            ASSERT_EQ(ShortestText(v), ToChars(v)) << e;
+            ASSERT_EQ(ShortestTextReadingBack(v), ToChars(v)) << e;
         }
     }
 }
