@@ -34,17 +34,13 @@ Direction Along(double radians) {
     return {math::Cos(radians), math::Sin(radians)};
 }
 
-bool Meet(const ScreenBox& a, const ScreenBox& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 // Whether `box` meets one of the axes' numbers, written as the work area writes them
 // every kTickSpacing pixels: under the x axis and right of the y axis.
 bool MeetsAxisNumbers(Canvas& canvas, const ScreenBox& box, const UserFrame& frame) {
     const std::int64_t ox = frame.originX, oy = frame.originY, scale = frame.scale;
     auto meets = [&](std::int64_t left, std::int64_t top, std::int64_t value) {
         const TextSize size = canvas.TextExtent(std::to_string(value));
-        return Meet(
+        return Overlap(
             box, {static_cast<double>(left), static_cast<double>(top),
                   static_cast<double>(left + size.width), static_cast<double>(top + size.height)});
     };

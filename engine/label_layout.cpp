@@ -11,11 +11,14 @@ constexpr double kGap = 2;
 
 }  // namespace
 
+bool Overlap(const ScreenBox& a, const ScreenBox& b, double gap) {
+    return a.left < b.right + gap && b.left < a.right + gap && a.top < b.bottom + gap &&
+           b.top < a.bottom + gap;
+}
+
 bool LabelLayout::Overlaps(const ScreenBox& box) const {
-    return std::any_of(boxes_.begin(), boxes_.end(), [&box](const ScreenBox& b) {
-        return box.left < b.right + kGap && b.left < box.right + kGap &&
-               box.top < b.bottom + kGap && b.top < box.bottom + kGap;
-    });
+    return std::any_of(boxes_.begin(), boxes_.end(),
+                       [&box](const ScreenBox& b) { return Overlap(box, b, kGap); });
 }
 
 // Liang and Barsky's clip: the part of the segment inside the box is not empty.

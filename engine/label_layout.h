@@ -21,6 +21,9 @@ class LabelLayout {
     std::vector<ScreenBox> boxes_;
 };
 
+// Whether the two boxes overlap, or come nearer than `gap` pixels.
+bool Overlap(const ScreenBox& a, const ScreenBox& b, double gap = 0);
+
 // Whether the segment from (x1, y1) to (x2, y2) passes through `box`.
 bool SegmentCrosses(double x1, double y1, double x2, double y2, const ScreenBox& box);
 
