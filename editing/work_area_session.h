@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "editing/clipboard.h"
 #include "editing/history.h"
 #include "editing/mouse.h"
+#include "editing/property_edit.h"
 #include "editing/work_area_latches.h"
 #include "engine/run.h"
 #include "engine/run_control.h"
@@ -153,6 +155,27 @@ class WorkAreaSession {
     // such step.
     void Undo();
     void Redo();
+
+    // The editor's commands on the experiment (the desktop's window and the page
+    // show the picture and their own controls afterwards). Copy: the selection into
+    // the clipboard.
+    void Copy();
+    // Paste at the pointer: a waiting run stops, the notice clears, and the change
+    // is completed (and run in live mode); a full table shows its notice instead.
+    PasteResult Paste();
+    // Delete the selection, as Paste completes its change; false without one.
+    bool Delete();
+    // New: a waiting run stops, the work area goes black for picking the origin
+    // (the next moves draw a grey crosshair with exclusive-or), the file name and
+    // the experiment are emptied and a history of its own starts.
+    void StartNew();
+    // The properties command: the dialog's fields of the selection or of the
+    // experiment ("error" shown once for a segment without direction).
+    PropertyEdit BeginProperties();
+    // After the dialog: `edited` (nothing when cancelled) is written back unless
+    // it equals `shown`, the scene repainted, the change completed (and run in live
+    // mode); true when it was written. No drag or creation outlives the dialog.
+    bool EndProperties(const PropertyEdit& shown, const PropertyEdit* edited);
 
   private:
     // Traces the newest run on until it waits or ends, then the runs below it.

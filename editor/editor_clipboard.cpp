@@ -5,12 +5,9 @@
 #include <QKeySequence>
 #include <QToolButton>
 
-#include "editing/clipboard.h"
-#include "editing/status_texts.h"
 #include "editor/editor_window.h"
 #include "editor/popup_menu.h"
 #include "mainwindow/work_area.h"
-#include "platform/interface_text.h"
 
 namespace quarnex {
 
@@ -40,31 +37,19 @@ void EditorWindow::BindClipboard() {
 }
 
 void EditorWindow::OnCopy() {
-    CopySelection(*st_);
+    session_->Copy();
 }
 
 void EditorWindow::OnPaste() {
-    switch (PasteAtPointer(*st_, *canvas_, latches_.lineAngle)) {
-        case PasteResult::kPasted:
-            StopWaitingRun();
-            ClearNotice();
-            workArea->update();
-            ChangeCompleted();
-            ShowTitle();
-            RunIfLive();
-            break;
-        case PasteResult::kTableFull: ShowNotice(InterfaceText("Editing", kTableFullNotice)); break;
-        case PasteResult::kNothing: break;
-    }
+    if (session_->Paste() != PasteResult::kPasted) return;
+    workArea->update();
+    ShowTitle();
 }
 
 void EditorWindow::OnDelete() {
-    if (!DeleteSelection(*st_, *canvas_, latches_.lineAngle)) return;
-    StopWaitingRun();
+    if (!session_->Delete()) return;
     workArea->update();
-    ChangeCompleted();
     ShowTitle();
-    RunIfLive();
 }
 
 }  // namespace quarnex

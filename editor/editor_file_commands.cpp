@@ -24,9 +24,6 @@ constexpr char kOverwriteQuestion[] =
 constexpr char kSaveFirst[] = QT_TRANSLATE_NOOP("quarnex::EditorWindow", "请先保存实验");
 constexpr char kExperimentFilter[] = "Quarnex Optics Lab|*.qvr";
 
-// The grey of the crosshair that New leaves for picking the origin.
-constexpr Color kCrosshairGrey = 150 + 150 * 256 + 150 * 65536;
-
 const FileDialogSpec kOpenDialog{"openDialog", kExperimentFilter, "", ""};
 const FileDialogSpec kSaveAsDialog{"saveAsDialog", kExperimentFilter, "", ""};
 constexpr char kGenerateExecutable[] = QT_TRANSLATE_NOOP("quarnex::EditorWindow", "生成可执行文件");
@@ -61,20 +58,8 @@ bool EditorWindow::SaveQuestionAllows() {
 
 void EditorWindow::OnNew() {
     if (!SaveQuestionAllows()) return;
-    StopWaitingRun();
-    ClearNotice();
-    // Origin picking: a black area, and the next moves draw a grey crosshair with
-    // exclusive-or; none is drawn yet, so the last one lies outside the image.
-    st_->activeTool = kToolPickOrigin;
-    st_->lastX = st_->lastY = -1;
-    PaintWorkAreaBlack();
-    canvas_->SetPenMode(PenMode::kXor);
-    canvas_->SetPenColor(kCrosshairGrey);
-    canvas_->SetBrushStyle(BrushStyle::kClear);
+    session_->StartNew();
     workArea->update();
-    st_->fileName.clear();
-    st_->ClearExperiment();
-    session_->StartNewHistory();
     KeepAsSaved();
     liveModeButton->setChecked(false);
     ShowRunModes();
