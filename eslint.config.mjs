@@ -15,8 +15,10 @@ export default [
       globals: {
         ...globals.browser,
         quarnex: "writable",
-        // Written by export_player_shell and Emscripten into the same page.
+        // Written by export_player_shell, export_editor_shell and Emscripten into the
+        // same page.
         quarnexPlayerShell: "readonly",
+        quarnexEditorShell: "readonly",
         QuarnexPageCore: "readonly",
       },
     },
@@ -28,7 +30,7 @@ export default [
     languageOptions: {
       sourceType: "module",
       // Functions handed to the browser (page.evaluate) see the page's globals.
-      globals: { ...globals.node, ...globals.browser, quarnex: "readonly", quarnexPlayerShell: "readonly" },
+      globals: { ...globals.node, ...globals.browser, quarnex: "readonly", quarnexPlayerShell: "readonly", quarnexEditorShell: "readonly" },
     },
   },
 ];

@@ -38,6 +38,9 @@ class PropertyForm : public QDialog {
     // (the lens and mirror dialogs take the name of the kind they show).
     void SetCaption(const char* context, const char* text);
 
+    // The name of box n in a refusal's detail line: its caption without the colon.
+    virtual QString FieldName(int n) const;
+
     QPushButton* okButton;      // OK
     QPushButton* cancelButton;  // Cancel
 
@@ -84,8 +87,6 @@ class PropertyForm : public QDialog {
     // scrolling, measured in the dialog's font and edit-box style.
     int NumberBoxWidth() const { return numberBoxWidth_; }
 
-    // The name of box n in a refusal's detail line: its caption without the colon.
-    virtual QString FieldName(int n) const;
     // A caption's text without its closing colon.
     static QString WithoutColon(const QLabel* caption);
 

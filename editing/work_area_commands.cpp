@@ -57,6 +57,12 @@ void WorkAreaSession::StartNew() {
     StartNewHistory();
 }
 
+bool WorkAreaSession::DropNewNote() {
+    if (!DeleteSelection(state_, canvas_, latches_.lineAngle)) return false;
+    host_.PictureChanged();
+    return true;
+}
+
 PropertyEdit WorkAreaSession::BeginProperties() {
     const PropertyEdit shown = FillProperties(state_, latches_.lineAngle);
     ReportLineAngleError();

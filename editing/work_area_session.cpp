@@ -205,10 +205,10 @@ void WorkAreaSession::Release(int x, int y) {
     ShowPanels(out);
     host_.PictureChanged();
     ReportLineAngleError();
-    if (out.editNewAnnotation) host_.EditNewAnnotation();
+    const bool answered = !out.editNewAnnotation || host_.EditNewAnnotation();
     // A release ends every drag, turn, reshape, creation and origin pick, in live mode
     // too.
-    ChangeCompleted();
+    if (answered) ChangeCompleted();
     if (out.repainted) RunIfLive();
 }
 

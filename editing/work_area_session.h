@@ -55,8 +55,11 @@ class SessionHost : public RunPace {
     virtual void RunEnded() {}
     // A right press: the editor opens its menu.
     virtual void OpenPopupMenu() {}
-    // A release placed a new annotation: the editor asks for its text.
-    virtual void EditNewAnnotation() {}
+    // A release placed a new annotation: the editor asks for its text. True when
+    // the question has been answered (a modal dialog); false when it stays open, and
+    // the host completes the change once it is answered (EndProperties, or
+    // DropNewNote and ChangeCompleted).
+    virtual bool EditNewAnnotation() { return true; }
     // What can be undone or redone may have changed: the editor's items follow.
     virtual void HistoryChanged() {}
 };
@@ -176,6 +179,8 @@ class WorkAreaSession {
     // it equals `shown`, the scene repainted, the change completed (and run in live
     // mode); true when it was written. No drag or creation outlives the dialog.
     bool EndProperties(const PropertyEdit& shown, const PropertyEdit* edited);
+    // A new note whose text was not given leaves again; false when none is selected.
+    bool DropNewNote();
 
   private:
     // Traces the newest run on until it waits or ends, then the runs below it.

@@ -126,7 +126,7 @@ class MainWindow : public QMainWindow, private SessionHost {
     void PictureChanged() override;
     void ShowMessage(const std::string& text) override;
     void RunEnded() override;
-    void EditNewAnnotation() override;
+    bool EditNewAnnotation() override;
 
     PropertyDialogs* dialogs_ = nullptr;  // a child of the window
     QElapsedTimer clock_;

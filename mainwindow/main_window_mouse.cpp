@@ -3,7 +3,6 @@
 // the window opens the menu or the properties and asks for a new annotation's text.
 #include "dialogs/note_dialog.h"
 #include "dialogs/property_dialogs.h"
-#include "editing/clipboard.h"
 #include "editing/double_click.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/work_area.h"
@@ -37,10 +36,10 @@ void MainWindow::OnWorkAreaRelease(Qt::MouseButton, int x, int y) {
 }
 
 // A new annotation asks for its text at once; cancelling takes it away again.
-void MainWindow::EditNewAnnotation() {
+bool MainWindow::EditNewAnnotation() {
     PropertiesCommand();
-    if (!dialogs_->noteDialog->confirmed() && DeleteSelection(*st_, *canvas_, latches_.lineAngle))
-        workArea->update();
+    if (!dialogs_->noteDialog->confirmed() && session_->DropNewNote()) workArea->update();
+    return true;
 }
 
 void MainWindow::OnWorkAreaDoubleClick() {

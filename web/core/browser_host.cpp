@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "editing/double_click.h"
+#include "editing/popup_states.h"
 #include "platform/files.h"
 #include "platform/interface_text.h"
 
@@ -28,6 +30,15 @@ EM_JS(void, qx_show_picture, (), { Module.quarnexPage.showPicture(); });
 // had its turn; replaces the timer started before.
 EM_JS(void, qx_start_pace_timer, (int ms), { Module.quarnexPage.startPaceTimer(ms); });
 EM_JS(void, qx_stop_pace_timer, (), { Module.quarnexPage.stopPaceTimer(); });
+// The editor's: the work area's menu with its entries' states, the dialog of the note
+// just placed, the properties of the selection, and what the tool box and the undo
+// buttons show.
+EM_JS(void, qx_open_menu, (int copy, int paste, int remove),
+      { Module.quarnexPage.openMenu(copy !== 0, paste !== 0, remove !== 0); });
+EM_JS(void, qx_edit_new_note, (), { Module.quarnexPage.editNewNote(); });
+EM_JS(void, qx_open_properties, (), { Module.quarnexPage.openProperties(); });
+EM_JS(void, qx_editor_changed, (), { Module.quarnexPage.editorChanged(); });
+EM_JS(void, qx_run_ended, (), { Module.quarnexPage.runEnded(); });
 
 // clang-format on
 
@@ -44,10 +55,13 @@ void BrowserHost::HandleEvents() {
 void BrowserHost::Handle(const Event& event) {
     switch (event.kind) {
         case EventKind::kPress:
-            session_->Press(static_cast<MouseButton>(event.a), event.b, event.c);
+            session_->Press(static_cast<MouseButton>(event.a), event.b, event.c, event.d != 0);
             break;
         case EventKind::kMove: session_->Move(event.a, event.b); break;
-        case EventKind::kRelease: session_->Release(event.b, event.c); break;
+        case EventKind::kRelease:
+            session_->Release(event.b, event.c);
+            qx_editor_changed();
+            break;
         case EventKind::kRun: session_->Run(); break;
         case EventKind::kStop: session_->Stop(); break;
         case EventKind::kPause: session_->SetPaused(event.a != 0); break;
@@ -74,7 +88,30 @@ void BrowserHost::Handle(const Event& event) {
             qx_opened(outcome.accepted());
             break;
         }
+        case EventKind::kDoubleClick:
+            if (DoubleClick(*state_, *latches_)) qx_open_properties();
+            break;
+        case EventKind::kTool:
+            if (event.b != 0) {
+                session_->KeepToolArmed(event.a);
+            } else {
+                session_->ChooseTool(event.a);
+            }
+            break;
+        case EventKind::kEscape:
+            session_->Escape();
+            session_->DropTool();
+            break;
+        case EventKind::kNudge: session_->Nudge(event.a, event.b); break;
+        case EventKind::kUndo: session_->Undo(); break;
+        case EventKind::kRedo: session_->Redo(); break;
+        case EventKind::kCopy: session_->Copy(); break;
+        case EventKind::kPaste: session_->Paste(); break;
+        case EventKind::kDelete: session_->Delete(); break;
+        case EventKind::kNew: session_->StartNew(); break;
+        case EventKind::kAngles: session_->SetAngleLabels(event.a != 0); break;
     }
+    if (event.kind != EventKind::kMove && event.kind != EventKind::kRelease) qx_editor_changed();
 }
 
 std::int64_t BrowserHost::NowMs() {
@@ -106,6 +143,25 @@ void BrowserHost::ShowPanel(int panel, const std::string& text) {
 
 void BrowserHost::ShowMessage(const std::string& text) {
     qx_show_message(text.c_str(), "");
+}
+
+void BrowserHost::RunEnded() {
+    qx_run_ended();
+}
+
+void BrowserHost::OpenPopupMenu() {
+    const PopupStates states = PopupStatesOf(*state_);
+    qx_open_menu(states.copy, states.paste, states.remove);
+}
+
+// The page's dialog is answered later (see qx_properties_end).
+bool BrowserHost::EditNewAnnotation() {
+    qx_edit_new_note();
+    return false;
+}
+
+void BrowserHost::HistoryChanged() {
+    qx_editor_changed();
 }
 
 void BrowserHost::ShowPictureIfChanged() {

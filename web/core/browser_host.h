@@ -3,7 +3,8 @@
 // are handled in order at the page's request. A slow run's wait is a timer of the
 // page's script, which hands the browser its turn between the pieces (the page
 // never freezes) and calls qx_continue_run when it runs out. Panels, messages and
-// the picture go to the page's script.
+// the picture go to the page's script, and so do the editor's menu, the text of a
+// new note and the properties a double click opens.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +18,11 @@ namespace quarnex::web {
 
 class BrowserHost final : public SessionHost {
   public:
-    void Attach(WorkAreaSession* session) { session_ = session; }
+    void Attach(WorkAreaSession* session, WorkAreaState* state, WorkAreaLatches* latches) {
+        session_ = session;
+        state_ = state;
+        latches_ = latches;
+    }
 
     void Post(Event event) { queue_.push_back(std::move(event)); }
     // Handles every queued event, and those that come while they are handled.
@@ -38,6 +43,10 @@ class BrowserHost final : public SessionHost {
     void ShowPanel(int panel, const std::string& text) override;
     void PictureChanged() override { pictureChanged_ = true; }
     void ShowMessage(const std::string& text) override;
+    void RunEnded() override;
+    void OpenPopupMenu() override;
+    bool EditNewAnnotation() override;
+    void HistoryChanged() override;
 
     // The picture has changed since it was last shown; shows it.
     void ShowPictureIfChanged();
@@ -46,6 +55,8 @@ class BrowserHost final : public SessionHost {
     void Handle(const Event& event);
 
     WorkAreaSession* session_ = nullptr;
+    WorkAreaState* state_ = nullptr;
+    WorkAreaLatches* latches_ = nullptr;
     std::deque<Event> queue_;
     // As the player starts.
     bool slowRun_ = false;

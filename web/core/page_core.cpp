@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "editing/property_edit.h"
 #include "editing/work_area_latches.h"
 #include "editing/work_area_session.h"
 #include "engine/user_frame.h"
+#include "exporting/page_writer.h"
+#include "model/experiment_file.h"
 #include "platform/raster/raster_canvas.h"
 #include "web/core/browser_host.h"
 #include "web/core/browser_text_drawer.h"
@@ -29,7 +32,7 @@ struct PageCore {
           text(pixels),
           canvas(pixels, text),
           session(state, tables, canvas, latches, host) {
-        host.Attach(&session);
+        host.Attach(&session, &state, &latches);
     }
 
     WorkAreaState state;
@@ -42,6 +45,15 @@ struct PageCore {
     BrowserHost host;
     WorkAreaSession session;
     std::vector<std::uint8_t> rgba;
+    // The editor's: the dialog open and its fields as shown and as edited, whether
+    // it asks for a new note's text, the refusal of its last check, the file text
+    // last saved or opened, and the bytes last handed out.
+    PropertyEdit shown;
+    PropertyEdit edited;
+    bool newNote = false;
+    CheckFailure refusal;
+    std::string savedText;
+    std::string handed;
 };
 
 PageCore* core = nullptr;
@@ -62,9 +74,9 @@ EMSCRIPTEN_KEEPALIVE void qx_start() {
     core->session.ReDraw();
 }
 
-// Queues an event of the pointer or the tool bar (see EventKind).
-EMSCRIPTEN_KEEPALIVE void qx_post(int kind, int a, int b, int c) {
-    core->host.Post(Event{static_cast<EventKind>(kind), a, b, c, {}, {}});
+// Queues an event of the pointer, the tool bar or the keyboard (see EventKind).
+EMSCRIPTEN_KEEPALIVE void qx_post(int kind, int a, int b, int c, int d) {
+    core->host.Post(Event{static_cast<EventKind>(kind), a, b, c, d, {}, {}});
 }
 
 // Queues opening the file `name` (UTF-8) with its `length` bytes; the caller
@@ -72,7 +84,7 @@ EMSCRIPTEN_KEEPALIVE void qx_post(int kind, int a, int b, int c) {
 // `refusal` (OpenRefusal) says why.
 EMSCRIPTEN_KEEPALIVE void qx_post_open(const char* name, const char* bytes, int length,
                                        int refusal) {
-    core->host.Post(Event{EventKind::kOpen, refusal, 0, 0, name,
+    core->host.Post(Event{EventKind::kOpen, refusal, 0, 0, 0, name,
                           std::string(bytes, static_cast<std::size_t>(length))});
 }
 
@@ -97,6 +109,147 @@ EMSCRIPTEN_KEEPALIVE void qx_clear_texts() {
 EMSCRIPTEN_KEEPALIVE void qx_add_text(const char* context, const char* source,
                                       const char* translation) {
     quarnex::web::AddHandedText(context, source, translation);
+}
+
+// What the editor's tool box, buttons and menus show: the armed tool, the tool kept
+// armed, the selection's and the clipboard's kinds, and whether there is a step to
+// undo and to redo.
+EMSCRIPTEN_KEEPALIVE int qx_armed_tool() {
+    return core->state.armedTool;
+}
+EMSCRIPTEN_KEEPALIVE int qx_kept_tool() {
+    return core->session.KeptTool();
+}
+EMSCRIPTEN_KEEPALIVE int qx_selected_kind() {
+    return core->state.selKind;
+}
+EMSCRIPTEN_KEEPALIVE int qx_clipboard_kind() {
+    return core->state.clipKind;
+}
+EMSCRIPTEN_KEEPALIVE int qx_can_undo() {
+    return core->session.CanUndo();
+}
+EMSCRIPTEN_KEEPALIVE int qx_can_redo() {
+    return core->session.CanRedo();
+}
+EMSCRIPTEN_KEEPALIVE int qx_run_in_progress() {
+    return core->session.RunInProgress();
+}
+
+// The experiment's file as Save writes it (GB18030, CR LF); its length by
+// qx_handed_length. Valid until the next call that hands bytes out.
+EMSCRIPTEN_KEEPALIVE const char* qx_file_bytes() {
+    core->handed = quarnex::FormatExperiment(core->state);
+    return core->handed.data();
+}
+EMSCRIPTEN_KEEPALIVE int qx_handed_length() {
+    return static_cast<int>(core->handed.size());
+}
+// The experiment as it is now counts as saved (after Save, Open, New and the start).
+EMSCRIPTEN_KEEPALIVE void qx_keep_as_saved() {
+    core->savedText = quarnex::FormatExperiment(core->state);
+}
+// Whether the experiment differs from the one last saved, opened or started: the
+// save question's rule.
+EMSCRIPTEN_KEEPALIVE int qx_modified() {
+    return quarnex::FormatExperiment(core->state) != core->savedText;
+}
+// The pupils' page of the experiment: `pageTemplate` (`length` bytes, the page's own
+// template) with the experiment's file in it, as `qvrtool page` writes it; null
+// when the template has no empty experiment element.
+EMSCRIPTEN_KEEPALIVE const char* qx_pupils_page(const char* pageTemplate, int length) {
+    const auto page = quarnex::PageWithExperiment(
+        std::string_view(pageTemplate, static_cast<std::size_t>(length)),
+        quarnex::FormatExperiment(core->state));
+    if (!page) return nullptr;
+    core->handed = *page;
+    return core->handed.data();
+}
+
+// The properties command: fills the dialog of the selection (or of the experiment)
+// and answers which (PropertyDialog); its fields are read with qx_field_* and
+// changed with qx_edit_*. `newNote` is 1 when it asks for the text of the note just
+// placed.
+EMSCRIPTEN_KEEPALIVE int qx_properties_begin(int newNote) {
+    core->shown = core->session.BeginProperties();
+    core->edited = core->shown;
+    core->newNote = newNote != 0;
+    core->host.ShowPictureIfChanged();
+    return static_cast<int>(core->shown.dialog);
+}
+// The kind of the element shown (0 for the experiment).
+EMSCRIPTEN_KEEPALIVE int qx_field_kind() {
+    return core->shown.kind;
+}
+// Box n's text (UTF-8) as shown.
+EMSCRIPTEN_KEEPALIVE const char* qx_field_text(int n) {
+    const quarnex::PropertyEdit& e = core->shown;
+    const auto& edits =
+        e.dialog == quarnex::PropertyDialog::kExperiment ? e.experiment.edits : e.element.edits;
+    return edits[static_cast<std::size_t>(n)].c_str();
+}
+EMSCRIPTEN_KEEPALIVE int qx_field_color() {
+    return static_cast<int>(core->shown.element.color);
+}
+EMSCRIPTEN_KEEPALIVE const char* qx_field_font_name() {
+    return core->shown.element.fontName.c_str();
+}
+EMSCRIPTEN_KEEPALIVE int qx_field_font_size() {
+    return core->shown.element.fontSize;
+}
+EMSCRIPTEN_KEEPALIVE int qx_field_pace() {
+    return core->shown.experiment.slowSteps;
+}
+EMSCRIPTEN_KEEPALIVE const char* qx_field_memo() {
+    return core->shown.experiment.memo.c_str();
+}
+EMSCRIPTEN_KEEPALIVE void qx_edit_text(int n, const char* text) {
+    quarnex::PropertyEdit& e = core->edited;
+    auto& edits =
+        e.dialog == quarnex::PropertyDialog::kExperiment ? e.experiment.edits : e.element.edits;
+    edits[static_cast<std::size_t>(n)] = text;
+}
+EMSCRIPTEN_KEEPALIVE void qx_edit_color(int color) {
+    core->edited.element.color = static_cast<quarnex::Color>(color);
+}
+EMSCRIPTEN_KEEPALIVE void qx_edit_font(const char* name, int size) {
+    core->edited.element.fontName = name;
+    core->edited.element.fontSize = size;
+}
+EMSCRIPTEN_KEEPALIVE void qx_edit_pace(int pace) {
+    core->edited.experiment.slowSteps = pace;
+}
+EMSCRIPTEN_KEEPALIVE void qx_edit_memo(const char* memo) {
+    core->edited.experiment.memo = memo;
+}
+// The OK check on the fields as edited: 0 when they pass, else the box refused,
+// with the message and what the box accepts in qx_refusal_message and
+// qx_refusal_accepts.
+EMSCRIPTEN_KEEPALIVE int qx_properties_check() {
+    const quarnex::CheckResult failure = quarnex::CheckProperties(core->edited);
+    if (!failure) return 0;
+    core->refusal = *failure;
+    return failure->edit;
+}
+EMSCRIPTEN_KEEPALIVE const char* qx_refusal_message() {
+    return core->refusal.message.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* qx_refusal_accepts() {
+    return core->refusal.accepts.c_str();
+}
+// The dialog closes, with OK on fields that passed the check (1) or cancelled (0):
+// a confirmed edit is written back; a new note without its text leaves again.
+// Answers whether the experiment changed.
+EMSCRIPTEN_KEEPALIVE int qx_properties_end(int confirmed) {
+    quarnex::WorkAreaSession& session = core->session;
+    const bool stored = session.EndProperties(core->shown, confirmed ? &core->edited : nullptr);
+    if (core->newNote) {
+        if (!confirmed) session.DropNewNote();
+        session.ChangeCompleted();
+        core->newNote = false;
+    }
+    core->host.ShowPictureIfChanged();
+    return stored;
 }
 
 // The work area's picture as RGBA bytes, kWorkAreaWidth by kWorkAreaHeight.

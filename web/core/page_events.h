@@ -7,9 +7,9 @@
 
 namespace quarnex::web {
 
-// What the page asks for; a, b and c as the kind says.
+// What the page asks for; a, b, c and d as the kind says.
 enum class EventKind : int {
-    kPress = 1,    // a button (MouseButton), b x, c y
+    kPress = 1,    // a button (MouseButton), b x, c y, d: 1 turns (Ctrl held)
     kMove = 2,     // a x, b y
     kRelease = 3,  // a button, b x, c y
     kRun = 4,
@@ -17,6 +17,18 @@ enum class EventKind : int {
     kPause = 6,  // a: 1 down, 0 up
     kModes = 7,  // a: slow run on, b: live mode on
     kOpen = 8,   // the file `name` with `bytes`; a: why it was not read (OpenRefusal)
+    // The editor's.
+    kDoubleClick = 9,
+    kTool = 10,    // a: the kind (0 the pointer tool), b: 1 keeps it armed
+    kEscape = 11,  // stops a run, else cancels the creation and drops a kept tool
+    kNudge = 12,   // a dx, b dy
+    kUndo = 13,
+    kRedo = 14,
+    kCopy = 15,
+    kPaste = 16,
+    kDelete = 17,
+    kNew = 18,
+    kAngles = 19,  // a: 1 runs label their hits with angles
 };
 
 // Why the page could not read a file it opens.
@@ -41,14 +53,20 @@ struct EventName {
 };
 // The events the page's script posts by name; a file comes through qx_post_open.
 inline constexpr EventName kPostedEvents[] = {
-    {"press", EventKind::kPress}, {"move", EventKind::kMove}, {"release", EventKind::kRelease},
-    {"run", EventKind::kRun},     {"stop", EventKind::kStop}, {"pause", EventKind::kPause},
-    {"modes", EventKind::kModes},
+    {"press", EventKind::kPress},     {"move", EventKind::kMove},
+    {"release", EventKind::kRelease}, {"run", EventKind::kRun},
+    {"stop", EventKind::kStop},       {"pause", EventKind::kPause},
+    {"modes", EventKind::kModes},     {"doubleClick", EventKind::kDoubleClick},
+    {"tool", EventKind::kTool},       {"escape", EventKind::kEscape},
+    {"nudge", EventKind::kNudge},     {"undo", EventKind::kUndo},
+    {"redo", EventKind::kRedo},       {"copy", EventKind::kCopy},
+    {"paste", EventKind::kPaste},     {"delete", EventKind::kDelete},
+    {"new", EventKind::kNew},         {"angles", EventKind::kAngles},
 };
 
 struct Event {
     EventKind kind;
-    int a = 0, b = 0, c = 0;
+    int a = 0, b = 0, c = 0, d = 0;
     std::string name, bytes;
 };
 

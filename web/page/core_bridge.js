@@ -44,10 +44,97 @@ quarnex.coreBridge = (() => {
     }, ms);
   }
 
-  function post(kind, a = 0, b = 0, c = 0) {
-    core._qx_post(kEvents[kind], a, b, c);
+  function post(kind, a = 0, b = 0, c = 0, d = 0) {
+    core._qx_post(kEvents[kind], a, b, c, d);
     core._qx_handle_events();
   }
+
+  // Calls `call` with a copy of `text` (UTF-8) in the core's memory.
+  function withText(text, call) {
+    const length = core.lengthBytesUTF8(text) + 1;
+    const pointer = core._malloc(length);
+    core.stringToUTF8(text, pointer, length);
+    try {
+      return call(pointer);
+    } finally {
+      core._free(pointer);
+    }
+  }
+
+  // What the editor's tool box, buttons and menus show.
+  function editorState() {
+    return {
+      armedTool: core._qx_armed_tool(),
+      keptTool: core._qx_kept_tool(),
+      selectedKind: core._qx_selected_kind(),
+      clipboardKind: core._qx_clipboard_kind(),
+      canUndo: core._qx_can_undo() !== 0,
+      canRedo: core._qx_can_redo() !== 0,
+      running: core._qx_run_in_progress() !== 0,
+    };
+  }
+
+  function handedBytes(pointer) {
+    return core.HEAPU8.slice(pointer, pointer + core._qx_handed_length());
+  }
+
+  // The experiment's file as the desktop's Save writes it.
+  function fileBytes() {
+    return handedBytes(core._qx_file_bytes());
+  }
+
+  const keepAsSaved = () => core._qx_keep_as_saved();
+  const modified = () => core._qx_modified() !== 0;
+
+  // The pupils' page of the experiment from the page's template (a Uint8Array).
+  function pupilsPage(template) {
+    const pointer = core._malloc(Math.max(template.length, 1));
+    core.HEAPU8.set(template, pointer);
+    try {
+      const page = core._qx_pupils_page(pointer, template.length);
+      return page ? handedBytes(page) : null;
+    } finally {
+      core._free(pointer);
+    }
+  }
+
+  // The properties command: the dialog's code (see the core's dialogs) and its
+  // fields as shown. `newNote` asks for the text of the note just placed.
+  function beginProperties(newNote) {
+    const dialog = core._qx_properties_begin(newNote ? 1 : 0);
+    const texts = [];
+    for (let n = 0; n < 8; n += 1) texts.push(core.UTF8ToString(core._qx_field_text(n)));
+    return {
+      dialog,
+      kind: core._qx_field_kind(),
+      texts,
+      color: core._qx_field_color(),
+      fontName: core.UTF8ToString(core._qx_field_font_name()),
+      fontSize: core._qx_field_font_size(),
+      pace: core._qx_field_pace(),
+      memo: core.UTF8ToString(core._qx_field_memo()),
+    };
+  }
+
+  // The dialog's OK check on `fields` (as beginProperties gives them): null when
+  // they pass, else the box refused, the message and what the box accepts.
+  function checkProperties(fields) {
+    fields.texts.forEach((text, n) => withText(text, (pointer) => core._qx_edit_text(n, pointer)));
+    core._qx_edit_color(fields.color);
+    withText(fields.fontName, (pointer) => core._qx_edit_font(pointer, fields.fontSize));
+    core._qx_edit_pace(fields.pace);
+    withText(fields.memo, (pointer) => core._qx_edit_memo(pointer));
+    const box = core._qx_properties_check();
+    if (box === 0) return null;
+    return {
+      box,
+      message: core.UTF8ToString(core._qx_refusal_message()),
+      accepts: core.UTF8ToString(core._qx_refusal_accepts()),
+    };
+  }
+
+  // The dialog closes: confirmed (after a passed check) or cancelled.
+  const endProperties = (confirmed) => core._qx_properties_end(confirmed ? 1 : 0) !== 0;
 
   // Opens the file `name` with its bytes (a Uint8Array), or says why it was not
   // read: `refusal` is "none", "tooLarge" or "notAFile".
@@ -85,7 +172,8 @@ quarnex.coreBridge = (() => {
   }
 
   // Loads the core; `hooks` receives what it shows (showPanel, showMessage, opened,
-  // showPicture) and draws its text (text).
+  // showPicture; the editor's openMenu, editNewNote, openProperties, editorChanged)
+  // and draws its text (text).
   async function start(hooks) {
     core = await QuarnexPageCore({ quarnexPage: { ...hooks, startPaceTimer, stopPaceTimer } });
     handTexts();
@@ -93,5 +181,19 @@ quarnex.coreBridge = (() => {
     core._qx_handle_events();
   }
 
-  return { start, useTexts, post, open, picture };
+  return {
+    start,
+    useTexts,
+    post,
+    open,
+    picture,
+    editorState,
+    fileBytes,
+    keepAsSaved,
+    modified,
+    pupilsPage,
+    beginProperties,
+    checkProperties,
+    endProperties,
+  };
 })();

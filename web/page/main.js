@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's start: the player's tool bar, work area, status bar and notices, and
-// the core with the embedded experiment, or the file chooser when there is none;
-// all in the page's language, which the language switch changes at once.
+// The page's start. A page without an experiment (the template) opens as the
+// editor; a pupils' page opens as the player with its experiment, and its button
+// "编辑" turns on the editor for that copy. Tool bar, work area, status bar and
+// notices are in the page's language, which the language switch changes at once.
 "use strict";
 
 (() => {
@@ -9,8 +10,9 @@
   const bridge = quarnex.coreBridge;
   const toolBar = quarnex.toolBar;
   const notices = quarnex.notices;
+  const editor = quarnex.editor;
   const stage = document.getElementById("stage");
-  const startLanguage = quarnex.language.chosen(Object.keys(shell.texts));
+  let language = quarnex.language.chosen(Object.keys(shell.texts));
 
   function openLink(name) {
     window.open(shell.links[name], "_blank", "noopener");
@@ -20,10 +22,15 @@
     bridge.post("modes", toolBar.isDown("slowRunButton") ? 1 : 0, toolBar.isDown("liveModeButton") ? 1 : 0);
   }
 
+  function placeNotices() {
+    notices.place(stage, quarnex.workArea.width());
+  }
+
   const actions = {
     liveModeButton() {
+      // The player's about notice comes with live mode; the editor has none.
       if (toolBar.isDown("liveModeButton")) {
-        notices.showAbout();
+        if (!editor.isOn()) notices.showAbout();
         toolBar.setDown("slowRunButton", false);
       }
       postModes();
@@ -47,9 +54,14 @@
     },
   };
 
-  function placeNotices() {
-    notices.place(stage, quarnex.workArea.width());
+  // A toggle of the tool bar clicked from a menu.
+  function toggle(name) {
+    toolBar.setDown(name, !toolBar.isDown(name));
+    actions[name]();
   }
+
+  // The file being opened, and whether the core took it.
+  let opening = { name: "", accepted: false };
 
   const hooks = {
     text: quarnex.textDrawing,
@@ -60,49 +72,109 @@
     },
     showPicture: () => quarnex.workArea.show(bridge),
     opened: (accepted) => {
+      opening.accepted = accepted;
       document.body.dataset.opened = String(Number(document.body.dataset.opened || 0) + 1);
       if (accepted) document.body.dataset.experiment = "open";
     },
+    // A run that ends leaves no pause behind for the next one.
+    runEnded: () => {
+      toolBar.setDown("pauseButton", false);
+      editor.hooks.editorChanged();
+    },
+    ...editor.hooks,
   };
 
-  function openFile(name, bytes, refusal) {
+  // Opens the file `name` with its bytes (refusal: see coreBridge.open); true when
+  // the core took it. `savedName` is the name Save writes under afterwards.
+  function openFile(name, bytes, refusal, savedName = name) {
+    opening = { name, accepted: false };
     bridge.open(name, bytes, refusal);
+    editor.opened(savedName, opening.accepted);
+    return opening.accepted;
   }
+
+  // The editor's Open without the browser's file picker: the page's file input.
+  const fileInput = document.createElement("input");
+  fileInput.type = "file";
+  fileInput.accept = ".qvr";
+  fileInput.hidden = true;
+  fileInput.addEventListener("change", () => {
+    if (fileInput.files.length) quarnex.fileLoading.read(fileInput.files[0], openFile);
+    fileInput.value = "";
+  });
+  document.body.append(fileInput);
 
   // Everything round the work area in the language `code`, and the core's texts
   // from now on.
   function showIn(code) {
+    language = code;
     const texts = shell.texts[code];
     document.documentElement.lang = shell.languageSwitch.choices.find((c) => c.code === code).tag;
     document.title = texts.title;
     toolBar.setHints(texts.hints);
     quarnex.statusBar.setCredit(texts.credit);
     notices.setTexts(texts);
+    const editButton = document.getElementById("editButton");
+    if (editButton) editButton.textContent = texts.page.edit;
     bridge.useTexts(shell.coreTexts[code]);
+    editor.showIn(code);
     placeNotices();
+  }
+
+  // What the editor borrows from the page.
+  const lent = {
+    actions,
+    toggle,
+    postModes,
+    openFile,
+    chooseFile: () => fileInput.click(),
+    showAbout: () => {
+      notices.showAbout();
+      placeNotices();
+    },
+    language: () => language,
+  };
+
+  // The pupils' page's "编辑": the editor's tools for this copy of the experiment.
+  function addEditButton(bar) {
+    const button = document.createElement("button");
+    button.type = "button";
+    button.id = "editButton";
+    button.className = "edit-button";
+    button.addEventListener("click", () => {
+      button.remove();
+      editor.turnOn();
+      placeNotices();
+    });
+    bar.querySelector(".language").before(button);
   }
 
   async function start() {
     const bar = document.getElementById("tool-bar");
     toolBar.create(bar, shell, actions);
     quarnex.statusBar.create(document.getElementById("status-bar"), shell);
-    notices.create(document.getElementById("notices"), shell.texts[startLanguage], openLink);
+    notices.create(document.getElementById("notices"), shell.texts[language], openLink);
     quarnex.workArea.create(stage, bridge);
-    showIn(startLanguage);
-    quarnex.language.createSwitch(bar, shell.languageSwitch, startLanguage, showIn);
+    quarnex.language.createSwitch(bar, shell.languageSwitch, language, showIn);
+    editor.create(bridge, lent);
     new ResizeObserver(placeNotices).observe(stage);
     quarnex.fileLoading.acceptDrops(document.body, openFile);
 
     // As the player starts: the experiment is shown (and run, in live mode), then
-    // the about notice; a refused one shows the reader's message instead.
+    // the about notice; a refused one shows the reader's message instead. Without
+    // one the page is the editor, with an empty experiment.
     await bridge.start(hooks);
     const bytes = quarnex.fileLoading.embedded();
     if (bytes) {
-      openFile("qvrtemp.qvr", bytes, "none");
+      addEditButton(bar);
+      showIn(language);
+      openFile("qvrtemp.qvr", bytes, "none", "");
+      if (document.body.dataset.experiment === "open") notices.showAbout();
     } else {
-      notices.showChooser((file) => quarnex.fileLoading.read(file, openFile));
+      editor.turnOn();
+      editor.keepAsSaved();
+      showIn(language);
     }
-    if (!bytes || document.body.dataset.experiment === "open") notices.showAbout();
     placeNotices();
     document.body.dataset.ready = "true";
   }

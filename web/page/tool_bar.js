@@ -1,19 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The player's tool bar: its buttons in their order with their pictures and hints
-// (in the page's language), read off the desktop player (quarnexPlayerShell). Slow
-// run and live mode exclude each other; live mode going down brings up the about
+// The tool bar: its buttons in their order with their pictures and hints (in the
+// page's language), read off the desktop player (quarnexPlayerShell) or, once the
+// editor is on, off the desktop editor (quarnexEditorShell). Slow run and live mode
+// exclude each other; in the player live mode going down brings up the about
 // notice first.
 "use strict";
 
 quarnex.toolBar = (() => {
-  const buttons = {};
+  let buttons = {};
+  let bar = null;
 
   function isDown(name) {
-    return buttons[name].getAttribute("aria-pressed") === "true";
+    return Boolean(buttons[name]) && buttons[name].getAttribute("aria-pressed") === "true";
   }
 
   function setDown(name, down) {
-    buttons[name].setAttribute("aria-pressed", down ? "true" : "false");
+    if (buttons[name]) buttons[name].setAttribute("aria-pressed", down ? "true" : "false");
   }
 
   function newButton(item) {
@@ -28,14 +30,16 @@ quarnex.toolBar = (() => {
     return button;
   }
 
-  // `actions` maps a button's name to what a click does; a button without one is
-  // shown disabled. A toggle's click has already moved it when its action runs.
-  function create(bar, shell, actions) {
-    for (const item of shell.toolBar) {
+  // The buttons of `items` with `actions`, before the language switch where there
+  // is one.
+  function addButtons(items, actions) {
+    const language = bar.querySelector(".language");
+    const add = (element) => (language ? language.before(element) : bar.append(element));
+    for (const item of items) {
       if (item.separator) {
         const separator = document.createElement("span");
         separator.className = "separator";
-        bar.append(separator);
+        add(separator);
         continue;
       }
       const button = newButton(item);
@@ -46,17 +50,40 @@ quarnex.toolBar = (() => {
         if (item.toggle) setDown(item.name, !isDown(item.name));
         action();
       });
-      bar.append(button);
+      add(button);
     }
+  }
+
+  // `actions` maps a button's name to what a click does; a button without one is
+  // shown disabled. A toggle's click has already moved it when its action runs.
+  function create(element, shell, actions) {
+    bar = element;
+    addButtons(shell.toolBar, actions);
+  }
+
+  // Another bar's buttons instead (the editor's), toggles staying as they were.
+  function replace(items, actions) {
+    const down = Object.fromEntries(Object.keys(buttons).map((name) => [name, isDown(name)]));
+    for (const element of bar.querySelectorAll(":scope > button, :scope > .separator")) element.remove();
+    buttons = {};
+    addButtons(
+      items.map((item) => (item.toggle && item.name in down ? { ...item, down: down[item.name] } : item)),
+      actions,
+    );
+  }
+
+  function setEnabled(name, enabled) {
+    if (buttons[name]) buttons[name].disabled = !enabled;
   }
 
   // Each button's hint, from `hints` by its name.
   function setHints(hints) {
     for (const [name, button] of Object.entries(buttons)) {
+      if (!(name in hints)) continue;
       button.title = hints[name];
       button.setAttribute("aria-label", hints[name]);
     }
   }
 
-  return { create, isDown, setDown, setHints };
+  return { create, replace, isDown, setDown, setEnabled, setHints };
 })();

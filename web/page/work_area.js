@@ -2,7 +2,8 @@
 // The work area: the core's picture (800 by 600) on a canvas, shown at the largest
 // whole number of screen pixels per picture pixel that fits the window (one when
 // the window is smaller than twice the work area), never smoothed; the pointer, by
-// mouse, pen or touch, goes to the core in picture pixels.
+// mouse, pen or touch, goes to the core in picture pixels, Ctrl held with a press
+// (a turn in the editor). A touch held still is a right press: the editor's menu.
 "use strict";
 
 quarnex.workArea = (() => {
@@ -40,23 +41,60 @@ quarnex.workArea = (() => {
     ];
   }
 
+  // How long a touch is held, and how far it may wander in CSS pixels, to be a
+  // right press.
+  const kLongTouchMs = 600;
+  const kLongTouchSlack = 8;
+
   function bindPointer(bridge) {
+    let longTouch = null; // the waiting timer and where the touch began
+    let tookOver = false; // the touch became a right press: its release is done
+    const cancelLongTouch = () => {
+      if (longTouch) clearTimeout(longTouch.timer);
+      longTouch = null;
+    };
+    // The left press lets go where it began, and a right press follows there.
+    const rightPress = (start) => {
+      longTouch = null;
+      tookOver = true;
+      const [x, y] = pixelOf(start);
+      bridge.post("release", kButtons[0], x, y);
+      bridge.post("press", kButtons[2], x, y, 0);
+      bridge.post("release", kButtons[2], x, y);
+    };
     canvas.addEventListener("pointerdown", (event) => {
       if (!(event.button in kButtons)) return;
       canvas.setPointerCapture(event.pointerId);
-      bridge.post("press", kButtons[event.button], ...pixelOf(event));
+      cancelLongTouch();
+      tookOver = false;
+      bridge.post("press", kButtons[event.button], ...pixelOf(event), event.ctrlKey ? 1 : 0);
       event.preventDefault();
+      if (event.pointerType !== "touch" || event.button !== 0) return;
+      const start = { clientX: event.clientX, clientY: event.clientY };
+      longTouch = { start, timer: setTimeout(() => rightPress(start), kLongTouchMs) };
     });
-    canvas.addEventListener("pointermove", (event) => bridge.post("move", ...pixelOf(event)));
+    canvas.addEventListener("pointermove", (event) => {
+      if (tookOver) return;
+      if (longTouch) {
+        const { clientX, clientY } = longTouch.start;
+        if (Math.hypot(event.clientX - clientX, event.clientY - clientY) > kLongTouchSlack) cancelLongTouch();
+      }
+      bridge.post("move", ...pixelOf(event));
+    });
     // A pointer the browser takes away (a touch that became a gesture) lets go.
     const release = (event) => {
+      cancelLongTouch();
+      if (tookOver) {
+        tookOver = false;
+        return;
+      }
       const button = event.type === "pointercancel" ? 0 : event.button;
       if (!(button in kButtons)) return;
       bridge.post("release", kButtons[button], ...pixelOf(event));
     };
     canvas.addEventListener("pointerup", release);
     canvas.addEventListener("pointercancel", release);
-    // The player has no menu on the work area, and a double click does nothing.
+    // The work area's menu is the editor's own (see editor.js).
     canvas.addEventListener("contextmenu", (event) => event.preventDefault());
   }
 
