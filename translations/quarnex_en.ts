@@ -825,16 +825,12 @@ Home page: %2</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>打开实验</source>
-        <translation>Open experiment</translation>
+        <source>编辑</source>
+        <translation>Edit</translation>
     </message>
     <message>
-        <source>选择一个实验文件 (.qvr) 打开, 或者把它拖到本页上。</source>
-        <translation>Choose an experiment file (.qvr) to open, or drag it onto this page.</translation>
-    </message>
-    <message>
-        <source>打开实验…</source>
-        <translation>Open experiment…</translation>
+        <source>字号:</source>
+        <translation>Size:</translation>
     </message>
 </context>
 <context>

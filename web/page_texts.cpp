@@ -16,10 +16,6 @@ constexpr char kContext[] = "quarnex::WebPage";
 const PageText kPageTexts[] = {
     {"close", QT_TRANSLATE_NOOP("quarnex::WebPage", "关闭")},
     {"ok", QT_TRANSLATE_NOOP("quarnex::WebPage", "确定")},
-    {"chooserCaption", QT_TRANSLATE_NOOP("quarnex::WebPage", "打开实验")},
-    {"chooserText",
-     QT_TRANSLATE_NOOP("quarnex::WebPage", "选择一个实验文件 (.qvr) 打开, 或者把它拖到本页上。")},
-    {"chooserButton", QT_TRANSLATE_NOOP("quarnex::WebPage", "打开实验…")},
     // The pupils' page's button that turns on the editor for its copy.
     {"edit", QT_TRANSLATE_NOOP("quarnex::WebPage", "编辑")},
     // The size box of the note's font chooser.

@@ -62,7 +62,8 @@ export async function openPage(
   await page.setRequestInterception(true);
   page.on("request", (request) => {
     const url = request.url();
-    if (url === address || url.startsWith("data:")) return request.continue();
+    // Data and blob addresses are the page's own bytes (its pictures, its downloads).
+    if (url === address || url.startsWith("data:") || url.startsWith("blob:")) return request.continue();
     blocked.push(url);
     return request.abort();
   });

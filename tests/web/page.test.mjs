@@ -4,9 +4,12 @@
 // the texts; a drag in live mode, with the mouse and by touch, moves an element and
 // the light follows; a slow run can be paused and stopped; a dropped bad file shows
 // the reader's message and the experiment stays; a page without an experiment
-// offers the file chooser, and opens the file chosen. The page speaks the browser's
-// language, the texts read off the desktop player in that language, and its
-// language switch turns an open page at once, remembered where the browser lets it.
+// opens as the editor, whose Open opens the file chosen. The page speaks the
+// browser's language, the texts read off the desktop player in that language, and
+// its language switch turns an open page at once, remembered where the browser lets
+// it; a message shown before a switch stays wholly in its language. After a slow
+// run paused and stopped, the pause button is up again; messages never pile up
+// below the fold.
 //   node page.test.mjs PAGE_TEMPLATE QVRTOOL TEST_CORE EXAMPLES WORK
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
@@ -182,6 +185,22 @@ test("a slow run can be paused, resumed and stopped", async () => {
   assert.ok(!differs(await canvasPixels(page), stopped), "nothing is drawn after the stop");
   assert.ok(differs(stopped, complete), "the run was stopped before its end");
   assert.ok(differs(stopped, started), "the run went on after the pause");
+  assert.equal(
+    await page.$eval("#pauseButton", (b) => b.getAttribute("aria-pressed")),
+    "false",
+    "pause up again",
+  );
+
+  // The next run's first pause click pauses it.
+  await page.click("#runButton");
+  await waitForPicture(page, (p) => differs(p, stopped));
+  await page.click("#pauseButton");
+  assert.equal(await page.$eval("#pauseButton", (b) => b.getAttribute("aria-pressed")), "true", "down");
+  await settled(page);
+  const pausedAgain = await canvasPixels(page);
+  await new Promise((resolve) => setTimeout(resolve, 600));
+  assert.ok(!differs(await canvasPixels(page), pausedAgain), "the first click paused the next run");
+  await page.click("#stopButton");
   expectQuiet();
 });
 
@@ -254,20 +273,8 @@ for (const [language, name, size, content, message, detail] of badFiles) {
 
 // The page's own texts, which the desktop player has no window for.
 const kPageTexts = {
-  zh: {
-    close: "关闭",
-    ok: "确定",
-    chooserCaption: "打开实验",
-    chooserText: "选择一个实验文件 (.qvr) 打开, 或者把它拖到本页上。",
-    chooserButton: "打开实验…",
-  },
-  en: {
-    close: "Close",
-    ok: "OK",
-    chooserCaption: "Open experiment",
-    chooserText: "Choose an experiment file (.qvr) to open, or drag it onto this page.",
-    chooserButton: "Open experiment…",
-  },
+  zh: { close: "关闭", ok: "确定", edit: "编辑" },
+  en: { close: "Close", ok: "OK", edit: "Edit" },
 };
 
 // Every text the page shows round its work area, and the switch's choice.
@@ -292,9 +299,7 @@ function shownTexts(page) {
       captions: all(".notice.message header span", (s) => s.textContent),
       oks: all(".notice.message button[name=ok]", (b) => b.textContent),
       closes: all(".notice button.close", (b) => b.title),
-      chooser: document.querySelector(".notice.chooser")
-        ? [text(".notice.chooser header span"), text(".notice.chooser .body"), text(".notice.chooser label")]
-        : null,
+      edit: text("#editButton"),
       choice: document.getElementById("language").value,
     };
   });
@@ -311,8 +316,11 @@ async function assertShownIn(page, language) {
   assert.equal(shown.choice, language, "the switch");
   assert.equal(shown.lang, tag, "the page's language");
   assert.equal(shown.title, texts.title, "the caption");
-  assert.deepEqual(shown.hints, texts.hints, "the tool bar's hints");
-  assert.deepEqual(shown.labels, texts.hints, "the tool bar's labels");
+  const player = (byButton) =>
+    Object.fromEntries(Object.entries(byButton).filter(([id]) => id !== "editButton"));
+  assert.deepEqual(player(shown.hints), texts.hints, "the tool bar's hints");
+  assert.deepEqual(player(shown.labels), texts.hints, "the tool bar's labels");
+  assert.equal(shown.edit, own.edit, "the Edit button");
   assert.equal(shown.credit, texts.credit, "the credit");
   if (shown.about) assert.deepEqual(shown.about, texts.about, "the about notice");
   assert.ok(
@@ -327,9 +335,6 @@ async function assertShownIn(page, language) {
     shown.closes.every((close) => close === own.close),
     `the close buttons' hints ${shown.closes}`,
   );
-  if (shown.chooser) {
-    assert.deepEqual(shown.chooser, [own.chooserCaption, own.chooserText, own.chooserButton], "the chooser");
-  }
   return shown;
 }
 
@@ -343,9 +348,9 @@ const browserLanguages = [
 ];
 for (const [languages, language] of browserLanguages) {
   test(`a browser preferring ${languages.join(", ")} gets the page in ${language}`, async () => {
-    const { page } = await open(pageTemplate, { languages });
+    const { page } = await open(await pageOf(example("reflection-law.qvr")), { languages });
     const shown = await assertShownIn(page, language);
-    assert.ok(shown.about && shown.chooser && shown.closes.length === 1, "the about notice and the chooser");
+    assert.ok(shown.about && shown.closes.length === 1, "the about notice");
     expectQuiet();
   });
 }
@@ -370,17 +375,20 @@ for (const storageRefused of [false, true]) {
   const remembered = storageRefused ? "not remembered (storage refused)" : "remembered";
   test(`the language switch turns an open page both ways, ${remembered}`, async () => {
     const options = { languages: kBrowserLanguage.zh, storageRefused };
-    const { page } = await open(pageTemplate, options);
+    const file = await pageOf(example("reflection-law.qvr"));
+    const { page } = await open(file, options);
     try {
       await assertShownIn(page, "zh");
       await drop(page, "bad.qvr", 0, "not an experiment\r\n");
       assertMessage(await lastMessage(page), "文件格式不对", badFiles[0][5]);
+      await page.click(".notice.message button[name=ok]");
 
       await choose(page, "en");
       await assertShownIn(page, "en");
       await drop(page, "bad.qvr", 0, "not an experiment\r\n");
       assertMessage(await lastMessage(page), "Wrong file format", null);
-      const { page: again } = await open(pageTemplate, options);
+      await page.click(".notice.message button[name=ok]");
+      const { page: again } = await open(file, options);
       assert.equal(
         (await shownTexts(again)).choice,
         storageRefused ? "zh" : "en",
@@ -405,6 +413,47 @@ for (const storageRefused of [false, true]) {
   });
 }
 
+test("a message shown before a language switch keeps its text and its buttons' language", async () => {
+  const { page } = await open(await pageOf(example("reflection-law.qvr")), {
+    languages: kBrowserLanguage.zh,
+  });
+  await drop(page, "bad.qvr", 0, "not an experiment\r\n");
+  await lastMessage(page);
+  const shown = () =>
+    page.$eval(".notice.message", (box) => [
+      box.querySelector("header span").textContent,
+      box.querySelector(".body").firstChild.textContent,
+      box.querySelector("button[name=ok]").textContent,
+      box.querySelector("button.close").title,
+    ]);
+  const before = await shown();
+  assert.deepEqual(before.slice(1, 3), ["文件格式不对", "确定"]);
+  await choose(page, "en");
+  assert.deepEqual(await shown(), before, "the message as it was");
+  await page.evaluate(() => localStorage.clear());
+  expectQuiet();
+});
+
+test("messages never pile up: the newest shows first, at most three, each closable", async () => {
+  const { page } = await open(await pageOf(example("reflection-law.qvr")), {
+    languages: kBrowserLanguage.en,
+  });
+  for (let i = 1; i <= 5; ++i) await drop(page, `bad-${i}.qvr`, 64 * 1024 * 1024 + 1, null);
+  await settled(page);
+  const messages = await page.$$eval(".notice.message .body", (bodies) =>
+    bodies.map((b) => [b.firstChild.textContent, b.getBoundingClientRect().bottom <= window.innerHeight]),
+  );
+  assert.deepEqual(
+    messages.map(([text]) => text.match(/bad-\d/)[0]),
+    ["bad-5", "bad-4", "bad-3"],
+    "the newest three, newest first",
+  );
+  assert.ok(messages[0][1], "the newest in view");
+  await page.click(".notice.message button.close");
+  assert.equal((await page.$$(".notice.message")).length, 2, "closed with its own button");
+  expectQuiet();
+});
+
 // A folder has no bytes the browser can read: the page says so as the desktop does,
 // and opens the next file.
 test("a folder chosen in the file chooser is refused as no regular file", async () => {
@@ -420,13 +469,11 @@ test("a folder chosen in the file chooser is refused as no regular file", async 
   expectQuiet();
 });
 
-test("a page without an experiment offers the file chooser and opens the chosen file", async () => {
+test("a page without an experiment opens as the editor, and Open opens the chosen file", async () => {
   const { page } = await open(pageTemplate);
-  const chooser = await page.$("#experiment-file");
-  assert.ok(chooser, "the file chooser");
-  assert.ok(await page.$eval(".notice.chooser", (box) => box.offsetHeight > 0), "shown");
+  assert.ok(await page.$("#tool-box button"), "the editor's tool box");
   const experiment = example("convex-lens-image.qvr");
-  await chooser.uploadFile(experiment);
+  await (await page.$("#experiment-file")).uploadFile(experiment);
   await page.waitForSelector('body[data-experiment="open"]');
   await settled(page);
   assertSamePicture(await canvasPixels(page), await desktopPicture(experiment), "the chosen file, run live");

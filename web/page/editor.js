@@ -110,6 +110,11 @@ quarnex.editor = (() => {
     });
   }
 
+  // A file dropped on the page: Open without its dialog.
+  async function openAfterSaveQuestion(name, bytes, refusal) {
+    if (await saveQuestionAllows()) page.openFile(name, bytes, refusal);
+  }
+
   // A file opened by the page (chosen, dropped or by Open): the saved text and the
   // name follow an accepted one.
   function opened(name, accepted) {
@@ -383,5 +388,5 @@ quarnex.editor = (() => {
 
   const isOn = () => on;
 
-  return { create, turnOn, isOn, hooks, showIn, opened, keepAsSaved };
+  return { create, turnOn, isOn, hooks, showIn, opened, openAfterSaveQuestion, keepAsSaved };
 })();

@@ -96,6 +96,7 @@
   // The editor's Open without the browser's file picker: the page's file input.
   const fileInput = document.createElement("input");
   fileInput.type = "file";
+  fileInput.id = "experiment-file";
   fileInput.accept = ".qvr";
   fileInput.hidden = true;
   fileInput.addEventListener("change", () => {
@@ -158,7 +159,11 @@
     quarnex.language.createSwitch(bar, shell.languageSwitch, language, showIn);
     editor.create(bridge, lent);
     new ResizeObserver(placeNotices).observe(stage);
-    quarnex.fileLoading.acceptDrops(document.body, openFile);
+    // A file dropped on the editor opens as Open opens it, after the save question.
+    quarnex.fileLoading.acceptDrops(document.body, (name, bytes, refusal) => {
+      if (editor.isOn()) editor.openAfterSaveQuestion(name, bytes, refusal);
+      else openFile(name, bytes, refusal);
+    });
 
     // As the player starts: the experiment is shown (and run, in live mode), then
     // the about notice; a refused one shows the reader's message instead. Without

@@ -19,6 +19,15 @@ quarnex.messageBoxes = (() => {
     return new Promise((resolve) => {
       const box = document.createElement("dialog");
       box.className = "message-box";
+      // The box leaves the page as it is answered, before anything else happens.
+      let answered = false;
+      const answer = (chosen) => {
+        if (answered) return;
+        answered = true;
+        box.close();
+        box.remove();
+        resolve(chosen);
+      };
       const body = document.createElement("p");
       body.textContent = text;
       box.append(body);
@@ -30,22 +39,18 @@ quarnex.messageBoxes = (() => {
       }
       const row = document.createElement("div");
       row.className = "buttons";
-      for (const answer of answers) {
+      for (const name of answers) {
         const button = document.createElement("button");
         button.type = "button";
-        button.name = answer;
-        button.textContent = texts[answer];
-        button.addEventListener("click", () => box.close(answer));
+        button.name = name;
+        button.textContent = texts[name];
+        button.addEventListener("click", () => answer(name));
         row.append(button);
       }
       box.append(row);
       box.addEventListener("cancel", (event) => {
         event.preventDefault();
-        box.close(escape);
-      });
-      box.addEventListener("close", () => {
-        box.remove();
-        resolve(box.returnValue || escape);
+        answer(escape);
       });
       document.body.append(box);
       box.showModal();

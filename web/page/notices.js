@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The boxes beside the work area (above it when the window has no room beside):
-// the about notice, the core's messages and the file chooser. They never cover the
+// the about notice and the core's messages. They never cover the
 // work area, and each closes with its own button. Their texts are the page's
 // language's (quarnexPlayerShell.texts), and follow it when it changes.
 "use strict";
@@ -8,7 +8,6 @@
 quarnex.notices = (() => {
   let column = null;
   let about = null;
-  let chooser = null;
   let texts = null;
 
   // The text at `path` ("about.caption") of the page's language.
@@ -98,8 +97,12 @@ quarnex.notices = (() => {
     column.prepend(about);
   }
 
+  // The most messages shown at once: a new one takes the oldest's place.
+  const kMostMessages = 3;
+
   // A message of the core, and what it says more (where a file is wrong), in the
-  // language the core gave them in.
+  // language the core gave them in; its caption and buttons stay in that language
+  // too. The newest comes first, below the about notice.
   function showMessage(text, detail) {
     const box = newBox("message", "about.caption", true);
     const body = newBody(box, "");
@@ -111,30 +114,16 @@ quarnex.notices = (() => {
     }
     newButtons(box, [["ok", "page.ok", () => box.remove()]]);
     translate(box);
-    column.append(box);
+    for (const element of box.querySelectorAll("[data-text], [data-hint]")) {
+      delete element.dataset.text;
+      delete element.dataset.hint;
+    }
+    if (about.isConnected) about.after(box);
+    else column.prepend(box);
+    const messages = column.querySelectorAll(".notice.message");
+    for (let i = kMostMessages; i < messages.length; ++i) messages[i].remove();
+    box.scrollIntoView({ block: "nearest" });
   }
 
-  // The file chooser for a page without an experiment; `choose` takes the file.
-  function showChooser(choose) {
-    if (chooser) return;
-    chooser = newBox("chooser", "page.chooserCaption", false);
-    const body = newBody(chooser, "page.chooserText");
-    const input = document.createElement("input");
-    input.type = "file";
-    input.accept = ".qvr";
-    input.id = "experiment-file";
-    input.addEventListener("change", () => {
-      if (input.files.length) choose(input.files[0]);
-      input.value = "";
-    });
-    const label = newElement("label", "choose", "page.chooserButton");
-    label.htmlFor = input.id;
-    const row = newElement("div", "buttons");
-    row.append(label, input);
-    body.after(row);
-    translate(chooser);
-    column.append(chooser);
-  }
-
-  return { create, setTexts, place, showAbout, showMessage, showChooser };
+  return { create, setTexts, place, showAbout, showMessage };
 })();

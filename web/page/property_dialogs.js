@@ -169,6 +169,7 @@ quarnex.propertyDialogs = (() => {
             element.type = "text";
             element.value = shown.texts[control.box];
             element.readOnly = control.readOnly;
+            element.dataset.box = String(control.box);
             element.spellcheck = false;
             element.autocomplete = "off";
             boxes.set(control.box, { element, control });
