@@ -30,7 +30,13 @@ export default [
     languageOptions: {
       sourceType: "module",
       // Functions handed to the browser (page.evaluate) see the page's globals.
-      globals: { ...globals.node, ...globals.browser, quarnex: "readonly", quarnexPlayerShell: "readonly", quarnexEditorShell: "readonly" },
+      globals: {
+        ...globals.node,
+        ...globals.browser,
+        quarnex: "readonly",
+        quarnexPlayerShell: "readonly",
+        quarnexEditorShell: "readonly",
+      },
     },
   },
 ];

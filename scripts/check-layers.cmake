@@ -30,7 +30,7 @@ set(layer_rows
   "tools:           ${core} qt exporting product"
   "player:          ${core} qt dialogs mainwindow exporting product"
   "editor:          ${core} qt dialogs mainwindow exporting product"
-  "web:             ${core} qt dialogs mainwindow exporting player product web/core"
+  "web:             ${core} qt dialogs mainwindow exporting player editor product web/core"
   "web/core:        ${core} exporting"
   "tests:           *"
   "bench:           *"
