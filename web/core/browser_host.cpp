@@ -7,6 +7,7 @@
 
 #include "editing/double_click.h"
 #include "editing/popup_states.h"
+#include "editing/touch_target.h"
 #include "platform/files.h"
 #include "platform/interface_text.h"
 
@@ -55,11 +56,20 @@ void BrowserHost::HandleEvents() {
 void BrowserHost::Handle(const Event& event) {
     switch (event.kind) {
         case EventKind::kPress:
+            touchShift_ = {};
             session_->Press(static_cast<MouseButton>(event.a), event.b, event.c, event.d != 0);
             break;
-        case EventKind::kMove: session_->Move(event.a, event.b); break;
+        case EventKind::kTouchPress:
+            touchShift_ = TouchTarget(*state_, event.b, event.c, event.d);
+            session_->Press(static_cast<MouseButton>(event.a), event.b + touchShift_.dx,
+                            event.c + touchShift_.dy);
+            break;
+        case EventKind::kMove:
+            session_->Move(event.a + touchShift_.dx, event.b + touchShift_.dy);
+            break;
         case EventKind::kRelease:
-            session_->Release(event.b, event.c);
+            session_->Release(event.b + touchShift_.dx, event.c + touchShift_.dy);
+            touchShift_ = {};
             qx_editor_changed();
             break;
         case EventKind::kRun: session_->Run(); break;

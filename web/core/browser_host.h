@@ -11,6 +11,7 @@
 #include <deque>
 #include <string>
 
+#include "editing/touch_target.h"
 #include "editing/work_area_session.h"
 #include "web/core/page_events.h"
 
@@ -57,6 +58,8 @@ class BrowserHost final : public SessionHost {
     WorkAreaSession* session_ = nullptr;
     WorkAreaState* state_ = nullptr;
     WorkAreaLatches* latches_ = nullptr;
+    // The shift the last touch press took, kept for its moves and release.
+    TouchShift touchShift_;
     std::deque<Event> queue_;
     // As the player starts.
     bool slowRun_ = false;

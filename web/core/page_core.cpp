@@ -257,4 +257,10 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* qx_picture() {
     return quarnex::web::RgbaOf(core->pixels, core->rgba);
 }
 
+// The picture `width` by `height` screen pixels, each showing the picture pixel
+// under it (ScaledRgbaOf).
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* qx_scaled_picture(int width, int height) {
+    return quarnex::web::ScaledRgbaOf(core->pixels, width, height, core->rgba);
+}
+
 }  // extern "C"

@@ -29,6 +29,9 @@ enum class EventKind : int {
     kDelete = 17,
     kNew = 18,
     kAngles = 19,  // a: 1 runs label their hits with angles
+    // A press by touch: as kPress, d the touch's reach in pixels (TouchTarget); the
+    // moves and the release that follow keep the shift it took.
+    kTouchPress = 20,
 };
 
 // Why the page could not read a file it opens.
@@ -53,15 +56,25 @@ struct EventName {
 };
 // The events the page's script posts by name; a file comes through qx_post_open.
 inline constexpr EventName kPostedEvents[] = {
-    {"press", EventKind::kPress},     {"move", EventKind::kMove},
-    {"release", EventKind::kRelease}, {"run", EventKind::kRun},
-    {"stop", EventKind::kStop},       {"pause", EventKind::kPause},
-    {"modes", EventKind::kModes},     {"doubleClick", EventKind::kDoubleClick},
-    {"tool", EventKind::kTool},       {"escape", EventKind::kEscape},
-    {"nudge", EventKind::kNudge},     {"undo", EventKind::kUndo},
-    {"redo", EventKind::kRedo},       {"copy", EventKind::kCopy},
-    {"paste", EventKind::kPaste},     {"delete", EventKind::kDelete},
-    {"new", EventKind::kNew},         {"angles", EventKind::kAngles},
+    {"press", EventKind::kPress},
+    {"move", EventKind::kMove},
+    {"release", EventKind::kRelease},
+    {"run", EventKind::kRun},
+    {"stop", EventKind::kStop},
+    {"pause", EventKind::kPause},
+    {"modes", EventKind::kModes},
+    {"doubleClick", EventKind::kDoubleClick},
+    {"tool", EventKind::kTool},
+    {"escape", EventKind::kEscape},
+    {"nudge", EventKind::kNudge},
+    {"undo", EventKind::kUndo},
+    {"redo", EventKind::kRedo},
+    {"copy", EventKind::kCopy},
+    {"paste", EventKind::kPaste},
+    {"delete", EventKind::kDelete},
+    {"new", EventKind::kNew},
+    {"angles", EventKind::kAngles},
+    {"touchPress", EventKind::kTouchPress},
 };
 
 struct Event {

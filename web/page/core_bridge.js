@@ -156,6 +156,12 @@ quarnex.coreBridge = (() => {
     return core.HEAPU8.subarray(pointer, pointer + kWorkArea.width * kWorkArea.height * 4);
   }
 
+  // The picture `width` by `height` screen pixels, each the picture pixel under it.
+  function scaledPicture(width, height) {
+    const pointer = core._qx_scaled_picture(width, height);
+    return core.HEAPU8.subarray(pointer, pointer + width * height * 4);
+  }
+
   function handTexts() {
     core._qx_clear_texts();
     for (const [context, source, translation] of texts) {
@@ -187,6 +193,7 @@ quarnex.coreBridge = (() => {
     post,
     open,
     picture,
+    scaledPicture,
     editorState,
     fileBytes,
     keepAsSaved,

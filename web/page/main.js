@@ -22,8 +22,10 @@
     bridge.post("modes", toolBar.isDown("slowRunButton") ? 1 : 0, toolBar.isDown("liveModeButton") ? 1 : 0);
   }
 
+  // The notices beside or below the work area, and the work area in the room left.
   function placeNotices() {
-    notices.place(stage, quarnex.workArea.width());
+    const room = notices.place(stage, quarnex.workArea.sizeFor);
+    quarnex.workArea.fit(room.width, room.height);
   }
 
   const actions = {
@@ -155,10 +157,11 @@
     toolBar.create(bar, shell, actions);
     quarnex.statusBar.create(document.getElementById("status-bar"), shell);
     notices.create(document.getElementById("notices"), shell.texts[language], openLink);
-    quarnex.workArea.create(stage, bridge);
+    quarnex.workArea.create(bridge);
     quarnex.language.createSwitch(bar, shell.languageSwitch, language, showIn);
     editor.create(bridge, lent);
     new ResizeObserver(placeNotices).observe(stage);
+    matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener("change", placeNotices);
     // A file dropped on the editor opens as Open opens it, after the save question.
     quarnex.fileLoading.acceptDrops(document.body, (name, bytes, refusal) => {
       if (editor.isOn()) editor.openAfterSaveQuestion(name, bytes, refusal);

@@ -66,10 +66,33 @@ quarnex.notices = (() => {
     return body;
   }
 
-  // Puts the column beside the work area when both fit side by side.
-  function place(stage, workAreaWidth) {
-    const beside = stage.clientWidth - workAreaWidth >= column.offsetWidth || !column.firstChild;
-    stage.classList.toggle("notices-above", !beside);
+  // The gap between the work area and the column, in CSS pixels.
+  const kGap = 12;
+  // The most of the stage's height the column takes below the work area.
+  const kMostBelow = 0.45;
+
+  // Puts the column beside the work area or below it, whichever leaves the work
+  // area larger (`sizeFor(width, height)` gives its size in such a room), so that
+  // the column never covers the work area nor pushes it down, and scrolls within
+  // itself when it is taller than its place. Answers the room of the work area.
+  function place(stage, sizeFor) {
+    const width = stage.clientWidth;
+    const height = stage.clientHeight;
+    stage.classList.remove("notices-below");
+    column.style.maxHeight = "";
+    if (!column.firstChild) return { width, height };
+    const columnWidth = Math.min(column.offsetWidth, width);
+    const besideRoom = { width: Math.max(0, width - columnWidth - kGap), height };
+    stage.classList.add("notices-below");
+    const columnHeight = Math.min(column.scrollHeight, height * kMostBelow);
+    const belowRoom = { width, height: Math.max(0, height - columnHeight - kGap) };
+    const below =
+      sizeFor(belowRoom.width, belowRoom.height).width > sizeFor(besideRoom.width, besideRoom.height).width;
+    stage.classList.toggle("notices-below", below);
+    const room = below ? belowRoom : besideRoom;
+    const workArea = sizeFor(room.width, room.height);
+    column.style.maxHeight = `${below ? height - workArea.height - kGap : height}px`;
+    return room;
   }
 
   function create(element, languageTexts, openLink) {

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The work area: the core's picture (800 by 600) on a canvas, shown at the largest
-// whole number of screen pixels per picture pixel that fits the window (one when
-// the window is smaller than twice the work area), never smoothed; the pointer, by
-// mouse, pen or touch, goes to the core in picture pixels, Ctrl held with a press
-// (a turn in the editor). A touch held still is a right press: the editor's menu.
+// The work area: the core's picture (800 by 600) on a canvas, never smoothed, at
+// the largest scale that fits the room it is given: where it fits at one CSS pixel
+// per picture pixel, the largest whole number of screen pixels per picture pixel
+// (crisp); where the room is smaller (tablets, phones), the largest scale that
+// fits, drawn by the core in screen pixels so that each shows the picture pixel
+// under it. The pointer, by mouse, pen or touch, goes to the core in picture pixels,
+// Ctrl held with a press (a turn in the editor); a touch reaches at least 8 CSS
+// pixels round it. A touch held still is a right press: the editor's menu.
 "use strict";
 
 quarnex.workArea = (() => {
@@ -18,19 +21,47 @@ quarnex.workArea = (() => {
   let image = null;
   let shown = false;
 
-  // Screen pixels per picture pixel, in device pixels, so that every picture pixel
-  // is a square of whole screen pixels.
-  function scaleFor(width, height) {
+  // How far a touch reaches, in CSS pixels, whatever the scale.
+  const kTouchReach = 8;
+
+  let layout = null;
+
+  // How the work area is shown in `width` by `height` CSS pixels: its size on the
+  // screen in CSS pixels, its canvas's pixels, and whether the core draws them at
+  // that size (own) or the browser scales the picture by a whole number.
+  function layoutFor(width, height) {
     const ratio = window.devicePixelRatio || 1;
-    return Math.max(1, Math.floor(Math.min((width * ratio) / kWidth, (height * ratio) / kHeight)));
+    const fit = Math.max(0.05, Math.min(width / kWidth, height / kHeight));
+    const whole = fit >= 1 ? Math.floor(fit * ratio) : fit * ratio;
+    if (Number.isInteger(whole) && whole >= 1) {
+      return {
+        width: (kWidth * whole) / ratio,
+        height: (kHeight * whole) / ratio,
+        pixels: [kWidth, kHeight],
+        own: false,
+      };
+    }
+    const pixels = [Math.max(1, Math.floor(kWidth * whole)), Math.max(1, Math.floor(kHeight * whole))];
+    return { width: pixels[0] / ratio, height: pixels[1] / ratio, pixels, own: true };
   }
 
-  function fit(stage) {
-    const ratio = window.devicePixelRatio || 1;
-    const scale = scaleFor(stage.clientWidth, stage.clientHeight);
-    canvas.style.width = `${(kWidth * scale) / ratio}px`;
-    canvas.style.height = `${(kHeight * scale) / ratio}px`;
-    canvas.dataset.scale = String(scale);
+  // The work area in the room of `width` by `height` CSS pixels.
+  function fit(width, height) {
+    const next = layoutFor(width, height);
+    if (layout && next.pixels.join() === layout.pixels.join() && next.width === layout.width) return;
+    layout = next;
+    canvas.width = layout.pixels[0];
+    canvas.height = layout.pixels[1];
+    canvas.style.width = `${layout.width}px`;
+    canvas.style.height = `${layout.height}px`;
+    canvas.dataset.own = String(layout.own);
+    image = context.createImageData(layout.pixels[0], layout.pixels[1]);
+    if (bridgeShown) show(bridgeShown);
+  }
+
+  // Picture pixels a touch reaches.
+  function touchReach() {
+    return Math.ceil((kTouchReach * kWidth) / canvas.getBoundingClientRect().width);
   }
 
   function pixelOf(event) {
@@ -67,7 +98,11 @@ quarnex.workArea = (() => {
       canvas.setPointerCapture(event.pointerId);
       cancelLongTouch();
       tookOver = false;
-      bridge.post("press", kButtons[event.button], ...pixelOf(event), event.ctrlKey ? 1 : 0);
+      if (event.pointerType === "touch") {
+        bridge.post("touchPress", kButtons[event.button], ...pixelOf(event), touchReach());
+      } else {
+        bridge.post("press", kButtons[event.button], ...pixelOf(event), event.ctrlKey ? 1 : 0);
+      }
       event.preventDefault();
       if (event.pointerType !== "touch" || event.button !== 0) return;
       const start = { clientX: event.clientX, clientY: event.clientY };
@@ -98,32 +133,32 @@ quarnex.workArea = (() => {
     canvas.addEventListener("contextmenu", (event) => event.preventDefault());
   }
 
-  function create(stage, bridge) {
+  let bridgeShown = null;
+
+  function create(bridge) {
     canvas = document.getElementById("work-area");
     context = canvas.getContext("2d");
-    image = context.createImageData(kWidth, kHeight);
-    fit(stage);
-    new ResizeObserver(() => fit(stage)).observe(stage);
-    matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener("change", () =>
-      fit(stage),
-    );
     bindPointer(bridge);
   }
 
   // Puts the core's picture on the canvas, at most once a frame.
   function show(bridge) {
-    if (shown) return;
+    bridgeShown = bridge;
+    if (shown || !layout) return;
     shown = true;
     requestAnimationFrame(() => {
       shown = false;
-      image.data.set(bridge.picture());
+      image.data.set(layout.own ? bridge.scaledPicture(...layout.pixels) : bridge.picture());
       context.putImageData(image, 0, 0);
     });
   }
+
+  // The work area's size on the screen, in CSS pixels, were it given that room.
+  const sizeFor = (width, height) => layoutFor(width, height);
 
   function width() {
     return canvas.getBoundingClientRect().width;
   }
 
-  return { create, show, width };
+  return { create, fit, sizeFor, show, width };
 })();
