@@ -9,9 +9,10 @@
 
 quarnex.propertyDialogs = (() => {
   const { dialogs: kDialogs } = quarnexPlayerShell.core;
-  // Dialogs are drawn at least this much larger on a touch screen, so that every
-  // box and button is a finger's size.
-  const kTouchZoom = 1.8;
+  // Dialogs are drawn this much larger on a touch screen, so that every box (19
+  // pixels high on the desktop) is a finger's size, 44 CSS pixels; where that does
+  // not fit the screen, the controls stand one under the other instead.
+  const kTouchZoom = 44 / 19;
 
   let texts = null;
   let pageTexts = null;
@@ -32,13 +33,64 @@ quarnex.propertyDialogs = (() => {
   const fromCss = (text) =>
     packed(parseInt(text.slice(1, 3), 16), parseInt(text.slice(3, 5), 16), parseInt(text.slice(5, 7), 16));
 
+  // How much larger than on the desktop the dialog is drawn; null when its
+  // controls are to stand one under the other.
   function zoomFor(layout) {
     const coarse = matchMedia("(pointer: coarse)").matches;
     const fit = Math.min(
       (window.innerWidth * 0.96) / layout.width,
       (window.innerHeight * 0.9) / layout.height,
     );
+    if (coarse && fit < kTouchZoom) return null;
     return Math.min(coarse ? kTouchZoom : 1, fit);
+  }
+
+  // A caption names the control nearest to its right on its row: a label, or a
+  // clickable caption ending in a colon (the colour's).
+  const isCaption = (m) =>
+    m.control.type === "label" || (m.control.type === "click" && /[:：]$/.test(m.control.text));
+
+  function captionsOf(made) {
+    const captions = new Map(); // control -> its caption
+    for (const caption of made.filter(isCaption)) {
+      const c = caption.control;
+      const middle = c.y + c.height / 2;
+      let named = null;
+      for (const m of made) {
+        const d = m.control;
+        if (m === caption || isCaption(m) || d.type === "button" || d.x < c.x + c.width - 2) continue;
+        if (Math.abs(d.y + d.height / 2 - middle) > Math.max(c.height, d.height) / 2 + 2) continue;
+        if (!named || d.x < named.control.x) named = m;
+      }
+      if (named && !captions.has(named)) captions.set(named, caption);
+    }
+    return captions;
+  }
+
+  // The controls one under the other, each beside its caption: first those Tab
+  // walks, in its order, then the others as they read; the buttons last.
+  function stack(made, client, order) {
+    client.classList.add("stacked");
+    const captions = captionsOf(made);
+    const taken = new Set(captions.values());
+    const byElement = new Map(made.map((m) => [m.element, m]));
+    const first = order.map((element) => byElement.get(element)).filter((m) => m.control.type !== "button");
+    const rest = made
+      .filter((m) => m.control.type !== "button" && !taken.has(m) && !first.includes(m))
+      .sort((a, b) => a.control.y - b.control.y || a.control.x - b.control.x);
+    for (const m of [...first, ...rest]) {
+      const row = document.createElement("div");
+      row.className = "row";
+      const caption = captions.get(m);
+      if (caption) row.append(caption.element);
+      else if (!isCaption(m)) row.append(document.createElement("span"));
+      row.append(m.element);
+      client.append(row);
+    }
+    const buttons = document.createElement("div");
+    buttons.className = "buttons";
+    for (const m of made) if (m.control.type === "button") buttons.append(m.element);
+    client.append(buttons);
   }
 
   function place(element, control) {
@@ -120,17 +172,8 @@ quarnex.propertyDialogs = (() => {
       title.textContent = named ? texts.kindNames[String(shown.kind)] : layout.caption;
       const client = document.createElement("div");
       client.className = "client";
-      const zoom = zoomFor(layout);
-      client.style.width = `${layout.width * zoom}px`;
-      client.style.height = `${layout.height * zoom}px`;
-      const inner = document.createElement("div");
-      inner.className = "inner";
-      inner.style.width = `${layout.width}px`;
-      inner.style.height = `${layout.height}px`;
-      inner.style.transform = `scale(${zoom})`;
-      client.append(inner);
       dialog.append(title, client);
-
+      const made = [];
       const byName = new Map();
       const boxes = new Map();
       const bars = {};
@@ -226,8 +269,7 @@ quarnex.propertyDialogs = (() => {
           byName.set(control.name, element);
         }
         element.classList.add("control");
-        place(element, control);
-        inner.append(element);
+        made.push({ control, element });
       }
       if (bars.redBar) toBars();
       showColor();
@@ -237,7 +279,26 @@ quarnex.propertyDialogs = (() => {
       const firstBox = focusable.findIndex((element) => element.dataset.control === "box");
       const order =
         firstBox > 0 ? [...focusable.slice(firstBox), ...focusable.slice(0, firstBox)] : focusable;
-      for (const element of order) inner.append(element);
+      order.forEach((element, i) => {
+        element.tabIndex = i + 1;
+      });
+      const zoom = zoomFor(layout);
+      if (zoom === null) {
+        stack(made, client, order);
+      } else {
+        client.style.width = `${layout.width * zoom}px`;
+        client.style.height = `${layout.height * zoom}px`;
+        const inner = document.createElement("div");
+        inner.className = "inner";
+        inner.style.width = `${layout.width}px`;
+        inner.style.height = `${layout.height}px`;
+        inner.style.transform = `scale(${zoom})`;
+        for (const { control, element } of made) {
+          place(element, control);
+          inner.append(element);
+        }
+        client.append(inner);
+      }
 
       let answered = false;
       const finish = (confirmed) => {
