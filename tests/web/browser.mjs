@@ -47,15 +47,16 @@ async function setBrowser(page, languages, storageRefused) {
 }
 
 // Opens the page file and waits until it has started (the embedded experiment
-// open, or the chooser shown), in a browser whose languages are `languages`.
+// open, or the editor ready), in a browser whose languages are `languages`, on a
+// screen of `viewport` (puppeteer's viewport: size, device pixels, mobile).
 // `blocked` collects every request that was refused.
 export async function openPage(
   browser,
   file,
-  { touch = false, languages = ["zh-CN", "zh"], storageRefused = false } = {},
+  { touch = false, languages = ["zh-CN", "zh"], storageRefused = false, viewport = kWindow } = {},
 ) {
   const page = await browser.newPage();
-  await page.setViewport({ ...kWindow, hasTouch: touch });
+  await page.setViewport({ ...viewport, hasTouch: touch });
   await setBrowser(page, languages, storageRefused);
   const address = pathToFileURL(file).href;
   const blocked = [];

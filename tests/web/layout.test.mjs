@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page on the screens pupils and teachers have, in headless Chromium: a laptop
+// (1366 by 768), a tablet both ways (1024 by 768, 768 by 1024 at twice the pixels)
+// and a phone (390 by 844 at three times). On each, the editor's page and a pupils'
+// page with its about notice show the whole work area with nothing over it, the
+// language list stays on screen, every button is a finger's size on the touch
+// screens, and every screen pixel of the work area shows the picture pixel under
+// it. A touch takes hold of a mirror 8 CSS pixels beside it, where the mouse does
+// not.
+//   node layout.test.mjs PAGE_TEMPLATE QVRTOOL EXAMPLES WORK
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import path from "node:path";
+import { chromiumPath, launchBrowser, openPage, screenPoint, settled } from "./browser.mjs";
+import { runAll } from "./processes.mjs";
+
+const [pageTemplate, qvrtool, examplesDir, workDir] = process.argv.slice(2);
+if (!chromiumPath()) {
+  const reason = "no chromium (scripts/install-deps.sh --tests installs it)";
+  console.log(process.env.CI ? `FAILED: ${reason} (CI is set)` : `skipped: ${reason}`);
+  process.exit(process.env.CI ? 1 : 77);
+}
+fs.mkdirSync(workDir, { recursive: true });
+let browser = null;
+
+before(async () => {
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser.close();
+});
+
+const screens = [
+  { name: "laptop", width: 1366, height: 768, ratio: 1, touch: false },
+  { name: "tablet", width: 1024, height: 768, ratio: 1, touch: true },
+  { name: "tablet upright", width: 768, height: 1024, ratio: 2, touch: true },
+  { name: "phone", width: 390, height: 844, ratio: 3, touch: true },
+];
+
+async function pupilsPage() {
+  const out = path.join(workDir, "prism-dispersion.html");
+  const [result] = await runAll([
+    [
+      qvrtool,
+      ["page", path.join(examplesDir, "prism-dispersion.qvr"), "-o", out, "--template", pageTemplate],
+    ],
+  ]);
+  assert.equal(result.code, 0, result.stderr);
+  return out;
+}
+
+async function openOn(file, screen) {
+  const { page, blocked, errors } = await openPage(browser, file, {
+    touch: screen.touch,
+    viewport: {
+      width: screen.width,
+      height: screen.height,
+      deviceScaleFactor: screen.ratio,
+      isMobile: screen.touch,
+    },
+  });
+  await settled(page);
+  return { page, blocked, errors };
+}
+
+// Where the work area is, whether anything lies over it, and the language list.
+function layoutOf(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById("work-area");
+    const box = canvas.getBoundingClientRect();
+    const status = document.getElementById("status-bar").getBoundingClientRect();
+    const covered = [];
+    for (let i = 0; i <= 8; ++i) {
+      for (let j = 0; j <= 6; ++j) {
+        // One CSS pixel in from the edges: hit testing rounds to whole pixels.
+        const x = box.left + 1 + ((box.width - 2) * i) / 8;
+        const y = box.top + 1 + ((box.height - 2) * j) / 6;
+        if (document.elementFromPoint(x, y) !== canvas) covered.push([Math.round(x), Math.round(y)]);
+      }
+    }
+    const language = document.getElementById("language").getBoundingClientRect();
+    const small = [...document.querySelectorAll("#menu-bar button, #tool-bar button, #tool-box button")]
+      .filter((b) => b.offsetParent !== null)
+      .map((b) => [b.id || b.textContent, b.getBoundingClientRect()])
+      .filter(([, r]) => r.width < 44 || r.height < 44)
+      .map(([name]) => name);
+    return {
+      box: { left: box.left, top: box.top, right: box.right, bottom: box.bottom, width: box.width },
+      statusTop: status.top,
+      window: [innerWidth, innerHeight],
+      covered,
+      language: { left: language.left, right: language.right, bottom: language.bottom },
+      small,
+    };
+  });
+}
+
+// Every screen pixel of the canvas against the picture pixel under it.
+function pixelsOffPicture(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById("work-area");
+    const shown = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    const picture = quarnex.coreBridge.picture();
+    let off = 0;
+    for (let r = 0; r < canvas.height; ++r) {
+      const y = Math.floor((r * 600) / canvas.height);
+      for (let c = 0; c < canvas.width; ++c) {
+        const x = Math.floor((c * 800) / canvas.width);
+        const at = (r * canvas.width + c) * 4;
+        const from = (y * 800 + x) * 4;
+        if (
+          shown[at] !== picture[from] ||
+          shown[at + 1] !== picture[from + 1] ||
+          shown[at + 2] !== picture[from + 2]
+        )
+          ++off;
+      }
+    }
+    return off;
+  });
+}
+
+for (const screen of screens) {
+  for (const kind of ["editor", "pupils' page"]) {
+    test(`${screen.name}: the ${kind} shows the whole work area with nothing over it`, async () => {
+      const file = kind === "editor" ? pageTemplate : await pupilsPage();
+      const { page, blocked, errors } = await openOn(file, screen);
+      if (kind !== "editor") assert.ok(await page.$(".notice.about"), "the about notice is shown");
+      const layout = await layoutOf(page);
+      const { box, window } = layout;
+      assert.ok(
+        box.left >= 0 && box.top >= 0 && box.right <= window[0] + 0.01,
+        `inside the window: ${JSON.stringify(box)}`,
+      );
+      assert.ok(
+        box.bottom <= layout.statusTop + 0.01,
+        `above the status bar: ${box.bottom} ${layout.statusTop}`,
+      );
+      assert.deepEqual(layout.covered, [], "points of the work area under something else");
+      assert.ok(
+        box.width >= Math.min(800, window[0]) * (kind === "editor" ? 0.99 : 0.6),
+        `large: ${box.width}`,
+      );
+      assert.ok(
+        layout.language.right <= window[0] && layout.language.bottom <= layout.statusTop,
+        "the language list",
+      );
+      if (screen.touch) assert.deepEqual(layout.small, [], "buttons smaller than 44 CSS pixels");
+      await page.waitForFunction(() => document.getElementById("work-area").width > 0);
+      await new Promise((resolve) => setTimeout(resolve, 100));
+      assert.equal(
+        await pixelsOffPicture(page),
+        0,
+        "screen pixels that differ from the picture pixel under them",
+      );
+      assert.deepEqual([blocked, errors], [[], []]);
+      await page.close();
+    });
+  }
+}
+
+test("on the phone a touch takes hold of a mirror 8 CSS pixels beside it, the mouse does not", async () => {
+  const phone = screens[3];
+  const { page } = await openOn(pageTemplate, phone);
+  // A plane mirror from (400, 100) to (400, 500), made by touch.
+  await page.tap('#tool-box button[data-kind="10"]');
+  const ends = [
+    await screenPoint(page, 400, 100),
+    await screenPoint(page, 400, 300),
+    await screenPoint(page, 400, 500),
+  ];
+  await page.touchscreen.touchStart(ends[0].x, ends[0].y);
+  for (const p of ends.slice(1)) await page.touchscreen.touchMove(p.x, p.y);
+  await page.touchscreen.touchEnd();
+  const selected = () => page.evaluate(() => quarnex.coreBridge.editorState().selectedKind);
+  const empty = await screenPoint(page, 700, 550);
+  // The pick zone of a segment is 7 pixels beside its middle; 8 CSS pixels more
+  // are within a touch's reach.
+  const cssPerPixel = (await page.$eval("#work-area", (c) => c.getBoundingClientRect().width)) / 800;
+  const beside = 7 + Math.floor(8 / cssPerPixel) - 1;
+  const point = await screenPoint(page, 400 + beside, 300);
+  await page.mouse.click(empty.x, empty.y);
+  await page.mouse.click(point.x, point.y);
+  assert.equal(await selected(), 0, "the mouse beside it takes nothing");
+  await new Promise((resolve) => setTimeout(resolve, 400));
+  await page.touchscreen.tap(point.x, point.y);
+  assert.equal(await selected(), 10, "the touch takes the mirror");
+  await page.close();
+});
