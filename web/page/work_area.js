@@ -21,6 +21,7 @@ quarnex.workArea = (() => {
   let image = null;
   let shown = false;
 
+  const kFirstPicture = "quarnex-first-picture";
   // How far a touch reaches, in CSS pixels, whatever the scale.
   const kTouchReach = 8;
 
@@ -150,6 +151,8 @@ quarnex.workArea = (() => {
       shown = false;
       image.data.set(layout.own ? bridge.scaledPicture(...layout.pixels) : bridge.picture());
       context.putImageData(image, 0, 0);
+      // For the benchmark of the time to the first picture.
+      if (!performance.getEntriesByName(kFirstPicture).length) performance.mark(kFirstPicture);
     });
   }
 
