@@ -185,21 +185,24 @@ test("a slow run can be paused, resumed and stopped", async () => {
   assert.ok(!differs(await canvasPixels(page), stopped), "nothing is drawn after the stop");
   assert.ok(differs(stopped, complete), "the run was stopped before its end");
   assert.ok(differs(stopped, started), "the run went on after the pause");
-  assert.equal(
-    await page.$eval("#pauseButton", (b) => b.getAttribute("aria-pressed")),
-    "false",
-    "pause up again",
-  );
-
-  // The next run's first pause click pauses it.
+  // Stopped while paused, the pause button is up again, and the next run's first
+  // pause click pauses it.
+  const pressed = () => page.$eval("#pauseButton", (b) => b.getAttribute("aria-pressed"));
   await page.click("#runButton");
   await waitForPicture(page, (p) => differs(p, stopped));
   await page.click("#pauseButton");
-  assert.equal(await page.$eval("#pauseButton", (b) => b.getAttribute("aria-pressed")), "true", "down");
+  await page.click("#stopButton");
+  await settled(page);
+  assert.equal(await pressed(), "false", "pause up after a stop in a pause");
+  const again = await canvasPixels(page);
+  await page.click("#runButton");
+  await waitForPicture(page, (p) => differs(p, again));
+  await page.click("#pauseButton");
+  assert.equal(await pressed(), "true", "the first click puts it down");
   await settled(page);
   const pausedAgain = await canvasPixels(page);
   await new Promise((resolve) => setTimeout(resolve, 600));
-  assert.ok(!differs(await canvasPixels(page), pausedAgain), "the first click paused the next run");
+  assert.ok(!differs(await canvasPixels(page), pausedAgain), "and pauses the run");
   await page.click("#stopButton");
   expectQuiet();
 });
