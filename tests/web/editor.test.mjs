@@ -75,6 +75,9 @@ const kLeft = 0; // the core's left button (MouseButton::kLeft)
 //   { drag: [[x, y], ...], ctrl }    the mouse: to the first point, pressed, along
 //                                    the others, let go at the last
 //   { touch: [[x, y], ...] }         the same by touch
+//   { twoFingers: { hold, from, along } }  one finger holds an element at `hold`,
+//                                    a second goes down at `from` and along the
+//                                    points: a turn
 //   { key }                          undo, redo, copy, paste, delete, escape
 //   { nudge: [dx, dy] }              an arrow key (with Shift for 10)
 //   { properties: { n: text }, ok }  the properties button, boxes typed, OK or Cancel
@@ -90,6 +93,15 @@ function scriptOf(actions) {
       for (const [x, y] of points.slice(1)) lines.push(`move ${x} ${y}`);
       const [xn, yn] = points[points.length - 1];
       lines.push(`release ${xn} ${yn}`);
+    } else if (a.twoFingers) {
+      // The first finger's press ends where it began, and a turn starts there that
+      // follows the second finger.
+      const { hold, from, along } = a.twoFingers;
+      lines.push(`press ${kLeft} ${hold[0]} ${hold[1]} 0`, `release ${hold[0]} ${hold[1]}`);
+      lines.push(`press ${kLeft} ${hold[0]} ${hold[1]} 1`);
+      const at = ([x, y]) => `${hold[0] + x - from[0]} ${hold[1] + y - from[1]}`;
+      for (const p of along) lines.push(`move ${at(p)}`);
+      lines.push(`release ${at(along[along.length - 1])}`);
     } else if (a.key) lines.push(a.key);
     else if (a.nudge) lines.push(`nudge ${a.nudge[0]} ${a.nudge[1]}`);
     else if (a.properties) {
@@ -132,6 +144,18 @@ async function perform(page, actions) {
       await page.touchscreen.touchStart(points[0].x, points[0].y);
       for (const p of points.slice(1)) await page.touchscreen.touchMove(p.x, p.y);
       await page.touchscreen.touchEnd();
+    } else if (a.twoFingers) {
+      const { hold, from, along } = a.twoFingers;
+      const holdAt = await screenPoint(page, ...hold);
+      const fromAt = await screenPoint(page, ...from);
+      const first = await page.touchscreen.touchStart(holdAt.x, holdAt.y);
+      const second = await page.touchscreen.touchStart(fromAt.x, fromAt.y);
+      for (const p of along) {
+        const to = await screenPoint(page, ...p);
+        await second.move(to.x, to.y);
+      }
+      await second.end();
+      await first.end();
     } else if (a.key) {
       await press(page, kKeys[a.key]);
     } else if (a.nudge) {
@@ -290,6 +314,37 @@ test("a lens created and moved by touch gives the desktop's file", async () => {
   ];
   await perform(page, actions);
   await assertSameAsDesktop(page, actions, "by touch");
+  expectQuiet();
+});
+
+test("two fingers turn a plane mirror as Ctrl and the mouse do on the desktop", async () => {
+  const { page } = await open(pageTemplate, { touch: true });
+  const actions = [
+    { tool: kind.planeMirror },
+    {
+      drag: [
+        [400, 300],
+        [450, 300],
+        [500, 300],
+      ],
+    },
+    {
+      twoFingers: {
+        hold: [450, 300],
+        from: [450, 400],
+        along: [
+          [430, 400],
+          [400, 390],
+          [380, 380],
+        ],
+      },
+    },
+  ];
+  await perform(page, actions.slice(0, 2));
+  const before = await pageFile(page);
+  await perform(page, actions.slice(2));
+  assert.ok(!(await pageFile(page)).equals(before), "the mirror turned");
+  await assertSameAsDesktop(page, actions, "turned by two fingers");
   expectQuiet();
 });
 
@@ -809,5 +864,29 @@ test("every example opened in the editor and saved gives back its file byte for 
     assert.equal(await page.evaluate(() => quarnex.coreBridge.modified()), false, `${name}: nothing to save`);
     assert.ok((await pageFile(page)).equals(fs.readFileSync(file)), `${name}: the same bytes`);
   }
+  expectQuiet();
+});
+
+test("printing shows the work area across the page and the description below it", async () => {
+  const { page } = await open(pageTemplate);
+  await (await page.$("#experiment-file")).uploadFile(path.join(examplesDir, "prism-dispersion.qvr"));
+  await page.waitForSelector('body[data-experiment="open"]');
+  await page.emulateMediaType("print");
+  await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+  const printed = await page.evaluate(() => {
+    const shown = (id) => getComputedStyle(document.getElementById(id)).display !== "none";
+    const canvas = document.getElementById("work-area").getBoundingClientRect();
+    const text = document.getElementById("print-description");
+    return {
+      bars: ["menu-bar", "tool-bar", "tool-box", "status-bar"].filter(shown),
+      across: Math.round(canvas.width) === document.body.clientWidth,
+      below: text.getBoundingClientRect().top >= canvas.bottom,
+      text: text.textContent,
+    };
+  });
+  assert.deepEqual(printed.bars, [], "no bars on paper");
+  assert.ok(printed.across && printed.below, "the work area across, the description below");
+  assert.ok(printed.text.length > 0, "the description");
+  assert.equal(printed.text, await page.evaluate(() => quarnex.coreBridge.description()));
   expectQuiet();
 });

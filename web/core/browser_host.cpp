@@ -64,6 +64,11 @@ void BrowserHost::Handle(const Event& event) {
             session_->Press(static_cast<MouseButton>(event.a), event.b + touchShift_.dx,
                             event.c + touchShift_.dy);
             break;
+        case EventKind::kTouchTurn:
+            touchShift_ = TouchTarget(*state_, event.a, event.b, event.c);
+            session_->Press(MouseButton::kLeft, event.a + touchShift_.dx, event.b + touchShift_.dy,
+                            true);
+            break;
         case EventKind::kMove:
             session_->Move(event.a + touchShift_.dx, event.b + touchShift_.dy);
             break;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/dialog_experiment.h"
 #include "editing/property_edit.h"
 #include "editing/work_area_latches.h"
 #include "editing/work_area_session.h"
@@ -154,6 +155,13 @@ EMSCRIPTEN_KEEPALIVE void qx_keep_as_saved() {
 EMSCRIPTEN_KEEPALIVE int qx_modified() {
     return quarnex::FormatExperiment(core->state) != core->savedText;
 }
+// The experiment's description as the experiment's dialog shows it (UTF-8, '\n'
+// between lines), for the printed page.
+EMSCRIPTEN_KEEPALIVE const char* qx_description() {
+    core->handed = quarnex::Fill(core->state).memo;
+    return core->handed.c_str();
+}
+
 // The pupils' page of the experiment: `pageTemplate` (`length` bytes, the page's own
 // template) with the experiment's file in it, as `qvrtool page` writes it; null
 // when the template has no empty experiment element.

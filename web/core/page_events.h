@@ -32,6 +32,9 @@ enum class EventKind : int {
     // A press by touch: as kPress, d the touch's reach in pixels (TouchTarget); the
     // moves and the release that follow keep the shift it took.
     kTouchPress = 20,
+    // A second finger turns what the first holds: a press with Ctrl at (a, b), the
+    // first finger's place, shifted as a touch press there would be (c the reach).
+    kTouchTurn = 21,
 };
 
 // Why the page could not read a file it opens.
@@ -75,6 +78,7 @@ inline constexpr EventName kPostedEvents[] = {
     {"new", EventKind::kNew},
     {"angles", EventKind::kAngles},
     {"touchPress", EventKind::kTouchPress},
+    {"touchTurn", EventKind::kTouchTurn},
 };
 
 struct Event {

@@ -84,6 +84,8 @@ quarnex.coreBridge = (() => {
   }
 
   const keepAsSaved = () => core._qx_keep_as_saved();
+  // The experiment's description, lines separated by "\n".
+  const description = () => core.UTF8ToString(core._qx_description());
   const modified = () => core._qx_modified() !== 0;
 
   // The pupils' page of the experiment from the page's template (a Uint8Array).
@@ -198,6 +200,7 @@ quarnex.coreBridge = (() => {
     fileBytes,
     keepAsSaved,
     modified,
+    description,
     pupilsPage,
     beginProperties,
     checkProperties,

@@ -306,6 +306,13 @@ quarnex.editor = (() => {
     return plain[key];
   }
 
+  // A printed page shows the description below the work area.
+  function bindPrinting() {
+    window.addEventListener("beforeprint", () => {
+      document.getElementById("print-description").textContent = bridge.description();
+    });
+  }
+
   function bindKeys() {
     document.addEventListener("keydown", (event) => {
       if (!on || quarnex.propertyDialogs.isOpen() || quarnex.menus.isOpen()) return;
@@ -360,6 +367,7 @@ quarnex.editor = (() => {
     bridge = coreBridge;
     page = lent;
     bindKeys();
+    bindPrinting();
     document.getElementById("work-area").addEventListener("pointerdown", rememberPointer, true);
     document.getElementById("work-area").addEventListener("dblclick", () => {
       if (on) bridge.post("doubleClick");

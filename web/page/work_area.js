@@ -4,17 +4,14 @@
 // per picture pixel, the largest whole number of screen pixels per picture pixel
 // (crisp); where the room is smaller (tablets, phones), the largest scale that
 // fits, drawn by the core in screen pixels so that each shows the picture pixel
-// under it. The pointer, by mouse, pen or touch, goes to the core in picture pixels,
-// Ctrl held with a press (a turn in the editor); a touch reaches at least 8 CSS
-// pixels round it. A touch held still is a right press: the editor's menu.
+// under it. The pointer goes to the core in picture pixels (pointer_input.js); a
+// touch reaches at least 8 CSS pixels round it.
 "use strict";
 
 quarnex.workArea = (() => {
-  const { workArea, buttons } = quarnexPlayerShell.core;
+  const { workArea } = quarnexPlayerShell.core;
   const kWidth = workArea.width;
   const kHeight = workArea.height;
-  // The browser's buttons (0 left, 1 middle, 2 right) as the core's.
-  const kButtons = { 0: buttons.left, 2: buttons.right, 1: buttons.middle };
 
   let canvas = null;
   let context = null;
@@ -73,73 +70,12 @@ quarnex.workArea = (() => {
     ];
   }
 
-  // How long a touch is held, and how far it may wander in CSS pixels, to be a
-  // right press.
-  const kLongTouchMs = 600;
-  const kLongTouchSlack = 8;
-
-  function bindPointer(bridge) {
-    let longTouch = null; // the waiting timer and where the touch began
-    let tookOver = false; // the touch became a right press: its release is done
-    const cancelLongTouch = () => {
-      if (longTouch) clearTimeout(longTouch.timer);
-      longTouch = null;
-    };
-    // The left press lets go where it began, and a right press follows there.
-    const rightPress = (start) => {
-      longTouch = null;
-      tookOver = true;
-      const [x, y] = pixelOf(start);
-      bridge.post("release", kButtons[0], x, y);
-      bridge.post("press", kButtons[2], x, y, 0);
-      bridge.post("release", kButtons[2], x, y);
-    };
-    canvas.addEventListener("pointerdown", (event) => {
-      if (!(event.button in kButtons)) return;
-      canvas.setPointerCapture(event.pointerId);
-      cancelLongTouch();
-      tookOver = false;
-      if (event.pointerType === "touch") {
-        bridge.post("touchPress", kButtons[event.button], ...pixelOf(event), touchReach());
-      } else {
-        bridge.post("press", kButtons[event.button], ...pixelOf(event), event.ctrlKey ? 1 : 0);
-      }
-      event.preventDefault();
-      if (event.pointerType !== "touch" || event.button !== 0) return;
-      const start = { clientX: event.clientX, clientY: event.clientY };
-      longTouch = { start, timer: setTimeout(() => rightPress(start), kLongTouchMs) };
-    });
-    canvas.addEventListener("pointermove", (event) => {
-      if (tookOver) return;
-      if (longTouch) {
-        const { clientX, clientY } = longTouch.start;
-        if (Math.hypot(event.clientX - clientX, event.clientY - clientY) > kLongTouchSlack) cancelLongTouch();
-      }
-      bridge.post("move", ...pixelOf(event));
-    });
-    // A pointer the browser takes away (a touch that became a gesture) lets go.
-    const release = (event) => {
-      cancelLongTouch();
-      if (tookOver) {
-        tookOver = false;
-        return;
-      }
-      const button = event.type === "pointercancel" ? 0 : event.button;
-      if (!(button in kButtons)) return;
-      bridge.post("release", kButtons[button], ...pixelOf(event));
-    };
-    canvas.addEventListener("pointerup", release);
-    canvas.addEventListener("pointercancel", release);
-    // The work area's menu is the editor's own (see editor.js).
-    canvas.addEventListener("contextmenu", (event) => event.preventDefault());
-  }
-
   let bridgeShown = null;
 
   function create(bridge) {
     canvas = document.getElementById("work-area");
     context = canvas.getContext("2d");
-    bindPointer(bridge);
+    quarnex.pointerInput.bind(canvas, bridge, pixelOf, touchReach);
   }
 
   // Puts the core's picture on the canvas, at most once a frame.
