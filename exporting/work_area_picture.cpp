@@ -4,13 +4,10 @@
 #include <QBuffer>
 #include <QString>
 #include <QSvgGenerator>
-#include <memory>
 
-#include "engine/run_tables.h"
 #include "qt/image_canvas.h"
 #include "qt/svg_canvas.h"
 #include "render/paper_canvas.h"
-#include "render/redraw.h"
 
 namespace quarnex {
 namespace {
@@ -28,14 +25,6 @@ std::optional<PictureFormat> PictureFormatOf(const std::string& path) {
     if (EndsWith(path, ".png")) return PictureFormat::kPng;
     if (EndsWith(path, ".svg")) return PictureFormat::kSvg;
     return std::nullopt;
-}
-
-void DrawWorkArea(WorkAreaState& state, Canvas& canvas, bool run, RunOptions options,
-                  LineAngleError& error) {
-    ReDraw(state, canvas, error);
-    if (!run) return;
-    auto tables = std::make_unique<RunTables>();
-    RunExperiment(state, *tables, canvas, error, nullptr, options);
 }
 
 QImage WorkAreaImage(WorkAreaState& state, bool run, RunOptions options, LineAngleError& error) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/line_angle_error.h"
+#include "exporting/work_area_drawing.h"
 #include "engine/run.h"
 #include "model/work_area_state.h"
 #include "platform/canvas.h"
@@ -21,11 +22,6 @@ enum class PictureFormat { kPng, kSvg };
 // The format that the extension of `path` names (".png" or ".svg", in any case),
 // or nothing for any other.
 std::optional<PictureFormat> PictureFormatOf(const std::string& path);
-
-// Repaints the experiment on `canvas` as the work area does and, when `run`, runs
-// it over the picture with `options`.
-void DrawWorkArea(WorkAreaState& state, Canvas& canvas, bool run, RunOptions options,
-                  LineAngleError& error);
 
 // The 800 by 600 bitmap that DrawWorkArea paints on the screen's canvas.
 QImage WorkAreaImage(WorkAreaState& state, bool run, RunOptions options, LineAngleError& error);
