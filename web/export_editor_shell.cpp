@@ -263,8 +263,15 @@ QJsonObject QuestionsOf() {
     auto button = [](const char* source) {
         return WithoutMnemonic(QCoreApplication::translate("quarnex::MessageBox", source));
     };
+    // The export's file types, "PNG 图片|*.png|SVG 图片|*.svg": each its caption.
+    QJsonArray formats;
+    const QStringList filter = text("PNG 图片|*.png|SVG 图片|*.svg").split('|');
+    for (qsizetype i = 0; i + 1 < filter.size(); i += 2)
+        formats.append(QJsonObject{{"caption", filter[i]}, {"extension", filter[i + 1].mid(1)}});
     return QJsonObject{{"save", text("要保存当前实验吗?")},
                        {"generatePage", text("生成网页")},
+                       {"exportPicture", text("导出图片")},
+                       {"pictureFormats", formats},
                        {"whiteBackground", text(quarnex::kWhiteBackground)},
                        {"yes", button("是(&Y)")},
                        {"no", button("否(&N)")},

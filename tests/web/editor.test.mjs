@@ -890,3 +890,80 @@ test("printing shows the work area across the page and the description below it"
   assert.equal(printed.text, await page.evaluate(() => quarnex.coreBridge.description()));
   expectQuiet();
 });
+
+// The share of the picture's lit pixels that the SVG, drawn by the browser, lights
+// in the same colour within a pixel.
+async function svgLikeThePicture(page, svg) {
+  return page.evaluate(async (text) => {
+    const url = URL.createObjectURL(new Blob([text], { type: "image/svg+xml" }));
+    const image = new Image();
+    image.src = url;
+    await image.decode();
+    const canvas = document.createElement("canvas");
+    canvas.width = 800;
+    canvas.height = 600;
+    const context = canvas.getContext("2d");
+    context.fillStyle = "#000";
+    context.fillRect(0, 0, 800, 600);
+    context.drawImage(image, 0, 0);
+    const drawn = context.getImageData(0, 0, 800, 600).data;
+    const picture = quarnex.coreBridge.picture();
+    let lit = 0;
+    let matched = 0;
+    for (let y = 0; y < 600; ++y) {
+      for (let x = 0; x < 800; ++x) {
+        const at = (y * 800 + x) * 4;
+        if (!picture[at] && !picture[at + 1] && !picture[at + 2]) continue;
+        ++lit;
+        let found = false;
+        for (let dy = -1; dy <= 1 && !found; ++dy) {
+          for (let dx = -1; dx <= 1 && !found; ++dx) {
+            const n = ((y + dy) * 800 + (x + dx)) * 4;
+            if (x + dx < 0 || x + dx >= 800 || y + dy < 0 || y + dy >= 600) continue;
+            found = [0, 1, 2].every((c) => Math.abs(drawn[n + c] - picture[at + c]) <= 24);
+          }
+        }
+        if (found) ++matched;
+      }
+    }
+    return matched / lit;
+  }, svg);
+}
+
+test("Export Picture writes the work area as PNG and as SVG, on white paper when chosen", async () => {
+  const { page } = await open(pageTemplate);
+  const downloads = path.join(workDir, "pictures");
+  fs.rmSync(downloads, { recursive: true, force: true });
+  fs.mkdirSync(downloads);
+  const cdp = await page.createCDPSession();
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+  await (await page.$("#experiment-file")).uploadFile(path.join(examplesDir, "convex-lens-image.qvr"));
+  await page.waitForSelector('body[data-experiment="open"]');
+  await settled(page);
+  const exportAs = async (extension, onPaper) => {
+    await page.click('.menu-opener[data-menu="fileMenu"]');
+    await page.click('.menu button[name="exportPictureItem"]');
+    await page.waitForSelector("dialog.picture-export[open]");
+    await page.click(`dialog.picture-export input[value="${extension}"]`);
+    const checked = await page.$eval("dialog.picture-export input[name=onPaper]", (c) => c.checked);
+    if (checked !== onPaper) await page.click("dialog.picture-export input[name=onPaper]");
+    await page.click('dialog.picture-export button[name="ok"]');
+    const file = path.join(downloads, `convex-lens-image${extension}`);
+    for (let i = 0; i < 100 && !fs.existsSync(file); ++i) await new Promise((r) => setTimeout(r, 50));
+    const bytes = fs.readFileSync(file);
+    fs.rmSync(file);
+    return bytes;
+  };
+  const png = await exportAs(".png", false);
+  assert.deepEqual([...png.subarray(1, 4)].map((c) => String.fromCharCode(c)).join(""), "PNG");
+  const svg = (await exportAs(".svg", false)).toString("utf8");
+  assert.ok(svg.startsWith("<?xml") && svg.includes("<polyline"), "an SVG of strokes");
+  // Dashes are laid out along a line's length in SVG but by pixel steps in the
+  // picture, and the browser's glyphs are its own: most lit pixels, not all, match.
+  const like = await svgLikeThePicture(page, svg);
+  assert.ok(like >= 0.8, `the SVG draws what the work area shows: ${like}`);
+  const paper = (await exportAs(".svg", true)).toString("utf8");
+  const background = (text) => text.match(/<rect [^>]*fill="(#[0-9a-f]+)"/)[1];
+  assert.deepEqual([background(svg), background(paper)], ["#000000", "#ffffff"], "the background");
+  expectQuiet();
+});

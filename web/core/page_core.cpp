@@ -4,6 +4,7 @@
 // for them to be handled; everything else comes back through Module.quarnexPage.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,12 +16,16 @@
 #include "editing/work_area_session.h"
 #include "engine/user_frame.h"
 #include "exporting/page_writer.h"
+#include "exporting/work_area_drawing.h"
 #include "model/experiment_file.h"
 #include "platform/raster/raster_canvas.h"
+#include "platform/text_codec.h"
+#include "render/paper_canvas.h"
 #include "web/core/browser_host.h"
 #include "web/core/browser_text_drawer.h"
 #include "web/core/handed_texts.h"
 #include "web/core/rgba_picture.h"
+#include "web/core/svg_document.h"
 
 namespace quarnex::web {
 namespace {
@@ -59,12 +64,24 @@ struct PageCore {
 
 PageCore* core = nullptr;
 
+// Whether the work area shows more than the repainted scene: the light of a run.
+bool LightShown() {
+    std::vector<std::uint32_t> words(core->words.size(), 0xFF000000u);
+    PixelBuffer pixels{words.data(), kWorkAreaWidth, kWorkAreaHeight, kWorkAreaWidth};
+    RasterCanvas canvas(pixels, core->text);
+    auto scene = std::make_unique<WorkAreaState>(core->state);
+    LineAngleError ignored;
+    DrawWorkArea(*scene, canvas, false, {}, ignored);
+    return words != core->words;
+}
+
 }  // namespace
 }  // namespace quarnex::web
 
 using quarnex::web::core;
 using quarnex::web::Event;
 using quarnex::web::EventKind;
+using quarnex::web::LightShown;
 
 extern "C" {
 
@@ -155,6 +172,39 @@ EMSCRIPTEN_KEEPALIVE void qx_keep_as_saved() {
 EMSCRIPTEN_KEEPALIVE int qx_modified() {
     return quarnex::FormatExperiment(core->state) != core->savedText;
 }
+// The work area as an SVG document, as the editor's export writes it: the scene,
+// and the light where the work area shows it, with angle labels when `angles`;
+// on white paper when `onPaper`. Its length by qx_handed_length.
+EMSCRIPTEN_KEEPALIVE const char* qx_svg_picture(int angles, int onPaper) {
+    quarnex::RunOptions options;
+    options.angleLabels = angles != 0;
+    const bool run = LightShown();
+    auto scene = std::make_unique<quarnex::WorkAreaState>(core->state);
+    quarnex::web::SvgDocument svg(quarnex::kWorkAreaWidth, quarnex::kWorkAreaHeight,
+                                  quarnex::LocalToUtf8(core->state.fileName), core->text);
+    quarnex::PaperCanvas paper(svg);
+    quarnex::LineAngleError ignored;
+    quarnex::DrawWorkArea(*scene, onPaper ? static_cast<quarnex::Canvas&>(paper) : svg, run,
+                          options, ignored);
+    core->handed = svg.Text();
+    return core->handed.data();
+}
+
+// The work area's picture as RGBA bytes on white paper (OnPaper), for the PNG
+// export.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* qx_paper_picture() {
+    std::vector<std::uint32_t> paper(core->words.size());
+    std::transform(core->words.begin(), core->words.end(), paper.begin(), [](std::uint32_t w) {
+        // 0xFFRRGGBB as the canvas's Color 0xBBGGRR, and back.
+        const quarnex::Color c = ((w >> 16) & 0xFF) | (w & 0xFF00) | ((w & 0xFF) << 16);
+        const quarnex::Color p = quarnex::OnPaper(c);
+        return 0xFF000000u | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
+    });
+    const quarnex::PixelBuffer pixels{paper.data(), quarnex::kWorkAreaWidth,
+                                      quarnex::kWorkAreaHeight, quarnex::kWorkAreaWidth};
+    return quarnex::web::RgbaOf(pixels, core->rgba);
+}
+
 // The experiment's description as the experiment's dialog shows it (UTF-8, '\n'
 // between lines), for the printed page.
 EMSCRIPTEN_KEEPALIVE const char* qx_description() {

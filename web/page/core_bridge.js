@@ -88,6 +88,18 @@ quarnex.coreBridge = (() => {
   const description = () => core.UTF8ToString(core._qx_description());
   const modified = () => core._qx_modified() !== 0;
 
+  // The work area as the editor's SVG export writes it (see the core's
+  // qx_svg_picture).
+  function svgPicture(angles, onPaper) {
+    return handedBytes(core._qx_svg_picture(angles ? 1 : 0, onPaper ? 1 : 0));
+  }
+
+  // The picture as RGBA bytes on white paper.
+  function paperPicture() {
+    const pointer = core._qx_paper_picture();
+    return core.HEAPU8.subarray(pointer, pointer + kWorkArea.width * kWorkArea.height * 4);
+  }
+
   // The pupils' page of the experiment from the page's template (a Uint8Array).
   function pupilsPage(template) {
     const pointer = core._malloc(Math.max(template.length, 1));
@@ -202,6 +214,8 @@ quarnex.coreBridge = (() => {
     modified,
     description,
     pupilsPage,
+    svgPicture,
+    paperPicture,
     beginProperties,
     checkProperties,
     endProperties,

@@ -124,11 +124,34 @@ quarnex.editor = (() => {
     keepAsSaved();
   }
 
-  // The work area's pixels as a PNG file.
-  function exportPicture() {
-    document.getElementById("work-area").toBlob((blob) => {
-      quarnex.fileSaving.download(blob, `${shownName().replace(/\.qvr$/i, "")}.png`, "image/png");
-    }, "image/png");
+  // "白色背景" of the export, kept while the page is open.
+  let exportOnPaper = false;
+
+  // The work area as a PNG (its pixels) or an SVG file (its vectors, as the
+  // editor's export draws them), on white paper when chosen.
+  async function exportPicture() {
+    const q = texts.questions;
+    const chosen = await quarnex.messageBoxes.choosePicture(
+      q.exportPicture,
+      q.pictureFormats,
+      q.whiteBackground,
+      exportOnPaper,
+    );
+    if (!chosen) return;
+    exportOnPaper = chosen.onPaper;
+    const name = `${shownName().replace(/\.qvr$/i, "")}${chosen.extension}`;
+    if (chosen.extension === ".svg") {
+      quarnex.fileSaving.download(bridge.svgPicture(showAngles, chosen.onPaper), name, "image/svg+xml");
+      return;
+    }
+    const picture = document.createElement("canvas");
+    const { width, height } = quarnexPlayerShell.core.workArea;
+    picture.width = width;
+    picture.height = height;
+    const image = new ImageData(width, height);
+    image.data.set(chosen.onPaper ? bridge.paperPicture() : bridge.picture());
+    picture.getContext("2d").putImageData(image, 0, 0);
+    picture.toBlob((blob) => quarnex.fileSaving.download(blob, name, "image/png"), "image/png");
   }
 
   // "生成网页": the pupils' page of the experiment, as qvrtool page writes it.

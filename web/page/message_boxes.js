@@ -58,10 +58,72 @@ quarnex.messageBoxes = (() => {
     });
   }
 
+  // The export's choices: a file type of `formats` ({ caption, extension }) and
+  // white paper; resolves with { extension, onPaper }, or null when cancelled.
+  function choosePicture(caption, formats, paperCaption, onPaper) {
+    return new Promise((resolve) => {
+      const box = document.createElement("dialog");
+      box.className = "message-box picture-export";
+      const title = document.createElement("header");
+      title.textContent = caption;
+      const choices = document.createElement("div");
+      choices.className = "choices";
+      formats.forEach(({ caption: name, extension }, i) => {
+        const label = document.createElement("label");
+        const radio = document.createElement("input");
+        radio.type = "radio";
+        radio.name = "format";
+        radio.value = extension;
+        radio.checked = i === 0;
+        label.append(radio, ` ${name}`);
+        choices.append(label);
+      });
+      const paper = document.createElement("label");
+      const check = document.createElement("input");
+      check.type = "checkbox";
+      check.name = "onPaper";
+      check.checked = onPaper;
+      paper.append(check, ` ${paperCaption}`);
+      choices.append(paper);
+      const row = document.createElement("div");
+      row.className = "buttons";
+      let answered = false;
+      const answer = (chosen) => {
+        if (answered) return;
+        answered = true;
+        box.close();
+        box.remove();
+        resolve(chosen);
+      };
+      for (const name of ["ok", "cancel"]) {
+        const button = document.createElement("button");
+        button.type = "button";
+        button.name = name;
+        button.textContent = texts[name];
+        button.addEventListener("click", () =>
+          answer(
+            name === "ok"
+              ? { extension: box.querySelector("input[name=format]:checked").value, onPaper: check.checked }
+              : null,
+          ),
+        );
+        row.append(button);
+      }
+      box.addEventListener("cancel", (event) => {
+        event.preventDefault();
+        answer(null);
+      });
+      box.append(title, choices, row);
+      document.body.append(box);
+      box.showModal();
+      row.firstChild.focus();
+    });
+  }
+
   // A message with its OK.
   const tell = (text, detail = "") => show(text, detail, ["ok"], "ok");
   // Yes, No or Cancel.
   const askYesNoCancel = (text) => show(text, "", ["yes", "no", "cancel"], "cancel");
 
-  return { setTexts, tell, askYesNoCancel };
+  return { setTexts, tell, askYesNoCancel, choosePicture };
 })();
