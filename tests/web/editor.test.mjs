@@ -967,3 +967,44 @@ test("Export Picture writes the work area as PNG and as SVG, on white paper when
   assert.deepEqual([background(svg), background(paper)], ["#000000", "#ffffff"], "the background");
   expectQuiet();
 });
+
+test("the work area's menu opens on a right press and on a long touch, and its entries act", async () => {
+  for (const by of ["mouse", "touch"]) {
+    const { page } = await open(pageTemplate, { touch: by === "touch" });
+    await perform(page, everyKind.slice(0, 2));
+    const at = await screenPoint(page, 140, 130);
+    if (by === "mouse") {
+      await page.mouse.click(at.x, at.y, { button: "right" });
+    } else {
+      const finger = await page.touchscreen.touchStart(at.x, at.y);
+      await page.waitForSelector('.menu[data-menu="workAreaMenu"]', { timeout: 3000 });
+      await finger.end();
+    }
+    await page.waitForSelector('.menu[data-menu="workAreaMenu"]');
+    const entries = await page.$$eval(".menu button", (buttons) => buttons.map((b) => [b.name, b.disabled]));
+    assert.deepEqual(
+      entries,
+      [
+        ["copyEntry", false],
+        ["pasteEntry", true],
+        ["deleteEntry", false],
+        ["propertiesEntry", false],
+      ],
+      `${by}: the entries, paste without a copy`,
+    );
+    await page.click('.menu button[name="deleteEntry"]');
+    await settled(page);
+    const want = await desktopFile([
+      ...everyKind.slice(0, 2),
+      {
+        drag: [
+          [140, 130],
+          [140, 130],
+        ],
+      },
+      { key: "delete" },
+    ]);
+    assert.deepEqual(await pageFile(page), want, `${by}: the glass deleted`);
+  }
+  expectQuiet();
+});
