@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/line_angle_error.h"
-#include "exporting/work_area_drawing.h"
 #include "engine/run.h"
+#include "exporting/work_area_drawing.h"
 #include "model/work_area_state.h"
 #include "platform/canvas.h"
 
