@@ -34,9 +34,56 @@ void WalkLine(const LineSteps& steps, std::uint32_t* first, std::ptrdiff_t strid
     }
 }
 
+// A line along x at most a quarter as steep as its diagonal: its pixels come in
+// rows of four or more, and each row is written at once, as a span. From an excess
+// e <= 0 the row goes on for the steps until e + k * rise turns positive, k =
+// (-e) / rise + 1; then the row changes as WalkLine changes it. The same pixels as
+// WalkLine's.
+template <class ApplySpan>
+void WalkRows(const LineSteps& steps, std::uint32_t* first, std::ptrdiff_t stride,
+              ApplySpan apply) {
+    const std::int64_t rise = 2 * steps.slope;
+    const std::int64_t fall = 2 * steps.major;
+    const std::ptrdiff_t across = steps.minorStep * stride;
+    std::int64_t excess = steps.excess;
+    std::uint32_t* at = first;
+    for (std::int64_t left = steps.last - steps.first + 1; left > 0;) {
+        const std::int64_t run = rise == 0 ? left : std::min(left, -excess / rise + 1);
+        if (steps.majorStep > 0) {
+            apply(at, at + run);
+        } else {
+            apply(at - run + 1, at + 1);
+        }
+        at += run * steps.majorStep;
+        excess += run * rise;
+        if (excess > 0) {
+            excess -= fall;
+            at += across;
+        }
+        left -= run;
+    }
+}
+
+bool Shallow(const LineSteps& steps) {
+    return steps.xMajor && steps.excess <= 0 && 8 * steps.slope <= 2 * steps.major;
+}
+
 template <bool kDashed>
 void WalkLine(const LineSteps& steps, std::uint32_t* first, std::ptrdiff_t stride, Dashes dashes,
               const Ink& ink) {
+    if (!kDashed && Shallow(steps)) {
+        if (ink.flips) {
+            WalkRows(steps, first, stride, [&ink](std::uint32_t* from, std::uint32_t* to) {
+                for (; from != to; ++from) ink.Apply(*from);
+            });
+        } else {
+            const std::uint32_t colour = ink.pixel;
+            WalkRows(steps, first, stride, [colour](std::uint32_t* from, std::uint32_t* to) {
+                std::fill(from, to, colour);
+            });
+        }
+        return;
+    }
     if (ink.flips) {
         WalkLine<kDashed>(steps, first, stride, dashes, [&ink](std::uint32_t& p) { ink.Apply(p); });
     } else {
