@@ -6,7 +6,7 @@
 #include <QSvgGenerator>
 
 #include "qt/image_canvas.h"
-#include "qt/svg_canvas.h"
+#include "qt/painter_canvas.h"
 #include "render/paper_canvas.h"
 
 namespace quarnex {

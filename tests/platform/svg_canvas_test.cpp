@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "qt/svg_canvas.h"
+#include "qt/painter_canvas.h"
 
 #include <gtest/gtest.h>
 
