@@ -101,34 +101,47 @@ void PrepareSvgGenerator(QSvgGenerator& generator, QSize size) {
     generator.setResolution(kCanvasDpi);
 }
 
-SvgCanvas::SvgCanvas(QSvgGenerator* generator)
-    : painter_(generator), bounds_(0, 0, generator->width(), generator->height()) {
-    painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setRenderHint(QPainter::TextAntialiasing, false);
+PainterCanvas::PainterCanvas(QPaintDevice* device, QSize picture, PainterLook look)
+    : painter_(device), bounds_(QPoint(0, 0), picture), smooth_(look.smooth) {
+    painter_.setRenderHint(QPainter::Antialiasing, look.smooth);
+    painter_.setRenderHint(QPainter::TextAntialiasing, look.smooth);
+    painter_.scale(look.scale, look.scale);
     // Strokes on the pixel centres, where the raster puts them.
     painter_.translate(0.5, 0.5);
     pen_.setColor(Qt::black);
-    pen_.setWidth(1);
+    pen_.setWidthF(look.penWidth);
     pen_.setCosmetic(true);
-    pen_.setCapStyle(Qt::FlatCap);
-    pen_.setJoinStyle(Qt::MiterJoin);
+    pen_.setCapStyle(look.smooth ? Qt::RoundCap : Qt::FlatCap);
+    pen_.setJoinStyle(look.smooth ? Qt::RoundJoin : Qt::MiterJoin);
     painter_.setPen(pen_);
     ApplyBrush();
-    painter_.setFont(WholePixelFont(painter_.font()));
+    painter_.setFont(LookOf(painter_.font()));
 }
 
-SvgCanvas::~SvgCanvas() = default;
+PainterCanvas::~PainterCanvas() = default;
 
-void SvgCanvas::SetPenMode(PenMode) {}
+// Smooth text where the picture is smooth; whole-pixel glyphs where it matches the
+// raster image.
+QFont PainterCanvas::LookOf(const QFont& font) const {
+    if (!smooth_) return WholePixelFont(font);
+    QFont smooth = font;
+    smooth.setStyleStrategy(QFont::PreferAntialias);
+    return smooth;
+}
+
+SvgCanvas::SvgCanvas(QSvgGenerator* generator)
+    : PainterCanvas(generator, QSize(generator->width(), generator->height())) {}
+
+void PainterCanvas::SetPenMode(PenMode) {}
 
 // The painter gets the pen only when it draws with it: the run changes the pen
 // for almost every line.
-void SvgCanvas::SetPenColor(Color color) {
+void PainterCanvas::SetPenColor(Color color) {
     pen_.setColor(ToQColor(color));
     penApplied_ = false;
 }
 
-void SvgCanvas::SetPenStyle(PenStyle style) {
+void PainterCanvas::SetPenStyle(PenStyle style) {
     const QList<qreal> pattern = DashPattern(style);
     if (pattern.isEmpty()) {
         pen_.setStyle(Qt::SolidLine);
@@ -138,32 +151,32 @@ void SvgCanvas::SetPenStyle(PenStyle style) {
     penApplied_ = false;
 }
 
-void SvgCanvas::UsePen() {
+void PainterCanvas::UsePen() {
     if (penApplied_) return;
     painter_.setPen(pen_);
     penApplied_ = true;
 }
 
-void SvgCanvas::SetBrushStyle(BrushStyle style) {
+void PainterCanvas::SetBrushStyle(BrushStyle style) {
     brushStyle_ = style;
     ApplyBrush();
 }
 
-void SvgCanvas::SetBrushColor(Color color) {
+void PainterCanvas::SetBrushColor(Color color) {
     brushColor_ = ToQColor(color);
     ApplyBrush();
 }
 
-void SvgCanvas::SetFont(const std::string& name, int pointSize, Color color) {
-    painter_.setFont(CanvasFont(name, pointSize));
+void PainterCanvas::SetFont(const std::string& name, int pointSize, Color color) {
+    painter_.setFont(LookOf(CanvasFont(name, pointSize)));
     fontColor_ = ToQColor(color);
 }
 
-void SvgCanvas::MoveTo(int x, int y) {
+void PainterCanvas::MoveTo(int x, int y) {
     penPosition_ = QPoint(x, y);
 }
 
-void SvgCanvas::LineTo(int x, int y) {
+void PainterCanvas::LineTo(int x, int y) {
     const QPoint to(x, y);
     if (to != penPosition_) {
         UsePen();
@@ -172,7 +185,7 @@ void SvgCanvas::LineTo(int x, int y) {
     penPosition_ = to;
 }
 
-void SvgCanvas::Rectangle(int left, int top, int right, int bottom) {
+void PainterCanvas::Rectangle(int left, int top, int right, int bottom) {
     const Box box(left, top, right, bottom);
     if (box.IsEmpty() || Misses(box, bounds_)) return;
     UsePen();
@@ -181,14 +194,14 @@ void SvgCanvas::Rectangle(int left, int top, int right, int bottom) {
 
 // Curves keep their whole box: moving an edge of it would move the part of the
 // curve that shows.
-void SvgCanvas::Ellipse(int left, int top, int right, int bottom) {
+void PainterCanvas::Ellipse(int left, int top, int right, int bottom) {
     const Box box(left, top, right, bottom);
     if (box.IsEmpty() || Misses(box, bounds_)) return;
     UsePen();
     painter_.drawEllipse(OutlineF(box));
 }
 
-void SvgCanvas::Arc(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) {
+void PainterCanvas::Arc(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) {
     const Box box(left, top, right, bottom);
     if (box.IsEmpty() || Misses(box, bounds_)) return;
     const qreal start = RadialAngle(Centre(box), QPoint(x1, y1));
@@ -207,7 +220,7 @@ void SvgCanvas::Arc(int left, int top, int right, int bottom, int x1, int y1, in
     painter_.strokePath(arc, pen_);
 }
 
-void SvgCanvas::TextOut(int x, int y, const std::string& text) {
+void PainterCanvas::TextOut(int x, int y, const std::string& text) {
     const QString unicode = CanvasString(text);
     const QFontMetrics metrics = painter_.fontMetrics();
     // Text that cannot show is left out, so that what Qt is given stays near the picture.
@@ -223,13 +236,13 @@ void SvgCanvas::TextOut(int x, int y, const std::string& text) {
     penApplied_ = false;
 }
 
-TextSize SvgCanvas::TextExtent(const std::string& text) {
+TextSize PainterCanvas::TextExtent(const std::string& text) {
     const QFontMetrics metrics = painter_.fontMetrics();
     const QString unicode = CanvasString(text);
     return TextSize{metrics.horizontalAdvance(unicode), metrics.height()};
 }
 
-void SvgCanvas::ApplyBrush() {
+void PainterCanvas::ApplyBrush() {
     painter_.setBrush(brushStyle_ == BrushStyle::kSolid ? QBrush(brushColor_)
                                                         : QBrush(Qt::NoBrush));
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Canvas on Qt's SVG generator, for exports: every line one vector element
-// with its colour and dash pattern, boxes as the raster canvas places them.
+// The Canvas on a QPainter: on Qt's SVG generator for exports (every line one
+// vector element with its colour and dash pattern, boxes as the raster canvas
+// places them), and on an image at any scale, smoothed, for the work area seen
+// on a projector or zoomed in.
 //
 // Any int coordinates are accepted: the canvas works them out in 64 bits, leaves
 // out what cannot show and hands Qt only boxes near the picture, except curves,
@@ -8,6 +10,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPainter>
 #include <QPen>
 #include <QPoint>
@@ -25,16 +28,23 @@ namespace quarnex {
 // match the raster image of the same size. The caller sets the output.
 void PrepareSvgGenerator(QSvgGenerator& generator, QSize size);
 
-class SvgCanvas final : public Canvas {
-  public:
-    // Paints on `generator` until destroyed, when the generator writes its file.
-    // Starts with a black solid pen, a white solid brush and the application's
-    // font in black.
-    explicit SvgCanvas(QSvgGenerator* generator);
-    ~SvgCanvas() override;
+// How a picture is drawn on the device.
+struct PainterLook {
+    double scale = 1;      // device pixels per picture pixel
+    bool smooth = false;   // antialiased lines, curves and text
+    double penWidth = 1;   // of every stroke, in device pixels
+};
 
-    SvgCanvas(const SvgCanvas&) = delete;
-    SvgCanvas& operator=(const SvgCanvas&) = delete;
+class PainterCanvas : public Canvas {
+  public:
+    // Paints a picture of `picture` pixels on `device` as `look` says, until
+    // destroyed. Starts with a black solid pen, a white solid brush and the
+    // application's font in black.
+    PainterCanvas(QPaintDevice* device, QSize picture, PainterLook look = {});
+    ~PainterCanvas() override;
+
+    PainterCanvas(const PainterCanvas&) = delete;
+    PainterCanvas& operator=(const PainterCanvas&) = delete;
 
     // SVG has no exclusive-or: everything is drawn in copy mode.
     void SetPenMode(PenMode mode) override;
@@ -55,16 +65,24 @@ class SvgCanvas final : public Canvas {
 
   private:
     void ApplyBrush();
+    QFont LookOf(const QFont& font) const;
     void UsePen();
 
     QPainter painter_;
     const QRect bounds_;
+    const bool smooth_;
     QPoint penPosition_;
     QPen pen_;
     bool penApplied_ = true;
     BrushStyle brushStyle_ = BrushStyle::kSolid;
     QColor brushColor_{Qt::white};
     QColor fontColor_{Qt::black};
+};
+
+// Paints on `generator` until destroyed, when the generator writes its file.
+class SvgCanvas final : public PainterCanvas {
+  public:
+    explicit SvgCanvas(QSvgGenerator* generator);
 };
 
 }  // namespace quarnex
