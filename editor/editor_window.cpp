@@ -69,6 +69,15 @@ EditorWindow::EditorWindow(QWidget* parent)
     connect(helpWindow_, &HelpWindow::linkClicked, this,
             [this](const QUrl& address) { OpenLink(*dialogs_, address.toString().toStdString()); });
     BindMenu();
+    // The view's commands of the window, before the language list.
+    QMenu* view = menu_->viewMenu;
+    view->insertSeparator(menu_->languageSeparator)->setObjectName("zoomSeparator");
+    for (QAction* a : {viewActions.fullScreen, viewActions.fit, viewActions.actualSize,
+                       viewActions.zoomIn, viewActions.zoomOut})
+        view->insertAction(menu_->languageSeparator, a);
+    view->insertSeparator(menu_->languageSeparator)->setObjectName("smoothSeparator");
+    for (QAction* a : {viewActions.smooth, viewActions.bold})
+        view->insertAction(menu_->languageSeparator, a);
     HistoryChanged();
     const QSettings settings(product::kSettingsOrganization, product::kSettingsApplication);
     menu_->showAnglesItem->setChecked(settings.value(kShowAnglesKey, false).toBool());
@@ -163,8 +172,13 @@ void EditorWindow::BindMenu() {
     addAction(EscapeAction);
 }
 
-// Esc stops a run or cancels the creation under way, and drops a tool kept armed.
+// Esc leaves full screen; else it stops a run or cancels the creation under way, and
+// drops a tool kept armed.
 void EditorWindow::OnEscape() {
+    if (InFullScreen()) {
+        ToggleFullScreen();
+        return;
+    }
     session_->Escape();
     session_->DropTool();
     ShowArmedTool();

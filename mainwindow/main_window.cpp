@@ -29,7 +29,7 @@ MainWindow::MainWindow(QWidget* parent)
       tables_(std::make_unique<RunTables>()),
       bitmap_(NewCanvasImage(QSize(kWorkAreaWidth, kWorkAreaHeight))),
       canvas_(std::make_unique<ImageCanvas>(&bitmap_)),
-      session_(std::make_unique<WorkAreaSession>(*st_, *tables_, *canvas_, latches_,
+      session_(std::make_unique<WorkAreaSession>(*st_, *tables_, tee_, latches_,
                                                  static_cast<SessionHost&>(*this))) {
     setWindowIcon(ProgramIcon());
     toolBar = new QToolBar(this);
@@ -50,7 +50,7 @@ MainWindow::MainWindow(QWidget* parent)
     connect(slowRunButton, &QToolButton::clicked, this, &MainWindow::OnSlowRun);
     connect(liveModeButton, &QToolButton::clicked, this, &MainWindow::OnLiveMode);
 
-    workArea = new WorkArea(&bitmap_);
+    workArea = new WorkArea(&bitmap_, &drawing_);
     workArea->setObjectName("workArea");
     connect(workArea, &WorkArea::pressed, this, &MainWindow::OnWorkAreaPress);
     connect(workArea, &WorkArea::moved, this, &MainWindow::OnWorkAreaMove);
@@ -62,6 +62,7 @@ MainWindow::MainWindow(QWidget* parent)
     workAreaScroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     workAreaScroll->setBackgroundRole(QPalette::Dark);
     setCentralWidget(workAreaScroll);
+    BindView();
 
     QStatusBar* bar = statusBar();
     bar->setObjectName("statusBar");
@@ -177,6 +178,7 @@ void MainWindow::RetranslateUi() {
     pauseButton->setToolTip(tr("暂停"));
     slowRunButton->setToolTip(tr("慢速"));
     liveModeButton->setToolTip(tr("动态运行"));
+    RetranslateViewActions();
 }
 
 // A notice shown in the language before goes: the next action shows its own.

@@ -7,16 +7,22 @@
 #include <QImage>
 #include <QMainWindow>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "editing/work_area_latches.h"
 #include "editing/work_area_session.h"
 #include "engine/run_tables.h"
+#include "mainwindow/work_area.h"
 #include "model/work_area_state.h"
+#include "platform/drawing_list.h"
+#include "platform/tee_canvas.h"
 #include "qt/image_canvas.h"
 
 class QLabel;
 class QScrollArea;
 class QTimer;
+class QAction;
 class QToolBar;
 class QToolButton;
 
@@ -36,6 +42,36 @@ class MainWindow : public QMainWindow, private SessionHost {
 
     // Repaints the whole scene onto the work area's bitmap.
     void ReDraw();
+
+    // The view of the work area (main_window_view.cpp): zoom about a point of the
+    // work area (in its own coordinates; the scroll area keeps it where it is),
+    // from 25 % to 800 %; in and out by a step; the largest scale that fits the
+    // window; 100 %; smoothing (used whenever the scale is not 1) and bold lines.
+    void ZoomTo(double scale, QPointF at);
+    void ZoomBy(double steps);
+    void ZoomToFit();
+    void ZoomToActualSize();
+    void SetSmoothChoice(bool on);
+    void SetBold(bool on);
+    bool SmoothChoice() const { return smoothChoice_; }
+    bool Bold() const { return bold_; }
+    // Full screen: the work area fills the screen at the largest scale that fits,
+    // the bars hidden until the pointer reaches the top or bottom edge; again (or
+    // Esc) gives the window back as it was.
+    void ToggleFullScreen();
+    bool InFullScreen() const { return fullScreen_.has_value(); }
+
+    // The view's commands, with their keys on the window; the editor shows them
+    // in its View menu.
+    struct ViewActions {
+        QAction* fullScreen;  // F11
+        QAction* fit;
+        QAction* actualSize;  // Ctrl+0
+        QAction* zoomIn;      // Ctrl++
+        QAction* zoomOut;     // Ctrl+-
+        QAction* smooth;      // checked: smoothed whenever the scale is not 1
+        QAction* bold;        // checked: bold strokes where smoothed
+    } viewActions{};
 
     // Tool-bar handlers of the run controls.
     void OnRun();       // run
@@ -94,12 +130,18 @@ class MainWindow : public QMainWindow, private SessionHost {
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Esc leaves full screen.
+    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
     std::unique_ptr<WorkAreaState> st_;
     std::unique_ptr<RunTables> tables_;
     QImage bitmap_;
     std::unique_ptr<ImageCanvas> canvas_;
+    // The calls the bitmap was drawn with since its last full repaint, kept while
+    // the work area is shown smoothed; the session draws on both.
+    DrawingList drawing_{kWorkAreaWidth, kWorkAreaHeight};
+    TeeCanvas tee_{*canvas_, drawing_};
     // This window's own: no other window sees its line-angle error or double click.
     WorkAreaLatches latches_;
     std::unique_ptr<WorkAreaSession> session_;
@@ -128,7 +170,27 @@ class MainWindow : public QMainWindow, private SessionHost {
     void RunEnded() override;
     bool EditNewAnnotation() override;
 
+    // Ctrl and the wheel zoom about the pointer, the middle button pans, and the
+    // view's keys (F11, Ctrl++, Ctrl+-, Ctrl+0) belong to the window.
+    void BindView();
+    void RetranslateViewActions();
+    // Applies the scale, smoothing and bold lines to the work area; smoothing
+    // needs the drawing calls from a full repaint on.
+    void ApplyView(double scale);
+    // In full screen: the bars show while the pointer is at the top or bottom edge.
+    void RevealBars(QPoint inWindow);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     PropertyDialogs* dialogs_ = nullptr;  // a child of the window
+    bool smoothChoice_ = true;
+    bool bold_ = false;
+    // The window as it was before full screen: its scale and which bars showed.
+    struct WindowedLook {
+        double scale;
+        bool maximized;
+        std::vector<QWidget*> bars;
+    };
+    std::optional<WindowedLook> fullScreen_;
     QElapsedTimer clock_;
     QTimer* paceTimer_;  // the slow-run wait after each piece
     bool shown_ = false;

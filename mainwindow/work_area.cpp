@@ -3,20 +3,23 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/drawing_list.h"
+#include "qt/painter_canvas.h"
 
 namespace quarnex {
 namespace {
 
-int PixelX(const QMouseEvent* e) {
-    return qFloor(e->position().x());
-}
-int PixelY(const QMouseEvent* e) {
-    return qFloor(e->position().y());
-}
+// Strokes as wide as a picture pixel, bold ones two screen pixels wider.
+constexpr double kBoldExtra = 2;
 
 }  // namespace
 
-WorkArea::WorkArea(QImage* bitmap, QWidget* parent) : QWidget(parent), bitmap_(bitmap) {
+WorkArea::WorkArea(QImage* bitmap, const DrawingList* drawing, QWidget* parent)
+    : QWidget(parent), bitmap_(bitmap), drawing_(drawing) {
     setFixedSize(bitmap->size());
     setMouseTracking(true);  // moves without a button pressed drive live mode
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -26,20 +29,68 @@ void WorkArea::Refresh() {
     repaint();
 }
 
+void WorkArea::SetView(WorkAreaView view) {
+    view_ = view;
+    setFixedSize(qRound(bitmap_->width() * view.scale), qRound(bitmap_->height() * view.scale));
+    update();
+}
+
+QImage WorkArea::SmoothPicture(const DrawingList& drawing, QSize picture, double scale, bool bold) {
+    QImage image(qCeil(picture.width() * scale), qCeil(picture.height() * scale),
+                 QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        const double width = std::max(1.0, scale) + (bold ? kBoldExtra : 0);
+        PainterCanvas canvas(&image, picture, PainterLook{scale, true, width});
+        drawing.DrawOn(canvas);
+    }
+    return image;
+}
+
 void WorkArea::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(0, 0, *bitmap_);
+    if (view_.smooth) {
+        const double ratio = devicePixelRatioF();
+        QImage image = SmoothPicture(*drawing_, bitmap_->size(), view_.scale * ratio, view_.bold);
+        image.setDevicePixelRatio(ratio);
+        painter.drawImage(0, 0, image);
+        return;
+    }
+    // Each bitmap pixel a block of screen pixels, never blended.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(rect(), *bitmap_);
+}
+
+int WorkArea::PixelX(const QMouseEvent* e) const {
+    return static_cast<int>(std::floor(e->position().x() / view_.scale));
+}
+int WorkArea::PixelY(const QMouseEvent* e) const {
+    return static_cast<int>(std::floor(e->position().y() / view_.scale));
 }
 
 void WorkArea::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::MiddleButton) {
+        panFrom_ = e->globalPosition().toPoint();
+        return;
+    }
     emit pressed(e->button(), e->modifiers(), PixelX(e), PixelY(e));
 }
 
 void WorkArea::mouseMoveEvent(QMouseEvent* e) {
+    if (panFrom_) {
+        const QPoint now = e->globalPosition().toPoint();
+        emit panned(now - *panFrom_);
+        panFrom_ = now;
+        return;
+    }
     emit moved(PixelX(e), PixelY(e));
 }
 
 void WorkArea::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::MiddleButton) {
+        panFrom_.reset();
+        return;
+    }
     emit released(e->button(), PixelX(e), PixelY(e));
 }
 
@@ -47,6 +98,15 @@ void WorkArea::mouseReleaseEvent(QMouseEvent* e) {
 void WorkArea::mouseDoubleClickEvent(QMouseEvent* e) {
     emit doubleClicked();
     emit pressed(e->button(), e->modifiers(), PixelX(e), PixelY(e));
+}
+
+void WorkArea::wheelEvent(QWheelEvent* e) {
+    if (!(e->modifiers() & Qt::ControlModifier)) {
+        e->ignore();  // the scroll area scrolls
+        return;
+    }
+    emit zoomWheeled(e->angleDelta().y() / 120.0, e->position());
+    e->accept();
 }
 
 }  // namespace quarnex

@@ -102,7 +102,10 @@ void PrepareSvgGenerator(QSvgGenerator& generator, QSize size) {
 }
 
 PainterCanvas::PainterCanvas(QPaintDevice* device, QSize picture, PainterLook look)
-    : painter_(device), bounds_(QPoint(0, 0), picture), smooth_(look.smooth) {
+    : painter_(device),
+      bounds_(QPoint(0, 0), picture),
+      smooth_(look.smooth),
+      dashScale_(look.scale / look.penWidth) {
     painter_.setRenderHint(QPainter::Antialiasing, look.smooth);
     painter_.setRenderHint(QPainter::TextAntialiasing, look.smooth);
     painter_.scale(look.scale, look.scale);
@@ -141,11 +144,14 @@ void PainterCanvas::SetPenColor(Color color) {
     penApplied_ = false;
 }
 
+// Qt counts a cosmetic pen's dashes in pen widths on the device; the pattern's
+// lengths are picture pixels.
 void PainterCanvas::SetPenStyle(PenStyle style) {
-    const QList<qreal> pattern = DashPattern(style);
+    QList<qreal> pattern = DashPattern(style);
     if (pattern.isEmpty()) {
         pen_.setStyle(Qt::SolidLine);
     } else {
+        for (qreal& length : pattern) length *= dashScale_;
         pen_.setDashPattern(pattern);
     }
     penApplied_ = false;

@@ -30,9 +30,9 @@ void PrepareSvgGenerator(QSvgGenerator& generator, QSize size);
 
 // How a picture is drawn on the device.
 struct PainterLook {
-    double scale = 1;      // device pixels per picture pixel
-    bool smooth = false;   // antialiased lines, curves and text
-    double penWidth = 1;   // of every stroke, in device pixels
+    double scale = 1;     // device pixels per picture pixel
+    bool smooth = false;  // antialiased lines, curves and text
+    double penWidth = 1;  // of every stroke, in device pixels
 };
 
 class PainterCanvas : public Canvas {
@@ -71,6 +71,7 @@ class PainterCanvas : public Canvas {
     QPainter painter_;
     const QRect bounds_;
     const bool smooth_;
+    const double dashScale_;  // device pen widths per picture pixel
     QPoint penPosition_;
     QPen pen_;
     bool penApplied_ = true;

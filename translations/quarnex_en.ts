@@ -604,6 +604,34 @@
         <source>动态运行</source>
         <translation>Live run</translation>
     </message>
+    <message>
+        <source>全屏</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>适合窗口</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>平滑显示</source>
+        <translation>Smooth</translation>
+    </message>
+    <message>
+        <source>粗线</source>
+        <translation>Bold lines</translation>
+    </message>
 </context>
 <context>
     <name>quarnex::MessageBox</name>

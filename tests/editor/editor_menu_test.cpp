@@ -78,9 +78,13 @@ TEST_F(EditorMenuTest, MainMenuHoldsEveryItemInOrder) {
               "printItem 打印(&P)... Ctrl+P", "exportSeparator -",
               "generateProgramItem 生成可执行文件(&E)", "generatePageItem 生成网页(&W)...",
               "exitSeparator -", "exitItem 退出(&Q) Ctrl+Q"}));
-    EXPECT_EQ(Items("viewMenu"), (Rows{"toolBarItem 工具栏(&G) [x]", "toolBoxItem 器件箱(&Q) [x]",
-                                       "showAnglesItem 显示角度 [ ]", "languageSeparator -",
-                                       "languageMenu 语言 / Language"}));
+    EXPECT_EQ(
+        Items("viewMenu"),
+        (Rows{"toolBarItem 工具栏(&G) [x]", "toolBoxItem 器件箱(&Q) [x]",
+              "showAnglesItem 显示角度 [ ]", "zoomSeparator -", "fullScreenAction 全屏 F11",
+              "fitAction 适合窗口", "actualSizeAction 100% Ctrl+0", "zoomInAction 放大 Ctrl++",
+              "zoomOutAction 缩小 Ctrl+-", "smoothSeparator -", "smoothAction 平滑显示 [x]",
+              "boldAction 粗线 [ ]", "languageSeparator -", "languageMenu 语言 / Language"}));
     EXPECT_EQ(Items("languageMenu"), (Rows{"chineseItem 中文 [x]", "englishItem English [ ]"}));
     EXPECT_EQ(Items("runMenu"),
               (Rows{"liveModeItem 动态运行(&D) [ ]", "liveModeSeparator -", "runItem 开始(&K) F5",
