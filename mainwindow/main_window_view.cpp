@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -163,6 +164,8 @@ void MainWindow::ToggleFullScreen() {
     }
     if (menuBar()->isVisible()) look.bars.push_back(menuBar());
     if (statusBar()->isVisible()) look.bars.push_back(statusBar());
+    // A hidden menu bar's keys would stop working: they belong to the window too.
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) addActions(menu->actions());
     for (QWidget* bar : look.bars) bar->hide();
     fullScreen_ = look;
     workAreaScroll->setAlignment(Qt::AlignCenter);
