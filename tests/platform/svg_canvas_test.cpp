@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "qt/painter_canvas.h"
-
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -18,6 +16,7 @@
 
 #include "platform/text_codec.h"
 #include "qt/image_canvas.h"
+#include "qt/painter_canvas.h"
 #include "tests/platform/canvas_limit_cases.h"
 #include "tests/platform/image_differences.h"
 
