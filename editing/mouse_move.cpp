@@ -51,8 +51,8 @@ void FollowHandle(WorkAreaState& s, Canvas& c, LineAngleError& error, int x, int
 // The outline of the element turned as the pointer says, and the turn in degrees.
 void FollowTurn(WorkAreaState& s, Canvas& c, const TurnStart& turn, int x, int y,
                 MouseOutcome& out) {
-    const int degrees = TurnedDegrees(turn, x, y);
-    DrawTurnOutline(s, c, turn, TurnedDegrees(turn, s.lastX, s.lastY));
+    const int degrees = TurnDegrees(s, turn, x, y);
+    DrawTurnOutline(s, c, turn, TurnDegrees(s, turn, s.lastX, s.lastY));
     DrawTurnOutline(s, c, turn, degrees);
     out.panels[kAnglePanel] = TurnText(degrees);
     s.lastX = x;
@@ -94,7 +94,7 @@ void ApplyLive(WorkAreaState& s, Canvas& c, WorkAreaLatches& latches, int x, int
     else if (s.dragMode == kDragHandle && IsReshapeableKind(s.selKind))
         PlaceGrabbedHandle(s, x, y);
     else if (s.dragMode == kDragTurn)
-        TurnSelection(s, latches.turn, TurnedDegrees(latches.turn, x, y));
+        TurnSelection(s, latches.turn, TurnDegrees(s, latches.turn, x, y));
     ReDraw(s, c, latches.lineAngle);
     out.repainted = true;
     out.run = true;

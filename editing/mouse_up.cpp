@@ -24,7 +24,7 @@ void Drop(WorkAreaState& s, Canvas& c, WorkAreaLatches& latches, int x, int y, M
     if (s.dragMode == kDragMove)
         PlaceSelection(s, MovedReference(x, s.grabDX), MovedReference(y, s.grabDY));
     else if (s.dragMode == kDragTurn)
-        TurnSelection(s, latches.turn, TurnedDegrees(latches.turn, x, y));
+        TurnSelection(s, latches.turn, TurnDegrees(s, latches.turn, x, y));
     else
         PlaceGrabbedHandle(s, x, y);
     s.dragMode = kDragNone;

@@ -7,6 +7,7 @@
 #include "editing/element_families.h"
 #include "editing/kind_rules.h"
 #include "engine/angles.h"
+#include "engine/user_grid.h"
 #include "numeric/portable_math.h"
 #include "platform/interface_text.h"
 #include "platform/numbers.h"
@@ -55,6 +56,11 @@ int TurnedDegrees(const TurnStart& turn, int x, int y) {
     if (degrees <= -180) degrees += 360;
     const int whole = static_cast<int>(std::lround(degrees));
     return whole == -180 ? 180 : whole;
+}
+
+int TurnDegrees(const WorkAreaState& state, const TurnStart& turn, int x, int y) {
+    const int degrees = TurnedDegrees(turn, x, y);
+    return state.snapping ? SnapDegrees(degrees) : degrees;
 }
 
 LightRay Turned(const LightRay& r, const TurnStart& turn, int degrees) {

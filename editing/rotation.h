@@ -43,6 +43,8 @@ bool StartTurn(const WorkAreaState& state, int x, int y, TurnStart& turn);
 // The turn in whole degrees, in (-180, 180], for the pointer at (x, y): the angle
 // from the press's direction to the pointer's, both seen from the pivot.
 int TurnedDegrees(const TurnStart& turn, int x, int y);
+// The same in steps of 5 degrees while the press under way snaps to the grid.
+int TurnDegrees(const WorkAreaState& state, const TurnStart& turn, int x, int y);
 
 // `original` turned by `degrees` about `turn`'s pivot. A mirror keeps its centre and
 // radius; its angles are shifted so that toAngle lies in [0, 2pi) (an arc across

@@ -175,9 +175,15 @@ void WorkAreaSession::ShowPanels(const MouseOutcome& out) {
         ShowNotice(*out.panels[kNoticePanel]);
 }
 
-void WorkAreaSession::Press(MouseButton button, int x, int y, bool turn) {
+GridPoint WorkAreaSession::Snapped(int x, int y) const {
+    return state_.snapping ? SnapToGrid(FrameOf(state_), x, y) : GridPoint{x, y};
+}
+
+void WorkAreaSession::Press(MouseButton button, int x, int y, bool turn, bool free) {
     ClearNotice();
-    const MouseOutcome out = MouseDown(state_, canvas_, latches_, button, x, y, turn);
+    state_.snapping = snapToGrid_ && !free;
+    const GridPoint at = Snapped(x, y);
+    const MouseOutcome out = MouseDown(state_, canvas_, latches_, button, at.x, at.y, turn);
     history_.NoteSelection(state_);
     ShowPanels(out);
     host_.PictureChanged();
@@ -188,7 +194,8 @@ void WorkAreaSession::Press(MouseButton button, int x, int y, bool turn) {
 }
 
 void WorkAreaSession::Move(int x, int y) {
-    const MouseOutcome out = MouseMove(state_, canvas_, latches_, x, y, host_.LiveModeOn());
+    const GridPoint at = Snapped(x, y);
+    const MouseOutcome out = MouseMove(state_, canvas_, latches_, at.x, at.y, host_.LiveModeOn());
     ShowPanels(out);
     host_.PictureChanged();
     ReportLineAngleError();
@@ -196,7 +203,9 @@ void WorkAreaSession::Move(int x, int y) {
 }
 
 void WorkAreaSession::Release(int x, int y) {
-    const MouseOutcome out = MouseUp(state_, canvas_, latches_, x, y);
+    const GridPoint at = Snapped(x, y);
+    const MouseOutcome out = MouseUp(state_, canvas_, latches_, at.x, at.y);
+    state_.snapping = false;
     // The release disarmed the creation tool; a kept one is ready for the next.
     if (keptTool_ != kNone) state_.armedTool = keptTool_;
     // A release that repainted moved, reshaped or added an element, or placed

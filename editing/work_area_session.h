@@ -21,6 +21,7 @@
 #include "engine/run.h"
 #include "engine/run_control.h"
 #include "engine/run_tables.h"
+#include "engine/user_grid.h"
 #include "model/experiment_file.h"
 #include "model/work_area_state.h"
 #include "platform/canvas.h"
@@ -119,10 +120,18 @@ class WorkAreaSession {
     void ReportLineAngleError();
 
     // The pointer on the work area, in whole pixels; `turn` is Ctrl held at the
-    // press (see MouseDown).
-    void Press(MouseButton button, int x, int y, bool turn = false);
+    // press (see MouseDown). With snapping on, a press, its moves and its release
+    // go to the nearest grid point and turns to whole steps of 5 degrees, unless
+    // `free` (Shift held at the press) suspends snapping for that press.
+    void Press(MouseButton button, int x, int y, bool turn = false, bool free = false);
     void Move(int x, int y);
     void Release(int x, int y);
+
+    // The view's grid, drawn under the scene from the next repaint on, and
+    // snapping to it.
+    void SetGridShown(bool on) { state_.showGrid = on; }
+    void SetSnapToGrid(bool on) { snapToGrid_ = on; }
+    bool SnapToGridOn() const { return snapToGrid_; }
 
     // The creation tools. A click arms `kind` for one element, as the tool bar's
     // choice; a double click keeps it armed after each element and each run until
@@ -210,8 +219,12 @@ class WorkAreaSession {
     std::int64_t waitEndMs_ = 0;
     std::int64_t waitLeftMs_ = 0;
     bool noticeShown_ = false;
+    // Where a pointer position goes: to the grid while the press under way snaps.
+    GridPoint Snapped(int x, int y) const;
+
     History history_;
     int keptTool_ = kNone;
+    bool snapToGrid_ = false;
 };
 
 }  // namespace quarnex

@@ -76,7 +76,7 @@ EditorWindow::EditorWindow(QWidget* parent)
                        viewActions.zoomIn, viewActions.zoomOut})
         view->insertAction(menu_->languageSeparator, a);
     view->insertSeparator(menu_->languageSeparator)->setObjectName("smoothSeparator");
-    for (QAction* a : {viewActions.smooth, viewActions.bold})
+    for (QAction* a : {viewActions.smooth, viewActions.bold, viewActions.grid, viewActions.snap})
         view->insertAction(menu_->languageSeparator, a);
     HistoryChanged();
     const QSettings settings(product::kSettingsOrganization, product::kSettingsApplication);

@@ -53,6 +53,8 @@ class MainWindow : public QMainWindow, private SessionHost {
     void ZoomToActualSize();
     void SetSmoothChoice(bool on);
     void SetBold(bool on);
+    void SetGrid(bool on);
+    void SetSnap(bool on);
     bool SmoothChoice() const { return smoothChoice_; }
     bool Bold() const { return bold_; }
     // Full screen: the work area fills the screen at the largest scale that fits,
@@ -71,6 +73,8 @@ class MainWindow : public QMainWindow, private SessionHost {
         QAction* zoomOut;     // Ctrl+-
         QAction* smooth;      // checked: smoothed whenever the scale is not 1
         QAction* bold;        // checked: bold strokes where smoothed
+        QAction* grid;        // checked: the grid under the scene
+        QAction* snap;        // checked: presses snap to the grid (Shift held: not)
     } viewActions{};
 
     // Tool-bar handlers of the run controls.
@@ -174,6 +178,7 @@ class MainWindow : public QMainWindow, private SessionHost {
     // view's keys (F11, Ctrl++, Ctrl+-, Ctrl+0) belong to the window.
     void BindView();
     void RetranslateViewActions();
+    static void RememberView(const char* key, bool on);
     // Applies the scale, smoothing and bold lines to the work area; smoothing
     // needs the drawing calls from a full repaint on.
     void ApplyView(double scale);

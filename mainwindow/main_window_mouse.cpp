@@ -20,10 +20,12 @@ MouseButton ButtonOf(Qt::MouseButton button) {
 
 }  // namespace
 
-// Ctrl turns the element under the pointer instead of moving it.
+// Ctrl turns the element under the pointer instead of moving it; Shift keeps the
+// press off the grid.
 void MainWindow::OnWorkAreaPress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x,
                                  int y) {
-    session_->Press(ButtonOf(button), x, y, modifiers.testFlag(Qt::ControlModifier));
+    session_->Press(ButtonOf(button), x, y, modifiers.testFlag(Qt::ControlModifier),
+                    modifiers.testFlag(Qt::ShiftModifier));
 }
 
 void MainWindow::OnWorkAreaMove(int x, int y) {

@@ -10,12 +10,14 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 #include <algorithm>
 #include <cmath>
 
 #include "mainwindow/main_window.h"
+#include "product/product_settings.h"
 
 namespace quarnex {
 namespace {
@@ -27,6 +29,11 @@ constexpr double kZoomStep = 1.25;
 // How near the top or bottom edge, in screen pixels, the pointer shows the bars in
 // full screen.
 constexpr int kEdge = 4;
+// The view's settings, kept for the next start.
+constexpr char kSmoothKey[] = "view/smooth";
+constexpr char kBoldKey[] = "view/bold";
+constexpr char kGridKey[] = "view/grid";
+constexpr char kSnapKey[] = "view/snap";
 
 }  // namespace
 
@@ -66,6 +73,39 @@ void MainWindow::BindView() {
     viewActions.smooth->setChecked(smoothChoice_);
     viewActions.bold = action("boldAction", {}, [this](bool on) { SetBold(on); });
     viewActions.bold->setCheckable(true);
+    viewActions.grid = action("gridAction", {}, [this](bool on) { SetGrid(on); });
+    viewActions.grid->setCheckable(true);
+    viewActions.snap = action("snapAction", {}, [this](bool on) { SetSnap(on); });
+    viewActions.snap->setCheckable(true);
+
+    // The view's settings as they were left.
+    const QSettings settings(product::kSettingsOrganization, product::kSettingsApplication);
+    smoothChoice_ = settings.value(kSmoothKey, true).toBool();
+    bold_ = settings.value(kBoldKey, false).toBool();
+    viewActions.smooth->setChecked(smoothChoice_);
+    viewActions.bold->setChecked(bold_);
+    viewActions.grid->setChecked(settings.value(kGridKey, false).toBool());
+    viewActions.snap->setChecked(settings.value(kSnapKey, false).toBool());
+    session_->SetGridShown(viewActions.grid->isChecked());
+    session_->SetSnapToGrid(viewActions.snap->isChecked());
+}
+
+void MainWindow::RememberView(const char* key, bool on) {
+    QSettings settings(product::kSettingsOrganization, product::kSettingsApplication);
+    settings.setValue(key, on);
+}
+
+void MainWindow::SetGrid(bool on) {
+    session_->SetGridShown(on);
+    RememberView(kGridKey, on);
+    StopWaitingRun();
+    ReDraw();
+    RunIfLive();
+}
+
+void MainWindow::SetSnap(bool on) {
+    session_->SetSnapToGrid(on);
+    RememberView(kSnapKey, on);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
@@ -84,6 +124,8 @@ void MainWindow::RetranslateViewActions() {
     viewActions.zoomOut->setText(tr("缩小"));
     viewActions.smooth->setText(tr("平滑显示"));
     viewActions.bold->setText(tr("粗线"));
+    viewActions.grid->setText(tr("网格"));
+    viewActions.snap->setText(tr("对齐网格"));
 }
 
 void MainWindow::ApplyView(double scale) {
@@ -136,11 +178,13 @@ void MainWindow::ZoomToActualSize() {
 
 void MainWindow::SetSmoothChoice(bool on) {
     smoothChoice_ = on;
+    RememberView(kSmoothKey, on);
     ApplyView(workArea->View().scale);
 }
 
 void MainWindow::SetBold(bool on) {
     bold_ = on;
+    RememberView(kBoldKey, on);
     ApplyView(workArea->View().scale);
 }
 

@@ -37,6 +37,10 @@ struct Interaction {
     int grabDX = 0, grabDY = 0;
     int grabW = 0, grabH = 0;
     int grabHandle = 0;
+    // The view's grid: drawn under the scene; and whether the press under way, its
+    // moves and its release snap to it (positions to its points, turns to 5 degrees).
+    bool showGrid = false;
+    bool snapping = false;
 };
 
 // How runs go: what pause and stop set, and the slow-run pace.

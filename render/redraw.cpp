@@ -9,6 +9,7 @@
 #include "engine/geometry.h"
 #include "model/kind_table.h"
 #include "platform/upper_vector_halves.h"
+#include "render/grid.h"
 #include "render/handles.h"
 #include "render/pixels.h"
 #include "render/symbols.h"
@@ -69,6 +70,7 @@ void ReDraw(const WorkAreaState& s, Canvas& c, LineAngleError& error) {
     c.SetBrushStyle(BrushStyle::kSolid);
     c.SetBrushColor(kBlack);
     c.Rectangle(-1, -1, kWorkAreaWidth + 1, kWorkAreaHeight + 1);
+    if (s.showGrid) DrawGrid(s, c);
 
     c.SetPenColor(kWhite);
     c.MoveTo(s.originX, 0);

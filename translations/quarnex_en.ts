@@ -632,6 +632,14 @@
         <source>粗线</source>
         <translation>Bold lines</translation>
     </message>
+    <message>
+        <source>网格</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>对齐网格</source>
+        <translation>Snap to grid</translation>
+    </message>
 </context>
 <context>
     <name>quarnex::MessageBox</name>

@@ -84,7 +84,8 @@ TEST_F(EditorMenuTest, MainMenuHoldsEveryItemInOrder) {
               "showAnglesItem 显示角度 [ ]", "zoomSeparator -", "fullScreenAction 全屏 F11",
               "fitAction 适合窗口", "actualSizeAction 100% Ctrl+0", "zoomInAction 放大 Ctrl++",
               "zoomOutAction 缩小 Ctrl+-", "smoothSeparator -", "smoothAction 平滑显示 [x]",
-              "boldAction 粗线 [ ]", "languageSeparator -", "languageMenu 语言 / Language"}));
+              "boldAction 粗线 [ ]", "gridAction 网格 [ ]", "snapAction 对齐网格 [ ]",
+              "languageSeparator -", "languageMenu 语言 / Language"}));
     EXPECT_EQ(Items("languageMenu"), (Rows{"chineseItem 中文 [x]", "englishItem English [ ]"}));
     EXPECT_EQ(Items("runMenu"),
               (Rows{"liveModeItem 动态运行(&D) [ ]", "liveModeSeparator -", "runItem 开始(&K) F5",

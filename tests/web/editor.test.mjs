@@ -79,6 +79,7 @@ const kLeft = 0; // the core's left button (MouseButton::kLeft)
 //                                    a second goes down at `from` and along the
 //                                    points: a turn
 //   { key }                          undo, redo, copy, paste, delete, escape
+//   { snap }                         View > Snap to grid clicked (its state turns)
 //   { nudge: [dx, dy] }              an arrow key (with Shift for 10)
 //   { properties: { n: text }, ok }  the properties button, boxes typed, OK or Cancel
 function scriptOf(actions) {
@@ -102,7 +103,8 @@ function scriptOf(actions) {
       const at = ([x, y]) => `${hold[0] + x - from[0]} ${hold[1] + y - from[1]}`;
       for (const p of along) lines.push(`move ${at(p)}`);
       lines.push(`release ${at(along[along.length - 1])}`);
-    } else if (a.key) lines.push(a.key);
+    } else if ("snap" in a) lines.push(`snap ${a.snap ? 1 : 0}`);
+    else if (a.key) lines.push(a.key);
     else if (a.nudge) lines.push(`nudge ${a.nudge[0]} ${a.nudge[1]}`);
     else if (a.properties) {
       lines.push("properties");
@@ -156,6 +158,9 @@ async function perform(page, actions) {
       }
       await second.end();
       await first.end();
+    } else if ("snap" in a) {
+      await page.click('.menu-opener[data-menu="viewMenu"]');
+      await page.click('.menu button[name="snapAction"]');
     } else if (a.key) {
       await press(page, kKeys[a.key]);
     } else if (a.nudge) {
@@ -314,6 +319,43 @@ test("a lens created and moved by touch gives the desktop's file", async () => {
   ];
   await perform(page, actions);
   await assertSameAsDesktop(page, actions, "by touch");
+  expectQuiet();
+});
+
+test("snapping to the grid, from the View menu, gives the desktop's file", async () => {
+  const { page } = await open(pageTemplate);
+  const actions = [
+    { snap: true },
+    { tool: kind.lightRay },
+    {
+      drag: [
+        [103, 97],
+        [150, 120],
+        [187, 152],
+      ],
+    },
+    { tool: kind.plainLine },
+    {
+      drag: [
+        [303, 397],
+        [350, 420],
+        [388, 452],
+      ],
+    },
+    { snap: false },
+    { tool: kind.plainLine },
+    {
+      drag: [
+        [503, 397],
+        [550, 420],
+        [588, 452],
+      ],
+    },
+  ];
+  await perform(page, actions);
+  const file = (await pageFile(page)).toString("latin1");
+  assert.ok(file.includes("\r\n100\r\n100\r\n190\r\n150\r\n"), "the ray's ends on the grid");
+  await assertSameAsDesktop(page, actions, "snapped");
   expectQuiet();
 });
 

@@ -5,11 +5,13 @@
 //   replay_editing SCRIPT OUT.qvr
 // One action a line:
 //   tool KIND [keep]       arm a creation tool (0: the pointer tool)
-//   press BUTTON X Y TURN  the pointer (BUTTON as MouseButton, TURN 1 with Ctrl)
+//   press BUTTON X Y TURN [FREE]  the pointer (BUTTON as MouseButton, TURN 1 with
+//                          Ctrl, FREE 1 with Shift)
 //   move X Y
 //   release X Y
 //   undo | redo | copy | paste | delete | escape | new
 //   nudge DX DY
+//   snap ON                snapping to the grid on (1) or off
 //   properties             the properties command; then lines "box N TEXT",
 //                          "color C", "pace P", "memo TEXT" (\n for line breaks)
 //                          and "ok" or "cancel"
@@ -100,15 +102,19 @@ int main(int argc, char** argv) {
                 session.ChooseTool(kind);
             }
         } else if (word == "press") {
-            int button = 0, x = 0, y = 0, turn = 0;
-            line >> button >> x >> y >> turn;
-            session.Press(static_cast<MouseButton>(button), x, y, turn != 0);
+            int button = 0, x = 0, y = 0, turn = 0, free = 0;
+            line >> button >> x >> y >> turn >> free;
+            session.Press(static_cast<MouseButton>(button), x, y, turn != 0, free != 0);
         } else if (word == "move" || word == "release" || word == "nudge") {
             int a = 0, b = 0;
             line >> a >> b;
             if (word == "move") session.Move(a, b);
             if (word == "release") session.Release(a, b);
             if (word == "nudge") session.Nudge(a, b);
+        } else if (word == "snap") {
+            int on = 0;
+            line >> on;
+            session.SetSnapToGrid(on != 0);
         } else if (word == "undo") {
             session.Undo();
         } else if (word == "redo") {

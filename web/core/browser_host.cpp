@@ -57,7 +57,8 @@ void BrowserHost::Handle(const Event& event) {
     switch (event.kind) {
         case EventKind::kPress:
             touchShift_ = {};
-            session_->Press(static_cast<MouseButton>(event.a), event.b, event.c, event.d != 0);
+            session_->Press(static_cast<MouseButton>(event.a), event.b, event.c, (event.d & 1) != 0,
+                            (event.d & 2) != 0);
             break;
         case EventKind::kTouchPress:
             touchShift_ = TouchTarget(*state_, event.b, event.c, event.d);
@@ -125,6 +126,13 @@ void BrowserHost::Handle(const Event& event) {
         case EventKind::kDelete: session_->Delete(); break;
         case EventKind::kNew: session_->StartNew(); break;
         case EventKind::kAngles: session_->SetAngleLabels(event.a != 0); break;
+        case EventKind::kGrid:
+            session_->SetGridShown(event.a != 0);
+            session_->SetSnapToGrid(event.b != 0);
+            session_->StopWaitingRun();
+            session_->ReDraw();
+            session_->RunIfLive();
+            break;
     }
     if (event.kind != EventKind::kMove && event.kind != EventKind::kRelease) qx_editor_changed();
 }

@@ -9,7 +9,8 @@ namespace quarnex::web {
 
 // What the page asks for; a, b, c and d as the kind says.
 enum class EventKind : int {
-    kPress = 1,    // a button (MouseButton), b x, c y, d: 1 turns (Ctrl held)
+    kPress = 1,    // a button (MouseButton), b x, c y, d: 1 turns (Ctrl held), 2 keeps off
+                   // the grid (Shift held), 3 both
     kMove = 2,     // a x, b y
     kRelease = 3,  // a button, b x, c y
     kRun = 4,
@@ -35,6 +36,7 @@ enum class EventKind : int {
     // A second finger turns what the first holds: a press with Ctrl at (a, b), the
     // first finger's place, shifted as a touch press there would be (c the reach).
     kTouchTurn = 21,
+    kGrid = 22,  // a: 1 the grid is shown, b: 1 presses snap to it
 };
 
 // Why the page could not read a file it opens.
@@ -79,6 +81,7 @@ inline constexpr EventName kPostedEvents[] = {
     {"angles", EventKind::kAngles},
     {"touchPress", EventKind::kTouchPress},
     {"touchTurn", EventKind::kTouchTurn},
+    {"grid", EventKind::kGrid},
 };
 
 struct Event {

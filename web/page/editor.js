@@ -10,6 +10,8 @@ quarnex.editor = (() => {
   const shell = quarnexEditorShell;
   const { nudge: kNudge } = quarnexPlayerShell.core;
   const kAnglesKey = "quarnex.showAngles";
+  const kGridKey = "quarnex.grid";
+  const kSnapKey = "quarnex.snap";
   const kExtension = ".qvr";
 
   let bridge = null;
@@ -18,6 +20,8 @@ quarnex.editor = (() => {
   let on = false;
   let fileName = ""; // the name Save writes under; empty for an untitled experiment
   let showAngles = false;
+  let showGrid = false;
+  let snapToGrid = false;
   let toolBarShown = true;
   let toolBoxShown = true;
   let lastPointer = { x: 0, y: 0 };
@@ -182,6 +186,18 @@ quarnex.editor = (() => {
     if (kept) kept.setItem(kAnglesKey, shown ? "1" : "0");
   }
 
+  // The grid under the scene and snapping to it, kept in the browser's storage.
+  function setGrid(shown, snap) {
+    showGrid = shown;
+    snapToGrid = snap;
+    bridge.post("grid", shown ? 1 : 0, snap ? 1 : 0);
+    const kept = storage();
+    if (kept) {
+      kept.setItem(kGridKey, shown ? "1" : "0");
+      kept.setItem(kSnapKey, snap ? "1" : "0");
+    }
+  }
+
   function help() {
     const url = URL.createObjectURL(new Blob([shell.help[page.language()]], { type: "text/html" }));
     window.open(url, "_blank", "noopener");
@@ -223,6 +239,8 @@ quarnex.editor = (() => {
       quarnex.toolBox.setShown(toolBoxShown);
     },
     showAnglesItem: () => setAngles(!showAngles),
+    gridAction: () => setGrid(!showGrid, snapToGrid),
+    snapAction: () => setGrid(showGrid, !snapToGrid),
     liveModeItem: () => page.toggle("liveModeButton"),
     runItem: () => page.actions.runButton(),
     stopItem: () => page.actions.stopButton(),
@@ -264,6 +282,10 @@ quarnex.editor = (() => {
         return { checked: toolBoxShown };
       case "showAnglesItem":
         return { checked: showAngles };
+      case "gridAction":
+        return { checked: showGrid };
+      case "snapAction":
+        return { checked: snapToGrid };
       case "liveModeItem":
         return { checked: quarnex.toolBar.isDown("liveModeButton") };
       case "slowRunItem":
@@ -412,6 +434,8 @@ quarnex.editor = (() => {
     quarnex.toolBar.replace(shell.toolBar, buttonActions());
     const kept = storage();
     if (kept && kept.getItem(kAnglesKey) === "1") setAngles(true);
+    if (kept && (kept.getItem(kGridKey) === "1" || kept.getItem(kSnapKey) === "1"))
+      setGrid(kept.getItem(kGridKey) === "1", kept.getItem(kSnapKey) === "1");
     page.postModes();
     showIn(page.language());
     editorChanged();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pointer on the work area, as the core's presses, moves and releases in
-// picture pixels: the mouse and the pen with Ctrl for a turn; a touch as a press
+// picture pixels: the mouse and the pen with Ctrl for a turn and Shift to keep off
+// the grid; a touch as a press
 // that takes hold of what lies within its reach; a touch held still as a right
 // press (the editor's menu); and a second finger put down while the first holds an
 // element as a turn of it, which follows the second finger.
@@ -99,7 +100,12 @@ quarnex.pointerInput = (() => {
         touchDown(event);
         return;
       }
-      bridge.post("press", kButtons[event.button], ...pixelOf(event), event.ctrlKey ? 1 : 0);
+      bridge.post(
+        "press",
+        kButtons[event.button],
+        ...pixelOf(event),
+        (event.ctrlKey ? 1 : 0) | (event.shiftKey ? 2 : 0),
+      );
     });
     canvas.addEventListener("pointermove", (event) => {
       if (event.pointerType === "touch") touchMove(event);
