@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What live mode does on every pointer move: the full repaint followed by a full
-// run, on the work area's raster canvas.
+// run, on the work area's raster canvas; and as the window does it, through the
+// canvas that also keeps the drawing calls for the smooth view, and in the smooth
+// view of a full screen of 1920 by 1080 (1.8 screen pixels a picture pixel).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -8,6 +10,9 @@
 
 #include "bench/bench_scenes.h"
 #include "engine/run.h"
+#include "mainwindow/work_area.h"
+#include "platform/drawing_list.h"
+#include "platform/tee_canvas.h"
 #include "qt/image_canvas.h"
 #include "render/redraw.h"
 
@@ -62,7 +67,40 @@ void BM_RepaintAndRunClosedBox(benchmark::State& bench) {
     RepaintAndRun(bench, BoxScene);
 }
 
+// The window's frame: the raster canvas behind the canvas that keeps the drawing
+// calls, keeping none (exact view) or keeping them and drawing them smoothly.
+enum class View { kExact, kSmooth };
+void WindowFrame(benchmark::State& bench, View view) {
+    const auto state = FullScene();
+    const auto tables = std::make_unique<RunTables>();
+    QImage image = NewCanvasImage(QSize(kWorkAreaWidth, kWorkAreaHeight));
+    ImageCanvas canvas(&image);
+    DrawingList drawing(kWorkAreaWidth, kWorkAreaHeight);
+    TeeCanvas tee(canvas, drawing);
+    tee.SetSecondOn(view == View::kSmooth);
+    LineAngleError error;
+    constexpr double kFullScreenScale = 1080.0 / kWorkAreaHeight;
+    for (auto _ : bench) {
+        ReDraw(*state, tee, error);
+        RunExperiment(*state, *tables, tee, error);
+        if (view == View::kSmooth) {
+            const QImage smooth = WorkArea::SmoothPicture(
+                drawing, QSize(kWorkAreaWidth, kWorkAreaHeight), kFullScreenScale, false);
+            benchmark::DoNotOptimize(smooth.constBits());
+        }
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+void BM_WindowFrameFullTablesExact(benchmark::State& bench) {
+    WindowFrame(bench, View::kExact);
+}
+void BM_WindowFrameFullTablesSmoothFullScreen(benchmark::State& bench) {
+    WindowFrame(bench, View::kSmooth);
+}
+
 BENCHMARK(BM_RepaintFullTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFrameFullTablesExact)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFrameFullTablesSmoothFullScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintAndRunTeachingScene)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintAndRunFullTables)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintAndRunTrappedBetweenMirrors)->Unit(benchmark::kMillisecond);
