@@ -179,6 +179,9 @@ class EditorWindow : public MainWindow {
     // "白色背景" of the print and export dialogs, kept while the editor runs.
     bool printOnWhite_ = true;
     bool exportOnWhite_ = false;
+    // The export's PNG size: 0 the work area's pixels, 1 twice and 2 four times as
+    // large, smoothed.
+    int exportPngSize_ = 0;
 };
 
 }  // namespace quarnex

@@ -2,9 +2,11 @@
 #include "qt/file_dialogs.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QLabel>
 
 #include "qt/file_list_locale.h"
 
@@ -47,17 +49,33 @@ std::optional<std::string> Run(QWidget* parent, const FileDialogSpec& spec,
             &dialog, &QFileDialog::filterSelected, &dialog,
             [&dialog](const QString& chosen) { dialog.setDefaultSuffix(SuffixOf(chosen)); });
     QCheckBox* option = nullptr;
-    if (spec.optionOn) {
-        // Qt's own dialog, which takes a box below its list.
+    QComboBox* choice = nullptr;
+    if (spec.optionOn || spec.choice) {
+        // Qt's own dialog, which takes boxes below its list.
         dialog.setOption(QFileDialog::DontUseNativeDialog);
+    }
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    if (spec.choice) {
+        auto* caption = new QLabel(QString::fromStdString(spec.choiceCaption), &dialog);
+        choice = new QComboBox(&dialog);
+        choice->setObjectName("choiceBox");
+        for (const std::string& c : spec.choices) choice->addItem(QString::fromStdString(c));
+        choice->setCurrentIndex(*spec.choice);
+        if (grid) {
+            const int row = grid->rowCount();
+            grid->addWidget(caption, row, 0);
+            grid->addWidget(choice, row, 1, 1, grid->columnCount() - 1);
+        }
+    }
+    if (spec.optionOn) {
         option = new QCheckBox(QString::fromStdString(spec.option), &dialog);
         option->setObjectName("optionBox");
         option->setChecked(*spec.optionOn);
-        if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
-            grid->addWidget(option, grid->rowCount(), 0, 1, grid->columnCount());
+        if (grid) grid->addWidget(option, grid->rowCount(), 0, 1, grid->columnCount());
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     if (option) *spec.optionOn = option->isChecked();
+    if (choice) *spec.choice = choice->currentIndex();
     return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
 }
 

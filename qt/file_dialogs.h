@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -23,6 +24,11 @@ struct FileDialogSpec {
     // *optionOn says and leaves its state there; none without optionOn.
     std::string option{};
     bool* optionOn = nullptr;
+    // A list of choices beside it, captioned `choiceCaption` (UTF-8), that starts at
+    // *choice and leaves the one chosen there; none without choice.
+    std::string choiceCaption{};
+    std::vector<std::string> choices{};
+    int* choice = nullptr;
 };
 
 // The chosen file's path in the system's encoding, or nothing when cancelled.

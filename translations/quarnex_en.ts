@@ -389,6 +389,22 @@
         <source>白色背景</source>
         <translation>White background</translation>
     </message>
+    <message>
+        <source>PNG 大小:</source>
+        <translation>PNG size:</translation>
+    </message>
+    <message>
+        <source>800 × 600, 与工作区相同</source>
+        <translation>800 × 600, as the work area</translation>
+    </message>
+    <message>
+        <source>1600 × 1200, 平滑</source>
+        <translation>1600 × 1200, smooth</translation>
+    </message>
+    <message>
+        <source>3200 × 2400, 平滑</source>
+        <translation>3200 × 2400, smooth</translation>
+    </message>
 </context>
 <context>
     <name>quarnex::FontChooser</name>

@@ -57,6 +57,39 @@ TEST_F(EditorExportTest, PngIsTheWorkAreaAsShownBeforeAndAfterARun) {
     EXPECT_EQ(host_.dialogs[0].name, "ExportDialog1");
 }
 
+// Twice and four times as large, smoothed: the work area as shown, light and all,
+// each lit pixel of it lit in the larger picture too.
+TEST_F(EditorExportTest, PngTwiceOrFourTimesAsLargeIsTheShownPictureSmoothed) {
+    PrepareScene();
+    form_->OnRun();
+    const QImage shown = Rgb(form_->bitmap());
+    for (const int size : {1, 2}) {
+        const int factor = size == 1 ? 2 : 4;
+        const std::string file = Path("large" + std::to_string(factor) + ".png");
+        host_.choices.push_back(size);
+        Export(file);
+        const QImage large(QString::fromStdString(file));
+        ASSERT_EQ(large.size(), QSize(800 * factor, 600 * factor));
+        int lit = 0, litLarge = 0;
+        for (int y = 0; y < 600; ++y) {
+            for (int x = 0; x < 800; ++x) {
+                if ((shown.pixel(x, y) & 0xFFFFFF) == 0) continue;
+                ++lit;
+                // Within a picture pixel of its place.
+                bool found = false;
+                for (int ly = std::max(0, (y - 1) * factor);
+                     ly < std::min(600, y + 2) * factor && !found; ++ly)
+                    for (int lx = std::max(0, (x - 1) * factor);
+                         lx < std::min(800, x + 2) * factor && !found; ++lx)
+                        found = (large.pixel(lx, ly) & 0xFFFFFF) != 0;
+                if (found) ++litLarge;
+            }
+        }
+        EXPECT_EQ(litLarge, lit) << factor;
+    }
+    EXPECT_EQ(host_.dialogs.back().choices.size(), 3u);
+}
+
 TEST_F(EditorExportTest, SvgHasTheLightOnlyWhenTheWorkAreaShowsIt) {
     PrepareScene();
     Export(Path("scene.svg"));

@@ -31,6 +31,9 @@ class ScriptedDialogs final : public DialogHost {
     // leaves it at; nothing: as it started. Every box seen, as it started.
     std::deque<std::optional<bool>> options;
     std::vector<std::pair<std::string, bool>> optionsShown;
+    // The list of choices of the next file dialog that has one: the one the user
+    // picks; nothing: as it started.
+    std::deque<std::optional<int>> choices;
     bool openerFails = false;  // the opener takes no address
 
     void Message(const std::string& text, const std::string& detail) override {
@@ -78,6 +81,10 @@ class ScriptedDialogs final : public DialogHost {
     std::optional<std::string> Next(const FileDialogSpec& spec) {
         dialogs.push_back(spec);
         if (spec.optionOn) Choose(spec.option, *spec.optionOn);
+        if (spec.choice && !choices.empty()) {
+            if (choices.front()) *spec.choice = *choices.front();
+            choices.pop_front();
+        }
         if (files.empty()) {
             ADD_FAILURE() << "unexpected dialog " << spec.name;
             return std::nullopt;
