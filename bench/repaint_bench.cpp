@@ -70,8 +70,9 @@ void BM_RepaintAndRunClosedBox(benchmark::State& bench) {
 // The window's frame: the raster canvas behind the canvas that keeps the drawing
 // calls, keeping none (exact view) or keeping them and drawing them smoothly.
 enum class View { kExact, kSmooth };
-void WindowFrame(benchmark::State& bench, View view) {
-    const auto state = FullScene();
+void WindowFrame(benchmark::State& bench, View view,
+                 std::unique_ptr<WorkAreaState> (*build)() = FullScene) {
+    const auto state = build();
     const auto tables = std::make_unique<RunTables>();
     QImage image = NewCanvasImage(QSize(kWorkAreaWidth, kWorkAreaHeight));
     ImageCanvas canvas(&image);
@@ -97,10 +98,14 @@ void BM_WindowFrameFullTablesExact(benchmark::State& bench) {
 void BM_WindowFrameFullTablesSmoothFullScreen(benchmark::State& bench) {
     WindowFrame(bench, View::kSmooth);
 }
+void BM_WindowFrameTeachingSceneSmoothFullScreen(benchmark::State& bench) {
+    WindowFrame(bench, View::kSmooth, TeachingScene);
+}
 
 BENCHMARK(BM_RepaintFullTables)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowFrameFullTablesExact)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowFrameFullTablesSmoothFullScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFrameTeachingSceneSmoothFullScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintAndRunTeachingScene)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintAndRunFullTables)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintAndRunTrappedBetweenMirrors)->Unit(benchmark::kMillisecond);

@@ -114,8 +114,8 @@ PainterCanvas::PainterCanvas(QPaintDevice* device, QSize picture, PainterLook lo
     pen_.setColor(Qt::black);
     pen_.setWidthF(look.penWidth);
     pen_.setCosmetic(true);
-    pen_.setCapStyle(look.smooth ? Qt::RoundCap : Qt::FlatCap);
-    pen_.setJoinStyle(look.smooth ? Qt::RoundJoin : Qt::MiterJoin);
+    pen_.setCapStyle(Qt::FlatCap);
+    pen_.setJoinStyle(Qt::MiterJoin);
     painter_.setPen(pen_);
     ApplyBrush();
     painter_.setFont(LookOf(painter_.font()));
