@@ -3,7 +3,8 @@
 // pointer move over the work area repaints the scene and runs it (ReDraw + run).
 // Prints the median of many frames, in milliseconds, on the page of the benchmarks'
 // fullest scene (every table full, as BM_RepaintAndRunFullTables), which
-// write_identity_scenes writes as *-bench-full-tables.qvr; then the median time
+// write_identity_scenes writes as *-bench-full-tables.qvr, and of the closed box of
+// mirrors (*-bench-closed-box.qvr, as BM_RepaintAndRunClosedBox); then the median time
 // from the start of loading to the first picture on the canvas, of the editor's
 // empty page and of the fullest scene's, and the page's size. `cmake --build build
 // --target web_bench` runs it.
@@ -17,43 +18,61 @@ const [qvrtool, pageTemplate, scenesDir, workDir, frames = "300"] = process.argv
 const kWarmUp = 30;
 const kGroup = 10;
 
-const scene = fs.readdirSync(scenesDir).find((name) => name.endsWith("-bench-full-tables.qvr"));
-if (!scene) throw new Error(`no *-bench-full-tables.qvr in ${scenesDir}`);
 fs.mkdirSync(workDir, { recursive: true });
-const pagePath = path.join(workDir, "bench-full-tables.html");
-const [made] = await runAll([
-  [qvrtool, ["page", path.join(scenesDir, scene), "-o", pagePath, "--template", pageTemplate]],
-]);
-if (made.code !== 0) throw new Error(`qvrtool page: ${made.stderr}`);
 
-const browser = await launchBrowser();
-try {
-  const { page } = await openPage(browser, pagePath);
+// The page of the scene that write_identity_scenes wrote as *-bench-NAME.qvr.
+async function pageOf(name) {
+  const scene = fs.readdirSync(scenesDir).find((file) => file.endsWith(`-bench-${name}.qvr`));
+  if (!scene) throw new Error(`no *-bench-${name}.qvr in ${scenesDir}`);
+  const out = path.join(workDir, `bench-${name}.html`);
+  const [made] = await runAll([
+    [qvrtool, ["page", path.join(scenesDir, scene), "-o", out, "--template", pageTemplate]],
+  ]);
+  if (made.code !== 0) throw new Error(`qvrtool page: ${made.stderr}`);
+  return out;
+}
+
+// The median live frame of the page, in milliseconds: `frames` pointer moves in live
+// mode. The browser's clock counts tenths of a millisecond: frames are timed in
+// groups of kGroup, each group's time shared out.
+async function liveFrame(browser, file, count) {
+  const { page } = await openPage(browser, file);
   await settled(page);
-  // The browser's clock counts tenths of a millisecond: frames are timed in groups
-  // of kGroup, each group's time shared out.
   const times = await page.evaluate(
-    async (count, warmUp, group) => {
+    async (groups, warmUp, group) => {
       const bridge = quarnex.coreBridge;
       for (let i = 0; i < warmUp; ++i) bridge.post("move", 700 + (i % 2), 550);
       const times = [];
-      for (let i = 0; i < count; ++i) {
+      for (let i = 0; i < groups; ++i) {
         const start = performance.now();
         for (let j = 0; j < group; ++j) bridge.post("move", 700 + (j % 2), 550);
         times.push((performance.now() - start) / group);
       }
       return times;
     },
-    Number(frames) / kGroup,
+    Math.max(1, Math.round(count / kGroup)),
     kWarmUp,
     kGroup,
   );
+  await page.close();
   times.sort((a, b) => a - b);
-  const median = times[Math.floor(times.length / 2)];
-  console.log(
-    `live frame (repaint and run), median of ${times.length} groups of ${kGroup}: ${median.toFixed(3)} ms ` +
-      `(fastest ${times[0].toFixed(3)} ms, slowest ${times[times.length - 1].toFixed(3)} ms)`,
-  );
+  return { median: times[Math.floor(times.length / 2)], times };
+}
+
+const pagePath = await pageOf("full-tables");
+const boxPath = await pageOf("closed-box");
+const browser = await launchBrowser();
+try {
+  for (const [name, file, count] of [
+    ["fullest tables", pagePath, Number(frames)],
+    ["closed box", boxPath, Number(frames) / 10],
+  ]) {
+    const { median, times } = await liveFrame(browser, file, count);
+    console.log(
+      `live frame (repaint and run) of the ${name}, median of ${times.length} groups of ${kGroup}: ` +
+        `${median.toFixed(3)} ms (fastest ${times[0].toFixed(3)} ms, slowest ${times[times.length - 1].toFixed(3)} ms)`,
+    );
+  }
   // The time to the first picture, where the page marks it (older pages do not).
   const firsts = { editor: [], "fullest scene": [] };
   for (let i = 0; i < 11; ++i) {
