@@ -188,3 +188,39 @@ test("on the phone a touch takes hold of a mirror 8 CSS pixels beside it, the mo
   assert.equal(await selected(), 10, "the touch takes the mirror");
   await page.close();
 });
+
+test("View > Full screen shows the work area alone, filling the screen, and leaves again", async () => {
+  const { page, blocked, errors } = await openOn(pageTemplate, {
+    width: 1920,
+    height: 1080,
+    ratio: 1,
+    touch: false,
+  });
+  const open = async () => {
+    await page.click('.menu-opener[data-menu="viewMenu"]');
+    await page.click('.menu button[name="fullScreenAction"]');
+  };
+  await open();
+  await page.waitForFunction(() => document.fullscreenElement !== null);
+  await new Promise((resolve) => setTimeout(resolve, 200));
+  const full = await layoutOf(page);
+  assert.deepEqual(full.covered, [], "nothing over the work area");
+  assert.ok(
+    Math.abs(full.box.bottom - full.box.top - full.window[1]) <= 1,
+    `fills the height: ${JSON.stringify(full.box)}`,
+  );
+  const bars = await page.evaluate(() =>
+    ["menu-bar", "tool-bar", "status-bar"].filter(
+      (id) => getComputedStyle(document.getElementById(id)).display !== "none",
+    ),
+  );
+  assert.deepEqual(bars, [], "the bars hidden");
+  assert.equal(await pixelsOffPicture(page), 0, "every screen pixel the picture pixel under it");
+  await page.keyboard.press("F11");
+  await page.waitForFunction(() => document.fullscreenElement === null);
+  await new Promise((resolve) => setTimeout(resolve, 200));
+  const back = await layoutOf(page);
+  assert.equal(back.box.bottom - back.box.top, 600, "the window's work area again");
+  assert.deepEqual([blocked, errors], [[], []]);
+  await page.close();
+});

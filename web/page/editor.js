@@ -186,6 +186,13 @@ quarnex.editor = (() => {
     if (kept) kept.setItem(kAnglesKey, shown ? "1" : "0");
   }
 
+  // Full screen: the work area alone, filling the screen (see work_area.js); the
+  // browser's Esc leaves it.
+  function toggleFullScreen() {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else document.documentElement.requestFullscreen();
+  }
+
   // The grid under the scene and snapping to it, kept in the browser's storage.
   function setGrid(shown, snap) {
     showGrid = shown;
@@ -240,6 +247,7 @@ quarnex.editor = (() => {
     },
     showAnglesItem: () => setAngles(!showAngles),
     gridAction: () => setGrid(!showGrid, snapToGrid),
+    fullScreenAction: toggleFullScreen,
     snapAction: () => setGrid(showGrid, !snapToGrid),
     liveModeItem: () => page.toggle("liveModeButton"),
     runItem: () => page.actions.runButton(),
@@ -345,6 +353,7 @@ quarnex.editor = (() => {
     const plain = {
       Delete: commands.deleteItem,
       F1: commands.helpItem,
+      F11: commands.fullScreenAction,
       F5: commands.runItem,
       Escape: () => bridge.post("escape"),
     };

@@ -2,9 +2,9 @@
 // The work area: the core's picture (800 by 600) on a canvas, never smoothed, at
 // the largest scale that fits the room it is given: where it fits at one CSS pixel
 // per picture pixel, the largest whole number of screen pixels per picture pixel
-// (crisp); where the room is smaller (tablets, phones), the largest scale that
-// fits, drawn by the core in screen pixels so that each shows the picture pixel
-// under it. The pointer goes to the core in picture pixels (pointer_input.js); a
+// (crisp); where the room is smaller (tablets, phones) and in full screen, the
+// largest scale that fits, drawn by the core in screen pixels so that each shows
+// the picture pixel under it. The pointer goes to the core in picture pixels (pointer_input.js); a
 // touch reaches at least 8 CSS pixels round it.
 "use strict";
 
@@ -30,7 +30,9 @@ quarnex.workArea = (() => {
   function layoutFor(width, height) {
     const ratio = window.devicePixelRatio || 1;
     const fit = Math.max(0.05, Math.min(width / kWidth, height / kHeight));
-    const whole = fit >= 1 ? Math.floor(fit * ratio) : fit * ratio;
+    // In full screen the work area fills the screen at any scale.
+    const fills = Boolean(document.fullscreenElement);
+    const whole = fit >= 1 && !fills ? Math.floor(fit * ratio) : fit * ratio;
     if (Number.isInteger(whole) && whole >= 1) {
       return {
         width: (kWidth * whole) / ratio,
