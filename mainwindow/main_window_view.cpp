@@ -3,6 +3,7 @@
 // and full screen. The experiment, its file and every rule of the pointer stay in
 // work-area pixels; only the view maps them to the screen.
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -49,6 +50,8 @@ void MainWindow::BindView() {
     });
     workArea->installEventFilter(this);
     workAreaScroll->viewport()->installEventFilter(this);
+    // Space held anywhere in the window lets the left button pan.
+    qApp->installEventFilter(this);
     auto action = [this](const char* name, const QList<QKeySequence>& keys, auto command) {
         auto* a = new QAction(this);
         a->setObjectName(name);
@@ -235,6 +238,11 @@ void MainWindow::RevealBars(QPoint inWindow) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space && !key->isAutoRepeat() && isActiveWindow())
+            workArea->SetSpaceHeld(event->type() == QEvent::KeyPress);
+    }
     if (fullScreen_ && event->type() == QEvent::MouseMove) {
         if (auto* widget = qobject_cast<QWidget*>(watched)) {
             RevealBars(mapFromGlobal(

@@ -69,7 +69,7 @@ int WorkArea::PixelY(const QMouseEvent* e) const {
 }
 
 void WorkArea::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::MiddleButton) {
+    if (e->button() == Qt::MiddleButton || (e->button() == Qt::LeftButton && spaceHeld_)) {
         panFrom_ = e->globalPosition().toPoint();
         return;
     }
@@ -87,7 +87,7 @@ void WorkArea::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void WorkArea::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::MiddleButton) {
+    if (panFrom_ && (e->button() == Qt::MiddleButton || e->button() == Qt::LeftButton)) {
         panFrom_.reset();
         return;
     }

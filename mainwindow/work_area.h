@@ -2,8 +2,8 @@
 // The 800 by 600 picture the experiment is drawn on, shown at the view's scale:
 // the bitmap itself, each of its pixels a block of screen pixels, or, smoothed, the
 // drawing calls that made it drawn again at the screen's resolution. The pointer
-// is reported in whole bitmap pixels whatever the scale; the middle button pans
-// the view instead.
+// is reported in whole bitmap pixels whatever the scale; the middle button, and
+// the left one with Space held, pan the view instead.
 #pragma once
 
 #include <QImage>
@@ -31,6 +31,8 @@ class WorkArea : public QWidget {
     void Refresh();
 
     void SetView(WorkAreaView view);
+    // Space held: the left button pans the view too.
+    void SetSpaceHeld(bool held) { spaceHeld_ = held; }
     const WorkAreaView& View() const { return view_; }
 
     // The smooth picture of `drawing` at `scale` device pixels per picture pixel,
@@ -66,6 +68,7 @@ class WorkArea : public QWidget {
     // Where the middle button's drag was last, in global screen pixels; none when
     // it is up.
     std::optional<QPoint> panFrom_;
+    bool spaceHeld_ = false;
 };
 
 }  // namespace quarnex

@@ -89,6 +89,34 @@ TEST_F(EditorViewTest, FullScreenFillsTheScreenAndEscGivesTheWindowBack) {
     EXPECT_EQ(FormatExperiment(state()), before);
 }
 
+TEST_F(EditorViewTest, TheMiddleButtonAndSpaceWithTheLeftOnePanTheView) {
+    form_->resize(600, 500);
+    AddRay();
+    form_->ReDraw();
+    form_->ZoomTo(3, {0, 0});
+    const std::string before = FormatExperiment(state());
+    QScrollBar* h = Scroll()->horizontalScrollBar();
+    QScrollBar* v = Scroll()->verticalScrollBar();
+    for (const bool space : {false, true}) {
+        h->setValue(600);
+        v->setValue(400);
+        const Qt::MouseButton button = space ? Qt::LeftButton : Qt::MiddleButton;
+        if (space) QTest::keyPress(form_.get(), Qt::Key_Space);
+        const QPoint from(700, 500);
+        QTest::mousePress(Area(), button, {}, from);
+        QMouseEvent drag(QEvent::MouseMove, QPointF(from + QPoint(-50, -30)),
+                         Area()->mapToGlobal(QPointF(from + QPoint(-50, -30))), Qt::NoButton,
+                         button, {});
+        QCoreApplication::sendEvent(Area(), &drag);
+        QTest::mouseRelease(Area(), button, {}, from + QPoint(-50, -30));
+        if (space) QTest::keyRelease(form_.get(), Qt::Key_Space);
+        EXPECT_EQ(h->value(), 650) << space;
+        EXPECT_EQ(v->value(), 430) << space;
+        EXPECT_EQ(state().selKind, 0) << "no press reached the work area";
+    }
+    EXPECT_EQ(FormatExperiment(state()), before);
+}
+
 TEST_F(EditorViewTest, SmoothingIsOnWhereTheScaleIsNotOneUnlessTurnedOff) {
     EXPECT_FALSE(Area()->View().smooth) << "at 100 % the exact picture";
     form_->ZoomTo(2, {0, 0});
