@@ -41,7 +41,8 @@ class DrawingList final : public Canvas {
     // Measures nothing: the exact canvas beside it measures.
     TextSize TextExtent(const std::string&) override { return {}; }
 
-  private:
+    // A kept call: its kind, its numbers in the call's order, its text and the pen,
+    // brush and font it was made with.
     struct State {
         PenMode mode = PenMode::kCopy;
         Color penColor = 0;
@@ -68,7 +69,10 @@ class DrawingList final : public Canvas {
                    text == other.text && state == other.state;
         }
     };
+    // Every call kept, those no longer shown marked.
+    const std::vector<Call>& Calls() const { return calls_; }
 
+  private:
     void Add(Call call);
 
     const int width_, height_;

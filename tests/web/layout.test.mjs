@@ -121,6 +121,48 @@ function pixelsOffPicture(page) {
   });
 }
 
+// The share of the picture's lit pixels that the smooth canvas lights in the same
+// colour (laid over black with some coverage) within a picture pixel.
+function smoothLikeThePicture(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById("work-area");
+    const shown = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    const picture = quarnex.coreBridge.picture();
+    const scale = canvas.width / 800;
+    let lit = 0;
+    let matched = 0;
+    for (let y = 0; y < 600; ++y) {
+      for (let x = 0; x < 800; ++x) {
+        const at = (y * 800 + x) * 4;
+        const e = [picture[at], picture[at + 1], picture[at + 2]];
+        const ee = e[0] * e[0] + e[1] * e[1] + e[2] * e[2];
+        if (!ee) continue;
+        ++lit;
+        let found = false;
+        for (
+          let sy = Math.max(0, Math.floor((y - 1) * scale));
+          sy < Math.min(canvas.height, (y + 2) * scale) && !found;
+          ++sy
+        ) {
+          for (
+            let sx = Math.max(0, Math.floor((x - 1) * scale));
+            sx < Math.min(canvas.width, (x + 2) * scale) && !found;
+            ++sx
+          ) {
+            const n = (sy * canvas.width + sx) * 4;
+            const s = [shown[n], shown[n + 1], shown[n + 2]];
+            const coverage = (s[0] * e[0] + s[1] * e[1] + s[2] * e[2]) / ee;
+            const off = s.reduce((sum, v, c) => sum + (v - coverage * e[c]) ** 2, 0);
+            found = coverage >= 0.25 && off <= 40 * 40;
+          }
+        }
+        if (found) ++matched;
+      }
+    }
+    return matched / lit;
+  });
+}
+
 for (const screen of screens) {
   for (const kind of ["editor", "pupils' page"]) {
     test(`${screen.name}: the ${kind} shows the whole work area with nothing over it`, async () => {
@@ -189,7 +231,7 @@ test("on the phone a touch takes hold of a mirror 8 CSS pixels beside it, the mo
   await page.close();
 });
 
-test("View > Full screen shows the work area alone, filling the screen, and leaves again", async () => {
+test("View > Full screen shows the work area alone and smooth, filling the screen, and leaves again", async () => {
   const { page, blocked, errors } = await openOn(pageTemplate, {
     width: 1920,
     height: 1080,
@@ -215,6 +257,15 @@ test("View > Full screen shows the work area alone, filling the screen, and leav
     ),
   );
   assert.deepEqual(bars, [], "the bars hidden");
+  // Smoothed: the picture's lit pixels lit in their colour within a picture pixel.
+  assert.ok((await smoothLikeThePicture(page)) >= 0.98, "the smooth picture draws what the exact one does");
+  // Smoothing off: every screen pixel the picture pixel under it.
+  await page.mouse.move(960, 2);
+  await page.evaluate(() => document.getElementById("menu-bar").style.setProperty("display", "flex"));
+  await page.click('.menu-opener[data-menu="viewMenu"]');
+  await page.click('.menu button[name="smoothAction"]');
+  await page.evaluate(() => document.getElementById("menu-bar").style.removeProperty("display"));
+  await new Promise((resolve) => setTimeout(resolve, 200));
   assert.equal(await pixelsOffPicture(page), 0, "every screen pixel the picture pixel under it");
   await page.keyboard.press("F11");
   await page.waitForFunction(() => document.fullscreenElement === null);

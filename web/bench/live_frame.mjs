@@ -73,6 +73,35 @@ try {
         `${median.toFixed(3)} ms (fastest ${times[0].toFixed(3)} ms, slowest ${times[times.length - 1].toFixed(3)} ms)`,
     );
   }
+  // The smooth frame of full screen at 1920 by 1080 (1.8 screen pixels a picture
+  // pixel): the live frame, then the drawing calls drawn again on a canvas of that
+  // size; pages without the smooth view say nothing.
+  {
+    const { page } = await openPage(browser, pagePath);
+    await settled(page);
+    const smooth = await page.evaluate(async (count) => {
+      const bridge = quarnex.coreBridge;
+      if (!quarnex.smoothDrawing) return null;
+      const canvas = document.createElement("canvas");
+      canvas.width = 1440;
+      canvas.height = 1080;
+      const context = canvas.getContext("2d");
+      bridge.setSmooth(true);
+      const times = [];
+      for (let i = 0; i < count; ++i) {
+        const start = performance.now();
+        bridge.post("move", 700 + (i % 2), 550);
+        quarnex.smoothDrawing.draw(context, bridge.drawing(), 1.8);
+        context.getImageData(0, 0, 1, 1); // the drawing is done, not only queued
+        times.push(performance.now() - start);
+      }
+      times.sort((a, b) => a - b);
+      return times[Math.floor(times.length / 2)];
+    }, 101);
+    if (smooth !== null)
+      console.log(`smooth full-screen frame of the fullest tables, median of 101: ${smooth.toFixed(2)} ms`);
+    await page.close();
+  }
   // The time to the first picture, where the page marks it (older pages do not).
   const firsts = { editor: [], "fullest scene": [] };
   for (let i = 0; i < 11; ++i) {

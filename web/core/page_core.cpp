@@ -18,7 +18,9 @@
 #include "exporting/page_writer.h"
 #include "exporting/work_area_drawing.h"
 #include "model/experiment_file.h"
+#include "platform/drawing_list.h"
 #include "platform/raster/raster_canvas.h"
+#include "platform/tee_canvas.h"
 #include "platform/text_codec.h"
 #include "render/paper_canvas.h"
 #include "web/core/browser_host.h"
@@ -37,7 +39,7 @@ struct PageCore {
           pixels{words.data(), kWorkAreaWidth, kWorkAreaHeight, kWorkAreaWidth},
           text(pixels),
           canvas(pixels, text),
-          session(state, tables, canvas, latches, host) {
+          session(state, tables, tee, latches, host) {
         host.Attach(&session, &state, &latches);
     }
 
@@ -47,6 +49,9 @@ struct PageCore {
     PixelBuffer pixels;
     BrowserTextDrawer text;
     RasterCanvas canvas;
+    // The calls the picture was drawn with, kept while the page shows it smoothed.
+    DrawingList drawing{kWorkAreaWidth, kWorkAreaHeight};
+    TeeCanvas tee{canvas, drawing};
     WorkAreaLatches latches;
     BrowserHost host;
     WorkAreaSession session;
@@ -60,6 +65,8 @@ struct PageCore {
     CheckFailure refusal;
     std::string savedText;
     std::string handed;
+    // The drawing calls as qx_drawing hands them out.
+    std::vector<std::int32_t> drawingWords;
 };
 
 PageCore* core = nullptr;
@@ -308,6 +315,57 @@ EMSCRIPTEN_KEEPALIVE int qx_properties_end(int confirmed) {
     }
     core->host.ShowPictureIfChanged();
     return stored;
+}
+
+// The page shows the work area smoothed (1) from now on, drawn again from its
+// drawing calls, or the picture's pixels (0). Turned on, the scene is painted
+// again (and run in live mode) so that the calls hold all of it.
+EMSCRIPTEN_KEEPALIVE void qx_set_smooth(int on) {
+    const bool was = core->tee.SecondOn();
+    core->tee.SetSecondOn(on != 0);
+    if (on && !was) {
+        core->drawing.Clear();
+        core->session.StopWaitingRun();
+        core->session.ReDraw();
+        core->session.RunIfLive();
+    }
+    core->host.ShowPictureIfChanged();
+}
+
+// The drawing calls that show, kDrawingWords words each: kind, the eight numbers,
+// pen colour and style, brush style and colour, font size and colour, then the
+// indexes of the call's text and of its font's name in the texts qx_drawing_texts
+// hands out (UTF-8, each ended by a NUL, its length by qx_handed_length). The
+// number of calls by qx_drawing_count.
+constexpr int kDrawingWords = 17;
+EMSCRIPTEN_KEEPALIVE const std::int32_t* qx_drawing() {
+    std::vector<std::int32_t>& words = core->drawingWords;
+    words.clear();
+    core->handed.clear();
+    int texts = 0;
+    auto text = [&texts](const std::string& local) {
+        core->handed += quarnex::LocalToUtf8(local);
+        core->handed += '\0';
+        return texts++;
+    };
+    for (const quarnex::DrawingList::Call& c : core->drawing.Calls()) {
+        if (!c.shown) continue;
+        const auto& st = c.state;
+        words.insert(
+            words.end(),
+            {static_cast<std::int32_t>(c.kind), c.a, c.b, c.c, c.d, c.e, c.f, c.g, c.h,
+             static_cast<std::int32_t>(st.penColor), static_cast<std::int32_t>(st.penStyle),
+             static_cast<std::int32_t>(st.brushStyle), static_cast<std::int32_t>(st.brushColor),
+             st.fontSize, static_cast<std::int32_t>(st.fontColor), text(c.text),
+             text(st.fontName)});
+    }
+    return words.data();
+}
+EMSCRIPTEN_KEEPALIVE int qx_drawing_count() {
+    return static_cast<int>(core->drawingWords.size() / kDrawingWords);
+}
+EMSCRIPTEN_KEEPALIVE const char* qx_drawing_texts() {
+    return core->handed.data();
 }
 
 // The work area's picture as RGBA bytes, kWorkAreaWidth by kWorkAreaHeight.

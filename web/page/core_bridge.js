@@ -176,6 +176,20 @@ quarnex.coreBridge = (() => {
     return core.HEAPU8.subarray(pointer, pointer + width * height * 4);
   }
 
+  // The page shows the work area smoothed from now on, or its pixels.
+  const setSmooth = (on) => core._qx_set_smooth(on ? 1 : 0);
+
+  // The drawing calls that show (see the core's qx_drawing): their words, and the
+  // texts they name.
+  function drawing() {
+    const pointer = core._qx_drawing() >> 2;
+    const count = core._qx_drawing_count();
+    const words = core.HEAPU32.subarray(pointer, pointer + count * 17);
+    const textsPointer = core._qx_drawing_texts();
+    const bytes = core.HEAPU8.subarray(textsPointer, textsPointer + core._qx_handed_length());
+    return { count, words: new Int32Array(words), texts: new TextDecoder().decode(bytes).split("\0") };
+  }
+
   function handTexts() {
     core._qx_clear_texts();
     for (const [context, source, translation] of texts) {
@@ -208,6 +222,8 @@ quarnex.coreBridge = (() => {
     open,
     picture,
     scaledPicture,
+    setSmooth,
+    drawing,
     editorState,
     fileBytes,
     keepAsSaved,

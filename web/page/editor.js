@@ -21,6 +21,8 @@ quarnex.editor = (() => {
   let fileName = ""; // the name Save writes under; empty for an untitled experiment
   let showAngles = false;
   let showGrid = false;
+  let smooth = true;
+  let boldLines = false;
   let snapToGrid = false;
   let toolBarShown = true;
   let toolBoxShown = true;
@@ -248,6 +250,14 @@ quarnex.editor = (() => {
     showAnglesItem: () => setAngles(!showAngles),
     gridAction: () => setGrid(!showGrid, snapToGrid),
     fullScreenAction: toggleFullScreen,
+    smoothAction: () => {
+      smooth = !smooth;
+      quarnex.workArea.setSmooth(smooth, boldLines);
+    },
+    boldAction: () => {
+      boldLines = !boldLines;
+      quarnex.workArea.setSmooth(smooth, boldLines);
+    },
     snapAction: () => setGrid(showGrid, !snapToGrid),
     liveModeItem: () => page.toggle("liveModeButton"),
     runItem: () => page.actions.runButton(),
@@ -292,6 +302,10 @@ quarnex.editor = (() => {
         return { checked: showAngles };
       case "gridAction":
         return { checked: showGrid };
+      case "smoothAction":
+        return { checked: smooth };
+      case "boldAction":
+        return { checked: boldLines };
       case "snapAction":
         return { checked: snapToGrid };
       case "liveModeItem":

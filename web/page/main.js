@@ -161,7 +161,10 @@
     quarnex.language.createSwitch(bar, shell.languageSwitch, language, showIn);
     editor.create(bridge, lent);
     new ResizeObserver(placeNotices).observe(stage);
-    document.addEventListener("fullscreenchange", placeNotices);
+    document.addEventListener("fullscreenchange", () => {
+      placeNotices();
+      quarnex.workArea.show(bridge);
+    });
     matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener("change", placeNotices);
     // A file dropped on the editor opens as Open opens it, after the save question.
     quarnex.fileLoading.acceptDrops(document.body, (name, bytes, refusal) => {

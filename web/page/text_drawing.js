@@ -31,6 +31,11 @@ quarnex.textDrawing = (() => {
     font = `${pixels}px ${name ? quoted(name) + ", " : ""}${kFallbackFaces}`;
   }
 
+  // The font set last, as a CSS font in picture pixels, and the baseline's
+  // distance from a text's top in it.
+  const current = () => font;
+  const ascent = (text) => ascentOf(metricsOf(text));
+
   function metricsOf(text) {
     context.font = font;
     return context.measureText(text);
@@ -78,5 +83,5 @@ quarnex.textDrawing = (() => {
   }
 
   setFont("", 0);
-  return { setFont, measure, ink, draw };
+  return { setFont, measure, ink, draw, current, ascent };
 })();

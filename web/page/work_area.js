@@ -81,14 +81,36 @@ quarnex.workArea = (() => {
   }
 
   // Puts the core's picture on the canvas, at most once a frame.
+  // Smoothing: chosen (View > 平滑显示, on at first) and with bold lines; used in
+  // full screen, where the work area is shown at any scale.
+  let smoothChoice = true;
+  let bold = false;
+  const smoothNow = () => smoothChoice && Boolean(document.fullscreenElement) && layout && layout.own;
+
+  function setSmooth(choice, boldLines) {
+    smoothChoice = choice;
+    bold = boldLines;
+    if (bridgeShown) show(bridgeShown);
+  }
+
   function show(bridge) {
     bridgeShown = bridge;
-    if (shown || !layout) return;
+    if (!layout) return;
+    // The core keeps the drawing calls while they are shown smoothed.
+    bridge.setSmooth(smoothNow());
+    if (shown) return;
     shown = true;
     requestAnimationFrame(() => {
       shown = false;
-      image.data.set(layout.own ? bridge.scaledPicture(...layout.pixels) : bridge.picture());
-      context.putImageData(image, 0, 0);
+      if (smoothNow()) {
+        const scale = layout.pixels[0] / kWidth;
+        context.setTransform(1, 0, 0, 1, 0, 0);
+        quarnex.smoothDrawing.draw(context, bridge.drawing(), scale, bold ? 2 / scale : 0);
+      } else {
+        context.setTransform(1, 0, 0, 1, 0, 0);
+        image.data.set(layout.own ? bridge.scaledPicture(...layout.pixels) : bridge.picture());
+        context.putImageData(image, 0, 0);
+      }
       // For the benchmark of the time to the first picture.
       if (!performance.getEntriesByName(kFirstPicture).length) performance.mark(kFirstPicture);
     });
@@ -101,5 +123,5 @@ quarnex.workArea = (() => {
     return canvas.getBoundingClientRect().width;
   }
 
-  return { create, fit, sizeFor, show, width };
+  return { create, fit, sizeFor, show, width, setSmooth };
 })();

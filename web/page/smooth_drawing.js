@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The work area drawn again from its drawing calls (the core's drawing list) on the
+// browser's canvas at the screen's resolution, antialiased: every stroke as wide as
+// a picture pixel, in its colour and dash pattern, boxes, ellipses and arcs where
+// the exact picture puts them, text in the picture's font with its background.
+"use strict";
+
+quarnex.smoothDrawing = (() => {
+  const kWords = 17;
+  const kKind = { line: 0, rectangle: 1, ellipse: 2, arc: 3, text: 4 };
+  const kPenStyle = { solid: 0, dot: 1, dashDot: 2 };
+  const kBrushSolid = 0;
+  const kDashes = { [kPenStyle.solid]: [], [kPenStyle.dot]: [3, 3], [kPenStyle.dashDot]: [9, 6, 3, 6] };
+  // How far outside the picture a box's edge is kept: farther cannot show.
+  const kMargin = 16;
+
+  const css = (color) => `rgb(${color & 0xff},${(color >> 8) & 0xff},${(color >> 16) & 0xff})`;
+  const clamp = (v, low, high) => Math.max(low, Math.min(high, v));
+
+  // The box of a call's four numbers, corners in either order.
+  function boxOf(w, at) {
+    const left = Math.min(w[at + 1], w[at + 3]);
+    const right = Math.max(w[at + 1], w[at + 3]);
+    const top = Math.min(w[at + 2], w[at + 4]);
+    const bottom = Math.max(w[at + 2], w[at + 4]);
+    return { left, top, right, bottom };
+  }
+
+  // Counter-clockwise (y up) from the radial through (x1, y1) to the one through
+  // (x2, y2), on the ellipse of the box: the point on a radial of angle a has the
+  // parametric angle t with tan t = tan a * rx / ry.
+  function arcPath(context, box, x1, y1, x2, y2) {
+    const rx = (box.right - box.left - 1) / 2;
+    const ry = (box.bottom - box.top - 1) / 2;
+    const cx = box.left + rx;
+    const cy = box.top + ry;
+    const radial = (x, y) => Math.atan2(cy - y, x - cx);
+    const start = radial(x1, y1);
+    let span = radial(x2, y2) - start;
+    if (span <= 0) span += 2 * Math.PI;
+    const parametric = (a) => Math.atan2(Math.sin(a) * rx, Math.cos(a) * ry);
+    const from = parametric(start);
+    let to = parametric(start + span);
+    if (span >= 2 * Math.PI) to = from - 2 * Math.PI;
+    // The canvas's angles run clockwise on the screen: ours turned round.
+    context.ellipse(cx, cy, Math.max(rx, 0), Math.max(ry, 0), 0, -from, -to, true);
+  }
+
+  // Draws the calls of `drawing` ({ count, words, texts }) on `context`, whose
+  // canvas is `scale` screen pixels per picture pixel; strokes `extra` picture
+  // pixels wider than one (bold lines).
+  function draw(context, drawing, scale, extra = 0) {
+    const { count, words: w, texts } = drawing;
+    context.setTransform(scale, 0, 0, scale, 0, 0);
+    context.translate(0.5, 0.5);
+    context.lineWidth = 1 + extra;
+    context.lineCap = "butt";
+    context.lineJoin = "miter";
+    let lines = null; // the pen of the lines being gathered into one path
+    const endLines = () => {
+      if (lines === null) return;
+      context.stroke();
+      lines = null;
+    };
+    const usePen = (at) => {
+      context.strokeStyle = css(w[at + 9]);
+      context.setLineDash(kDashes[w[at + 10]] || []);
+    };
+    for (let i = 0; i < count; ++i) {
+      const at = i * kWords;
+      const kind = w[at];
+      if (kind === kKind.line) {
+        const pen = `${w[at + 9]}/${w[at + 10]}`;
+        if (pen !== lines) {
+          endLines();
+          usePen(at);
+          context.beginPath();
+          lines = pen;
+        }
+        context.moveTo(w[at + 1], w[at + 2]);
+        context.lineTo(w[at + 3], w[at + 4]);
+        continue;
+      }
+      endLines();
+      const solid = w[at + 11] === kBrushSolid;
+      if (kind === kKind.rectangle || kind === kKind.ellipse || kind === kKind.arc) {
+        const box = boxOf(w, at);
+        if (box.right === box.left || box.bottom === box.top) continue;
+        if (box.right < 0 || box.left > 801 || box.bottom < 0 || box.top > 601) continue;
+        usePen(at);
+        context.fillStyle = css(w[at + 12]);
+        context.beginPath();
+        if (kind === kKind.rectangle) {
+          const left = clamp(box.left, -kMargin, 800 + kMargin);
+          const top = clamp(box.top, -kMargin, 600 + kMargin);
+          const right = clamp(box.right, -kMargin, 800 + kMargin);
+          const bottom = clamp(box.bottom, -kMargin, 600 + kMargin);
+          if (solid) context.fillRect(left - 0.5, top - 0.5, right - left, bottom - top);
+          context.rect(left, top, right - left - 1, bottom - top - 1);
+        } else if (kind === kKind.ellipse) {
+          const rx = (box.right - box.left - 1) / 2;
+          const ry = (box.bottom - box.top - 1) / 2;
+          context.ellipse(box.left + rx, box.top + ry, Math.max(rx, 0), Math.max(ry, 0), 0, 0, 2 * Math.PI);
+          if (solid) context.fill();
+        } else {
+          arcPath(context, box, w[at + 5], w[at + 6], w[at + 7], w[at + 8]);
+        }
+        context.stroke();
+        continue;
+      }
+      // Text at its top-left corner, on its brush's box where the brush is solid.
+      const text = texts[w[at + 15]];
+      quarnex.textDrawing.setFont(texts[w[at + 16]], w[at + 13]);
+      const size = quarnex.textDrawing.measure(text);
+      if (solid) {
+        context.fillStyle = css(w[at + 12]);
+        context.fillRect(w[at + 1] - 0.5, w[at + 2] - 0.5, size.width, size.height);
+      }
+      context.font = quarnex.textDrawing.current();
+      context.fillStyle = css(w[at + 14]);
+      context.textBaseline = "alphabetic";
+      context.fillText(text, w[at + 1] - 0.5, w[at + 2] - 0.5 + quarnex.textDrawing.ascent(text));
+    }
+    endLines();
+  }
+
+  return { draw };
+})();
