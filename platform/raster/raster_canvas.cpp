@@ -35,10 +35,10 @@ void WalkLine(const LineSteps& steps, std::uint32_t* first, std::ptrdiff_t strid
 }
 
 // A line along x at most a quarter as steep as its diagonal: its pixels come in
-// rows of four or more, and each row is written at once, as a span. From an excess
-// e <= 0 the row goes on for the steps until e + k * rise turns positive, k =
-// (-e) / rise + 1; then the row changes as WalkLine changes it. The same pixels as
-// WalkLine's.
+// rows of four or more, and each row is handed on at once, as a span: `apply` gets
+// its first pixel, its length and the step along x. From an excess e <= 0 the row
+// goes on for the steps until e + k * rise turns positive, k = (-e) / rise + 1;
+// then the row changes as WalkLine changes it. The same pixels as WalkLine's.
 template <class ApplySpan>
 void WalkRows(const LineSteps& steps, std::uint32_t* first, std::ptrdiff_t stride,
               ApplySpan apply) {
@@ -49,11 +49,7 @@ void WalkRows(const LineSteps& steps, std::uint32_t* first, std::ptrdiff_t strid
     std::uint32_t* at = first;
     for (std::int64_t left = steps.last - steps.first + 1; left > 0;) {
         const std::int64_t run = rise == 0 ? left : std::min(left, -excess / rise + 1);
-        if (steps.majorStep > 0) {
-            apply(at, at + run);
-        } else {
-            apply(at - run + 1, at + 1);
-        }
+        apply(at, run, steps.majorStep);
         at += run * steps.majorStep;
         excess += run * rise;
         if (excess > 0) {
@@ -68,18 +64,37 @@ bool Shallow(const LineSteps& steps) {
     return steps.xMajor && steps.excess <= 0 && 8 * steps.slope <= 2 * steps.major;
 }
 
+// A span's pixels from `at` on, `run` of them `step` apart, through `pixel`.
+template <class Pixel>
+void EachOfSpan(std::uint32_t* at, std::int64_t run, int step, Pixel pixel) {
+    for (std::int64_t k = 0; k < run; ++k, at += step) pixel(*at);
+}
+
 template <bool kDashed>
 void WalkLine(const LineSteps& steps, std::uint32_t* first, std::ptrdiff_t stride, Dashes dashes,
               const Ink& ink) {
-    if (!kDashed && Shallow(steps)) {
-        if (ink.flips) {
-            WalkRows(steps, first, stride, [&ink](std::uint32_t* from, std::uint32_t* to) {
-                for (; from != to; ++from) ink.Apply(*from);
+    if (Shallow(steps)) {
+        const std::uint32_t colour = ink.pixel;
+        if (kDashed) {
+            // The pattern goes on from span to span along the line.
+            int phase = static_cast<int>(steps.first % dashes.period);
+            WalkRows(steps, first, stride, [&](std::uint32_t* at, std::int64_t run, int step) {
+                EachOfSpan(at, run, step, [&](std::uint32_t& p) {
+                    if (dashes.on >> phase & 1) ink.Apply(p);
+                    if (++phase == dashes.period) phase = 0;
+                });
+            });
+        } else if (ink.flips) {
+            WalkRows(steps, first, stride, [&ink](std::uint32_t* at, std::int64_t run, int step) {
+                EachOfSpan(at, run, step, [&ink](std::uint32_t& p) { ink.Apply(p); });
             });
         } else {
-            const std::uint32_t colour = ink.pixel;
-            WalkRows(steps, first, stride, [colour](std::uint32_t* from, std::uint32_t* to) {
-                std::fill(from, to, colour);
+            WalkRows(steps, first, stride, [colour](std::uint32_t* at, std::int64_t run, int step) {
+                if (step > 0) {
+                    std::fill(at, at + run, colour);
+                } else {
+                    std::fill(at - run + 1, at + 1, colour);
+                }
             });
         }
         return;
