@@ -117,11 +117,5 @@ quarnex.workArea = (() => {
   }
 
   // The work area's size on the screen, in CSS pixels, were it given that room.
-  const sizeFor = (width, height) => layoutFor(width, height);
-
-  function width() {
-    return canvas.getBoundingClientRect().width;
-  }
-
-  return { create, fit, sizeFor, show, width, setSmooth };
+  return { create, fit, sizeFor: layoutFor, show, setSmooth };
 })();
