@@ -53,6 +53,13 @@ CheckFailure BadInput(int edit, std::string accepts) {
     return {edit, InterfaceText("Editing", kBadInputMessage), std::move(accepts)};
 }
 
+CheckResult CheckCount(const EditTexts& edits, int edit, int low, int high) {
+    const Conversion<int> count = StrToInt(edits[edit]);
+    if (count && low <= *count && *count <= high) return std::nullopt;
+    return BadInput(edit, InterfaceText("Editing", QUARNEX_TEXT("Editing", "应为 %1 到 %2 的整数"),
+                                        {IntToStr(low), IntToStr(high)}));
+}
+
 CheckResult RunChecks(const EditTexts& edits, std::initializer_list<Check> checks) {
     for (const Check& check : checks) {
         std::string message = Failure(edits[check.edit], check.rule);

@@ -30,6 +30,14 @@ inline constexpr int kFocalLength = 6;
 inline constexpr int kText = 5;  // a note's text
 // A spherical mirror, in work-area pixels and degrees.
 inline constexpr int kCentreX = 1, kCentreY = 2, kRadius = 3, kFromAngle = 4, kToAngle = 5;
+// A point source: its place (kX1, kY1), its number of rays, the range of its fan
+// about its axis and the axis itself, in degrees; its index factor in kIndex.
+inline constexpr int kSourceRays = 3, kRangeFrom = 4, kRangeTo = 5, kAim = 7;
+// A parallel beam's number of rays (its ends and index factor as above).
+inline constexpr int kBeamRays = 7;
+// Round and semicircular glass: kCentreX, kCentreY and kRadius in the experiment's
+// units, where the flat side faces in degrees, the index in kIndex.
+inline constexpr int kFacing = 4;
 // The experiment.
 inline constexpr int kOriginX = 1, kOriginY = 2, kScale = 3;
 }  // namespace box
@@ -69,6 +77,9 @@ struct Check {
     int edit;
     Rule rule;
 };
+
+// A whole number from `low` to `high` in box `edit` (a source's number of rays).
+CheckResult CheckCount(const EditTexts& edits, int edit, int low, int high);
 
 // Applies `checks` in order; kAtLeastOne, kPositive and kDegrees look at the value only, so
 // list a kNumber check of the same box before them. A failure says what the box

@@ -45,6 +45,16 @@ ElementFields Fill(const SphericalMirror& r, const UserFrame& frame, LineAngleEr
 ElementFields Fill(const PlaneMirror& r, const UserFrame& frame, LineAngleError& error);
 // The top-left and the bottom-right corner and the text.
 ElementFields Fill(const Note& r, const UserFrame& frame, LineAngleError& error);
+// The place, the number of rays, the range about the axis, the axis and the index factor.
+ElementFields Fill(const PointSource& r, const UserFrame& frame, LineAngleError& error);
+// The ends, the number of rays and the index factor.
+ElementFields Fill(const ParallelBeam& r, const UserFrame& frame, LineAngleError& error);
+// The centre and radius in the experiment's units, where the flat side faces, the index.
+ElementFields Fill(const SemicircularGlass& r, const UserFrame& frame, LineAngleError& error);
+// The centre and radius in the experiment's units and the index.
+ElementFields Fill(const RoundGlass& r, const UserFrame& frame, LineAngleError& error);
+// The ends and the angle.
+ElementFields Fill(const Screen& r, const UserFrame& frame, LineAngleError& error);
 
 // The OK checks of each dialog, in the dialog's order. The angle box of rays,
 // lenses, plane mirrors and plain lines takes degrees from 0 up to 360.
@@ -59,6 +69,13 @@ CheckResult CheckSegment(const EditTexts& edits);
 CheckResult CheckSphericalMirror(const EditTexts& edits);
 // The text must not be empty (once NULs are dropped) and X1, Y1 whole numbers.
 CheckResult CheckNote(const EditTexts& edits);
+// 1 to 36 rays, a range of at most a full turn either way, an axis from 0 to 360.
+CheckResult CheckPointSource(const EditTexts& edits);
+// 2 to 30 rays.
+CheckResult CheckParallelBeam(const EditTexts& edits);
+// A positive radius; any facing direction.
+CheckResult CheckSemicircularGlass(const EditTexts& edits);
+CheckResult CheckRoundGlass(const EditTexts& edits);
 
 // Write a confirmed edit back; `fields` must have passed the dialog's check.
 // A segment whose angle box no longer holds what Fill showed for the record turns
@@ -72,6 +89,12 @@ void Store(const ElementFields& fields, const UserFrame& frame, Lens& r);
 // the focal length as shown.
 void Store(const ElementFields& fields, const UserFrame& frame, SphericalMirror& r);
 void Store(const ElementFields& fields, const UserFrame& frame, PlaneMirror& r);
+// The aim point follows the source's place and turns to a typed axis.
+void Store(const ElementFields& fields, const UserFrame& frame, PointSource& r);
+void Store(const ElementFields& fields, const UserFrame& frame, ParallelBeam& r);
+void Store(const ElementFields& fields, const UserFrame& frame, SemicircularGlass& r);
+void Store(const ElementFields& fields, const UserFrame& frame, RoundGlass& r);
+void Store(const ElementFields& fields, const UserFrame& frame, Screen& r);
 // The text and the font name are kept on one line (SingleLineText). The
 // bottom-right corner encloses the text as `screen` measures it in the chosen
 // font: x2 = (X1 + W) / scale + originX, y2 = originY - (Y1 - H) / scale in whole

@@ -109,4 +109,33 @@ inline CheckResult CheckIndex(const EditTexts& e) {
     return RunChecks(e, {{box::kIndex, Rule::kNumber}, {box::kIndex, Rule::kAtLeastOne}});
 }
 
+// Round and semicircular glass: the centre and the radius in the experiment's units
+// and the index.
+template <class R>
+ElementFields FillCircle(const R& r, const UserFrame& frame) {
+    ElementFields f;
+    f.edits[box::kCentreX] = UserXText(r.cx, frame);
+    f.edits[box::kCentreY] = UserYText(r.cy, frame);
+    f.edits[box::kRadius] = RadiusText(r.r, frame);
+    f.edits[box::kIndex] = SingleText(r.n);
+    FillColor(r, f);
+    return f;
+}
+
+template <class R>
+void StoreCircle(const ElementFields& f, const UserFrame& frame, R& r) {
+    r.cx = PixelX(NumberOf(f.edits[box::kCentreX]), frame);
+    r.cy = PixelY(NumberOf(f.edits[box::kCentreY]), frame);
+    r.r = PixelRadius(NumberOf(f.edits[box::kRadius]), frame, r.r);
+    r.n = SingleOf(f.edits[box::kIndex]);
+    StoreColor(f, r);
+}
+
+inline CheckResult CheckCentreAndRadius(const EditTexts& e) {
+    return RunChecks(e, {{box::kCentreX, Rule::kNumber},
+                         {box::kCentreY, Rule::kNumber},
+                         {box::kRadius, Rule::kNumber},
+                         {box::kRadius, Rule::kPositive}});
+}
+
 }  // namespace quarnex

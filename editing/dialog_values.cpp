@@ -96,4 +96,15 @@ float RadiansOf(double degrees) {
     return static_cast<float>(degrees * kPiExtended * (1.0L / 180));
 }
 
+float PixelRadius(double userLength, const UserFrame& frame, float before) {
+    if (frame.scale == 0) return before;
+    return static_cast<float>(userLength / std::abs(frame.scale));
+}
+
+std::string RadiusText(float pixels, const UserFrame& frame) {
+    return ShortestReadingBack(
+        static_cast<double>(pixels) * std::abs(frame.scale),
+        [&](double read) { return PixelRadius(read, frame, pixels) == pixels; });
+}
+
 }  // namespace quarnex

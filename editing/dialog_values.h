@@ -45,6 +45,13 @@ std::string UserYText(float y, const UserFrame& frame);
 float PixelX(double userX, const UserFrame& frame);
 float PixelY(double userY, const UserFrame& frame);
 
+// The radius in pixels of a length in the experiment's units, whatever the sign of
+// the scale. With scale 0 every length is 0 in those units, and the radius stays
+// `before`.
+float PixelRadius(double userLength, const UserFrame& frame, float before);
+// A radius in the experiment's units, as the shortest text that reads back to it.
+std::string RadiusText(float pixels, const UserFrame& frame);
+
 // The text a single-line field (an annotation's text, a font name) stores for what
 // was typed or pasted: each line break (CR LF, CR, LF, VT, FF, NEL, U+2028, U+2029)
 // becomes one space and NUL is dropped, since an experiment file holds such a

@@ -37,14 +37,18 @@ inline bool FollowsLiveMove(int kind) {
 
 template <class R>
 concept SegmentRecord =
-    std::same_as<R, LightRay> || std::same_as<R, Lens> || std::same_as<R, PlaneMirror>;
+    std::same_as<R, LightRay> || std::same_as<R, Lens> || std::same_as<R, PlaneMirror> ||
+    std::same_as<R, PointSource> || std::same_as<R, ParallelBeam> || std::same_as<R, Screen>;
 
 template <class R>
 concept BoxRecord = std::same_as<R, RectangularGlass> || std::same_as<R, Note>;
 
 template <class R>
-concept ReshapeableRecord =
-    SegmentRecord<R> || std::same_as<R, RectangularGlass> || std::same_as<R, Prism>;
+concept CircleRecord = std::same_as<R, SemicircularGlass> || std::same_as<R, RoundGlass>;
+
+template <class R>
+concept ReshapeableRecord = SegmentRecord<R> || std::same_as<R, RectangularGlass> ||
+    std::same_as<R, Prism> || CircleRecord<R>;
 
 // The point an element turns about.
 struct Pivot {
@@ -98,7 +102,8 @@ inline Rotation RotationOf(double pivotX, double pivotY, int degrees) {
     return {math::Cos(radians), math::Sin(radians), pivotX, pivotY};
 }
 
-// Segments: rays, lenses, plane mirrors and plain lines.
+// Segments: rays, lenses, plane mirrors, plain lines, the point source (from the
+// source to its aim point), the parallel beam and the screen.
 namespace segment {
 
 // How much longer the way from one end through (x, y) to the other is than the
@@ -201,6 +206,43 @@ inline void Outline(Canvas& c, int ox, int oy, int width, int height) {
 }
 
 }  // namespace box
+
+// Circles: round and semicircular glass, placed by their centre; handle 1 is the
+// centre, handle 2 a point of the rim that sets the radius.
+namespace circle {
+
+// Inside the disc or within 5 pixels of its rim (a semicircle's whole disc counts).
+template <CircleRecord R>
+bool Covers(const R& r, float x, float y) {
+    return std::hypot(static_cast<double>(x) - r.cx, static_cast<double>(y) - r.cy) <
+           std::fabs(static_cast<double>(r.r)) + 5;
+}
+
+template <CircleRecord R>
+void Place(R& r, int nx, int ny) {
+    r.cx = static_cast<float>(nx);
+    r.cy = static_cast<float>(ny);
+}
+
+template <CircleRecord R>
+void Translate(R& r, int dx, int dy) {
+    Shift(r.cx, r.cy, dx, dy);
+}
+
+inline void Outline(Canvas& c, int ox, int oy, float radius) {
+    c.Ellipse(Pixel(ox - radius), Pixel(oy - radius), Pixel(ox + radius), Pixel(oy + radius));
+}
+
+// Centre at the anchor, radius to the release; nothing for a click.
+template <CircleRecord R>
+std::optional<R> New(R r, float ax, float ay, float rx, float ry) {
+    r.r = Distance(ax, ay, rx, ry);
+    if (!(r.r > 0)) return std::nullopt;
+    r.cx = ax, r.cy = ay;
+    return r;
+}
+
+}  // namespace circle
 
 }  // namespace family
 

@@ -29,6 +29,21 @@ PropertyDialog DialogOf(const PlaneMirror&, int kind) {
 PropertyDialog DialogOf(const Note&, int) {
     return PropertyDialog::kNote;
 }
+PropertyDialog DialogOf(const PointSource&, int) {
+    return PropertyDialog::kPointSource;
+}
+PropertyDialog DialogOf(const ParallelBeam&, int) {
+    return PropertyDialog::kParallelBeam;
+}
+PropertyDialog DialogOf(const SemicircularGlass&, int) {
+    return PropertyDialog::kSemicircularGlass;
+}
+PropertyDialog DialogOf(const RoundGlass&, int) {
+    return PropertyDialog::kRoundGlass;
+}
+PropertyDialog DialogOf(const Screen&, int) {
+    return PropertyDialog::kScreen;
+}
 
 }  // namespace
 
@@ -59,8 +74,13 @@ CheckResult CheckProperties(const PropertyEdit& edit) {
         case PropertyDialog::kLens: return CheckLens(e);
         case PropertyDialog::kSphericalMirror: return CheckSphericalMirror(e);
         case PropertyDialog::kPlaneMirror:
-        case PropertyDialog::kPlainLine: return CheckSegment(e);
+        case PropertyDialog::kPlainLine:
+        case PropertyDialog::kScreen: return CheckSegment(e);
         case PropertyDialog::kNote: return CheckNote(e);
+        case PropertyDialog::kPointSource: return CheckPointSource(e);
+        case PropertyDialog::kParallelBeam: return CheckParallelBeam(e);
+        case PropertyDialog::kSemicircularGlass: return CheckSemicircularGlass(e);
+        case PropertyDialog::kRoundGlass: return CheckRoundGlass(e);
     }
     return std::nullopt;
 }

@@ -24,6 +24,11 @@ enum class PropertyDialog : int {
     kPlaneMirror = 6,
     kPlainLine = 7,
     kNote = 8,
+    kPointSource = 9,
+    kParallelBeam = 10,
+    kSemicircularGlass = 11,
+    kRoundGlass = 12,
+    kScreen = 13,
 };
 
 struct PropertyEdit {

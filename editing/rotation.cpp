@@ -32,7 +32,7 @@ R TurnedCopy(const R& original, const TurnStart& turn, int degrees) {
 
 bool CanTurn(int kind) {
     return IsSegmentKind(kind) || HasFamily(kind, Family::kTriangle) ||
-           HasFamily(kind, Family::kMirror);
+           HasFamily(kind, Family::kMirror) || kind == kSemicircularGlass;
 }
 
 bool StartTurn(const WorkAreaState& s, int x, int y, TurnStart& turn) {
@@ -76,6 +76,18 @@ Prism Turned(const Prism& r, const TurnStart& turn, int degrees) {
     return TurnedCopy(r, turn, degrees);
 }
 SphericalMirror Turned(const SphericalMirror& r, const TurnStart& turn, int degrees) {
+    return TurnedCopy(r, turn, degrees);
+}
+PointSource Turned(const PointSource& r, const TurnStart& turn, int degrees) {
+    return TurnedCopy(r, turn, degrees);
+}
+ParallelBeam Turned(const ParallelBeam& r, const TurnStart& turn, int degrees) {
+    return TurnedCopy(r, turn, degrees);
+}
+Screen Turned(const Screen& r, const TurnStart& turn, int degrees) {
+    return TurnedCopy(r, turn, degrees);
+}
+SemicircularGlass Turned(const SemicircularGlass& r, const TurnStart& turn, int degrees) {
     return TurnedCopy(r, turn, degrees);
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Turning the selected element with the mouse (Ctrl + drag): segments turn about
-// their midpoint, triangles about their centroid, spherical mirrors about their
-// centre. Rectangular glass and annotations stay axis-aligned and cannot turn.
+// their midpoint, a point source about itself, triangles about their centroid,
+// spherical mirrors and semicircular glass about their centre. Rectangular glass,
+// annotations and round glass cannot turn.
 //
 // The turn goes in whole degrees, counter-clockwise with y up like every angle of
 // the records, so that 45 or 90 degrees are easy to reach and the status bar shows
@@ -23,15 +24,19 @@
 namespace quarnex {
 
 template <class R>
-concept TurnableRecord = std::same_as<R, LightRay> || std::same_as<R, Lens> ||
-    std::same_as<R, PlaneMirror> || std::same_as<R, Prism> || std::same_as<R, SphericalMirror>;
+concept TurnableRecord =
+    std::same_as<R, LightRay> || std::same_as<R, Lens> || std::same_as<R, PlaneMirror> ||
+    std::same_as<R, Prism> || std::same_as<R, SphericalMirror> || std::same_as<R, PointSource> ||
+    std::same_as<R, ParallelBeam> || std::same_as<R, Screen> || std::same_as<R, SemicircularGlass>;
 
 bool CanTurn(int kind);
 
 // The element under turn as the press found it, the point it turns about and the
 // direction of the press seen from that point (radians, counter-clockwise, y up).
 struct TurnStart {
-    std::variant<std::monostate, LightRay, Lens, PlaneMirror, Prism, SphericalMirror> element;
+    std::variant<std::monostate, LightRay, Lens, PlaneMirror, Prism, SphericalMirror, PointSource,
+                 ParallelBeam, Screen, SemicircularGlass>
+        element;
     double pivotX = 0, pivotY = 0;
     double pressAngle = 0;
 };
@@ -55,6 +60,10 @@ Lens Turned(const Lens& original, const TurnStart& turn, int degrees);
 PlaneMirror Turned(const PlaneMirror& original, const TurnStart& turn, int degrees);
 Prism Turned(const Prism& original, const TurnStart& turn, int degrees);
 SphericalMirror Turned(const SphericalMirror& original, const TurnStart& turn, int degrees);
+PointSource Turned(const PointSource& original, const TurnStart& turn, int degrees);
+ParallelBeam Turned(const ParallelBeam& original, const TurnStart& turn, int degrees);
+Screen Turned(const Screen& original, const TurnStart& turn, int degrees);
+SemicircularGlass Turned(const SemicircularGlass& original, const TurnStart& turn, int degrees);
 
 // The selected element becomes the one the turn started from, turned by `degrees`.
 void TurnSelection(WorkAreaState& state, const TurnStart& turn, int degrees);

@@ -42,6 +42,17 @@ void PathPainter::Line(PointF from, PointF to) {
     canvas_.LineTo(TruncToPixel(b.x), TruncToPixel(b.y));
 }
 
+void PathPainter::Dot(PointF centre, double radius, Color color) {
+    if (!drawing_) return;
+    const PointF c = frame_.ToPixel(centre);
+    const int left = TruncToPixel(c.x - radius), top = TruncToPixel(c.y - radius);
+    const int right = TruncToPixel(c.x + radius) + 1, bottom = TruncToPixel(c.y + radius) + 1;
+    canvas_.SetPenColor(color);
+    canvas_.SetBrushStyle(BrushStyle::kSolid);
+    canvas_.SetBrushColor(color);
+    canvas_.Ellipse(left, top, right, bottom);
+}
+
 void PathPainter::ArrowHead(PointF from, PointF to, float direction) {
     if (!drawing_) return;
     const PointF a = frame_.ToPixel(from);

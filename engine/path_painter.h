@@ -46,6 +46,9 @@ class PathPainter {
     // Along(centre, direction, -halfPixels), in `color`.
     void CentredLine(PointF centre, float direction, double halfPixels, Color color);
 
+    // A disc of `radius` screen pixels around `centre`, in `color`.
+    void Dot(PointF centre, double radius, Color color);
+
     // Two 10-pixel strokes back from the midpoint of from -> to, at +-150 degrees
     // to `direction`.
     void ArrowHead(PointF from, PointF to, float direction);

@@ -11,10 +11,14 @@
 
 namespace quarnex {
 
-// 30 plane mirrors, 4 x 30 rectangle edges, 3 x 30 triangle edges and 30 of each
-// lens and spherical mirror kind.
-inline constexpr int kBoundaryCapacity = 360;
-inline constexpr int kBeamCapacity = kTableCapacity;
+// 30 plane mirrors, 4 x 30 rectangle edges, 3 x 30 triangle edges, 30 of each
+// lens and spherical mirror kind, 30 screens, 30 round glasses and 2 x 30
+// semicircular glass sides.
+inline constexpr int kBoundaryCapacity = 480;
+// The arcs of the spherical mirrors, the semicircular and the round glasses.
+inline constexpr int kArcCapacity = 4 * kTableCapacity;
+// A beam for every light ray, every ray of the point sources and of the beams.
+inline constexpr int kBeamCapacity = kTableCapacity * (1 + kMaxSourceRays + kMaxBeamRays);
 // A beam ends after this many pieces of path, its final piece included, so that
 // mirrors facing each other or total reflection in glass cannot hold a run.
 inline constexpr int kMaxPiecesPerBeam = 1000;
@@ -43,22 +47,33 @@ struct BoundaryTable {
     int count = 0;
     std::array<Boundary, kBoundaryCapacity> item{};
     std::array<LineDirection, kBoundaryCapacity> direction{};  // of item[k], for the tracer
-    // item[0 .. straightCount - 1] are straight; the spherical mirror chords follow,
+    // item[0 .. straightCount - 1] are straight; the chords of the arcs follow,
     // and arc[k - straightCount] is the traced arc of chord k.
     int straightCount = 0;
     SlopedColumns sloped;
     SteepColumns steep;
-    std::array<Arc, 2 * kTableCapacity> arc{};
+    std::array<Arc, kArcCapacity> arc{};
     // Of each arc, for the search's first test: centre and squared radius.
-    alignas(16) std::array<double, 2 * kTableCapacity> arcCx{}, arcCy{}, arcR2{};
+    alignas(16) std::array<double, kArcCapacity> arcCx{}, arcCy{}, arcR2{};
+};
+
+// The element a beam leaves: its kind and index, and which of its rays it is (0 for a
+// light ray).
+struct BeamSource {
+    int kind = 0;
+    int index = 0;
+    int ray = 0;
 };
 
 struct BeamTable {
-    int count = 0;  // beam i belongs to light ray i
+    // Beam i belongs to light ray i for i < the number of light rays; the rays of
+    // the point sources follow, then those of the parallel beams.
+    int count = 0;
     std::array<Beam, kBeamCapacity> item{};
     // False for a light ray whose tail and head coincide: it has no direction and
     // is not traced.
     std::array<bool, kBeamCapacity> hasDirection{};
+    std::array<BeamSource, kBeamCapacity> source{};
 };
 
 struct RunTables {

@@ -13,7 +13,7 @@
 namespace quarnex {
 namespace {
 
-static_assert(kBoundaryCapacity == kTableCapacity * (1 + 4 + 3 + 1 + 1 + 1 + 1));
+static_assert(kBoundaryCapacity == kTableCapacity * (1 + 4 + 3 + 1 + 1 + 1 + 1 + 1 + 1 + 2));
 
 // Appends the boundary (x1, y1) -> (x2, y2), given in work-area pixels, unless its
 // ends fall together in the user frame.
@@ -35,7 +35,9 @@ void Append(BoundaryTable& boundaries, const UserFrame& frame, LineAngleError& e
     boundaries.item[boundaries.count++] = s;
 }
 
-// Appends each side a kind's record gives to the boundary table, as Append does.
+// Appends each side a kind's record gives to the boundary table, as Append does:
+// the straight sides, or with kArcs the chords of the curved ones.
+template <bool kArcs>
 class TableSides final : public SideSink {
   public:
     TableSides(BoundaryTable& boundaries, const UserFrame& frame, LineAngleError& error)
@@ -48,7 +50,12 @@ class TableSides final : public SideSink {
 
     template <class Table>
     void operator()(const Table& table, int kind) {
-        for (int i = 0; i < table.count; ++i) AppendSides(*this, table.item[i], kind, i);
+        for (int i = 0; i < table.count; ++i) {
+            if constexpr (kArcs)
+                AppendArcSides(*this, table.item[i], kind, i);
+            else
+                AppendSides(*this, table.item[i], kind, i);
+        }
     }
 
   private:
@@ -86,19 +93,9 @@ void LayOutForSearch(BoundaryTable& boundaries) {
     }
 }
 
-Arc ArcOfMirror(const SphericalMirror& m, const UserFrame& frame) {
-    const PointF centre = frame.ToUser(m.cx, m.cy);
-    Arc a;
-    a.cx = centre.x;
-    a.cy = centre.y;
-    a.fromAngle = m.fromAngle;
-    a.toAngle = m.toAngle;
-    a.radius = static_cast<float>(frame.Length(m.r));
-    return a;
-}
-
-// Where a ray's start is tested against the rectangles: a hundredth of a pixel
-// past its head, so that a head on an edge pointing into a block starts inside it.
+// Where a ray's start is tested against the rectangles and circles: a hundredth of
+// a pixel past its head, so that a head on an edge pointing into a block starts
+// inside it.
 struct PastHead {
     double x, y;
 };
@@ -110,9 +107,30 @@ PastHead JustPastHead(const LightRay& ray) {
     return {ray.x2 + 0.01 * dx / length, ray.y2 + 0.01 * dy / length};
 }
 
+PastHead JustPast(const EmittedRay& ray) {
+    const double a = ray.angle;
+    return {ray.x + 0.01 * math::Cos(a), ray.y - 0.01 * math::Sin(a)};  // screen y down
+}
+
 // Strictly inside.
 bool InRectangle(const RectangularGlass& block, PastHead h) {
     return block.x1 < h.x && h.x < block.x2 && block.y1 < h.y && h.y < block.y2;
+}
+
+// Strictly inside the circle of centre (cx, cy) and radius r.
+bool InCircle(double cx, double cy, double r, PastHead h) {
+    return math::Hypot(h.x - cx, h.y - cy) < r;
+}
+
+bool InRoundGlass(const RoundGlass& g, PastHead h) {
+    return InCircle(g.cx, g.cy, g.r, h);
+}
+
+// Inside the circle and strictly behind the flat side, away from where it faces.
+bool InSemicircularGlass(const SemicircularGlass& g, PastHead h) {
+    const double facing = g.facing * (kPi / 180);
+    const double along = (h.x - g.cx) * math::Cos(facing) - (h.y - g.cy) * math::Sin(facing);
+    return along < 0 && InCircle(g.cx, g.cy, g.r, h);
 }
 
 // The triangles' edges for the start-medium test, each built the first time a ray
@@ -141,11 +159,13 @@ class TriangleEdgeCache {
     std::array<TriangleEdges, kTableCapacity> edges_;
 };
 
-// -1 outside glass; 2 in a rectangular block, 3 in a triangular one (a triangle
-// overrides a rectangle). Only "-1 or not" matters to the tracer.
-int StartMedium(const Experiment& state, TriangleEdgeCache& triangles, const LightRay& ray) {
+// -1 outside glass; else the kind of the glass the ray starts in (a triangle
+// overrides a rectangle, a circle both). Only "-1 or not" matters to the tracer.
+// The rectangles and circles are tested at `past`, the triangles at the head
+// (hx, hy) truncated to pixels.
+int StartMedium(const Experiment& state, TriangleEdgeCache& triangles, float hx, float hy,
+                PastHead past) {
     int medium = -1;
-    const PastHead past = JustPastHead(ray);
     for (int i = 0; i < state.rectangularGlasses.count; ++i) {
         if (InRectangle(state.rectangularGlasses.item[i], past)) {
             medium = kRectangularGlass;
@@ -153,26 +173,84 @@ int StartMedium(const Experiment& state, TriangleEdgeCache& triangles, const Lig
         }
     }
     const UserFrame frame = FrameOf(state);
-    const int hx = TruncToPixel(ray.x2), hy = TruncToPixel(ray.y2);
+    const int px = TruncToPixel(hx), py = TruncToPixel(hy);
     for (int i = 0; i < state.prisms.count; ++i) {
-        if (PointInTriangle(triangles.Of(i), hx, hy, frame)) {
+        if (PointInTriangle(triangles.Of(i), px, py, frame)) {
             medium = kPrism;
+            break;
+        }
+    }
+    for (int i = 0; i < state.semicircularGlasses.count; ++i) {
+        if (InSemicircularGlass(state.semicircularGlasses.item[i], past)) {
+            medium = kSemicircularGlass;
+            break;
+        }
+    }
+    for (int i = 0; i < state.roundGlasses.count; ++i) {
+        if (InRoundGlass(state.roundGlasses.item[i], past)) {
+            medium = kRoundGlass;
             break;
         }
     }
     return medium;
 }
 
+// The beam leaving (x, y) in work-area pixels in direction `angle`.
+Beam BeamFrom(const UserFrame& frame, float x, float y, float angle) {
+    Beam b;
+    const PointF head = frame.ToUser(x, y);
+    b.x = head.x, b.y = head.y;
+    b.angle = angle;
+    if (!IsVerticalAngle(b.angle)) {
+        const LineCoefficients coefficients = LineAt(b.x, b.y, b.angle);
+        b.slope = coefficients.slope, b.intercept = coefficients.intercept;
+    }
+    return b;
+}
+
+// Appends the rays of the point sources and the parallel beams to the beam table.
+class TableRays final : public RaySink {
+  public:
+    TableRays(const Experiment& state, BeamTable& beams, TriangleEdgeCache& triangles)
+        : state_(state), frame_(FrameOf(state)), beams_(beams), triangles_(triangles) {}
+
+    void Emit(const EmittedRay& r, int kind, int index, int ray, float nFactor, int red, int green,
+              int blue) override {
+        Beam b = BeamFrom(frame_, r.x, r.y, r.angle);
+        b.nFactor = nFactor;
+        b.red = red, b.green = green, b.blue = blue;
+        b.medium = r.hasDirection ? StartMedium(state_, triangles_, r.x, r.y, JustPast(r)) : -1;
+        const int i = beams_.count++;
+        beams_.item[i] = b;
+        beams_.hasDirection[i] = r.hasDirection;
+        beams_.source[i] = {kind, index, ray};
+    }
+
+    template <class Table>
+    void operator()(const Table& table, int kind) {
+        if constexpr (requires(RaySink & sink) { AppendRays(sink, table.item[0], kind, 0); }) {
+            for (int i = 0; i < table.count; ++i) AppendRays(*this, table.item[i], kind, i);
+        }
+    }
+
+  private:
+    const Experiment& state_;
+    UserFrame frame_;
+    BeamTable& beams_;
+    TriangleEdgeCache& triangles_;
+};
+
 }  // namespace
 
 void BuildSegments(const Experiment& state, BoundaryTable& boundaries, LineAngleError& error) {
     const UserFrame frame = FrameOf(state);
     boundaries.count = 0;
-    TableSides sides(boundaries, frame, error);
+    TableSides<false> sides(boundaries, frame, error);
     ForEachTableIn<StraightBoundaryOrder>(state, sides);
     boundaries.straightCount = boundaries.count;
     LayOutForSearch(boundaries);
-    ForEachTableIn<ArcBoundaryOrder>(state, sides);
+    TableSides<true> arcSides(boundaries, frame, error);
+    ForEachTableIn<ArcBoundaryOrder>(state, arcSides);
     RefreshArcs(state, boundaries);
 }
 
@@ -180,10 +258,12 @@ void RefreshArcs(const Experiment& state, BoundaryTable& boundaries) {
     const UserFrame frame = FrameOf(state);
     for (int k = boundaries.straightCount; k < boundaries.count; ++k) {
         const Boundary& s = boundaries.item[k];
-        const SphericalMirror& m = s.kind == kConvexMirror ? state.convexMirrors.item[s.index]
-                                                           : state.concaveMirrors.item[s.index];
+        Arc a;
+        VisitTable(state, s.kind, [&](const auto& table) {
+            if constexpr (requires { ArcOf(table.item[0], frame); })
+                a = ArcOf(table.item[s.index], frame);
+        });
         const int i = k - boundaries.straightCount;
-        const Arc a = ArcOfMirror(m, frame);
         boundaries.arc[i] = a;
         boundaries.arcCx[i] = a.cx;
         boundaries.arcCy[i] = a.cy;
@@ -197,21 +277,18 @@ void BuildRays(const Experiment& state, BeamTable& beams, LineAngleError& error)
     beams.count = state.lightRays.count;
     for (int i = 0; i < state.lightRays.count; ++i) {
         const LightRay& ray = state.lightRays.item[i];
-        Beam b;
-        const PointF head = frame.ToUser(ray.x2, ray.y2);
-        b.x = head.x, b.y = head.y;
-        b.angle = LineAngle(ray.x1, ray.y1, ray.x2, ray.y2, error);
-        if (!IsVerticalAngle(b.angle)) {
-            const LineCoefficients coefficients = LineAt(b.x, b.y, b.angle);
-            b.slope = coefficients.slope, b.intercept = coefficients.intercept;
-        }
+        Beam b = BeamFrom(frame, ray.x2, ray.y2, LineAngle(ray.x1, ray.y1, ray.x2, ray.y2, error));
         b.nFactor = ray.nFactor;
         b.red = ray.red, b.green = ray.green, b.blue = ray.blue;
         const bool hasDirection = ray.x1 != ray.x2 || ray.y1 != ray.y2;
-        b.medium = hasDirection ? StartMedium(state, triangles, ray) : -1;
+        b.medium =
+            hasDirection ? StartMedium(state, triangles, ray.x2, ray.y2, JustPastHead(ray)) : -1;
         beams.item[i] = b;
         beams.hasDirection[i] = hasDirection;
+        beams.source[i] = {kLightRay, i, 0};
     }
+    TableRays sources(state, beams, triangles);
+    ForEachTableIn<LightSourceOrder>(state, sources);
 }
 
 }  // namespace quarnex

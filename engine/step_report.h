@@ -16,6 +16,7 @@ enum class StepEvent {
     kRefract,          // glass
     kTotalReflection,  // glass, total internal reflection
     kLens,
+    kScreen,  // absorbed by a screen, which marks the hit
 };
 
 struct TracedPiece {

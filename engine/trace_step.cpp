@@ -20,13 +20,14 @@ constexpr double kNormalHalfLength = 100;
 // Of a final piece that does not start in the work area.
 constexpr double kFinalPieceLength = 500;
 
-bool IsSphericalMirror(int kind) {
-    return kind == kConvexMirror || kind == kConcaveMirror;
-}
+// Of a hit on a screen.
+constexpr double kScreenMarkRadius = 2;
 
-// Applies the rule of the element that owns boundary s, met at p with normal psi.
+// Applies the rule of the element that owns boundary s, met at p with normal psi;
+// onArc when s is the chord of a curved side, whose tangent at p is then the edge.
 StepEvent ApplyRule(const Experiment& state, PathPainter& painter, Beam& b, int bestBoundary,
-                    const Boundary& s, PointF p, float psi) {
+                    const Boundary& s, PointF p, float psi, bool onArc) {
+    const float edge = onArc ? static_cast<float>(psi + kHalfPi) : s.angle;
     switch (s.kind) {
         case kPlaneMirror: return ReflectAtPlaneMirror(painter, b, p, s.angle);
         case kConvexMirror:
@@ -37,6 +38,13 @@ StepEvent ApplyRule(const Experiment& state, PathPainter& painter, Beam& b, int 
         case kPrism:
             return RefractAtGlass(painter, b, bestBoundary, p, s.angle, psi,
                                   state.prisms.item[s.index].n);
+        case kSemicircularGlass:
+            return RefractAtGlass(painter, b, bestBoundary, p, edge, psi,
+                                  state.semicircularGlasses.item[s.index].n);
+        case kRoundGlass:
+            return RefractAtGlass(painter, b, bestBoundary, p, edge, psi,
+                                  state.roundGlasses.item[s.index].n);
+        case kScreen: painter.Dot(p, kScreenMarkRadius, BeamColor(b)); return StepEvent::kScreen;
         default: {
             const Table<Lens>& lenses =
                 s.kind == kConvexLens ? state.convexLenses : state.concaveLenses;
@@ -80,9 +88,10 @@ bool BeginStep(RunContext& run, int i, int previousBoundary, PendingStep& step) 
     if (!run.tables.firstSegment) painter.ArrowHead(start, p, theta);
     run.tables.firstSegment = false;
 
-    // The surface normal; on a spherical mirror the radius, on a lens its axis.
+    // The surface normal; on a curved side the radius, on a lens its axis.
     float psi = static_cast<float>(s.angle + kHalfPi);
-    if (IsSphericalMirror(s.kind)) {
+    step.onArc = hit.boundary >= boundaries.straightCount;
+    if (step.onArc) {
         const Arc& arc = boundaries.arc[hit.boundary - boundaries.straightCount];
         psi = VectorAngle(arc.cx, arc.cy, p.x, p.y);
     }
@@ -104,9 +113,10 @@ int FinishStep(RunContext& run, PendingStep& step) {
     PathPainter painter(run.canvas, frame, run.drawing);
     Beam& b = step.b;
     const Boundary& s = step.s;
-    const StepEvent event = ApplyRule(run.state, painter, b, step.boundary, s, step.p, step.psi);
+    const StepEvent event =
+        ApplyRule(run.state, painter, b, step.boundary, s, step.p, step.psi, step.onArc);
     run.tables.beams.item[step.beam] = b;
-    const bool absorbed = event == StepEvent::kAbsorbed;
+    const bool absorbed = event == StepEvent::kAbsorbed || event == StepEvent::kScreen;
     if (run.angleLabels && !absorbed) {
         const std::string label = event == StepEvent::kTotalReflection
                                       ? TotalReflectionLabel()

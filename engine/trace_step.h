@@ -40,7 +40,8 @@ struct PendingStep {
     float theta = 0, psi = 0;  // the beam's direction on the piece, the normal at p
     int boundary = -1;
     Boundary s;
-    UserFrame frame;  // as the step started: the rule draws in it
+    bool onArc = false;  // s is the chord of an arc
+    UserFrame frame;     // as the step started: the rule draws in it
 };
 
 // The first half of a step of beam i. previousBoundary is the boundary the previous

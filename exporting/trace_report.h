@@ -18,7 +18,11 @@ namespace quarnex {
 // element it met ("hit": kind, index and event, or null), and the beam's direction
 // "in" before and "out" after, in degrees. Numbers are the shortest text that reads
 // back as the engine's float; keys are in alphabetical order. An element without
-// a direction raises `error`.
+// a direction raises `error`. A beam of a point source or a parallel beam names it:
+// "ray" is its number in the source and "source" the source's "kind" and "index".
+// With screens, "screens" lists each screen's "index" and its "hits" in the order
+// traced: the beam's number, the point "at" and its distance "along" the screen
+// from its first end, in work-area pixels.
 std::string TraceAsJson(WorkAreaState& state, RunTables& tables, LineAngleError& error);
 
 }  // namespace quarnex

@@ -22,13 +22,19 @@ struct Experiment {
     Table<Lens> convexLenses;
     Table<Lens> concaveLenses;
     Table<ThickLens> thickLenses;  // the reserved kind 4: never filled
+    // The kinds only the second file version holds.
+    Table<PointSource> pointSources;
+    Table<ParallelBeam> parallelBeams;
+    Table<SemicircularGlass> semicircularGlasses;
+    Table<RoundGlass> roundGlasses;
+    Table<Screen> screens;
 
     // The user frame: its origin in work-area pixels and the user units per pixel.
     int originX = 0, originY = 0;
     int scale = 0;
     std::string description;
 
-    // Empties the ten stored tables (their counts) and the description. Records,
+    // Empties the fifteen stored tables (their counts) and the description. Records,
     // sel, the clipboard copies, origin and scale keep their values.
     void Clear();
 };

@@ -20,7 +20,6 @@ namespace quarnex {
 namespace {
 
 constexpr char kLineEnd[] = "\r\n";
-constexpr int kFirstRecordLine = 16;
 
 class LineWriter {
   public:
@@ -230,19 +229,31 @@ std::string UnsavableContent(const Experiment& state) {
     return reason.empty() ? UnreadableDescription(state.description) : reason;
 }
 
+int FileVersionOf(const Experiment& state) {
+    bool second = false;
+    ForEachTableIn<SecondVersionKinds>(
+        state, [&](const auto& table, int) { second = second || table.count > 0; });
+    return second ? 2 : 1;
+}
+
 std::string FormatExperiment(const Experiment& state) {
+    const bool second = FileVersionOf(state) == 2;
     LineWriter out;
-    out.Add(kMagicText);
-    ForEachStoredTable(state, [&](const auto& table, int kindCode) {
+    out.Add(second ? kSecondMagicText : kMagicText);
+    const auto count = [&](const auto& table, int kindCode) {
         out.Int(table.count);
         if (kindCode == kPrism) out.Int(0), out.Int(0);  // the reserved kinds 4 and 5
-    });
+    };
+    const auto records = [&](const auto& table, int) {
+        for (int i = 0; i < table.count; ++i) VisitStoredFields(out, table.item[i]);
+    };
+    ForEachTableIn<FirstVersionKinds>(state, count);
+    if (second) ForEachTableIn<SecondVersionKinds>(state, count);
     out.Int(state.originX);
     out.Int(state.originY);
     out.WholeFloat(state.scale);
-    ForEachStoredTable(state, [&](const auto& table, int) {
-        for (int i = 0; i < table.count; ++i) VisitStoredFields(out, table.item[i]);
-    });
+    ForEachTableIn<FirstVersionKinds>(state, records);
+    if (second) ForEachTableIn<SecondVersionKinds>(state, records);
     out.Add(state.description);
     return out.Take();
 }
@@ -263,15 +274,18 @@ LoadOutcome ParseExperiment(WorkAreaState& state, std::string_view bytes) {
         return {LoadStatus::kWrongFormat, Said(kWrongFormatMessage),
                 AtLine(LineOfByte(bytes, nul), Said(QUARNEX_TEXT("ExperimentFile", "含有空字符")))};
     const std::vector<std::string> lines = SplitLines(bytes);
-    if (lines.empty() || lines[0] != kMagicText) {
+    const bool second = !lines.empty() && lines[0] == kSecondMagicText;
+    if (lines.empty() || (lines[0] != kMagicText && !second)) {
         return {LoadStatus::kWrongFormat, Said(kWrongFormatMessage),
                 Expected(lines, 0, kMagicExpected, kMagicText)};
     }
 
-    // Count lines 1..12 by kind code; lines 4 and 5 are reserved and never parsed.
-    int counts[kNote + 1] = {};
+    // Count lines 1..12 by kind code, and in the second version 13..17; lines 4 and 5
+    // are reserved and never parsed.
+    int counts[kLastKind + 1] = {};
+    const int lastCounted = second ? kLastKind : kNote;
     LineReader header(lines, 1);
-    for (int kindCode = kLightRay; kindCode <= kNote; ++kindCode) {
+    for (int kindCode = kLightRay; kindCode <= lastCounted; ++kindCode) {
         if (kindCode == kThickConvexLens || kindCode == kThickConcaveLens) {
             header.Skip();
             continue;
@@ -292,11 +306,13 @@ LoadOutcome ParseExperiment(WorkAreaState& state, std::string_view bytes) {
     if (header.failed()) return header.Refusal();
 
     // Each table's count is set only once all its records have been read.
-    LineReader records(lines, kFirstRecordLine);
-    ForEachStoredTable(state, [&](auto& table, int kindCode) {
+    LineReader records(lines, header.cursor());
+    const auto read = [&](auto& table, int kindCode) {
         for (int i = 0; i < counts[kindCode]; ++i) VisitStoredFields(records, table.item[i]);
         if (!records.failed()) table.count = counts[kindCode];
-    });
+    };
+    ForEachTableIn<FirstVersionKinds>(state, read);
+    if (second) ForEachTableIn<SecondVersionKinds>(state, read);
     if (records.failed()) return records.Refusal();
 
     // The remaining lines, joined again by CR LF, give back the description as saved.

@@ -10,14 +10,16 @@
 
 namespace quarnex {
 
-// The first line of every experiment file.
+// The first line of every experiment file of the first version, and of the second,
+// which is written only for an experiment that uses a kind the first cannot hold.
 inline constexpr char kMagicText[] = "Quarnex Optics Lab V1.0 Velmarin";
+inline constexpr char kSecondMagicText[] = "Quarnex Optics Lab V2.0 Velmarin";
 // Shown when a file is not an experiment file (UTF-8, like every message here).
 inline constexpr char kWrongFormatMessage[] = QUARNEX_TEXT("ExperimentFile", "文件格式不对");
 
 enum class LoadStatus {
     kAccepted,
-    kWrongFormat,  // first line not the magic text, or a count outside 0..30
+    kWrongFormat,  // first line not a magic text, or a count outside 0..30
     kBadNumber,    // a number line did not convert; message names the line's text
     kFileError,    // the file could not be read; message names it and the reason
 };
@@ -37,7 +39,11 @@ struct SaveOutcome {
     std::string message;  // UTF-8: names the file and the reason when !ok
 };
 
-// The whole file text for the stored part of the experiment.
+// The file version an experiment is written in: 2 when a table that only the second
+// version holds has records, else 1.
+int FileVersionOf(const Experiment& state);
+
+// The whole file text for the stored part of the experiment, in its FileVersionOf.
 std::string FormatExperiment(const Experiment& state);
 
 // Empties the experiment (ClearExperiment) and reads `bytes` into it. On a bad number the

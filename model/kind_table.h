@@ -15,8 +15,9 @@ namespace quarnex {
 
 // How the pointer treats a kind: segments are grabbed at their two ends,
 // rectangles at four corners, triangles at three vertices, mirrors show the two
-// ends of their arc.
-enum class Family { kSegment, kRectangle, kTriangle, kMirror };
+// ends of their arc, circles (round and semicircular glass) at their centre and on
+// their rim.
+enum class Family { kSegment, kRectangle, kTriangle, kMirror, kCircle };
 
 // One entry per kind code with a table:
 // - Record: the record type, which two kinds share for the lenses, the spherical
@@ -66,30 +67,52 @@ QUARNEX_KIND_ENTRY(kPlainLine, PlainLine, plainLines, "line", QUARNEX_TEXT("Kind
                    kSegment, true, false)
 QUARNEX_KIND_ENTRY(kNote, Note, notes, "text", QUARNEX_TEXT("Kind", "注释"), kRectangle, false,
                    false)
+QUARNEX_KIND_ENTRY(kPointSource, PointSource, pointSources, "dgy", QUARNEX_TEXT("Kind", "点光源"),
+                   kSegment, true, true)
+QUARNEX_KIND_ENTRY(kParallelBeam, ParallelBeam, parallelBeams, "pxg",
+                   QUARNEX_TEXT("Kind", "平行光"), kSegment, true, true)
+QUARNEX_KIND_ENTRY(kSemicircularGlass, SemicircularGlass, semicircularGlasses, "byxbl",
+                   QUARNEX_TEXT("Kind", "半圆形玻璃砖"), kCircle, true, true)
+QUARNEX_KIND_ENTRY(kRoundGlass, RoundGlass, roundGlasses, "yxbl", QUARNEX_TEXT("Kind", "圆形玻璃"),
+                   kCircle, true, true)
+QUARNEX_KIND_ENTRY(kScreen, Screen, screens, "gp", QUARNEX_TEXT("Kind", "光屏"), kSegment, true,
+                   true)
 
 #undef QUARNEX_KIND_ENTRY
 
 template <int... Codes>
 struct KindList {};
 
-// The ten stored kinds in kind-code order, which is also the order of the
-// experiment file's count lines and record sections.
+// The kinds a file of the first version holds, and those only the second holds, each
+// in kind-code order, which is also the order of the file's count lines and record
+// sections; a second-version file has the first version's sections and then its own.
+using FirstVersionKinds = KindList<kLightRay, kRectangularGlass, kPrism, kConvexLens, kConcaveLens,
+                                   kConvexMirror, kConcaveMirror, kPlaneMirror, kPlainLine, kNote>;
+using SecondVersionKinds =
+    KindList<kPointSource, kParallelBeam, kSemicircularGlass, kRoundGlass, kScreen>;
+// Every stored kind in kind-code order.
 using StoredKinds = KindList<kLightRay, kRectangularGlass, kPrism, kConvexLens, kConcaveLens,
-                             kConvexMirror, kConcaveMirror, kPlaneMirror, kPlainLine, kNote>;
+                             kConvexMirror, kConcaveMirror, kPlaneMirror, kPlainLine, kNote,
+                             kPointSource, kParallelBeam, kSemicircularGlass, kRoundGlass, kScreen>;
 
 // The orders in which the work area meets the kinds, each a list of kind codes:
 // - ReDraw paints their symbols in this order, each over the ones before;
 using DrawingOrder =
     KindList<kLightRay, kPlainLine, kNote, kConvexLens, kConcaveLens, kConcaveMirror, kConvexMirror,
-             kRectangularGlass, kPlaneMirror, kPrism>;
+             kRectangularGlass, kPlaneMirror, kPrism, kSemicircularGlass, kRoundGlass, kScreen,
+             kPointSource, kParallelBeam>;
 // - a press picks the first element in this order that it covers;
-using HitTestOrder = KindList<kLightRay, kPlainLine, kNote, kRectangularGlass, kPrism, kConvexLens,
-                              kConcaveLens, kConvexMirror, kConcaveMirror, kPlaneMirror>;
+using HitTestOrder =
+    KindList<kLightRay, kPlainLine, kNote, kRectangularGlass, kPrism, kConvexLens, kConcaveLens,
+             kConvexMirror, kConcaveMirror, kPlaneMirror, kPointSource, kParallelBeam, kScreen,
+             kSemicircularGlass, kRoundGlass>;
 // - a run's boundary table holds the straight sides of these kinds in this order,
-//   then the chords of the arcs of these.
-using StraightBoundaryOrder =
-    KindList<kPlaneMirror, kRectangularGlass, kPrism, kConvexLens, kConcaveLens>;
-using ArcBoundaryOrder = KindList<kConvexMirror, kConcaveMirror>;
+//   then the chords of the arcs of these;
+using StraightBoundaryOrder = KindList<kPlaneMirror, kRectangularGlass, kPrism, kConvexLens,
+                                       kConcaveLens, kSemicircularGlass, kScreen>;
+using ArcBoundaryOrder = KindList<kConvexMirror, kConcaveMirror, kSemicircularGlass, kRoundGlass>;
+// - a run's beams leave the light rays, then the point sources, then the parallel beams.
+using LightSourceOrder = KindList<kLightRay, kPointSource, kParallelBeam>;
 
 namespace kind_table_detail {
 
@@ -120,7 +143,7 @@ bool VisitEntry(int kind, F& f, KindList<Codes...>) {
 
 }  // namespace kind_table_detail
 
-// Calls f(table, kindCode) for the ten stored tables in kind-code order.
+// Calls f(table, kindCode) for the fifteen stored tables in kind-code order.
 template <class State, class F>
 void ForEachStoredTable(State& s, F&& f) {
     kind_table_detail::ForEach(s, f, StoredKinds{});

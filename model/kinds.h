@@ -19,9 +19,22 @@ enum Kind : int {
     kPlaneMirror = 10,      // PlaneMirror, planeMirrors
     kPlainLine = 11,        // line, plainLines
     kNote = 12,             // text, notes
+    // The kinds of the second file version.
+    kPointSource = 13,        // PointSource, pointSources
+    kParallelBeam = 14,       // ParallelBeam, parallelBeams
+    kSemicircularGlass = 15,  // SemicircularGlass, semicircularGlasses
+    kRoundGlass = 16,         // RoundGlass, roundGlasses
+    kScreen = 17,             // Screen, screens
 };
 
 // Every element table holds this many records.
 inline constexpr int kTableCapacity = 30;
+
+// The highest kind code.
+inline constexpr int kLastKind = kScreen;
+
+// Rays a point source and a parallel beam can emit.
+inline constexpr int kMinSourceRays = 1, kMaxSourceRays = 36;
+inline constexpr int kMinBeamRays = 2, kMaxBeamRays = 30;
 
 }  // namespace quarnex

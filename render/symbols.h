@@ -43,6 +43,22 @@ HandleList HandlesOf(const SphericalMirror& r);
 // A plane mirror's line with its hatching; a plain line's line.
 void DrawSymbol(Canvas& c, const PlaneMirror& r, int kind, LineAngleError& error);
 HandleList HandlesOf(const PlaneMirror& r);
+// A point source's disc and the dotted axis of its fan to the aim point.
+void DrawSymbol(Canvas& c, const PointSource& r, int kind, LineAngleError& error);
+HandleList HandlesOf(const PointSource& r);
+// A parallel beam's segment with arrows where its rays head.
+void DrawSymbol(Canvas& c, const ParallelBeam& r, int kind, LineAngleError& error);
+HandleList HandlesOf(const ParallelBeam& r);
+// Semicircular glass's half circle and diameter; its handles are the centre and the
+// middle of the curved side.
+void DrawSymbol(Canvas& c, const SemicircularGlass& r, int kind, LineAngleError& error);
+HandleList HandlesOf(const SemicircularGlass& r);
+// Round glass's circle; its handles are the centre and the rim's rightmost point.
+void DrawSymbol(Canvas& c, const RoundGlass& r, int kind, LineAngleError& error);
+HandleList HandlesOf(const RoundGlass& r);
+// A screen's bar, three pixels thick.
+void DrawSymbol(Canvas& c, const Screen& r, int kind, LineAngleError& error);
+HandleList HandlesOf(const Screen& r);
 // A note's text.
 void DrawSymbol(Canvas& c, const Note& r, int kind, LineAngleError& error);
 HandleList HandlesOf(const Note& r);

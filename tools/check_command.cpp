@@ -22,10 +22,14 @@ int RunCheck(const std::string& fileName, std::ostream& out, std::ostream& err) 
         return 1;
     }
     QJsonObject counts;
-    ForEachStoredTable(*state, [&](const auto& table, int kindCode) {
+    const auto count = [&](const auto& table, int kindCode) {
         counts.insert(ShortNameOf(kindCode), table.count);
-    });
+    };
+    ForEachTableIn<FirstVersionKinds>(*state, count);
+    const int version = FileVersionOf(*state);
+    if (version == 2) ForEachTableIn<SecondVersionKinds>(*state, count);
     QJsonObject report;
+    report.insert("version", version);
     report.insert("counts", counts);
     report.insert("origin", QJsonArray{state->originX, state->originY});
     report.insert("scale", state->scale);

@@ -70,6 +70,14 @@
         <source>与半径一起, 应使弧的端点不超出单精度数的范围</source>
         <translation>must, with the radius, keep the arc&apos;s ends within single precision</translation>
     </message>
+    <message>
+        <source>应为 %1 到 %2 的整数</source>
+        <translation>a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>与前一个角度相差不超过 360 度</source>
+        <translation>at most 360 degrees from the first angle</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>
@@ -252,6 +260,26 @@
     <message>
         <source>注释</source>
         <translation>Note</translation>
+    </message>
+    <message>
+        <source>点光源</source>
+        <translation>Point source</translation>
+    </message>
+    <message>
+        <source>平行光</source>
+        <translation>Parallel beam</translation>
+    </message>
+    <message>
+        <source>半圆形玻璃砖</source>
+        <translation>Semicircular glass</translation>
+    </message>
+    <message>
+        <source>圆形玻璃</source>
+        <translation>Round glass</translation>
+    </message>
+    <message>
+        <source>光屏</source>
+        <translation>Screen</translation>
     </message>
 </context>
 <context>

@@ -14,20 +14,6 @@ namespace quarnex {
 
 namespace {
 
-// The radius in pixels of a length in the experiment's units, whatever the sign of
-// the scale. With scale 0 every length is 0 in those units, and the radius stays.
-float PixelRadius(double userLength, const UserFrame& frame, float before) {
-    if (frame.scale == 0) return before;
-    return static_cast<float>(userLength / std::abs(frame.scale));
-}
-
-// The radius in the experiment's units, as the shortest text that reads back to it.
-std::string RadiusText(float pixels, const UserFrame& frame) {
-    return ShortestReadingBack(
-        static_cast<double>(pixels) * std::abs(frame.scale),
-        [&](double read) { return PixelRadius(read, frame, pixels) == pixels; });
-}
-
 // The boxes that place the arc: centre, radius and the two angles.
 constexpr int kArcBoxes[] = {box::kCentreX, box::kCentreY, box::kRadius, box::kFromAngle,
                              box::kToAngle};

@@ -97,7 +97,7 @@ TEST_F(TurnTest, SegmentsAndTrianglesTurnAboutTheirPivotAtTheRelease) {
         EXPECT_EQ(s->dragMode, kDragNone);
         VisitSelected(*s, [&](const auto& r) {
             using R = std::remove_cvref_t<decltype(r)>;
-            if constexpr (!std::is_same_v<R, SphericalMirror>) {
+            if constexpr (requires { r.x1; }) {
                 EXPECT_EQ(r.x1, k.expected[0]);
                 EXPECT_EQ(r.y1, k.expected[1]);
                 EXPECT_EQ(r.x2, k.expected[2]);

@@ -56,6 +56,21 @@ inline std::vector<float> StoredFloats(const PlaneMirror& r) {
 inline std::vector<float> StoredFloats(const Note& r) {
     return {r.x1, r.y1, r.x2, r.y2};
 }
+inline std::vector<float> StoredFloats(const PointSource& r) {
+    return {r.x1, r.y1, r.x2, r.y2, r.fromAngle, r.toAngle, r.nFactor};
+}
+inline std::vector<float> StoredFloats(const ParallelBeam& r) {
+    return {r.x1, r.y1, r.x2, r.y2, r.nFactor};
+}
+inline std::vector<float> StoredFloats(const SemicircularGlass& r) {
+    return {r.cx, r.cy, r.r, r.facing, r.n};
+}
+inline std::vector<float> StoredFloats(const RoundGlass& r) {
+    return {r.cx, r.cy, r.r, r.n};
+}
+inline std::vector<float> StoredFloats(const Screen& r) {
+    return {r.x1, r.y1, r.x2, r.y2};
+}
 
 template <class R>
 bool AllFinite(const R& r) {
@@ -92,6 +107,21 @@ inline CheckFunction CheckOf(const PlaneMirror&) {
 inline CheckFunction CheckOf(const Note&) {
     return CheckNote;
 }
+inline CheckFunction CheckOf(const PointSource&) {
+    return CheckPointSource;
+}
+inline CheckFunction CheckOf(const ParallelBeam&) {
+    return CheckParallelBeam;
+}
+inline CheckFunction CheckOf(const SemicircularGlass&) {
+    return CheckSemicircularGlass;
+}
+inline CheckFunction CheckOf(const RoundGlass&) {
+    return CheckRoundGlass;
+}
+inline CheckFunction CheckOf(const Screen&) {
+    return CheckSegment;
+}
 
 // The largest numbers a single holds, of either sign.
 inline const std::vector<std::string> kHugeNumbers = {"3.4E38",
@@ -126,10 +156,11 @@ inline const std::vector<std::string> kFontNames = {"宋体", "DejaVu Sans", "MS
 inline const std::vector<int> kEdgeInts = {
     std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), -1, 0, 1, 8, 12, 72};
 
-// The tools that create elements: the kind codes of the ten stored tables.
-inline constexpr std::array<int, 10> kCreatedKinds = {
-    kLightRay,     kRectangularGlass, kPrism,       kConvexLens, kConcaveLens,
-    kConvexMirror, kConcaveMirror,    kPlaneMirror, kPlainLine,  kNote};
+// The tools that create elements: the kind codes of the fifteen stored tables.
+inline constexpr std::array<int, 15> kCreatedKinds = {
+    kLightRay,          kRectangularGlass, kPrism,     kConvexLens, kConcaveLens, kConvexMirror,
+    kConcaveMirror,     kPlaneMirror,      kPlainLine, kNote,       kPointSource, kParallelBeam,
+    kSemicircularGlass, kRoundGlass,       kScreen};
 
 enum Action {
     kCreate,
@@ -295,7 +326,7 @@ class ExperimentBuilder {
             const HandleList handles = SelectionHandles(s);
             PointF p{};
             VisitSelected(s, [&](const auto& r) {
-                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(r)>, SphericalMirror>)
+                if constexpr (requires { r.cx; })
                     p = {r.cx, r.cy};
                 else
                     p = {r.x1, r.y1};
@@ -325,7 +356,9 @@ class ExperimentBuilder {
             ElementFields f = Fill(r, frame, latches_.lineAngle);
             for (int n = 1; n < static_cast<int>(f.edits.size()); ++n) {
                 if (OneIn(2)) continue;
-                const bool whole = std::is_same_v<R, Note> && (n == 1 || n == 2);
+                const bool whole = (std::is_same_v<R, Note> && (n == 1 || n == 2)) ||
+                                   (std::is_same_v<R, PointSource> && n == box::kSourceRays) ||
+                                   (std::is_same_v<R, ParallelBeam> && n == box::kBeamRays);
                 f.edits[n] = whole ? WholeNumberEntry(f.edits[n]) : NumberEntry(f.edits[n]);
             }
             if constexpr (std::is_same_v<R, SphericalMirror>) {

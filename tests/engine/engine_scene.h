@@ -75,6 +75,23 @@ class Scene : public TraceListener {
                                     toDeg);
     }
 
+    void PointSource(float x, float y, float ax, float ay, int rays, float fromDeg, float toDeg,
+                     float nFactor = 1) {
+        scene_builder::AddPointSource(*state_, x, y, ax, ay, rays, fromDeg, toDeg, nFactor);
+    }
+    void ParallelBeam(float x1, float y1, float x2, float y2, int rays, float nFactor = 1) {
+        scene_builder::AddParallelBeam(*state_, x1, y1, x2, y2, rays, nFactor);
+    }
+    void Semicircle(float cx, float cy, float r, float facingDeg, float n) {
+        scene_builder::AddSemicircle(*state_, cx, cy, r, facingDeg, n);
+    }
+    void RoundGlass(float cx, float cy, float r, float n) {
+        scene_builder::AddRoundGlass(*state_, cx, cy, r, n);
+    }
+    void Screen(float x1, float y1, float x2, float y2) {
+        scene_builder::AddScreen(*state_, x1, y1, x2, y2);
+    }
+
     void Run(RunOptions options = {}) {
         pieces_.clear();
         RunExperiment(*state_, *tables_, canvas_, lineAngleError_, this, options);

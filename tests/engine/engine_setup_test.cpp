@@ -87,9 +87,14 @@ TEST(BuildSegmentsTest, FullTablesFillTheBoundaryTable) {
         scene.Lens(kConcaveLens, d, 80, d, 90, 20);
         scene.Spherical(kConvexMirror, d, 100, 10, 0, 90);
         scene.Spherical(kConcaveMirror, d, 120, 10, 0, 90);
+        scene.Semicircle(d, 140, 10, 0, 1.5f);
+        scene.RoundGlass(d, 160, 10, 1.5f);
+        scene.Screen(d, 180, d, 190);
     }
     BuildSegments(scene.state(), scene.tables().boundaries, scene.lineAngleError());
     EXPECT_EQ(scene.tables().boundaries.count, kBoundaryCapacity);
+    EXPECT_EQ(scene.tables().boundaries.count - scene.tables().boundaries.straightCount,
+              kArcCapacity);
 }
 
 TEST(BuildSegmentsTest, DegenerateElementsGiveNoBoundary) {

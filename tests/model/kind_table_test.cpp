@@ -45,10 +45,19 @@ const std::vector<KindRow> kRows = {
     {kPlainLine, [](const WorkAreaState& s) { return Address(s.plainLines); }, "line",
      Family::kSegment},
     {kNote, [](const WorkAreaState& s) { return Address(s.notes); }, "text", Family::kRectangle},
+    {kPointSource, [](const WorkAreaState& s) { return Address(s.pointSources); }, "dgy",
+     Family::kSegment},
+    {kParallelBeam, [](const WorkAreaState& s) { return Address(s.parallelBeams); }, "pxg",
+     Family::kSegment},
+    {kSemicircularGlass, [](const WorkAreaState& s) { return Address(s.semicircularGlasses); },
+     "byxbl", Family::kCircle},
+    {kRoundGlass, [](const WorkAreaState& s) { return Address(s.roundGlasses); }, "yxbl",
+     Family::kCircle},
+    {kScreen, [](const WorkAreaState& s) { return Address(s.screens); }, "gp", Family::kSegment},
 };
 
 const std::vector<Family> kFamilies = {Family::kSegment, Family::kRectangle, Family::kTriangle,
-                                       Family::kMirror};
+                                       Family::kMirror, Family::kCircle};
 
 TEST(KindTable, EveryStoredKindReachesItsOwnTableNameAndFamily) {
     auto s = std::make_unique<WorkAreaState>();
@@ -76,7 +85,8 @@ TEST(KindTable, EveryStoredKindReachesItsOwnTableNameAndFamily) {
 
 TEST(KindTable, CodesWithoutATableReachNothing) {
     auto s = std::make_unique<WorkAreaState>();
-    for (int kind : {int{kNone}, int{kThickConvexLens}, int{kThickConcaveLens}, kNote + 1, -1}) {
+    for (int kind :
+         {int{kNone}, int{kThickConvexLens}, int{kThickConcaveLens}, kLastKind + 1, -1}) {
         EXPECT_FALSE(VisitTable(*s, kind, [](auto&) { ADD_FAILURE(); })) << kind;
         EXPECT_EQ(std::string(ShortNameOf(kind)), "") << kind;
         EXPECT_EQ(std::string(NameOf(kind)), "") << kind;

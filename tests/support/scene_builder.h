@@ -69,4 +69,39 @@ inline void AddSpherical(Table<SphericalMirror>& table, float cx, float cy, floa
     SetArcEnds<float>(m);
 }
 
+// A red point source at (x, y) aiming at (ax, ay), `rays` rays from `fromDeg` to
+// `toDeg` about the aim.
+inline void AddPointSource(WorkAreaState& s, float x, float y, float ax, float ay, int rays,
+                           float fromDeg, float toDeg, float nFactor = 1) {
+    PointSource& p = Append(s.pointSources);
+    p.x1 = x, p.y1 = y, p.x2 = ax, p.y2 = ay;
+    p.rays = rays, p.fromAngle = fromDeg, p.toAngle = toDeg, p.nFactor = nFactor;
+    p.red = 255, p.green = 0, p.blue = 0;
+}
+
+// A red parallel beam of `rays` rays from (x1, y1) to (x2, y2).
+inline void AddParallelBeam(WorkAreaState& s, float x1, float y1, float x2, float y2, int rays,
+                            float nFactor = 1) {
+    ParallelBeam& b = Append(s.parallelBeams);
+    b.x1 = x1, b.y1 = y1, b.x2 = x2, b.y2 = y2;
+    b.rays = rays, b.nFactor = nFactor;
+    b.red = 255, b.green = 0, b.blue = 0;
+}
+
+// Semicircular glass whose flat side faces `facingDeg`.
+inline void AddSemicircle(WorkAreaState& s, float cx, float cy, float r, float facingDeg, float n) {
+    SemicircularGlass& g = Append(s.semicircularGlasses);
+    g.cx = cx, g.cy = cy, g.r = r, g.facing = facingDeg, g.n = n;
+}
+
+inline void AddRoundGlass(WorkAreaState& s, float cx, float cy, float r, float n) {
+    RoundGlass& g = Append(s.roundGlasses);
+    g.cx = cx, g.cy = cy, g.r = r, g.n = n;
+}
+
+inline void AddScreen(WorkAreaState& s, float x1, float y1, float x2, float y2) {
+    Screen& m = Append(s.screens);
+    m.x1 = x1, m.y1 = y1, m.x2 = x2, m.y2 = y2;
+}
+
 }  // namespace quarnex::scene_builder
