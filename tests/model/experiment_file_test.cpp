@@ -134,6 +134,19 @@ void FillEveryField(WorkAreaState& s, Gen&& next) {
         a.label = "label " + std::to_string(i);
         a.fontName = "Font";
         a.fontSize = i;
+        PointSource& p = s.pointSources.item[i];
+        f(p.x1), f(p.y1), f(p.x2), f(p.y2), f(p.fromAngle), f(p.toAngle), f(p.nFactor);
+        p.rays = i - 3;
+        ParallelBeam& b = s.parallelBeams.item[i];
+        f(b.x1), f(b.y1), f(b.x2), f(b.y2), f(b.nFactor);
+        b.rays = 100 * i;
+        SemicircularGlass& h = s.semicircularGlasses.item[i];
+        f(h.cx), f(h.cy), f(h.r), f(h.facing), f(h.n);
+        RoundGlass& o = s.roundGlasses.item[i];
+        f(o.cx), f(o.cy), f(o.r), f(o.n);
+        Screen& w = s.screens.item[i];
+        f(w.x1), f(w.y1), f(w.x2), f(w.y2);
+        w.red = -i;
     }
 }
 
@@ -167,6 +180,88 @@ TEST(ExperimentFile, WriteThenReadRestoresEveryFloatBit) {
     EXPECT_EQ(copy->notes.item[29].label, "label 29");
     EXPECT_EQ(copy->scale, 3);
     EXPECT_EQ(copy->originY, 123456);
+}
+
+// An experiment that uses a kind of the second version is written in it: its magic
+// line, the first version's twelve count lines and the five of its own, origin and
+// scale, the first version's records and then its own, one value a line.
+TEST(SaveExperiment, NewKindsAreWrittenInTheSecondVersion) {
+    auto s = NewState();
+    s->originX = 400, s->originY = 300;
+    s->lightRays.count = 1;
+    s->lightRays.item[0] = LightRay{"", 100, 200, 150, 200, 1, 255, 0, 0};
+    s->pointSources.count = 1;
+    s->pointSources.item[0] = PointSource{"", 200, 300, 250, 300, -15, 15, 9, 1, 255, 0, 0};
+    s->parallelBeams.count = 1;
+    s->parallelBeams.item[0] = ParallelBeam{"", 200, 250, 200, 350, 11, 1.5f, 1, 2, 3};
+    s->semicircularGlasses.count = 1;
+    s->semicircularGlasses.item[0] = SemicircularGlass{"", 400, 300, 150, 90, 1.5f, 4, 5, 6};
+    s->roundGlasses.count = 2;
+    s->roundGlasses.item[0] = RoundGlass{"", 400, 300, 100, 1.5f, 7, 8, 9};
+    s->roundGlasses.item[1] = RoundGlass{"", 1, 2, 3, 4, 5, 6, 7};
+    s->screens.count = 1;
+    s->screens.item[0] = Screen{"", 600, 200, 600, 400, 220, 220, 220};
+    s->description = "kit";
+    EXPECT_EQ(FileVersionOf(*s), 2);
+    // A first-version reader refuses every file whose first line is not its own.
+    EXPECT_NE(std::string(kSecondMagicText), std::string(kMagicText));
+
+    std::vector<std::string> expected{kSecondMagicText,
+                                      "1",
+                                      "0",
+                                      "0",
+                                      "0",
+                                      "0",
+                                      "0",
+                                      "0",
+                                      "0",
+                                      "0",
+                                      "0",
+                                      "0",
+                                      "0",  // counts of kinds 1..12
+                                      "1",
+                                      "1",
+                                      "1",
+                                      "2",
+                                      "1",  // counts of kinds 13..17
+                                      "400",
+                                      "300",
+                                      "1"};
+    expected = Concat(expected, kRayRecord);
+    expected =
+        Concat(expected, {"200", "300", "250", "300", "-15", "15",  "9",   "1", "255", "0",
+                          "0",                                                        // source
+                          "200", "250", "200", "350", "11",  "1.5", "1",   "2", "3",  // beam
+                          "400", "300", "150", "90",  "1.5", "4",   "5",   "6",       // semicircle
+                          "400", "300", "100", "1.5", "7",   "8",   "9",              // round
+                          "1",   "2",   "3",   "4",   "5",   "6",   "7",              // round
+                          "600", "200", "600", "400", "220", "220", "220",            // screen
+                          "kit"});
+    const std::string bytes = FormatExperiment(*s);
+    EXPECT_EQ(SplitLines(bytes), expected);
+
+    auto copy = NewState();
+    ASSERT_TRUE(ParseExperiment(*copy, bytes).accepted());
+    EXPECT_EQ(FormatExperiment(*copy), bytes);
+    EXPECT_EQ(copy->pointSources.item[0].rays, 9);
+    EXPECT_EQ(copy->roundGlasses.item[1].n, 4);
+    EXPECT_EQ(copy->description, "kit");
+
+    // Without them the experiment is a first-version file again.
+    s->pointSources.count = s->parallelBeams.count = s->semicircularGlasses.count = 0;
+    s->roundGlasses.count = s->screens.count = 0;
+    EXPECT_EQ(FileVersionOf(*s), 1);
+    EXPECT_EQ(SplitLines(FormatExperiment(*s))[0], kMagicText);
+}
+
+TEST(LoadExperiment, SecondVersionCountsAreCheckedAsTheOthers) {
+    auto s = NewState();
+    s->screens.count = 1;
+    std::vector<std::string> lines = SplitLines(FormatExperiment(*s));
+    lines[17] = "31";  // the screens' count
+    const LoadOutcome outcome = ParseExperiment(*NewState(), JoinCrLf(lines));
+    EXPECT_EQ(outcome.status, LoadStatus::kWrongFormat);
+    EXPECT_NE(outcome.detail.find("18"), std::string::npos) << outcome.detail;
 }
 
 TEST(LoadExperiment, ReadsTheExampleIntoTheTables) {

@@ -53,6 +53,23 @@ TEST_F(CheckCommandTest, AcceptedFilePrintsCountsOriginScaleAndDescription) {
     EXPECT_EQ(report["origin"].toArray(), (QJsonArray{400, 300}));
     EXPECT_EQ(report["scale"].toInt(), 1);
     EXPECT_EQ(report["description"].toString().toStdString(), "光\r\nline 2");
+    EXPECT_EQ(report["version"].toInt(), 1);
+}
+
+TEST_F(CheckCommandTest, SecondVersionFileSaysSoAndCountsItsKinds) {
+    auto s = std::make_unique<WorkAreaState>();
+    s->scale = 1;
+    s->pointSources.count = 1;
+    s->screens.count = 3;
+    ASSERT_EQ(Run(Write("kit.qvr", FormatExperiment(*s))), 0) << err_.str();
+    const QJsonObject report =
+        QJsonDocument::fromJson(QByteArray::fromStdString(out_.str())).object();
+    EXPECT_EQ(report["version"].toInt(), 2);
+    const QJsonObject counts = report["counts"].toObject();
+    EXPECT_EQ(counts.size(), 15);
+    EXPECT_EQ(counts["dgy"].toInt(), 1);
+    EXPECT_EQ(counts["gp"].toInt(), 3);
+    EXPECT_EQ(counts["byxbl"].toInt(-1), 0);
 }
 
 TEST_F(CheckCommandTest, RefusedFilePrintsTheReaderMessageThenWhere) {
