@@ -699,6 +699,58 @@ void TangentScene(Scene& s, Random& r, int j) {
     for (int i = 0; i < 6; ++i) AnyRay(s, r);
 }
 
+// The optics kit among the first kinds: round and semicircular glass, screens,
+// point sources (every third at the centre of the last glass, so that it starts
+// inside) and parallel beams.
+void KitScene(Scene& s, Random& r, int j) {
+    const int elements = r.Below(4);
+    for (int e = 0; e < elements; ++e) {
+        const int kind = kKinds[r.Below(kKindCount)];
+        AnyElement(s, r, kind);
+    }
+    float lastX = 400, lastY = 300;
+    const int glasses = 1 + r.Below(3);
+    for (int g = 0; g < glasses; ++g) {
+        const float cx = r.Float(50, 750), cy = r.Float(50, 550);
+        const float radius = r.Float(5, 200), n = r.Float(1, 2.5);
+        lastX = cx, lastY = cy;
+        if (r.Chance(0.5)) {
+            const float facing = r.Float(-360, 720);
+            s.Semicircle(cx, cy, radius, facing, n);
+        } else {
+            s.RoundGlass(cx, cy, radius, n);
+        }
+    }
+    const int screens = r.Below(3);
+    for (int k = 0; k < screens; ++k) {
+        const float x = r.Float(0, 800), y = r.Float(0, 600);
+        const double a = r.Real(0, 2 * kPi), length = r.Real(10, 400);
+        s.Screen(x, y, static_cast<float>(x + length * math::Cos(a)),
+                 static_cast<float>(y + length * math::Sin(a)));
+    }
+    const int sources = 1 + r.Below(2);
+    for (int k = 0; k < sources; ++k) {
+        const bool inside = j % 3 == 0 && k == 0;
+        const float x = inside ? lastX : r.Float(0, 800);
+        const float y = inside ? lastY : r.Float(0, 600);
+        const double aim = r.Real(0, 2 * kPi);
+        const int rays = 1 + r.Below(kMaxSourceRays);
+        const float from = r.Float(-200, 50), to = r.Float(-50, 200);
+        const float nFactor = r.Chance(0.3) ? r.Float(1, 1.1) : 1.0f;
+        s.PointSource(x, y, static_cast<float>(x + 40 * math::Cos(aim)),
+                      static_cast<float>(y - 40 * math::Sin(aim)), rays, from, to, nFactor);
+    }
+    const int beams = r.Below(3);
+    for (int k = 0; k < beams; ++k) {
+        const float x = r.Float(0, 800), y = r.Float(0, 600);
+        const double a = r.Real(0, 2 * kPi), length = r.Real(10, 300);
+        const int rays = kMinBeamRays + r.Below(kMaxBeamRays - kMinBeamRays + 1);
+        s.ParallelBeam(x, y, static_cast<float>(x + length * math::Cos(a)),
+                       static_cast<float>(y + length * math::Sin(a)), rays);
+    }
+    if (j % 4 == 1) AnyRay(s, r);
+}
+
 using BenchScene = std::unique_ptr<WorkAreaState> (*)();
 constexpr BenchScene kBenchScenes[] = {TeachingScene, FullScene, TrappedScene, BoxScene};
 const char* const kBenchNames[] = {"teaching", "full-tables", "trapped", "closed-box"};
@@ -782,6 +834,12 @@ const std::vector<Family>& Families() {
              constexpr Frame kTangentFrames[] = {{0, 0, 1}, {400, 300, 1}, {13, 17, 3}};
              auto s = NewScene(kTangentFrames[j % 3]);
              TangentScene(*s, r, j);
+             return s;
+         }},
+        {"kit", 24,
+         [](Random& r, int j, auto&) {
+             auto s = NewScene(kFrames[j % kFrameCount]);
+             KitScene(*s, r, j);
              return s;
          }},
     };
