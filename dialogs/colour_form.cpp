@@ -86,6 +86,13 @@ void ColourForm::NewCornerFields(const std::vector<Field>& kindFields) {
     NewEdits(rightHalf_);
 }
 
+void ColourForm::NewColumns(const std::vector<Field>& left, const std::vector<Field>& right) {
+    leftHalf_ = left;
+    rightHalf_ = right;
+    NewEdits(leftHalf_);
+    NewEdits(rightHalf_);
+}
+
 void ColourForm::LayOut() {
     const int x = std::max(layout::kLeftEditX, BoxesAfter(layout::kMargin, leftHalf_));
     PlaceColumn(layout::kMargin, x, NumberBoxWidth(), leftHalf_);

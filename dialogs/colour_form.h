@@ -43,6 +43,8 @@ class ColourForm : public PropertyForm {
     // X1, Y1 and below them the kind's fields in the left half; X2, Y2 and the colour block in the
     // right half; LayOut places them.
     void NewCornerFields(const std::vector<Field>& kindFields);
+    // Any fields in the left half, and in the right half above the colour block.
+    void NewColumns(const std::vector<Field>& left, const std::vector<Field>& right);
     void LayOut() override;
     // The fields at the top of the right half, the colour block below them, right of
     // `leftHalfRight`; the dialog ends after them.

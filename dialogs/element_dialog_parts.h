@@ -17,6 +17,7 @@ inline constexpr const char* kIndexFactor =
 inline constexpr const char* kRefractiveIndex =
     QT_TRANSLATE_NOOP("quarnex::PropertyForm", "折射率:");
 inline constexpr const char* kFocalLength = QT_TRANSLATE_NOOP("quarnex::PropertyForm", "焦距:");
+inline constexpr const char* kRays = QT_TRANSLATE_NOOP("quarnex::PropertyForm", "光线数:");
 
 // A box that shows a derived value and takes none: its text can still be selected
 // and copied, and its background tells it from the boxes that take input.

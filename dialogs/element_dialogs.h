@@ -73,4 +73,40 @@ class SphericalMirrorDialog : public ColourForm {
     std::vector<Field> radius_;
 };
 
+// Point source: its place, "光线数:", the range "从" .. "到" about "方向:", and
+// "折射率倍数:".
+class PointSourceDialog : public ColourForm {
+    Q_OBJECT
+  public:
+    explicit PointSourceDialog(QWidget* parent);
+};
+
+// Parallel beam: the ends, "光线数:" and "折射率倍数:".
+class ParallelBeamDialog : public ColourForm {
+    Q_OBJECT
+  public:
+    explicit ParallelBeamDialog(QWidget* parent);
+};
+
+// Semicircular glass: the centre, "r:", "平面朝向:" and "折射率:".
+class SemicircularGlassDialog : public ColourForm {
+    Q_OBJECT
+  public:
+    explicit SemicircularGlassDialog(QWidget* parent);
+};
+
+// Round glass: the centre, "r:" and "折射率:".
+class RoundGlassDialog : public ColourForm {
+    Q_OBJECT
+  public:
+    explicit RoundGlassDialog(QWidget* parent);
+};
+
+// Screen: the ends and the angle.
+class ScreenDialog : public ColourForm {
+    Q_OBJECT
+  public:
+    explicit ScreenDialog(QWidget* parent);
+};
+
 }  // namespace quarnex

@@ -19,7 +19,12 @@ PropertyDialogs::PropertyDialogs(QWidget* owner)
       plainLineDialog(new PlainLineDialog(owner)),
       noteDialog(new NoteDialog(owner)),
       sphericalMirrorDialog(new SphericalMirrorDialog(owner)),
-      experimentDialog(new ExperimentDialog(owner)) {
+      experimentDialog(new ExperimentDialog(owner)),
+      pointSourceDialog(new PointSourceDialog(owner)),
+      parallelBeamDialog(new ParallelBeamDialog(owner)),
+      semicircularGlassDialog(new SemicircularGlassDialog(owner)),
+      roundGlassDialog(new RoundGlassDialog(owner)),
+      screenDialog(new ScreenDialog(owner)) {
     lightRayDialog->setObjectName("lightRayDialog");
     rectangularGlassDialog->setObjectName("rectangularGlassDialog");
     prismDialog->setObjectName("prismDialog");
@@ -29,6 +34,11 @@ PropertyDialogs::PropertyDialogs(QWidget* owner)
     noteDialog->setObjectName("noteDialog");
     sphericalMirrorDialog->setObjectName("sphericalMirrorDialog");
     experimentDialog->setObjectName("experimentDialog");
+    pointSourceDialog->setObjectName("pointSourceDialog");
+    parallelBeamDialog->setObjectName("parallelBeamDialog");
+    semicircularGlassDialog->setObjectName("semicircularGlassDialog");
+    roundGlassDialog->setObjectName("roundGlassDialog");
+    screenDialog->setObjectName("screenDialog");
 }
 
 }  // namespace quarnex

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The nine property dialogs of a main window, created with it and reused for every
+// The fourteen property dialogs of a main window, created with it and reused for every
 // showing. The main window owns them as its child windows.
 #pragma once
 
@@ -18,6 +18,11 @@ class PlainLineDialog;
 class NoteDialog;
 class SphericalMirrorDialog;
 class ExperimentDialog;
+class PointSourceDialog;
+class ParallelBeamDialog;
+class SemicircularGlassDialog;
+class RoundGlassDialog;
+class ScreenDialog;
 
 class PropertyDialogs : public QObject {
     Q_OBJECT
@@ -33,6 +38,11 @@ class PropertyDialogs : public QObject {
     NoteDialog* noteDialog;
     SphericalMirrorDialog* sphericalMirrorDialog;
     ExperimentDialog* experimentDialog;
+    PointSourceDialog* pointSourceDialog;
+    ParallelBeamDialog* parallelBeamDialog;
+    SemicircularGlassDialog* semicircularGlassDialog;
+    RoundGlassDialog* roundGlassDialog;
+    ScreenDialog* screenDialog;
 };
 
 }  // namespace quarnex

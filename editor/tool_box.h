@@ -6,6 +6,8 @@
 #include <QToolBar>
 #include <array>
 
+#include "model/kinds.h"
+
 class QButtonGroup;
 class QToolButton;
 
@@ -34,7 +36,7 @@ class ToolBox : public QToolBar {
     QButtonGroup* group_;
     // By kind code: pointerTool (pointer), lightRayTool, 11, 12, 14, 15, 17, 18,
     // 25, 26, 24, 21, 22.
-    std::array<QToolButton*, 13> buttons_{};
+    std::array<QToolButton*, kLastKind + 1> buttons_{};
 };
 
 }  // namespace quarnex

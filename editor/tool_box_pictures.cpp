@@ -39,6 +39,11 @@ QIcon ToolBoxPicture(int kind) {
         case kPlaneMirror: tool_pictures::DrawPlaneMirror(p); break;
         case kLightRay: tool_pictures::DrawRay(p); break;
         case kPlainLine: tool_pictures::DrawPlainLine(p); break;
+        case kPointSource: tool_pictures::DrawPointSource(p); break;
+        case kParallelBeam: tool_pictures::DrawParallelBeam(p); break;
+        case kSemicircularGlass: tool_pictures::DrawSemicircle(p); break;
+        case kRoundGlass: tool_pictures::DrawRoundGlass(p); break;
+        case kScreen: tool_pictures::DrawScreen(p); break;
         default: break;
     }
     return QIcon(pixmap);

@@ -34,6 +34,11 @@ ColourForm& ColourDialogFor(PropertyDialogs& d, const PropertyEdit& edit) {
             return *d.sphericalMirrorDialog;
         case PropertyDialog::kPlaneMirror: return *d.planeMirrorDialog;
         case PropertyDialog::kPlainLine: return *d.plainLineDialog;
+        case PropertyDialog::kPointSource: return *d.pointSourceDialog;
+        case PropertyDialog::kParallelBeam: return *d.parallelBeamDialog;
+        case PropertyDialog::kSemicircularGlass: return *d.semicircularGlassDialog;
+        case PropertyDialog::kRoundGlass: return *d.roundGlassDialog;
+        case PropertyDialog::kScreen: return *d.screenDialog;
         default: return *d.lightRayDialog;
     }
 }

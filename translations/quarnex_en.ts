@@ -878,6 +878,46 @@ Home page: %2</translation>
         <source>按此选择字体</source>
         <translation>Click here to choose the font</translation>
     </message>
+    <message>
+        <source>光线数:</source>
+        <translation>Rays:</translation>
+    </message>
+    <message>
+        <source>平行光</source>
+        <translation>Parallel beam</translation>
+    </message>
+    <message>
+        <source>点光源</source>
+        <translation>Point source</translation>
+    </message>
+    <message>
+        <source>从:</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>到:</source>
+        <translation>To:</translation>
+    </message>
+    <message>
+        <source>方向:</source>
+        <translation>Direction:</translation>
+    </message>
+    <message>
+        <source>圆形玻璃</source>
+        <translation>Round glass</translation>
+    </message>
+    <message>
+        <source>光屏</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>半圆形玻璃砖</source>
+        <translation>Semicircular glass</translation>
+    </message>
+    <message>
+        <source>平面朝向:</source>
+        <translation>Flat side faces:</translation>
+    </message>
 </context>
 <context>
     <name>quarnex::ToolBox</name>

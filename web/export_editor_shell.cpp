@@ -238,6 +238,11 @@ QJsonObject DialogsOf(const quarnex::PropertyDialogs& d) {
         {PropertyDialog::kPlaneMirror, d.planeMirrorDialog},
         {PropertyDialog::kPlainLine, d.plainLineDialog},
         {PropertyDialog::kNote, d.noteDialog},
+        {PropertyDialog::kPointSource, d.pointSourceDialog},
+        {PropertyDialog::kParallelBeam, d.parallelBeamDialog},
+        {PropertyDialog::kSemicircularGlass, d.semicircularGlassDialog},
+        {PropertyDialog::kRoundGlass, d.roundGlassDialog},
+        {PropertyDialog::kScreen, d.screenDialog},
     };
     QJsonObject dialogs;
     for (const auto& [code, form] : forms)
@@ -249,7 +254,7 @@ QJsonObject DialogsOf(const quarnex::PropertyDialogs& d) {
 // caption.
 QJsonObject KindNames() {
     QJsonObject names;
-    for (int kind = 1; kind <= 12; ++kind)
+    for (int kind = 1; kind <= quarnex::kLastKind; ++kind)
         if (const char* name = quarnex::NameOf(kind); name && *name)
             names.insert(QString::number(kind),
                          QString::fromStdString(quarnex::InterfaceText("Kind", name)));

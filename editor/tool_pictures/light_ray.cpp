@@ -5,9 +5,9 @@
 namespace quarnex::tool_pictures {
 
 void DrawRay(QPainter& p) {
-    p.setPen(QPen(QColor(220, 0, 0), 2));
+    p.setPen(QPen(kRayColor, 2));
     p.drawLine(QPointF(3, 17), QPointF(18, 5));
-    p.setBrush(QColor(220, 0, 0));
+    p.setBrush(kRayColor);
     p.setPen(Qt::NoPen);
     p.drawPolygon(QPolygonF({QPointF(20, 3.5), QPointF(13, 5.5), QPointF(17, 10)}));
 }

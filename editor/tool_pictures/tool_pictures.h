@@ -5,12 +5,14 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace quarnex::tool_pictures {
 
 // The colours several pictures share.
 inline const QColor kGlassFill(200, 215, 255), kGlassEdge(70, 90, 160);
 inline const QColor kLensColor(0, 150, 190), kMirrorColor(150, 120, 0), kHatch(120, 120, 120);
+inline const QColor kRayColor(220, 0, 0);
 
 void DrawBlock(QPainter& p);
 void DrawPrism(QPainter& p);
@@ -20,5 +22,10 @@ void DrawSphericalMirror(QPainter& p, bool convex);
 void DrawPlaneMirror(QPainter& p);
 void DrawRay(QPainter& p);
 void DrawPlainLine(QPainter& p);
+void DrawPointSource(QPainter& p);
+void DrawParallelBeam(QPainter& p);
+void DrawSemicircle(QPainter& p);
+void DrawRoundGlass(QPainter& p);
+void DrawScreen(QPainter& p);
 
 }  // namespace quarnex::tool_pictures
