@@ -66,6 +66,11 @@ const kind = {
   planeMirror: 10,
   plainLine: 11,
   note: 12,
+  pointSource: 13,
+  parallelBeam: 14,
+  semicircularGlass: 15,
+  roundGlass: 16,
+  screen: 17,
 };
 const kLeft = 0; // the core's left button (MouseButton::kLeft)
 
@@ -277,6 +282,46 @@ const everyKind = [
       [300, 450],
       [350, 470],
       [420, 500],
+    ],
+  },
+  { tool: kind.semicircularGlass },
+  {
+    drag: [
+      [150, 300],
+      [170, 310],
+      [190, 300],
+    ],
+  },
+  { tool: kind.roundGlass },
+  {
+    drag: [
+      [300, 300],
+      [320, 305],
+      [330, 300],
+    ],
+  },
+  { tool: kind.screen },
+  {
+    drag: [
+      [450, 260],
+      [452, 300],
+      [450, 340],
+    ],
+  },
+  { tool: kind.pointSource },
+  {
+    drag: [
+      [550, 280],
+      [570, 285],
+      [600, 290],
+    ],
+  },
+  { tool: kind.parallelBeam },
+  {
+    drag: [
+      [700, 260],
+      [701, 300],
+      [700, 340],
     ],
   },
 ];
@@ -684,6 +729,66 @@ const dialogCases = [
     "abc",
     "X2: 应为有限数",
     "410",
+  ],
+  [
+    kind.pointSource,
+    [
+      [550, 280],
+      [600, 290],
+    ],
+    [550, 280],
+    3,
+    "40",
+    "光线数: 应为 1 到 36 的整数",
+    "12",
+  ],
+  [
+    kind.parallelBeam,
+    [
+      [700, 260],
+      [700, 340],
+    ],
+    [700, 300],
+    7,
+    "1",
+    "光线数: 应为 2 到 30 的整数",
+    "5",
+  ],
+  [
+    kind.semicircularGlass,
+    [
+      [150, 300],
+      [190, 300],
+    ],
+    [150, 300],
+    3,
+    "0",
+    "r: 应为大于 0 的有限数",
+    "60",
+  ],
+  [
+    kind.roundGlass,
+    [
+      [300, 300],
+      [330, 300],
+    ],
+    [300, 300],
+    6,
+    "0.5",
+    "折射率: 应为不小于 1 的有限数",
+    "2",
+  ],
+  [
+    kind.screen,
+    [
+      [450, 260],
+      [450, 340],
+    ],
+    [450, 300],
+    5,
+    "400",
+    "角度: 应为 0 到 360 之间的度数 (不含 360)",
+    "45",
   ],
 ];
 for (const [tool, drag, at, box, bad, detail, good] of dialogCases) {
