@@ -56,7 +56,7 @@ CheckFailure BadInput(int edit, std::string accepts) {
 CheckResult CheckCount(const EditTexts& edits, int edit, int low, int high) {
     const Conversion<int> count = StrToInt(edits[edit]);
     if (count && low <= *count && *count <= high) return std::nullopt;
-    return BadInput(edit, InterfaceText("Editing", QUARNEX_TEXT("Editing", "应为 %1 到 %2 的整数"),
+    return BadInput(edit, InterfaceText("Editing", QUARNEX_TEXT("Editing", "应为 %1 到 %2 之间的整数"),
                                         {IntToStr(low), IntToStr(high)}));
 }
 

@@ -70,10 +70,7 @@
         <source>与半径一起, 应使弧的端点不超出单精度数的范围</source>
         <translation>must, with the radius, keep the arc&apos;s ends within single precision</translation>
     </message>
-    <message>
-        <source>应为 %1 到 %2 的整数</source>
-        <translation>a whole number from %1 to %2</translation>
-    </message>
+    
     <message>
         <source>与前一个角度相差不超过 360 度</source>
         <translation>at most 360 degrees from the first angle</translation>

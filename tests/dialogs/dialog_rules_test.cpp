@@ -143,6 +143,12 @@ EditTexts With(EditTexts edits, std::vector<std::pair<int, std::string>> changes
     return edits;
 }
 
+// A point source: place, rays, range, index factor, aim.
+const EditTexts kSource =
+    Edits({{1, "1"}, {2, "2"}, {3, "9"}, {4, "-15"}, {5, "15"}, {6, "1"}, {7, "90"}});
+// Curved glass: centre, radius, facing, index.
+const EditTexts kCircle = Edits({{1, "400"}, {2, "300"}, {3, "100"}, {4, "90"}, {6, "1.5"}});
+
 EditTexts Arc(const char* from, const char* to) {
     return Edits({{1, "400"}, {2, "300"}, {3, "100"}, {4, from}, {5, to}, {6, "50"}});
 }
@@ -208,6 +214,26 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"AnnotationOnlyNul", CheckNote, With(kEnds, {{5, std::string(2, '\0')}}), 5},
         CheckCase{"AnnotationOnlyALineBreak", CheckNote, With(kEnds, {{5, "\r\n"}}), 0},
         CheckCase{"AnnotationAccepted", CheckNote, With(kEnds, {{5, "a"}}), 0},
+        CheckCase{"SourceAccepted", CheckPointSource, kSource, 0},
+        CheckCase{"SourceNoRays", CheckPointSource, With(kSource, {{3, "0"}}), 3,
+                  "应为 1 到 36 之间的整数"},
+        CheckCase{"SourceTooManyRays", CheckPointSource, With(kSource, {{3, "37"}}), 3},
+        CheckCase{"SourceFractionalRays", CheckPointSource, With(kSource, {{3, "2.5"}}), 3},
+        CheckCase{"SourceFullCircle", CheckPointSource, With(kSource, {{4, "-180"}, {5, "180"}}),
+                  0},
+        CheckCase{"SourceRangeBeyondATurn", CheckPointSource,
+                  With(kSource, {{4, "-180"}, {5, "181"}}), 5, "与前一个角度相差不超过 360 度"},
+        CheckCase{"SourceAimFullTurn", CheckPointSource, With(kSource, {{7, "360"}}), 7},
+        CheckCase{"SourceFactorBelowOne", CheckPointSource, With(kSource, {{6, "0.9"}}), 6},
+        CheckCase{"BeamOneRay", CheckParallelBeam, With(kEnds, {{6, "1"}, {7, "1"}}), 7,
+                  "应为 2 到 30 之间的整数"},
+        CheckCase{"BeamAccepted", CheckParallelBeam, With(kEnds, {{6, "1"}, {7, "30"}}), 0},
+        CheckCase{"SemicircleAccepted", CheckSemicircularGlass, kCircle, 0},
+        CheckCase{"SemicircleRadiusZero", CheckSemicircularGlass, With(kCircle, {{3, "0"}}), 3},
+        CheckCase{"SemicircleFacingNotANumber", CheckSemicircularGlass, With(kCircle, {{4, "up"}}),
+                  4},
+        CheckCase{"RoundIndexBelowOne", CheckRoundGlass, With(kCircle, {{6, "0.5"}}), 6},
+        CheckCase{"RoundAccepted", CheckRoundGlass, kCircle, 0},
         CheckCase{"OriginZero", CheckExperiment, Edits({{1, "0"}, {2, "0"}, {3, "1"}}), 0},
         CheckCase{"OriginNotANumber", CheckExperiment, Edits({{1, "0"}, {2, "y"}, {3, "1"}}), 2},
         CheckCase{"ScaleLargest", CheckExperiment, Edits({{1, "0"}, {2, "0"}, {3, "1000"}}), 0},
@@ -315,6 +341,28 @@ INSTANTIATE_TEST_SUITE_P(Angles, DialogTypedAngleTest,
 
 // The angle as shown leaves the ends exactly as typed, even where the shown text
 // is not the exact direction; ends that coincide have no direction to turn.
+// The point source's place moves its aim point with it; a typed direction turns the
+// aim point about the source, keeping its distance.
+TEST(DialogStoreTest, PointSourceAimFollowsThePlaceAndTurnsToATypedDirection) {
+    LineAngleError error;
+    PointSource r{"", 100, 100, 150, 100, -15, 15, 9, 1, 255, 0, 0};
+    ElementFields f = Fill(r, kFrame, error);
+    EXPECT_EQ(f.edits[box::kAim], "0");
+    f.edits[box::kX1] = UserXText(110, kFrame);
+    Store(f, kFrame, r);
+    EXPECT_EQ(r.x1, 110);
+    EXPECT_EQ(r.x2, 160);
+    EXPECT_EQ(r.y2, 100);
+    f = Fill(r, kFrame, error);
+    f.edits[box::kAim] = "90";
+    f.edits[box::kSourceRays] = "36";
+    Store(f, kFrame, r);
+    EXPECT_FLOAT_EQ(r.x2, 110);
+    EXPECT_FLOAT_EQ(r.y2, 50);  // up on the screen
+    EXPECT_EQ(r.rays, 36);
+    EXPECT_FALSE(error.Take());
+}
+
 TEST(DialogStoreTest, AngleLeftAsShownChangesNothing) {
     LightRay ray{"", 100, 200, 100, 100, 1, 255, 0, 0};
     LineAngleError error;

@@ -166,7 +166,8 @@ CheckResult DialogCheck(const WorkAreaState& s, int kind) {
 // whole-number corner.
 TEST_F(CreateTest, StartingValuesPassTheirDialogsChecks) {
     for (const int kind : {kLightRay, kRectangularGlass, kPrism, kConvexLens, kConcaveLens,
-                           kConvexMirror, kConcaveMirror, kPlaneMirror, kPlainLine, kNote}) {
+                           kConvexMirror, kConcaveMirror, kPlaneMirror, kPlainLine, kNote,
+                           kPointSource, kParallelBeam, kSemicircularGlass, kRoundGlass, kScreen}) {
         s = NewScene();
         s->originX = 400, s->originY = 300;
         Draw(kind, 100, 100, 200, 150);
@@ -194,6 +195,48 @@ TEST_F(CreateTest, StartingValues) {
     const PlainLine& plain = s->plainLines.item[0];
     EXPECT_NE(PackColor(mirror.red, mirror.green, mirror.blue),
               PackColor(plain.red, plain.green, plain.blue));
+}
+
+// The kit: a point source at the press aiming at the release (a click aims right),
+// with nine rays over 30 degrees; a parallel beam and a screen from the anchor to the
+// release; curved glass centred on the anchor with its radius to the release.
+TEST_F(CreateTest, KitKindsAreDrawnByTheirGestures) {
+    Draw(kPointSource, 100, 100, 160, 80);
+    s->armedTool = kPointSource;
+    Down(300, 300);
+    Up(300, 300);
+    Draw(kParallelBeam, 100, 200, 100, 260);
+    Draw(kScreen, 500, 100, 500, 200);
+    Draw(kSemicircularGlass, 200, 400, 230, 440);
+    Draw(kRoundGlass, 500, 400, 500, 460);
+    ASSERT_EQ(Count(kPointSource), 2);
+    const PointSource& dragged = s->pointSources.item[0];
+    EXPECT_EQ(dragged.x1, 100);
+    EXPECT_EQ(dragged.y1, 100);
+    EXPECT_EQ(dragged.x2, 160);
+    EXPECT_EQ(dragged.y2, 80);
+    EXPECT_EQ(dragged.rays, 9);
+    EXPECT_EQ(dragged.fromAngle, -15);
+    EXPECT_EQ(dragged.toAngle, 15);
+    const PointSource& clicked = s->pointSources.item[1];
+    EXPECT_EQ(clicked.x2, 350);
+    EXPECT_EQ(clicked.y2, 300);
+    const ParallelBeam& beam = s->parallelBeams.item[0];
+    EXPECT_EQ(beam.y2, 260);
+    EXPECT_EQ(beam.rays, 7);
+    EXPECT_EQ(s->screens.item[0].y2, 200);
+    const SemicircularGlass& half = s->semicircularGlasses.item[0];
+    EXPECT_EQ(half.cx, 200);
+    EXPECT_EQ(half.cy, 400);
+    EXPECT_EQ(half.r, 50);
+    EXPECT_EQ(half.facing, 0);
+    EXPECT_EQ(half.n, 1.5f);
+    EXPECT_EQ(s->roundGlasses.item[0].r, 60);
+    // A click draws no glass.
+    s->armedTool = kRoundGlass;
+    Down(700, 500);
+    Up(700, 500);
+    EXPECT_EQ(Count(kRoundGlass), 1);
 }
 
 // The note's top-left corner is the press; its box is its text as measured on the

@@ -177,6 +177,31 @@ TEST_F(DragTest, FarReachingElementsMoveWithinTheIntegerRange) {
     EXPECT_EQ(std::make_tuple(c.shapes[1].left, c.shapes[1].right), std::make_tuple(110, kMost));
 }
 
+// Curved glass: a press inside moves it by its centre; the centre handle moves it too;
+// the rim handle sets the radius, and on a semicircle turns the flat side to face away
+// from the pointer.
+TEST_F(DragTest, CurvedGlassMovesByItsCentreAndItsRimHandleSetsRadiusAndFacing) {
+    Add(s->roundGlasses, RoundGlass{"", 200, 200, 50, 1.5f, 1, 2, 3});
+    Add(s->semicircularGlasses, SemicircularGlass{"", 500, 300, 60, 0, 1.5f, 1, 2, 3});
+    Select(*s, kRoundGlass, 0);
+    Drag(210, 190, {{240, 220}});  // inside, off centre: the grab keeps the offset
+    EXPECT_EQ(s->roundGlasses.item[0].cx, 230);
+    EXPECT_EQ(s->roundGlasses.item[0].cy, 230);
+    Drag(280, 230, {{310, 230}});  // the rim handle, right of the centre
+    EXPECT_EQ(s->roundGlasses.item[0].r, 80);
+    EXPECT_EQ(s->roundGlasses.item[0].cx, 230);
+
+    Select(*s, kSemicircularGlass, 0);
+    Drag(440, 300, {{500, 200}});  // the curved side's middle, moved straight up
+    const SemicircularGlass& half = s->semicircularGlasses.item[0];
+    EXPECT_EQ(half.r, 100);
+    EXPECT_FLOAT_EQ(half.facing, 270);  // the flat side now faces down
+    EXPECT_EQ(half.cx, 500);
+    Drag(500, 300, {{520, 310}});  // the centre handle
+    EXPECT_EQ(half.cx, 520);
+    EXPECT_EQ(half.cy, 310);
+}
+
 TEST_F(DragTest, GrabbedRayEndLandsOnTheReleasePixel) {
     Add(s->lightRays, Ray(100.5f, 100.5f, 200.5f, 100.5f));
     Select(*s, kLightRay, 0);

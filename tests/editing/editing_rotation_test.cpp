@@ -111,6 +111,31 @@ TEST_F(TurnTest, SegmentsAndTrianglesTurnAboutTheirPivotAtTheRelease) {
     }
 }
 
+// A point source turns about itself, its aim point with it; semicircular glass turns
+// its flat side about its centre; round glass cannot turn.
+TEST_F(TurnTest, KitKindsTurnAboutTheirOwnPivots) {
+    Add(s->pointSources, PointSource{"", 100, 100, 150, 100, -15, 15, 9, 1, 255, 0, 0});
+    Select(*s, kPointSource, 0);
+    Turn(150, 100, {{100, 50}});  // a quarter turn counter-clockwise
+    EXPECT_EQ(s->pointSources.item[0].x1, 100);
+    EXPECT_EQ(s->pointSources.item[0].y1, 100);
+    EXPECT_EQ(s->pointSources.item[0].x2, 100);
+    EXPECT_EQ(s->pointSources.item[0].y2, 50);
+
+    Add(s->semicircularGlasses, SemicircularGlass{"", 400, 300, 60, 350, 1.5f, 1, 2, 3});
+    Select(*s, kSemicircularGlass, 0);
+    Turn(460, 300, {{400, 240}});
+    EXPECT_EQ(s->semicircularGlasses.item[0].facing, 80);  // 350 + 90, within a turn
+    EXPECT_EQ(s->semicircularGlasses.item[0].cx, 400);
+
+    Add(s->roundGlasses, RoundGlass{"", 600, 300, 50, 1.5f, 1, 2, 3});
+    Select(*s, kRoundGlass, 0);
+    EXPECT_FALSE(CanTurn(kRoundGlass));
+    Turn(600, 300, {{600, 250}});
+    EXPECT_EQ(s->roundGlasses.item[0].cx, 600);
+    EXPECT_EQ(s->roundGlasses.item[0].r, 50);
+}
+
 // A mirror keeps centre and radius; both angles turn, toAngle stays in [0, 2pi)
 // (across the direction 0 fromAngle goes negative), and the end points follow.
 TEST_F(TurnTest, MirrorsTurnTheirAnglesAndEndPointsAboutTheCentre) {
