@@ -192,4 +192,27 @@ std::unique_ptr<WorkAreaState> PrismsScene() {
     return s;
 }
 
+std::unique_ptr<WorkAreaState> FullKitScene() {
+    auto s = FullScene();
+    std::mt19937 random(2027);
+    auto at = [&](float lo, float hi) {
+        return std::uniform_real_distribution<float>(lo, hi)(random);
+    };
+    for (int i = 0; i < kTableCapacity; ++i) {
+        const float sx = at(20, 780), sy = at(20, 580);
+        scene_builder::AddPointSource(*s, sx, sy, sx + 40, sy, kMaxSourceRays, -180, 180);
+        const float bx = at(20, 700), by = at(20, 500);
+        const float bx2 = bx + at(10, 100), by2 = by + at(10, 100);
+        scene_builder::AddParallelBeam(*s, bx, by, bx2, by2, kMaxBeamRays);
+        const float hx = at(50, 750), hy = at(50, 550), hr = at(10, 60), facing = at(0, 360);
+        scene_builder::AddSemicircle(*s, hx, hy, hr, facing, 1.5f);
+        const float ox = at(50, 750), oy = at(50, 550), radius = at(10, 60);
+        scene_builder::AddRoundGlass(*s, ox, oy, radius, 1.5f);
+        const float wx = at(20, 780), wy = at(20, 580);
+        const float wx2 = wx + at(-60, 60), wy2 = wy + at(-60, 60);
+        scene_builder::AddScreen(*s, wx, wy, wx2, wy2);
+    }
+    return s;
+}
+
 }  // namespace quarnex

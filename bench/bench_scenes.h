@@ -31,5 +31,9 @@ std::unique_ptr<WorkAreaState> LensesScene();
 // Four mirror walls round thirty prisms and twenty rays with index factors
 // 1 + 0.01 i.
 std::unique_ptr<WorkAreaState> PrismsScene();
+// FullScene with every table of the optics kit full too: 30 point sources of 36
+// rays round the full circle, 30 parallel beams of 30 rays, 30 semicircular and 30
+// round glasses and 30 screens: 2010 beams, 480 boundaries.
+std::unique_ptr<WorkAreaState> FullKitScene();
 
 }  // namespace quarnex

@@ -100,6 +100,9 @@ void BM_TraceOutputClosedBox(benchmark::State& bench) {
         benchmark::Counter(counter.pieces, benchmark::Counter::kIsIterationInvariantRate |
                                                benchmark::Counter::kInvert);
 }
+void BM_FullKitTables(benchmark::State& bench) {
+    RunScene<NullCanvas>(bench, FullKitScene);
+}
 void BM_Lenses30(benchmark::State& bench) {
     RunScene<NullCanvas>(bench, LensesScene);
 }
@@ -115,6 +118,7 @@ BENCHMARK(BM_TrappedBetweenMirrorsDrawing)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClosedBox)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClosedBoxDrawing)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TraceOutputClosedBox)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullKitTables)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Lenses30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Prisms30)->Unit(benchmark::kMillisecond);
 

@@ -66,6 +66,9 @@ void BM_RepaintAndRunTrappedBetweenMirrors(benchmark::State& bench) {
 void BM_RepaintAndRunClosedBox(benchmark::State& bench) {
     RepaintAndRun(bench, BoxScene);
 }
+void BM_RepaintAndRunFullKitTables(benchmark::State& bench) {
+    RepaintAndRun(bench, FullKitScene);
+}
 
 // The window's frame: the raster canvas behind the canvas that keeps the drawing
 // calls, keeping none (exact view) or keeping them and drawing them smoothly.
@@ -110,6 +113,7 @@ BENCHMARK(BM_RepaintAndRunTeachingScene)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintAndRunFullTables)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintAndRunTrappedBetweenMirrors)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintAndRunClosedBox)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintAndRunFullKitTables)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quarnex
