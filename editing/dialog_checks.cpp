@@ -56,8 +56,9 @@ CheckFailure BadInput(int edit, std::string accepts) {
 CheckResult CheckCount(const EditTexts& edits, int edit, int low, int high) {
     const Conversion<int> count = StrToInt(edits[edit]);
     if (count && low <= *count && *count <= high) return std::nullopt;
-    return BadInput(edit, InterfaceText("Editing", QUARNEX_TEXT("Editing", "应为 %1 到 %2 之间的整数"),
-                                        {IntToStr(low), IntToStr(high)}));
+    return BadInput(edit,
+                    InterfaceText("Editing", QUARNEX_TEXT("Editing", "应为 %1 到 %2 之间的整数"),
+                                  {IntToStr(low), IntToStr(high)}));
 }
 
 CheckResult RunChecks(const EditTexts& edits, std::initializer_list<Check> checks) {

@@ -80,10 +80,11 @@ TEST_F(CreateWindowTest, ToolBoxButtonsInOrder) {
         if (auto* b = qobject_cast<QToolButton*>(box->widgetForAction(a)))
             names.push_back(b->objectName());
     const std::vector<QString> expected = {
-        "rectangularGlassTool", "prismTool",         "convexLensTool",  "concaveLensTool",
-        "convexMirrorTool",     "concaveMirrorTool", "planeMirrorTool", "lightRayTool",
-        "plainLineTool",        "noteTool",          "pointerTool",     "thickConvexLensTool",
-        "thickConcaveLensTool"};
+        "rectangularGlassTool", "prismTool",           "convexLensTool",  "concaveLensTool",
+        "convexMirrorTool",     "concaveMirrorTool",   "planeMirrorTool", "semicircularGlassTool",
+        "roundGlassTool",       "screenTool",          "lightRayTool",    "pointSourceTool",
+        "parallelBeamTool",     "plainLineTool",       "noteTool",        "pointerTool",
+        "thickConvexLensTool",  "thickConcaveLensTool"};
     EXPECT_EQ(names, expected);
     EXPECT_TRUE(Button("pointerTool")->isChecked());  // the pointer tool at start
     EXPECT_FALSE(Button("thickConvexLensTool")->isVisible());

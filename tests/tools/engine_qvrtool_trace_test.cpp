@@ -116,6 +116,43 @@ TEST_F(TraceCommandTest, EventsAndEnds) {
     EXPECT_EQ(err_.str(), "error\n") << "once for the run";
 }
 
+// Beams of point sources and parallel beams name their source; screens list their
+// hits with the point and its distance from the screen's first end; a file without
+// either prints neither key.
+TEST_F(TraceCommandTest, SourcesAreNamedAndScreensListTheirHits) {
+    Scene scene;
+    scene.Ray(100, 50, 150, 50);
+    scene.PointSource(200, 300, 250, 300, 3, -10, 10);
+    scene.ParallelBeam(300, 380, 300, 420, 2);
+    scene.Screen(600, 100, 600, 500);
+    ASSERT_EQ(Trace(scene), 0) << err_.str();
+    ASSERT_EQ(Beams().size(), 6);
+    EXPECT_FALSE(Beams()[0].toObject().contains("source"));
+    EXPECT_EQ(Beams()[0].toObject()["ray"].toInt(-1), 0);
+    const QJsonObject third = Beams()[3].toObject();
+    EXPECT_EQ(third["ray"].toInt(-1), 2);
+    EXPECT_EQ(third["source"].toObject(), (QJsonObject{{"index", 0}, {"kind", kPointSource}}));
+    EXPECT_EQ(Beams()[5].toObject()["source"].toObject()["kind"].toInt(), kParallelBeam);
+    EXPECT_EQ(End(1), "screen");
+    EXPECT_EQ(Pieces(2)[0].toObject()["hit"].toObject()["event"], "screen");
+
+    const QJsonArray screens = report_["screens"].toArray();
+    ASSERT_EQ(screens.size(), 1);
+    EXPECT_EQ(screens[0].toObject()["index"].toInt(-1), 0);
+    const QJsonArray hits = screens[0].toObject()["hits"].toArray();
+    ASSERT_EQ(hits.size(), 5);  // the light ray passes above the screen
+    const QJsonObject middle = hits[1].toObject();
+    EXPECT_EQ(middle["beam"].toInt(), 2);
+    EXPECT_EQ(middle["at"].toArray(), (QJsonArray{600, 300}));
+    EXPECT_EQ(middle["along"].toDouble(), 200);
+    EXPECT_EQ(hits[3].toObject()["along"].toDouble(), 280);  // the beam's first ray, y = 380
+
+    Scene plain;
+    plain.Ray(100, 50, 150, 50);
+    ASSERT_EQ(Trace(plain), 0);
+    EXPECT_FALSE(report_.contains("screens"));
+}
+
 TEST_F(TraceCommandTest, TotalReflectionIsNamed) {
     Scene scene;
     scene.Rect(100, 300, 700, 500, 1.5f);
