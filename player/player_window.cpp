@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolBar>
@@ -36,6 +37,8 @@ PlayerWindow::PlayerWindow(QWidget* parent)
     toolBar->addSeparator();
     toolBar->addWidget(homePageButton);
     toolBar->addWidget(mailButton);
+    toolBar->addSeparator();
+    toolBar->addWidget(NewViewButton());
     for (int i = 0; i < 3; ++i) toolBar->addSeparator();
     toolBar->addWidget(hiddenButton);
     connect(propertiesButton, &QToolButton::clicked, this, &PlayerWindow::OnPropertiesButton);
@@ -57,11 +60,30 @@ PlayerWindow::PlayerWindow(QWidget* parent)
 
 PlayerWindow::~PlayerWindow() = default;
 
+QToolButton* PlayerWindow::NewViewButton() {
+    viewButton = new QToolButton(this);
+    viewButton->setObjectName("viewButton");
+    viewButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    viewButton->setPopupMode(QToolButton::InstantPopup);
+    viewButton->setFocusPolicy(Qt::NoFocus);
+    auto* menu = new QMenu(viewButton);
+    menu->setObjectName("viewMenu");
+    for (QAction* a : {viewActions.fullScreen, viewActions.fit, viewActions.actualSize,
+                       viewActions.zoomIn, viewActions.zoomOut})
+        menu->addAction(a);
+    menu->addSeparator();
+    for (QAction* a : {viewActions.smooth, viewActions.bold, viewActions.grid, viewActions.snap})
+        menu->addAction(a);
+    viewButton->setMenu(menu);
+    return viewButton;
+}
+
 void PlayerWindow::RetranslateUi() {
     MainWindow::RetranslateUi();
     setWindowTitle(tr("Zorvath光学实验室 编译程序"));
     slowRunButton->setToolTip(tr("慢速运行"));
     homePageButton->setToolTip(tr("访问《Zorvath光学实验室》主页"));
+    viewButton->setText(tr("视图"));
     mailButton->setToolTip(tr("写信给《Zorvath光学实验室》开发人员"));
     hiddenButton->setToolTip(tr("退出本实验"));
     statusPanels[3]->setText(tr("本实验用《Zorvath光学实验室》制作 Zorvath 光学实验室开发组"));

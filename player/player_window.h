@@ -42,8 +42,12 @@ class PlayerWindow : public MainWindow {
 
   private:
     void StartUp();
+    // The tool bar's button whose menu holds the view's commands: full screen, zoom,
+    // smoothing, bold lines and the grid.
+    QToolButton* NewViewButton();
 
     QToolButton* homePageButton;
+    QToolButton* viewButton = nullptr;
     QToolButton* mailButton;
     QToolButton* hiddenButton;
     PlayerAboutDialog* aboutDialog;

@@ -70,7 +70,6 @@
         <source>与半径一起, 应使弧的端点不超出单精度数的范围</source>
         <translation>must, with the radius, keep the arc&apos;s ends within single precision</translation>
     </message>
-    
     <message>
         <source>与前一个角度相差不超过 360 度</source>
         <translation>at most 360 degrees from the first angle</translation>
@@ -760,6 +759,10 @@ Home page: %2</translation>
     <message>
         <source>本实验用《Zorvath光学实验室》制作 Zorvath 光学实验室开发组</source>
         <translation>Made with Zorvath Optics Lab by the Zorvath Optics Lab team</translation>
+    </message>
+    <message>
+        <source>视图</source>
+        <translation>View</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
@@ -68,6 +69,8 @@ TEST_F(PlayerWindowTest, ToolBarHoldsThePlayersButtonsInOrder) {
                                         "homePageButton",
                                         "mailButton",
                                         "|",
+                                        "viewButton",
+                                        "|",
                                         "|",
                                         "|",
                                         "hiddenButton"};
@@ -78,6 +81,24 @@ TEST_F(PlayerWindowTest, ToolBarHoldsThePlayersButtonsInOrder) {
     EXPECT_FALSE(Button("slowRunButton")->isChecked());
     EXPECT_TRUE(form_->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(form_->windowTitle(), "Zorvath光学实验室 编译程序");
+}
+
+// The view button's menu holds the window's view commands, the same actions that
+// F11 and the zoom keys trigger.
+TEST_F(PlayerWindowTest, ViewButtonMenuHoldsTheViewCommands) {
+    QToolButton* view = Button("viewButton");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->text(), "视图");
+    ASSERT_NE(view->menu(), nullptr);
+    std::vector<QString> names;
+    for (QAction* a : view->menu()->actions())
+        if (!a->isSeparator()) names.push_back(a->objectName());
+    const std::vector<QString> expected{"fullScreenAction", "fitAction",     "actualSizeAction",
+                                        "zoomInAction",     "zoomOutAction", "smoothAction",
+                                        "boldAction",       "gridAction",    "snapAction"};
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(view->menu()->actions()[0]->shortcut(), QKeySequence(Qt::Key_F11));
+    EXPECT_EQ(view->menu()->actions()[0]->text(), "全屏");
 }
 
 // The player's window shows the programs' icon, as the editor's does.
