@@ -275,3 +275,95 @@ test("View > Full screen shows the work area alone and smooth, filling the scree
   assert.deepEqual([blocked, errors], [[], []]);
   await page.close();
 });
+
+// Where the client point (x, y) lies in the picture, and the view's CSS pixels per
+// picture pixel.
+const pictureAt = (page, x, y) => page.evaluate((cx, cy) => quarnex.workArea.pictureAt(cx, cy), x, y);
+const zoomOf = (page) => page.$eval("#work-area", (c) => Number(c.dataset.zoom));
+const fileOf = (page) => page.evaluate(() => Array.from(quarnex.coreBridge.fileBytes()).join());
+
+// Within the browser's layout unit (1/64 CSS pixel), in picture pixels.
+function assertSamePoint(actual, expected, what) {
+  assert.ok(
+    Math.abs(actual[0] - expected[0]) < 0.02 && Math.abs(actual[1] - expected[1]) < 0.02,
+    `${what}: ${actual} for ${expected}`,
+  );
+}
+
+const teachingScreens = [
+  { name: "projector", width: 1920, height: 1080, ratio: 1, touch: true },
+  { name: "Chromebook", width: 1536, height: 864, ratio: 1.25, touch: true },
+];
+for (const screen of teachingScreens) {
+  test(`on the ${screen.name}, Ctrl + wheel and pinch zoom about the pointer, the middle button and two fingers pan, and the file stays`, async () => {
+    const { page, blocked, errors } = await openOn(await pupilsPage(), screen);
+    const file = await fileOf(page);
+    const fitted = await zoomOf(page);
+    // Whole client pixels: the browser gives the wheel's position in them.
+    const near = await screenPoint(page, 500, 250);
+    const at = { x: Math.round(near.x), y: Math.round(near.y) };
+    const under = await pictureAt(page, at.x, at.y);
+
+    await page.mouse.move(at.x, at.y);
+    await page.keyboard.down("Control");
+    await page.mouse.wheel({ deltaY: -100 });
+    await page.mouse.wheel({ deltaY: -100 });
+    await page.keyboard.up("Control");
+    await settled(page);
+    assert.ok(Math.abs((await zoomOf(page)) - fitted * 1.25 * 1.25) < 1e-9, "two steps in");
+    assertSamePoint(await pictureAt(page, at.x, at.y), under, "the point under the pointer stays");
+
+    // The middle button pans by as many CSS pixels as it moves.
+    const scale = await zoomOf(page);
+    await page.mouse.down({ button: "middle" });
+    await page.mouse.move(at.x + 60, at.y - 40, { steps: 4 });
+    await page.mouse.up({ button: "middle" });
+    assertSamePoint(await pictureAt(page, at.x + 60, at.y - 40), under, "the picture followed the button");
+
+    // Two fingers on empty space: apart twice as far about a middle that moves.
+    const start = [at.x + 60, at.y - 40];
+    const first = await page.touchscreen.touchStart(start[0] - 50, start[1]);
+    const second = await page.touchscreen.touchStart(start[0] + 50, start[1]);
+    await first.move(start[0] - 100 + 30, start[1] + 20);
+    await second.move(start[0] + 100 + 30, start[1] + 20);
+    await second.end();
+    await first.end();
+    await settled(page);
+    assert.ok(Math.abs((await zoomOf(page)) - scale * 2) < 1e-9, "the pinch doubled the scale");
+    assertSamePoint(await pictureAt(page, start[0] + 30, start[1] + 20), under, "the middle kept its point");
+
+    // The zoom stays within 25 % and 800 %.
+    await page.keyboard.down("Control");
+    for (let i = 0; i < 20; ++i) await page.mouse.wheel({ deltaY: -100 });
+    await page.keyboard.up("Control");
+    assert.equal(await zoomOf(page), 8);
+    assert.equal(await fileOf(page), file, "zoom and pan never change the file");
+    assert.deepEqual([blocked, errors], [[], []]);
+    await page.close();
+  });
+}
+
+test("the View menu's zoom in, zoom out, 100 % and Fit", async () => {
+  const { page } = await openOn(pageTemplate, { width: 1920, height: 1080, ratio: 1, touch: false });
+  const view = async (item) => {
+    await page.click('.menu-opener[data-menu="viewMenu"]');
+    await page.click(`.menu button[name="${item}"]`);
+    await settled(page);
+  };
+  const fitted = await zoomOf(page);
+  await view("zoomInAction");
+  assert.ok(Math.abs((await zoomOf(page)) - fitted * 1.25) < 1e-9);
+  await view("zoomOutAction");
+  await view("zoomOutAction");
+  assert.ok(Math.abs((await zoomOf(page)) - fitted / 1.25) < 1e-9);
+  await view("actualSizeAction");
+  assert.equal(await zoomOf(page), 1);
+  await page.keyboard.down("Control");
+  await page.keyboard.press("=");
+  await page.keyboard.up("Control");
+  await settled(page);
+  assert.equal(await zoomOf(page), 1.25, "Ctrl + = zooms in");
+  await view("fitAction");
+  assert.equal(await zoomOf(page), fitted, "Fit gives the work area fitted again");
+  await page.close();
+});

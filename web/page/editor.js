@@ -250,6 +250,10 @@ quarnex.editor = (() => {
     showAnglesItem: () => setAngles(!showAngles),
     gridAction: () => setGrid(!showGrid, snapToGrid),
     fullScreenAction: toggleFullScreen,
+    fitAction: () => quarnex.workArea.zoomToFit(),
+    actualSizeAction: () => quarnex.workArea.zoomToActualSize(),
+    zoomInAction: () => quarnex.workArea.zoomBy(1),
+    zoomOutAction: () => quarnex.workArea.zoomBy(-1),
     smoothAction: () => {
       smooth = !smooth;
       quarnex.workArea.setSmooth(smooth, boldLines);
@@ -352,6 +356,10 @@ quarnex.editor = (() => {
         z: commands.undoItem,
         y: commands.redoItem,
         c: commands.copyItem,
+        0: commands.actualSizeAction,
+        "=": commands.zoomInAction,
+        "+": commands.zoomInAction,
+        "-": commands.zoomOutAction,
         v: commands.pasteItem,
         Delete: commands.deleteItem,
       };

@@ -47,11 +47,12 @@ quarnex.smoothDrawing = (() => {
   }
 
   // Draws the calls of `drawing` ({ count, words, texts }) on `context`, whose
-  // canvas is `scale` screen pixels per picture pixel; strokes `extra` picture
-  // pixels wider than one (bold lines).
-  function draw(context, drawing, scale, extra = 0) {
+  // canvas is `scale` screen pixels per picture pixel with the picture point
+  // (x, y) at its top-left corner; strokes `extra` picture pixels wider than one
+  // (bold lines).
+  function draw(context, drawing, scale, extra = 0, x = 0, y = 0) {
     const { count, words: w, texts } = drawing;
-    context.setTransform(scale, 0, 0, scale, 0, 0);
+    context.setTransform(scale, 0, 0, scale, -x * scale, -y * scale);
     context.translate(0.5, 0.5);
     context.lineWidth = 1 + extra;
     context.lineCap = "butt";
