@@ -147,14 +147,30 @@ void PainterCanvas::SetPenColor(Color color) {
 // Qt counts a cosmetic pen's dashes in pen widths on the device; the pattern's
 // lengths are picture pixels.
 void PainterCanvas::SetPenStyle(PenStyle style) {
-    QList<qreal> pattern = DashPattern(style);
-    if (pattern.isEmpty()) {
+    dashes_ = DashPattern(style);
+    stretch_ = 1;
+    if (dashes_.isEmpty())
         pen_.setStyle(Qt::SolidLine);
-    } else {
-        for (qreal& length : pattern) length *= dashScale_;
-        pen_.setDashPattern(pattern);
-    }
+    else
+        ApplyDashes();
     penApplied_ = false;
+}
+
+void PainterCanvas::ApplyDashes() {
+    QList<qreal> pattern = dashes_;
+    for (qreal& length : pattern) length *= dashScale_ * stretch_;
+    pen_.setDashPattern(pattern);
+    penApplied_ = false;
+}
+
+// The raster steps one pixel along the longer axis for each pixel of the pattern;
+// a slanted line's dashes are as much longer than its steps.
+void PainterCanvas::StretchDashesFor(QPoint from, QPoint to) {
+    const double dx = std::abs(to.x() - from.x()), dy = std::abs(to.y() - from.y());
+    const double stretch = std::hypot(dx, dy) / std::max(dx, dy);
+    if (stretch == stretch_) return;
+    stretch_ = stretch;
+    ApplyDashes();
 }
 
 void PainterCanvas::UsePen() {
@@ -185,8 +201,18 @@ void PainterCanvas::MoveTo(int x, int y) {
 void PainterCanvas::LineTo(int x, int y) {
     const QPoint to(x, y);
     if (to != penPosition_) {
+        if (smooth_ && !dashes_.isEmpty()) StretchDashesFor(penPosition_, to);
         UsePen();
-        painter_.drawLine(penPosition_, to);
+        if (smooth_) {
+            // The raster covers the first pixel whole and not the last: the stroke
+            // between the centres, half a step back along the longer axis.
+            const QPointF d = to - penPosition_;
+            const qreal major = std::max(std::abs(d.x()), std::abs(d.y()));
+            const QPointF back = d * (0.5 / major);
+            painter_.drawLine(QPointF(penPosition_) - back, QPointF(to) - back);
+        } else {
+            painter_.drawLine(penPosition_, to);
+        }
     }
     penPosition_ = to;
 }

@@ -67,6 +67,8 @@ class PainterCanvas : public Canvas {
     void ApplyBrush();
     QFont LookOf(const QFont& font) const;
     void UsePen();
+    void ApplyDashes();
+    void StretchDashesFor(QPoint from, QPoint to);
 
     QPainter painter_;
     const QRect bounds_;
@@ -75,6 +77,11 @@ class PainterCanvas : public Canvas {
     QPoint penPosition_;
     QPen pen_;
     bool penApplied_ = true;
+    // The pen's dashes in picture pixels (empty for a solid pen), and how far the
+    // pattern is stretched for the line being drawn: smoothed, a line's dashes are
+    // counted in steps along its longer axis, as the raster counts them.
+    QList<qreal> dashes_;
+    double stretch_ = 1;
     BrushStyle brushStyle_ = BrushStyle::kSolid;
     QColor brushColor_{Qt::white};
     QColor fontColor_{Qt::black};
