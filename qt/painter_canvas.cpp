@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "platform/raster/box.h"
+#include "platform/raster/dashes.h"
 #include "qt/canvas_qt_text.h"
 
 namespace quarnex {
@@ -121,7 +122,15 @@ PainterCanvas::PainterCanvas(QPaintDevice* device, QSize picture, PainterLook lo
     painter_.setFont(LookOf(painter_.font()));
 }
 
-PainterCanvas::~PainterCanvas() = default;
+PainterCanvas::~PainterCanvas() {
+    FlushLines();
+}
+
+void PainterCanvas::FlushLines() {
+    if (lines_.isEmpty()) return;
+    painter_.strokePath(lines_, pen_);
+    lines_.clear();
+}
 
 // Smooth text where the picture is smooth; whole-pixel glyphs where it matches the
 // raster image.
@@ -140,37 +149,73 @@ void PainterCanvas::SetPenMode(PenMode) {}
 // The painter gets the pen only when it draws with it: the run changes the pen
 // for almost every line.
 void PainterCanvas::SetPenColor(Color color) {
-    pen_.setColor(ToQColor(color));
+    const QColor colour = ToQColor(color);
+    if (colour == pen_.color()) return;
+    FlushLines();
+    pen_.setColor(colour);
     penApplied_ = false;
 }
 
 // Qt counts a cosmetic pen's dashes in pen widths on the device; the pattern's
 // lengths are picture pixels.
 void PainterCanvas::SetPenStyle(PenStyle style) {
-    dashes_ = DashPattern(style);
-    stretch_ = 1;
-    if (dashes_.isEmpty())
+    if (style == style_) return;
+    style_ = style;
+    // Smoothed, dashes are drawn as the raster's steps (SmoothLine); the pen is solid.
+    if (smooth_) return;
+    QList<qreal> pattern = DashPattern(style);
+    if (pattern.isEmpty()) {
         pen_.setStyle(Qt::SolidLine);
-    else
-        ApplyDashes();
+    } else {
+        for (qreal& length : pattern) length *= dashScale_;
+        pen_.setDashPattern(pattern);
+    }
     penApplied_ = false;
 }
 
-void PainterCanvas::ApplyDashes() {
-    QList<qreal> pattern = dashes_;
-    for (qreal& length : pattern) length *= dashScale_ * stretch_;
-    pen_.setDashPattern(pattern);
-    penApplied_ = false;
-}
-
-// The raster steps one pixel along the longer axis for each pixel of the pattern;
-// a slanted line's dashes are as much longer than its steps.
-void PainterCanvas::StretchDashesFor(QPoint from, QPoint to) {
-    const double dx = std::abs(to.x() - from.x()), dy = std::abs(to.y() - from.y());
-    const double stretch = std::hypot(dx, dy) / std::max(dx, dy);
-    if (stretch == stretch_) return;
-    stretch_ = stretch;
-    ApplyDashes();
+// The raster covers a line's pixels step by step along its longer axis, the first
+// pixel and not the last, each step on or off by the pen's pattern: smoothed, each
+// run of steps that shows is a stroke from half a step before its first centre to
+// half a step before the centre after its last, gathered with the other lines of the
+// pen. Only the steps within the picture (and two pixels round it) are looked at.
+void PainterCanvas::SmoothLine(QPoint from, QPoint to) {
+    const double dx = static_cast<double>(to.x()) - from.x();
+    const double dy = static_cast<double>(to.y()) - from.y();
+    const double major = std::max(std::abs(dx), std::abs(dy));
+    const QPointF start(from), step(dx / major, dy / major);
+    double low = 0, high = major;
+    const auto keepWithin = [&](double origin, double delta, double lowest, double highest) {
+        if (delta == 0) {
+            if (origin < lowest || origin > highest) high = -1;
+            return;
+        }
+        double a = (lowest - origin) / delta, b = (highest - origin) / delta;
+        if (a > b) std::swap(a, b);
+        low = std::max(low, a), high = std::min(high, b);
+    };
+    constexpr double kRoom = 2;
+    keepWithin(start.x(), step.x(), -kRoom, bounds_.width() + kRoom);
+    keepWithin(start.y(), step.y(), -kRoom, bounds_.height() + kRoom);
+    if (high < low) return;
+    const std::int64_t first = static_cast<std::int64_t>(std::max(0.0, std::floor(low)));
+    const std::int64_t end =
+        static_cast<std::int64_t>(std::min(major, std::ceil(high) + 1));  // steps < end
+    const auto stroke = [&](std::int64_t a, std::int64_t b) {
+        lines_.moveTo(start + step * (static_cast<double>(a) - 0.5));
+        lines_.lineTo(start + step * (static_cast<double>(b) - 0.5));
+    };
+    const Dashes dashes = DashesOf(style_);
+    if (dashes.Solid()) {
+        if (first < end) stroke(first, end);
+        return;
+    }
+    std::int64_t runStart = -1;
+    for (std::int64_t i = first; i < end; ++i) {
+        const bool on = dashes.Draws(i);
+        if (on && runStart < 0) runStart = i;
+        if (!on && runStart >= 0) stroke(runStart, i), runStart = -1;
+    }
+    if (runStart >= 0) stroke(runStart, end);
 }
 
 void PainterCanvas::UsePen() {
@@ -201,16 +246,10 @@ void PainterCanvas::MoveTo(int x, int y) {
 void PainterCanvas::LineTo(int x, int y) {
     const QPoint to(x, y);
     if (to != penPosition_) {
-        if (smooth_ && !dashes_.isEmpty()) StretchDashesFor(penPosition_, to);
-        UsePen();
         if (smooth_) {
-            // The raster covers the first pixel whole and not the last: the stroke
-            // between the centres, half a step back along the longer axis.
-            const QPointF d = to - penPosition_;
-            const qreal major = std::max(std::abs(d.x()), std::abs(d.y()));
-            const QPointF back = d * (0.5 / major);
-            painter_.drawLine(QPointF(penPosition_) - back, QPointF(to) - back);
+            SmoothLine(penPosition_, to);
         } else {
+            UsePen();
             painter_.drawLine(penPosition_, to);
         }
     }
@@ -218,6 +257,7 @@ void PainterCanvas::LineTo(int x, int y) {
 }
 
 void PainterCanvas::Rectangle(int left, int top, int right, int bottom) {
+    FlushLines();
     const Box box(left, top, right, bottom);
     if (box.IsEmpty() || Misses(box, bounds_)) return;
     UsePen();
@@ -227,6 +267,7 @@ void PainterCanvas::Rectangle(int left, int top, int right, int bottom) {
 // Curves keep their whole box: moving an edge of it would move the part of the
 // curve that shows.
 void PainterCanvas::Ellipse(int left, int top, int right, int bottom) {
+    FlushLines();
     const Box box(left, top, right, bottom);
     if (box.IsEmpty() || Misses(box, bounds_)) return;
     UsePen();
@@ -234,6 +275,7 @@ void PainterCanvas::Ellipse(int left, int top, int right, int bottom) {
 }
 
 void PainterCanvas::Arc(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) {
+    FlushLines();
     const Box box(left, top, right, bottom);
     if (box.IsEmpty() || Misses(box, bounds_)) return;
     const qreal start = RadialAngle(Centre(box), QPoint(x1, y1));
@@ -253,6 +295,7 @@ void PainterCanvas::Arc(int left, int top, int right, int bottom, int x1, int y1
 }
 
 void PainterCanvas::TextOut(int x, int y, const std::string& text) {
+    FlushLines();
     const QString unicode = CanvasString(text);
     const QFontMetrics metrics = painter_.fontMetrics();
     // Text that cannot show is left out, so that what Qt is given stays near the picture.

@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <QPoint>
 #include <QRect>
@@ -67,8 +68,9 @@ class PainterCanvas : public Canvas {
     void ApplyBrush();
     QFont LookOf(const QFont& font) const;
     void UsePen();
-    void ApplyDashes();
-    void StretchDashesFor(QPoint from, QPoint to);
+    void SmoothLine(QPoint from, QPoint to);
+    // Strokes the lines gathered since the pen last changed, in one path.
+    void FlushLines();
 
     QPainter painter_;
     const QRect bounds_;
@@ -77,11 +79,10 @@ class PainterCanvas : public Canvas {
     QPoint penPosition_;
     QPen pen_;
     bool penApplied_ = true;
-    // The pen's dashes in picture pixels (empty for a solid pen), and how far the
-    // pattern is stretched for the line being drawn: smoothed, a line's dashes are
-    // counted in steps along its longer axis, as the raster counts them.
-    QList<qreal> dashes_;
-    double stretch_ = 1;
+    PenStyle style_ = PenStyle::kSolid;
+    // Smoothed, the lines of one pen are stroked together, dashes as the raster's
+    // runs of steps: far fewer calls to Qt's antialiasing stroker than a line each.
+    QPainterPath lines_;
     BrushStyle brushStyle_ = BrushStyle::kSolid;
     QColor brushColor_{Qt::white};
     QColor fontColor_{Qt::black};
