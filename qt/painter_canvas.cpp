@@ -112,6 +112,9 @@ PainterCanvas::PainterCanvas(QPaintDevice* device, QSize picture, PainterLook lo
     painter_.scale(look.scale, look.scale);
     // Strokes on the pixel centres, where the raster puts them.
     painter_.translate(0.5, 0.5);
+    // Smoothed, what lies beyond the picture's edges (the frame of the background
+    // box, drawn a pixel outside them) stays off the picture whatever the pen's width.
+    if (look.smooth) painter_.setClipRect(QRectF(-0.5, -0.5, picture.width(), picture.height()));
     pen_.setColor(Qt::black);
     pen_.setWidthF(look.penWidth);
     pen_.setCosmetic(true);
@@ -193,9 +196,9 @@ void PainterCanvas::SmoothLine(QPoint from, QPoint to) {
         if (a > b) std::swap(a, b);
         low = std::max(low, a), high = std::min(high, b);
     };
-    constexpr double kRoom = 2;
-    keepWithin(start.x(), step.x(), -kRoom, bounds_.width() + kRoom);
-    keepWithin(start.y(), step.y(), -kRoom, bounds_.height() + kRoom);
+    // The steps whose pixels lie in the picture: others never show in it.
+    keepWithin(start.x(), step.x(), -0.5, bounds_.width() - 0.5);
+    keepWithin(start.y(), step.y(), -0.5, bounds_.height() - 0.5);
     if (high < low) return;
     const std::int64_t first = static_cast<std::int64_t>(std::max(0.0, std::floor(low)));
     const std::int64_t end =
@@ -260,8 +263,26 @@ void PainterCanvas::Rectangle(int left, int top, int right, int bottom) {
     FlushLines();
     const Box box(left, top, right, bottom);
     if (box.IsEmpty() || Misses(box, bounds_)) return;
-    UsePen();
-    painter_.drawRect(Outline(HeldNear(box, bounds_)));
+    if (!smooth_) {
+        UsePen();
+        painter_.drawRect(Outline(HeldNear(box, bounds_)));
+        return;
+    }
+    // Smoothed: the fill, then the border as the raster's four lines round
+    // left..right-1 by top..bottom-1, so that a border outside the picture stays so.
+    const Box held = HeldNear(box, bounds_);
+    if (brushStyle_ == BrushStyle::kSolid)
+        painter_.fillRect(
+            QRectF(held.left - 0.5, held.top - 0.5, held.right - held.left, held.bottom - held.top),
+            brushColor_);
+    const QPoint corners[] = {QPoint(held.left, held.top), QPoint(held.right - 1, held.top),
+                              QPoint(held.right - 1, held.bottom - 1),
+                              QPoint(held.left, held.bottom - 1)};
+    for (int i = 0; i < 4; ++i) {
+        const QPoint from = corners[i], to = corners[(i + 1) % 4];
+        if (from != to) SmoothLine(from, to);
+    }
+    FlushLines();
 }
 
 // Curves keep their whole box: moving an edge of it would move the part of the
