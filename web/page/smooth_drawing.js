@@ -97,7 +97,20 @@ quarnex.smoothDrawing = (() => {
           const right = clamp(box.right, -kMargin, 800 + kMargin);
           const bottom = clamp(box.bottom, -kMargin, 600 + kMargin);
           if (solid) context.fillRect(left - 0.5, top - 0.5, right - left, bottom - top);
-          context.rect(left, top, right - left - 1, bottom - top - 1);
+          // The border's edges that lie on the picture: one outside it (the
+          // background box's) stays off it whatever the line's width.
+          const [x0, y0, x1, y1] = [left, top, right - 1, bottom - 1];
+          const edges = [
+            [x0, y0, x1, y0, y0 >= 0 && y0 < 600],
+            [x1, y0, x1, y1, x1 >= 0 && x1 < 800],
+            [x1, y1, x0, y1, y1 >= 0 && y1 < 600],
+            [x0, y1, x0, y0, x0 >= 0 && x0 < 800],
+          ];
+          for (const [ax, ay, bx, by, shows] of edges) {
+            if (!shows) continue;
+            context.moveTo(ax, ay);
+            context.lineTo(bx, by);
+          }
         } else if (kind === kKind.ellipse) {
           const rx = (box.right - box.left - 1) / 2;
           const ry = (box.bottom - box.top - 1) / 2;
