@@ -11,6 +11,79 @@ quarnex.smoothDrawing = (() => {
   const kPenStyle = { solid: 0, dot: 1, dashDot: 2 };
   const kBrushSolid = 0;
   const kDashes = { [kPenStyle.solid]: [], [kPenStyle.dot]: [3, 3], [kPenStyle.dashDot]: [9, 6, 3, 6] };
+  // A line's pattern as the raster steps it, one pixel a step along the line's longer
+  // axis: the runs of steps drawn in a period, [from, to).
+  const kStepRuns = {
+    [kPenStyle.dot]: { period: 6, runs: [[0, 3]] },
+    [kPenStyle.dashDot]: {
+      period: 24,
+      runs: [
+        [0, 9],
+        [15, 18],
+      ],
+    },
+  };
+
+  // The line from (x1, y1) to (x2, y2) as the raster covers it, `width` picture
+  // pixels wide, added to the path being filled: its steps along the longer axis
+  // (the first pixel and not the last) that lie on the picture, each run of them its
+  // pattern draws (all, solid) a box from half a step before the run's first centre
+  // to half a step before the centre after its last. Boxes filled together cost the
+  // browser far less than as many strokes.
+  function addLine(context, x1, y1, x2, y2, style, width) {
+    const dx = x2 - x1;
+    const dy = y2 - y1;
+    const major = Math.max(Math.abs(dx), Math.abs(dy));
+    if (major === 0) return;
+    const sx = dx / major;
+    const sy = dy / major;
+    let low = 0;
+    let high = major;
+    const keepWithin = (origin, delta, lowest, highest) => {
+      if (delta === 0) {
+        if (origin < lowest || origin > highest) high = -1;
+        return;
+      }
+      const a = (lowest - origin) / delta;
+      const b = (highest - origin) / delta;
+      low = Math.max(low, Math.min(a, b));
+      high = Math.min(high, Math.max(a, b));
+    };
+    keepWithin(x1, sx, -0.5, 799.5);
+    keepWithin(y1, sy, -0.5, 599.5);
+    if (high < low) return;
+    const first = Math.max(0, Math.floor(low));
+    const end = Math.min(major, Math.ceil(high) + 1);
+    // Half the width across the line.
+    const length = Math.hypot(sx, sy);
+    const nx = (-sy / length) * (width / 2);
+    const ny = (sx / length) * (width / 2);
+    const box = (a, b) => {
+      const ax = x1 + sx * (a - 0.5);
+      const ay = y1 + sy * (a - 0.5);
+      const bx = x1 + sx * (b - 0.5);
+      const by = y1 + sy * (b - 0.5);
+      context.moveTo(ax + nx, ay + ny);
+      context.lineTo(bx + nx, by + ny);
+      context.lineTo(bx - nx, by - ny);
+      context.lineTo(ax - nx, ay - ny);
+      context.closePath();
+    };
+    const pattern = kStepRuns[style];
+    if (!pattern) {
+      if (first < end) box(first, end);
+      return;
+    }
+    const { period, runs } = pattern;
+    for (let base = first - (first % period); base < end; base += period) {
+      for (const [from, to] of runs) {
+        const a = Math.max(base + from, first);
+        const b = Math.min(base + to, end);
+        if (a < b) box(a, b);
+      }
+    }
+  }
+
   // How far outside the picture a box's edge is kept: farther cannot show.
   const kMargin = 16;
 
@@ -57,10 +130,10 @@ quarnex.smoothDrawing = (() => {
     context.lineWidth = 1 + extra;
     context.lineCap = "butt";
     context.lineJoin = "miter";
-    let lines = null; // the pen of the lines being gathered into one path
+    let lines = null; // the colour of the lines being gathered into one path
     const endLines = () => {
       if (lines === null) return;
-      context.stroke();
+      context.fill();
       lines = null;
     };
     const usePen = (at) => {
@@ -71,15 +144,14 @@ quarnex.smoothDrawing = (() => {
       const at = i * kWords;
       const kind = w[at];
       if (kind === kKind.line) {
-        const pen = `${w[at + 9]}/${w[at + 10]}`;
-        if (pen !== lines) {
+        const color = w[at + 9];
+        if (color !== lines) {
           endLines();
-          usePen(at);
+          context.fillStyle = css(color);
           context.beginPath();
-          lines = pen;
+          lines = color;
         }
-        context.moveTo(w[at + 1], w[at + 2]);
-        context.lineTo(w[at + 3], w[at + 4]);
+        addLine(context, w[at + 1], w[at + 2], w[at + 3], w[at + 4], w[at + 10], 1 + extra);
         continue;
       }
       endLines();
