@@ -14,6 +14,7 @@
 
 #include "platform/raster/box.h"
 #include "platform/raster/dashes.h"
+#include "platform/raster/smooth_strokes.h"
 #include "qt/canvas_qt_text.h"
 
 namespace quarnex {
@@ -106,7 +107,13 @@ PainterCanvas::PainterCanvas(QPaintDevice* device, QSize picture, PainterLook lo
     : painter_(device),
       bounds_(QPoint(0, 0), picture),
       smooth_(look.smooth),
-      dashScale_(look.scale / look.penWidth) {
+      dashScale_(look.scale / look.penWidth),
+      scale_(look.scale),
+      penWidth_(look.penWidth) {
+    auto* image = dynamic_cast<QImage*>(device);
+    if (smooth_ && image && image->format() == QImage::Format_RGB32)
+        strokes_ = {reinterpret_cast<std::uint32_t*>(image->bits()), image->width(),
+                    image->height(), image->bytesPerLine() / 4};
     painter_.setRenderHint(QPainter::Antialiasing, look.smooth);
     painter_.setRenderHint(QPainter::TextAntialiasing, look.smooth);
     painter_.scale(look.scale, look.scale);
@@ -203,9 +210,20 @@ void PainterCanvas::SmoothLine(QPoint from, QPoint to) {
     const std::int64_t first = static_cast<std::int64_t>(std::max(0.0, std::floor(low)));
     const std::int64_t end =
         static_cast<std::int64_t>(std::min(major, std::ceil(high) + 1));  // steps < end
+    const std::uint32_t colour = PixelOf(FromQColor(pen_.color()));
     const auto stroke = [&](std::int64_t a, std::int64_t b) {
-        lines_.moveTo(start + step * (static_cast<double>(a) - 0.5));
-        lines_.lineTo(start + step * (static_cast<double>(b) - 0.5));
+        const QPointF p = start + step * (static_cast<double>(a) - 0.5);
+        const QPointF q = start + step * (static_cast<double>(b) - 0.5);
+        if (!strokes_.pixels) {
+            lines_.moveTo(p);
+            lines_.lineTo(q);
+            return;
+        }
+        // Picture pixel centres in the image's pixels.
+        SmoothStroke(
+            strokes_, static_cast<float>((p.x() + 0.5) * scale_),
+            static_cast<float>((p.y() + 0.5) * scale_), static_cast<float>((q.x() + 0.5) * scale_),
+            static_cast<float>((q.y() + 0.5) * scale_), static_cast<float>(penWidth_), colour);
     };
     const Dashes dashes = DashesOf(style_);
     if (dashes.Solid()) {

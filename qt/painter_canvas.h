@@ -20,6 +20,7 @@
 #include <string>
 
 #include "platform/canvas.h"
+#include "platform/raster/pixel_buffer.h"
 
 class QSvgGenerator;
 
@@ -80,8 +81,13 @@ class PainterCanvas : public Canvas {
     QPen pen_;
     bool penApplied_ = true;
     PenStyle style_ = PenStyle::kSolid;
-    // Smoothed, the lines of one pen are stroked together, dashes as the raster's
-    // runs of steps: far fewer calls to Qt's antialiasing stroker than a line each.
+    // Smoothed, lines are stroked straight into the image's pixels
+    // (platform/raster/smooth_strokes.h), dashes as the raster's runs of steps: Qt's
+    // stroker takes several times as long for the many short dashes of a run. Other
+    // devices gather a pen's lines into one path.
+    PixelBuffer strokes_;
+    double scale_ = 1;
+    double penWidth_ = 1;
     QPainterPath lines_;
     BrushStyle brushStyle_ = BrushStyle::kSolid;
     QColor brushColor_{Qt::white};

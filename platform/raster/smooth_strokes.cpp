@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/raster/smooth_strokes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace quarnex {
+namespace {
+
+// `p` blended towards `colour` by k / 256: red and blue in one word, green in another.
+inline std::uint32_t Blend(std::uint32_t p, std::uint32_t colour, std::uint32_t k) {
+    const std::uint32_t rb =
+        ((colour & 0xFF00FFu) * k + (p & 0xFF00FFu) * (256 - k)) >> 8 & 0xFF00FFu;
+    const std::uint32_t g = ((colour & 0xFF00u) * k + (p & 0xFF00u) * (256 - k)) >> 8 & 0xFF00u;
+    return 0xFF000000u | rb | g;
+}
+
+// floor(v) for |v| within int range, without a call to the C library (the build's
+// baseline has no rounding instruction).
+inline int FloorInt(float v) {
+    const int i = static_cast<int>(v);
+    return i - (v < static_cast<float>(i));
+}
+
+// The stroke walked along u (the major axis, `majorSize` pixels) with v across (the
+// minor axis, `minorSize`); `at(u, v)` is the pixel.
+template <class At>
+void Walk(float u0, float v0, float u1, float v1, float width, std::uint32_t colour, int majorSize,
+          int minorSize, At at) {
+    if (u0 > u1) std::swap(u0, u1), std::swap(v0, v1);
+    const float du = u1 - u0;
+    const float slope = du > 0 ? (v1 - v0) / du : 0;
+    // The band across a column: the stroke's width over the cosine of its slope.
+    const float half = 0.5f * width * std::sqrt(1 + slope * slope);
+    const int first = std::max(0, FloorInt(std::max(u0, -1.0f)));
+    const int last = std::min(majorSize - 1, FloorInt(std::min(u1, 1e9f)));
+    for (int m = first; m <= last; ++m) {
+        // The share of the column between the ends, and the band at its middle.
+        const float from = std::max(static_cast<float>(m), u0);
+        const float to = std::min(static_cast<float>(m + 1), u1);
+        const float share = du > 0 ? to - from : 1;
+        if (share <= 0) continue;
+        const float centre = v0 + (0.5f * (from + to) - u0) * slope;
+        const float top = centre - half, bottom = centre + half;
+        const int n0 = std::max(0, FloorInt(std::max(top, -1.0f)));
+        const int n1 = std::min(minorSize - 1, FloorInt(std::min(bottom, 1e9f)));
+        for (int n = n0; n <= n1; ++n) {
+            const float covered =
+                std::min(static_cast<float>(n + 1), bottom) - std::max(static_cast<float>(n), top);
+            // Without branches: the rows at the band's ends may be covered by nothing.
+            const std::uint32_t k =
+                static_cast<std::uint32_t>(std::max(0.0f, covered) * share * 256 + 0.5f);
+            std::uint32_t& p = at(m, n);
+            p = Blend(p, colour, std::min(k, 256u));
+        }
+    }
+}
+
+}  // namespace
+
+void SmoothStroke(const PixelBuffer& buffer, float x0, float y0, float x1, float y1, float width,
+                  std::uint32_t pixel) {
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
+        return;
+    if (std::fabs(x1 - x0) >= std::fabs(y1 - y0)) {
+        Walk(x0, y0, x1, y1, width, pixel, buffer.width, buffer.height,
+             [&](int m, int n) -> std::uint32_t& { return buffer.Row(n)[m]; });
+    } else {
+        Walk(y0, x0, y1, x1, width, pixel, buffer.height, buffer.width,
+             [&](int m, int n) -> std::uint32_t& { return buffer.Row(m)[n]; });
+    }
+}
+
+}  // namespace quarnex
