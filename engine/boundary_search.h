@@ -19,4 +19,18 @@ struct Hit {
 // straight one is not met again, of an arc only the far side counts.
 Hit NearestBoundary(const BoundaryTable& boundaries, const BeamProbe& probe, int previousBoundary);
 
+// The same search in each of its ways, which give the same hit for every input, ties
+// included: boundary by boundary, which NearestBoundary takes for small tables, and
+// on the lanes of vectors of two or four doubles (four where the processor has
+// AVX2, HasFourLanes; the way NearestBoundary takes is chosen once, at its first
+// search).
+Hit NearestBoundaryOneByOne(const BoundaryTable& boundaries, const BeamProbe& probe,
+                            int previousBoundary);
+Hit NearestBoundaryOnTwoLanes(const BoundaryTable& boundaries, const BeamProbe& probe,
+                              int previousBoundary);
+bool HasFourLanes();
+// Only where HasFourLanes() says so.
+Hit NearestBoundaryOnFourLanes(const BoundaryTable& boundaries, const BeamProbe& probe,
+                               int previousBoundary);
+
 }  // namespace quarnex

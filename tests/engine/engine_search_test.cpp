@@ -7,8 +7,11 @@
 #include <string>
 
 #include "engine/angles.h"
+#include "engine/boundary_search.h"
 #include "engine/geometry.h"
+#include "engine/setup.h"
 #include "engine_scene.h"
+#include "tests/support/split_mix.h"
 
 namespace quarnex {
 namespace {
@@ -97,6 +100,85 @@ TEST(NearestBoundaryTest, ArcsFollowAMirrorMovedDuringTheWait) {
     // On the circle around the moved centre (140, 300), 20 pixels above it.
     EXPECT_NEAR(pieces[1].x2, 140 - std::sqrt(80.0 * 80 - 20 * 20), 1e-3);
     EXPECT_NEAR(pieces[1].y2, 280, 1e-3);
+}
+
+// The ways of searching give the same hit, bit for bit, ties included: boundary by
+// boundary, on two lanes and (where the processor has AVX2) on four, for two
+// million beams through a hundred generated tables: every kind that gives
+// boundaries, in any frame, with beams that start on boundaries, run along them,
+// go straight up and down, and come from the boundary they met before.
+TEST(NearestBoundaryTest, EveryWayOfSearchingFindsTheSameHit) {
+    SplitMix64 random(20270103);
+    const auto real = [&](double lo, double hi) { return random.Uniform(lo, hi); };
+    const auto below = [&](int n) { return static_cast<int>(random.Next() % n); };
+    const bool four = HasFourLanes();
+    for (int table = 0; table < 100; ++table) {
+        const int scales[] = {1, 1, 2, 3, -1};
+        const int scale = scales[below(5)];
+        const int originX = below(800), originY = below(600);
+        Scene scene(originX, originY, scale);
+        const int elements = 13 + below(60);
+        for (int e = 0; e < elements; ++e) {
+            const float x = static_cast<float>(real(0, 800)), y = static_cast<float>(real(0, 600));
+            const float x2 = x + static_cast<float>(real(-200, 200));
+            const float y2 = below(4) == 0 ? y : y + static_cast<float>(real(-200, 200));
+            switch (below(7)) {
+                case 0: scene.Mirror(x, y, below(4) == 0 ? x : x2, y2); break;
+                case 1:
+                    scene.Rect(std::min(x, x2), std::min(y, y2), std::max(x, x2),
+                               std::max(y, y2) + 1, 1.5f);
+                    break;
+                case 2: scene.Triangle(x, y, x2, y2, x, y2, 1.5f); break;
+                case 3: scene.Lens(below(2) ? kConvexLens : kConcaveLens, x, y, x, y2, 50); break;
+                case 4: {
+                    const double from = real(-170, 300);
+                    scene.Spherical(below(2) ? kConvexMirror : kConcaveMirror, x, y,
+                                    static_cast<float>(real(5, 300)), from, from + real(5, 170));
+                    break;
+                }
+                case 5: scene.RoundGlass(x, y, static_cast<float>(real(5, 200)), 1.5f); break;
+                default:
+                    scene.Semicircle(x, y, static_cast<float>(real(5, 200)),
+                                     static_cast<float>(real(0, 360)), 1.5f);
+            }
+        }
+        BoundaryTable& boundaries = scene.tables().boundaries;
+        BuildSegments(scene.state(), boundaries, scene.lineAngleError());
+        ASSERT_GT(boundaries.count, 12);
+        for (int n = 0; n < 20000; ++n) {
+            Beam b;
+            // From a boundary's end now and then, else anywhere.
+            const Boundary& on = boundaries.item[below(boundaries.count)];
+            const bool fromEnd = below(5) == 0;
+            b.x = fromEnd ? on.x1 : static_cast<float>(real(-400, 400) * scale);
+            b.y = fromEnd ? on.y1 : static_cast<float>(real(-300, 300) * scale);
+            const int way = below(6);
+            const double angle = way == 0   ? kHalfPi
+                                 : way == 1 ? kThreeHalfPi
+                                 : way == 2 ? on.angle
+                                            : real(0, kTwoPi);
+            b.angle = ReduceFully(angle);
+            if (!IsVerticalAngle(b.angle)) {
+                const LineCoefficients line = LineAt(b.x, b.y, b.angle);
+                b.slope = line.slope, b.intercept = line.intercept;
+            }
+            const BeamProbe probe = ProbeOf(b, scale);
+            const int previous = below(3) == 0 ? below(boundaries.count) : -1;
+            const Hit one = NearestBoundaryOneByOne(boundaries, probe, previous);
+            const Hit two = NearestBoundaryOnTwoLanes(boundaries, probe, previous);
+            ASSERT_EQ(two.boundary, one.boundary) << table << "/" << n;
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(two.distance),
+                      std::bit_cast<std::uint32_t>(one.distance));
+            ASSERT_EQ(two.point, one.point);
+            if (four) {
+                const Hit wide = NearestBoundaryOnFourLanes(boundaries, probe, previous);
+                ASSERT_EQ(wide.boundary, one.boundary) << table << "/" << n;
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(wide.distance),
+                          std::bit_cast<std::uint32_t>(one.distance));
+                ASSERT_EQ(wide.point, one.point);
+            }
+        }
+    }
 }
 
 }  // namespace
