@@ -178,9 +178,9 @@ struct LaneSearch {
                 }
                 Store(x, met.slopedX, k);
                 Store(y, met.slopedY, k);
-                const std::uint64_t within = Bits(Load(c.xLow, k) <= x) &
-                                             Bits(x <= Load(c.xHigh, k)) &
-                                             Bits(Load(c.yLow, k) <= y) & Bits(y <= Load(c.yHigh, k));
+                const std::uint64_t within =
+                    Bits(Load(c.xLow, k) <= x) & Bits(x <= Load(c.xHigh, k)) &
+                    Bits(Load(c.yLow, k) <= y) & Bits(y <= Load(c.yHigh, k));
                 return within & AheadAndNotAtStart(b, x, y) & ~parallel & kAllLanes;
             },
             met.sloped);
@@ -279,9 +279,9 @@ struct LaneSearch {
         int i = sloped.Next(), j = steep.Next();
         while (i >= 0 || j >= 0) {
             if (j < 0 || (i >= 0 && boundaries.sloped.boundary[i] < boundaries.steep.boundary[j])) {
-                nearest.Consider(boundaries.sloped.boundary[i],
-                                 {static_cast<float>(met.slopedX[i]),
-                                  static_cast<float>(met.slopedY[i])});
+                nearest.Consider(
+                    boundaries.sloped.boundary[i],
+                    {static_cast<float>(met.slopedX[i]), static_cast<float>(met.slopedY[i])});
                 i = sloped.Next();
             } else {
                 nearest.Consider(boundaries.steep.boundary[j],

@@ -16,11 +16,12 @@ inline std::uint32_t Blend(std::uint32_t p, std::uint32_t colour, std::uint32_t 
     return 0xFF000000u | rb | g;
 }
 
-// floor(v) for |v| within int range, without a call to the C library (the build's
-// baseline has no rounding instruction).
-inline int FloorInt(float v) {
-    const int i = static_cast<int>(v);
-    return i - (v < static_cast<float>(i));
+// floor(v) of v taken into [low, high], without a call to the C library (the
+// build's baseline has no rounding instruction).
+inline int FloorWithin(float v, int low, int high) {
+    const float held = std::min(std::max(v, static_cast<float>(low)), static_cast<float>(high));
+    const int i = static_cast<int>(held);
+    return i - (held < static_cast<float>(i));
 }
 
 // The stroke walked along u (the major axis, `majorSize` pixels) with v across (the
@@ -33,8 +34,8 @@ void Walk(float u0, float v0, float u1, float v1, float width, std::uint32_t col
     const float slope = du > 0 ? (v1 - v0) / du : 0;
     // The band across a column: the stroke's width over the cosine of its slope.
     const float half = 0.5f * width * std::sqrt(1 + slope * slope);
-    const int first = std::max(0, FloorInt(std::max(u0, -1.0f)));
-    const int last = std::min(majorSize - 1, FloorInt(std::min(u1, 1e9f)));
+    const int first = std::max(0, FloorWithin(u0, -1, majorSize));
+    const int last = std::min(majorSize - 1, FloorWithin(u1, -1, majorSize));
     for (int m = first; m <= last; ++m) {
         // The share of the column between the ends, and the band at its middle.
         const float from = std::max(static_cast<float>(m), u0);
@@ -43,8 +44,8 @@ void Walk(float u0, float v0, float u1, float v1, float width, std::uint32_t col
         if (share <= 0) continue;
         const float centre = v0 + (0.5f * (from + to) - u0) * slope;
         const float top = centre - half, bottom = centre + half;
-        const int n0 = std::max(0, FloorInt(std::max(top, -1.0f)));
-        const int n1 = std::min(minorSize - 1, FloorInt(std::min(bottom, 1e9f)));
+        const int n0 = std::max(0, FloorWithin(top, -1, minorSize));
+        const int n1 = std::min(minorSize - 1, FloorWithin(bottom, -1, minorSize));
         for (int n = n0; n <= n1; ++n) {
             const float covered =
                 std::min(static_cast<float>(n + 1), bottom) - std::max(static_cast<float>(n), top);
