@@ -117,9 +117,8 @@ LineDirection DirectionOfLine(float angle, double sine) {
 }
 
 BeamProbe ProbeOf(const Beam& b, int scale) {
-    const double angle = b.angle;
-    const double sine = math::Sin(angle);
-    return {b, DirectionOfLine(b.angle, sine), math::Cos(angle), sine, 0.001 * scale};
+    const math::SinAndCos sc = math::SinCos(b.angle);
+    return {b, DirectionOfLine(b.angle, sc.sin), sc.cos, sc.sin, 0.001 * scale};
 }
 
 int IntersectLines(const Boundary& s, const Beam& b, PointF& hit) {

@@ -17,8 +17,8 @@ bool DrawsSomething(const Canvas& canvas) {
 }
 
 PointF PathPainter::Along(PointF from, float direction, double pixels) const {
-    const double a = direction;
-    return Along(from, math::Cos(a), math::Sin(a), pixels);
+    const math::SinAndCos sc = math::SinCos(direction);
+    return Along(from, sc.cos, sc.sin, pixels);
 }
 
 PointF PathPainter::Along(PointF from, double c, double s, double pixels) const {
@@ -28,10 +28,9 @@ PointF PathPainter::Along(PointF from, double c, double s, double pixels) const 
 
 void PathPainter::CentredLine(PointF centre, float direction, double halfPixels, Color color) {
     if (!drawing_) return;
-    const double a = direction;
-    const double c = math::Cos(a), s = math::Sin(a);  // one pair for both ends
+    const math::SinAndCos sc = math::SinCos(direction);  // one pair for both ends
     SetColor(color);
-    Line(Along(centre, c, s, halfPixels), Along(centre, c, s, -halfPixels));
+    Line(Along(centre, sc.cos, sc.sin, halfPixels), Along(centre, sc.cos, sc.sin, -halfPixels));
 }
 
 void PathPainter::Line(PointF from, PointF to) {
@@ -61,8 +60,9 @@ void PathPainter::ArrowHead(PointF from, PointF to, float direction) {
     const float my = (a.y + b.y) / 2;
     for (const double side : {kArrowSpread, -kArrowSpread}) {
         // Screen y grows downwards, hence the minus.
-        const double ex = mx + kArrowLength * math::Cos(direction + side);
-        const double ey = my - kArrowLength * math::Sin(direction + side);
+        const math::SinAndCos sc = math::SinCos(direction + side);
+        const double ex = mx + kArrowLength * sc.cos;
+        const double ey = my - kArrowLength * sc.sin;
         canvas_.MoveTo(TruncToPixel(mx), TruncToPixel(my));
         canvas_.LineTo(TruncToPixel(ex), TruncToPixel(ey));
     }

@@ -17,6 +17,13 @@ double Sin(double x);
 double Cos(double x);
 double Tan(double x);
 
+// Sin(x) and Cos(x) together, bit for bit the two calls' results, from one reduction
+// of the argument.
+struct SinAndCos {
+    double sin, cos;
+};
+SinAndCos SinCos(double x);
+
 // Single precision, where std::sin and std::cos would take their float overloads:
 // the double result rounded to float, within a hair over half a float ulp.
 inline float Sin(float x) {

@@ -148,6 +148,20 @@ double Cos(double x) {
     }
 }
 
+SinAndCos SinCos(double x) {
+    const std::uint32_t magnitude = HighWord(x) & kMagnitudeBits;
+    if (magnitude <= kQuarterPi) return {Sin(x), Cos(x)};  // no reduction to share
+    if (magnitude >= kInfinityHighWord) return {x - x, x - x};
+    const HalfPiRemainder r = ReduceByHalfPi(x);
+    const double s = SinKernel(r.hi, r.lo), c = CosKernel(r.hi, r.lo);
+    switch (r.quadrant) {
+        case 0: return {s, c};
+        case 1: return {c, -s};
+        case 2: return {-s, -c};
+        default: return {-c, s};
+    }
+}
+
 double Tan(double x) {
     const std::uint32_t magnitude = HighWord(x) & kMagnitudeBits;
     if (magnitude <= kQuarterPi) {

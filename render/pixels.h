@@ -36,7 +36,8 @@ struct Heading {
     double cos, sin;
 };
 inline Heading HeadingOf(double angle) {
-    return {math::Cos(angle), math::Sin(angle)};
+    const math::SinAndCos sc = math::SinCos(angle);
+    return {sc.cos, sc.sin};
 }
 
 // The point at distance d from (x, y) in a direction (counter-clockwise, y up).

@@ -126,6 +126,35 @@ TEST(PortableMathTest, UnaryFunctionsAreWithinOneUlpOfTheCLibrary) {
     }
 }
 
+// SinCos gives Sin's and Cos's bits from its one reduction: for angles of a turn
+// and beyond, arguments anywhere, the neighbours of multiples of pi/2, signed zeros,
+// subnormals, infinities and NaN.
+TEST(PortableMathTest, SinCosIsSinAndCosBitForBit) {
+    SplitMix64 args(20270103);
+    std::vector<double> xs = {
+        0.0,  -0.0,  kMinSubnormal, -kMinNormal, 1e-9, 0.785398163397448, 0.7853981633974484,
+        kMax, -kMax, kInf,          -kInf,       kNaN};
+    for (int k = -40; k <= 40; ++k) {
+        const double multiple = k * 1.5707963267948966;
+        xs.push_back(multiple);
+        xs.push_back(std::nextafter(multiple, kInf));
+        xs.push_back(std::nextafter(multiple, -kInf));
+    }
+    for (long i = 0; i < 1000000; ++i) xs.push_back(args.Uniform(-7, 7));
+    for (long i = 0; i < 200000; ++i) xs.push_back(args.AnyFinite());
+    for (long i = 0; i < 200000; ++i) xs.push_back(static_cast<float>(args.Uniform(0, 6.3)));
+    for (const double x : xs) {
+        const math::SinAndCos both = math::SinCos(x);
+        const double s = math::Sin(x), c = math::Cos(x);
+        ASSERT_TRUE(std::bit_cast<std::uint64_t>(both.sin) == std::bit_cast<std::uint64_t>(s) ||
+                    (std::isnan(both.sin) && std::isnan(s)))
+            << Hex(x);
+        ASSERT_TRUE(std::bit_cast<std::uint64_t>(both.cos) == std::bit_cast<std::uint64_t>(c) ||
+                    (std::isnan(both.cos) && std::isnan(c)))
+            << Hex(x);
+    }
+}
+
 // FloatUlpsApart and FloatAgree: UlpsApart and Agree for floats.
 std::uint32_t FloatUlpsApart(float a, float b) {
     const auto ordinal = [](float v) {
