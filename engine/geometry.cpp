@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/angles.h"
+#include "engine/direction_memo.h"
 #include "numeric/portable_math.h"
 
 namespace quarnex {
@@ -103,7 +104,7 @@ LineCoefficients LineThrough(float x1, float y1, float x2, float y2) {
 }
 
 LineCoefficients LineAt(float x, float y, float angle) {
-    const float slope = static_cast<float>(math::Tan(static_cast<double>(angle)));
+    const float slope = static_cast<float>(DirectionMemo::OfThisThread().Tan(angle));
     return {slope, static_cast<float>(y - static_cast<double>(slope) * x)};
 }
 
@@ -117,7 +118,7 @@ LineDirection DirectionOfLine(float angle, double sine) {
 }
 
 BeamProbe ProbeOf(const Beam& b, int scale) {
-    const math::SinAndCos sc = math::SinCos(b.angle);
+    const math::SinAndCos sc = DirectionMemo::OfThisThread().SinCos(b.angle);
     return {b, DirectionOfLine(b.angle, sc.sin), sc.cos, sc.sin, 0.001 * scale};
 }
 

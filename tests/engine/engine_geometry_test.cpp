@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <vector>
 
 #include "engine/angles.h"
+#include "engine/direction_memo.h"
 #include "engine/geometry.h"
+#include "tests/support/split_mix.h"
 
 namespace quarnex {
 namespace {
@@ -370,6 +375,38 @@ TEST(AnglesTest, ReductionsAndOrientation) {
                 kThreeHalfPi, 1e-6);
     EXPECT_NEAR(OrientAlong(static_cast<float>(kTwoPi + 0.1), 0.2f), 0.1, 1e-6);
     EXPECT_NEAR(OrientAlong(static_cast<float>(kTwoPi + 0.1), 3.3f), kPi + 0.1, 1e-6);
+}
+
+}  // namespace
+}  // namespace quarnex
+
+namespace quarnex {
+namespace {
+
+// The memo gives back what the functions give, bit for bit, for directions seen
+// again, for ones that share a slot, and for -0, NaN and the largest floats.
+TEST(DirectionMemoTest, GivesTheFunctionsBitsForEveryDirection) {
+    DirectionMemo memo;
+    SplitMix64 random(7);
+    std::vector<float> angles = {0.0f,
+                                 -0.0f,
+                                 std::numeric_limits<float>::quiet_NaN(),
+                                 std::numeric_limits<float>::max(),
+                                 1.5707964f,
+                                 4.712389f};
+    for (int i = 0; i < 20000; ++i) angles.push_back(static_cast<float>(random.Uniform(0, 6.3)));
+    const auto same = [](double a, double b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) ||
+               (std::isnan(a) && std::isnan(b));
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const float a : angles) {
+            ASSERT_TRUE(same(memo.Tan(a), math::Tan(static_cast<double>(a)))) << a;
+            const math::SinAndCos both = memo.SinCos(a);
+            const math::SinAndCos direct = math::SinCos(static_cast<double>(a));
+            ASSERT_TRUE(same(both.sin, direct.sin) && same(both.cos, direct.cos)) << a;
+        }
+    }
 }
 
 }  // namespace
