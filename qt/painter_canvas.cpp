@@ -309,8 +309,51 @@ void PainterCanvas::Ellipse(int left, int top, int right, int bottom) {
     FlushLines();
     const Box box(left, top, right, bottom);
     if (box.IsEmpty() || Misses(box, bounds_)) return;
-    UsePen();
-    painter_.drawEllipse(OutlineF(box));
+    const QRectF outline = OutlineF(box);
+    if (!SmoothCurves(outline)) {
+        UsePen();
+        painter_.drawEllipse(outline);
+        return;
+    }
+    if (brushStyle_ == BrushStyle::kSolid) {
+        painter_.setPen(Qt::NoPen);
+        painter_.drawEllipse(outline);
+        penApplied_ = false;
+    }
+    SmoothCurve(outline, 0, 360);
+}
+
+bool PainterCanvas::SmoothCurves(const QRectF& outline) const {
+    // Beyond this radius in the image's pixels Qt's own curve is kept: its stroker
+    // follows a huge circle's visible part, the polyline would not.
+    constexpr double kLargestRadius = 4000;
+    return strokes_.pixels != nullptr &&
+           std::max(outline.width(), outline.height()) / 2 * scale_ <= kLargestRadius;
+}
+
+// Smoothed: the curve of `outline`'s ellipse from parametric angle `from` through
+// `sweep` degrees (counter-clockwise, y up), as strokes at most three of the image's
+// pixels long.
+void PainterCanvas::SmoothCurve(const QRectF& outline, qreal from, qreal sweep) {
+    const double rx = outline.width() / 2, ry = outline.height() / 2;
+    const double cx = outline.left() + rx, cy = outline.top() + ry;
+    const double turn = qDegreesToRadians(sweep), start = qDegreesToRadians(from);
+    const int pieces = std::clamp(
+        static_cast<int>(std::ceil(std::fabs(turn) * std::max(rx, ry) * scale_ / 3)), 4, 8192);
+    const auto at = [&](int i) {
+        const double t = start + turn * i / pieces;
+        return QPointF((cx + rx * std::cos(t) + 0.5) * scale_,
+                       (cy - ry * std::sin(t) + 0.5) * scale_);
+    };
+    const std::uint32_t colour = PixelOf(FromQColor(pen_.color()));
+    QPointF previous = at(0);
+    for (int i = 1; i <= pieces; ++i) {
+        const QPointF next = at(i);
+        SmoothStroke(strokes_, static_cast<float>(previous.x()), static_cast<float>(previous.y()),
+                     static_cast<float>(next.x()), static_cast<float>(next.y()),
+                     static_cast<float>(penWidth_), colour);
+        previous = next;
+    }
 }
 
 void PainterCanvas::Arc(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) {
@@ -326,6 +369,7 @@ void PainterCanvas::Arc(int left, int top, int right, int bottom, int x1, int y1
     const qreal from = ParametricAngle(start, rx, ry);
     qreal sweep = ParametricAngle(start + span, rx, ry) - from;
     if (sweep <= 0) sweep += 360;
+    if (SmoothCurves(outline)) return SmoothCurve(outline, from, sweep);
     QPainterPath arc;
     arc.arcMoveTo(outline, from);
     arc.arcTo(outline, from, sweep);

@@ -70,6 +70,9 @@ class PainterCanvas : public Canvas {
     QFont LookOf(const QFont& font) const;
     void UsePen();
     void SmoothLine(QPoint from, QPoint to);
+    // Whether a curve of `outline` is drawn by SmoothCurve rather than by Qt.
+    bool SmoothCurves(const QRectF& outline) const;
+    void SmoothCurve(const QRectF& outline, qreal from, qreal sweep);
     // Strokes the lines gathered since the pen last changed, in one path.
     void FlushLines();
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <utility>
 
 namespace quarnex {
@@ -25,10 +26,10 @@ inline int FloorWithin(float v, int low, int high) {
 }
 
 // The stroke walked along u (the major axis, `majorSize` pixels) with v across (the
-// minor axis, `minorSize`); `at(u, v)` is the pixel.
-template <class At>
+// minor axis, `minorSize`): pixel (m, n) is pixels[m * majorStep + n * minorStep].
 void Walk(float u0, float v0, float u1, float v1, float width, std::uint32_t colour, int majorSize,
-          int minorSize, At at) {
+          int minorSize, std::uint32_t* pixels, std::ptrdiff_t majorStep,
+          std::ptrdiff_t minorStep) {
     if (u0 > u1) std::swap(u0, u1), std::swap(v0, v1);
     const float du = u1 - u0;
     const float slope = du > 0 ? (v1 - v0) / du : 0;
@@ -46,14 +47,15 @@ void Walk(float u0, float v0, float u1, float v1, float width, std::uint32_t col
         const float top = centre - half, bottom = centre + half;
         const int n0 = std::max(0, FloorWithin(top, -1, minorSize));
         const int n1 = std::min(minorSize - 1, FloorWithin(bottom, -1, minorSize));
-        for (int n = n0; n <= n1; ++n) {
+        const float scale = share * 256;
+        std::uint32_t* p = pixels + m * majorStep + n0 * minorStep;
+        for (int n = n0; n <= n1; ++n, p += minorStep) {
             const float covered =
                 std::min(static_cast<float>(n + 1), bottom) - std::max(static_cast<float>(n), top);
-            // Without branches: the rows at the band's ends may be covered by nothing.
+            // Without branches: a row at the band's ends may be covered by nothing.
             const std::uint32_t k =
-                static_cast<std::uint32_t>(std::max(0.0f, covered) * share * 256 + 0.5f);
-            std::uint32_t& p = at(m, n);
-            p = Blend(p, colour, std::min(k, 256u));
+                static_cast<std::uint32_t>(std::max(0.0f, covered) * scale + 0.5f);
+            *p = Blend(*p, colour, std::min(k, 256u));
         }
     }
 }
@@ -65,11 +67,11 @@ void SmoothStroke(const PixelBuffer& buffer, float x0, float y0, float x1, float
     if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
         return;
     if (std::fabs(x1 - x0) >= std::fabs(y1 - y0)) {
-        Walk(x0, y0, x1, y1, width, pixel, buffer.width, buffer.height,
-             [&](int m, int n) -> std::uint32_t& { return buffer.Row(n)[m]; });
+        Walk(x0, y0, x1, y1, width, pixel, buffer.width, buffer.height, buffer.pixels, 1,
+             buffer.stride);
     } else {
-        Walk(y0, x0, y1, x1, width, pixel, buffer.height, buffer.width,
-             [&](int m, int n) -> std::uint32_t& { return buffer.Row(m)[n]; });
+        Walk(y0, x0, y1, x1, width, pixel, buffer.height, buffer.width, buffer.pixels,
+             buffer.stride, 1);
     }
 }
 
