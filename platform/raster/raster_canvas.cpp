@@ -34,23 +34,26 @@ void WalkLine(const LineSteps& steps, std::uint32_t* first, std::ptrdiff_t strid
     }
 }
 
-// A line along x at most a quarter as steep as its diagonal: its pixels come in
-// rows of four or more, and each row is handed on at once, as a span: `apply` gets
-// its first pixel, its length and the step along x. From an excess e <= 0 the row
-// goes on for the steps until e + k * rise turns positive, k = (-e) / rise + 1;
-// then the row changes as WalkLine changes it. The same pixels as WalkLine's.
+// A line at most a quarter as steep as its diagonal, along x or along y: its pixels
+// come in runs of four or more along its longer axis (rows of a line along x,
+// columns of one along y), and each run is handed on at once, as a span: `apply`
+// gets its first pixel, its length and the step from one of its pixels to the next.
+// From an excess e <= 0 the run goes on for the steps until e + k * rise turns
+// positive, k = (-e) / rise + 1; then the line moves across as WalkLine moves it.
+// The same pixels as WalkLine's.
 template <class ApplySpan>
-void WalkRows(const LineSteps& steps, std::uint32_t* first, std::ptrdiff_t stride,
+void WalkRuns(const LineSteps& steps, std::uint32_t* first, std::ptrdiff_t stride,
               ApplySpan apply) {
+    const std::ptrdiff_t along = steps.xMajor ? steps.majorStep : steps.majorStep * stride;
+    const std::ptrdiff_t across = steps.xMajor ? steps.minorStep * stride : steps.minorStep;
     const std::int64_t rise = 2 * steps.slope;
     const std::int64_t fall = 2 * steps.major;
-    const std::ptrdiff_t across = steps.minorStep * stride;
     std::int64_t excess = steps.excess;
     std::uint32_t* at = first;
     for (std::int64_t left = steps.last - steps.first + 1; left > 0;) {
         const std::int64_t run = rise == 0 ? left : std::min(left, -excess / rise + 1);
-        apply(at, run, steps.majorStep);
-        at += run * steps.majorStep;
+        apply(at, run, along);
+        at += run * along;
         excess += run * rise;
         if (excess > 0) {
             excess -= fall;
@@ -60,42 +63,45 @@ void WalkRows(const LineSteps& steps, std::uint32_t* first, std::ptrdiff_t strid
     }
 }
 
-bool Shallow(const LineSteps& steps) {
-    return steps.xMajor && steps.excess <= 0 && 8 * steps.slope <= 2 * steps.major;
+bool InRuns(const LineSteps& steps) {
+    return steps.excess <= 0 && 8 * steps.slope <= 2 * steps.major;
 }
 
 // A span's pixels from `at` on, `run` of them `step` apart, through `pixel`.
 template <class Pixel>
-void EachOfSpan(std::uint32_t* at, std::int64_t run, int step, Pixel pixel) {
+void EachOfSpan(std::uint32_t* at, std::int64_t run, std::ptrdiff_t step, Pixel pixel) {
     for (std::int64_t k = 0; k < run; ++k, at += step) pixel(*at);
 }
 
 template <bool kDashed>
 void WalkLine(const LineSteps& steps, std::uint32_t* first, std::ptrdiff_t stride, Dashes dashes,
               const Ink& ink) {
-    if (Shallow(steps)) {
+    if (InRuns(steps)) {
         const std::uint32_t colour = ink.pixel;
         if (kDashed) {
             // The pattern goes on from span to span along the line.
             int phase = static_cast<int>(steps.first % dashes.period);
-            WalkRows(steps, first, stride, [&](std::uint32_t* at, std::int64_t run, int step) {
+            WalkRuns(steps, first, stride, [&](std::uint32_t* at, std::int64_t run, auto step) {
                 EachOfSpan(at, run, step, [&](std::uint32_t& p) {
                     if (dashes.on >> phase & 1) ink.Apply(p);
                     if (++phase == dashes.period) phase = 0;
                 });
             });
         } else if (ink.flips) {
-            WalkRows(steps, first, stride, [&ink](std::uint32_t* at, std::int64_t run, int step) {
+            WalkRuns(steps, first, stride, [&ink](std::uint32_t* at, std::int64_t run, auto step) {
                 EachOfSpan(at, run, step, [&ink](std::uint32_t& p) { ink.Apply(p); });
             });
         } else {
-            WalkRows(steps, first, stride, [colour](std::uint32_t* at, std::int64_t run, int step) {
-                if (step > 0) {
-                    std::fill(at, at + run, colour);
-                } else {
-                    std::fill(at - run + 1, at + 1, colour);
-                }
-            });
+            WalkRuns(steps, first, stride,
+                     [colour](std::uint32_t* at, std::int64_t run, std::ptrdiff_t step) {
+                         if (step == 1) {
+                             std::fill(at, at + run, colour);
+                         } else if (step == -1) {
+                             std::fill(at - run + 1, at + 1, colour);
+                         } else {
+                             EachOfSpan(at, run, step, [colour](std::uint32_t& p) { p = colour; });
+                         }
+                     });
         }
         return;
     }
