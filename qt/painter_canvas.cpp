@@ -132,15 +132,7 @@ PainterCanvas::PainterCanvas(QPaintDevice* device, QSize picture, PainterLook lo
     painter_.setFont(LookOf(painter_.font()));
 }
 
-PainterCanvas::~PainterCanvas() {
-    FlushLines();
-}
-
-void PainterCanvas::FlushLines() {
-    if (lines_.isEmpty()) return;
-    painter_.strokePath(lines_, pen_);
-    lines_.clear();
-}
+PainterCanvas::~PainterCanvas() = default;
 
 // Smooth text where the picture is smooth; whole-pixel glyphs where it matches the
 // raster image.
@@ -161,7 +153,6 @@ void PainterCanvas::SetPenMode(PenMode) {}
 void PainterCanvas::SetPenColor(Color color) {
     const QColor colour = ToQColor(color);
     if (colour == pen_.color()) return;
-    FlushLines();
     pen_.setColor(colour);
     penApplied_ = false;
 }
@@ -214,10 +205,9 @@ void PainterCanvas::SmoothLine(QPoint from, QPoint to) {
     const auto stroke = [&](std::int64_t a, std::int64_t b) {
         const QPointF p = start + step * (static_cast<double>(a) - 0.5);
         const QPointF q = start + step * (static_cast<double>(b) - 0.5);
-        if (!strokes_.pixels) {
-            lines_.moveTo(p);
-            lines_.lineTo(q);
-            return;
+        if (!strokes_.pixels) {  // a smooth look on a device that is not our image
+            UsePen();
+            return painter_.drawLine(p, q);
         }
         // Picture pixel centres in the image's pixels.
         SmoothStroke(
@@ -278,7 +268,6 @@ void PainterCanvas::LineTo(int x, int y) {
 }
 
 void PainterCanvas::Rectangle(int left, int top, int right, int bottom) {
-    FlushLines();
     const Box box(left, top, right, bottom);
     if (box.IsEmpty() || Misses(box, bounds_)) return;
     if (!smooth_) {
@@ -300,13 +289,11 @@ void PainterCanvas::Rectangle(int left, int top, int right, int bottom) {
         const QPoint from = corners[i], to = corners[(i + 1) % 4];
         if (from != to) SmoothLine(from, to);
     }
-    FlushLines();
 }
 
 // Curves keep their whole box: moving an edge of it would move the part of the
 // curve that shows.
 void PainterCanvas::Ellipse(int left, int top, int right, int bottom) {
-    FlushLines();
     const Box box(left, top, right, bottom);
     if (box.IsEmpty() || Misses(box, bounds_)) return;
     const QRectF outline = OutlineF(box);
@@ -357,7 +344,6 @@ void PainterCanvas::SmoothCurve(const QRectF& outline, qreal from, qreal sweep) 
 }
 
 void PainterCanvas::Arc(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) {
-    FlushLines();
     const Box box(left, top, right, bottom);
     if (box.IsEmpty() || Misses(box, bounds_)) return;
     const qreal start = RadialAngle(Centre(box), QPoint(x1, y1));
@@ -378,7 +364,6 @@ void PainterCanvas::Arc(int left, int top, int right, int bottom, int x1, int y1
 }
 
 void PainterCanvas::TextOut(int x, int y, const std::string& text) {
-    FlushLines();
     const QString unicode = CanvasString(text);
     const QFontMetrics metrics = painter_.fontMetrics();
     // Text that cannot show is left out, so that what Qt is given stays near the picture.

@@ -12,7 +12,6 @@
 #include <QColor>
 #include <QFont>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 #include <QPoint>
 #include <QRect>
@@ -73,8 +72,6 @@ class PainterCanvas : public Canvas {
     // Whether a curve of `outline` is drawn by SmoothCurve rather than by Qt.
     bool SmoothCurves(const QRectF& outline) const;
     void SmoothCurve(const QRectF& outline, qreal from, qreal sweep);
-    // Strokes the lines gathered since the pen last changed, in one path.
-    void FlushLines();
 
     QPainter painter_;
     const QRect bounds_;
@@ -84,14 +81,12 @@ class PainterCanvas : public Canvas {
     QPen pen_;
     bool penApplied_ = true;
     PenStyle style_ = PenStyle::kSolid;
-    // Smoothed, lines are stroked straight into the image's pixels
+    // Smoothed, lines and curves are stroked straight into the image's pixels
     // (platform/raster/smooth_strokes.h), dashes as the raster's runs of steps: Qt's
-    // stroker takes several times as long for the many short dashes of a run. Other
-    // devices gather a pen's lines into one path.
+    // stroker takes several times as long for the many short dashes of a run.
     PixelBuffer strokes_;
     double scale_ = 1;
     double penWidth_ = 1;
-    QPainterPath lines_;
     BrushStyle brushStyle_ = BrushStyle::kSolid;
     QColor brushColor_{Qt::white};
     QColor fontColor_{Qt::black};
