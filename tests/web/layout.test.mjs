@@ -257,6 +257,25 @@ test("View > Full screen shows the work area alone and smooth, filling the scree
     ),
   );
   assert.deepEqual(bars, [], "the bars hidden");
+  // The pointer at the top edge shows the bars at the top over the work area, at the
+  // bottom edge the status bar; away from the edges they hide again.
+  const shown = () =>
+    page.evaluate(() =>
+      ["menu-bar", "tool-bar", "status-bar"].filter(
+        (id) => getComputedStyle(document.getElementById(id)).display !== "none",
+      ),
+    );
+  await page.mouse.move(960, 300);
+  await page.mouse.move(960, 0);
+  assert.deepEqual(await shown(), ["menu-bar", "tool-bar"], "the top bars at the top edge");
+  assert.deepEqual((await layoutOf(page)).box, full.box, "over the work area, which stays");
+  await page.mouse.move(960, 20);
+  assert.deepEqual(await shown(), ["menu-bar", "tool-bar"], "still shown over them");
+  await page.mouse.move(960, 540);
+  assert.deepEqual(await shown(), [], "hidden away from the edges");
+  await page.mouse.move(960, 1079);
+  assert.deepEqual(await shown(), ["status-bar"], "the status bar at the bottom edge");
+  await page.mouse.move(960, 540);
   // Smoothed: the picture's lit pixels lit in their colour within a picture pixel.
   assert.ok((await smoothLikeThePicture(page)) >= 0.98, "the smooth picture draws what the exact one does");
   // Smoothing off: every screen pixel the picture pixel under it.

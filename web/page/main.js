@@ -152,6 +152,38 @@
     bar.querySelector(".language").before(button);
   }
 
+  // In full screen the bars at the top show over the work area while the pointer is
+  // at the screen's top edge or over them, the status bar while it is at the bottom.
+  function revealBars(event) {
+    const body = document.body;
+    if (!document.fullscreenElement) {
+      body.classList.remove("reveal-top", "reveal-bottom");
+      return;
+    }
+    const tops = ["menu-bar", "tool-bar", "tool-box"]
+      .map((id) => document.getElementById(id))
+      .filter((bar) => !bar.hidden);
+    const status = document.getElementById("status-bar");
+    const topEdge = body.classList.contains("reveal-top")
+      ? Math.max(0, ...tops.map((bar) => bar.getBoundingClientRect().bottom))
+      : 0;
+    const bottomEdge = body.classList.contains("reveal-bottom")
+      ? status.getBoundingClientRect().top
+      : window.innerHeight;
+    const showTop = event.clientY <= Math.max(2, topEdge);
+    if (showTop && !body.classList.contains("reveal-top")) {
+      body.classList.add("reveal-top");
+      let y = 0;
+      for (const bar of tops) {
+        bar.style.top = `${y}px`;
+        y += bar.getBoundingClientRect().height;
+      }
+    } else if (!showTop) {
+      body.classList.remove("reveal-top");
+    }
+    body.classList.toggle("reveal-bottom", event.clientY >= Math.min(window.innerHeight - 3, bottomEdge));
+  }
+
   async function start() {
     const bar = document.getElementById("tool-bar");
     toolBar.create(bar, shell, actions);
@@ -161,7 +193,9 @@
     quarnex.language.createSwitch(bar, shell.languageSwitch, language, showIn);
     editor.create(bridge, lent);
     new ResizeObserver(placeNotices).observe(stage);
+    document.addEventListener("pointermove", revealBars);
     document.addEventListener("fullscreenchange", () => {
+      document.body.classList.remove("reveal-top", "reveal-bottom");
       placeNotices();
       quarnex.workArea.show(bridge);
     });
