@@ -45,17 +45,23 @@ void Walk(float u0, float v0, float u1, float v1, float width, std::uint32_t col
         if (share <= 0) continue;
         const float centre = v0 + (0.5f * (from + to) - u0) * slope;
         const float top = centre - half, bottom = centre + half;
-        const int n0 = std::max(0, FloorWithin(top, -1, minorSize));
-        const int n1 = std::min(minorSize - 1, FloorWithin(bottom, -1, minorSize));
+        // The band's first and last rows are covered in part, those between whole.
+        const int top0 = FloorWithin(top, -1, minorSize);
+        const int bottom0 = FloorWithin(bottom, -1, minorSize);
+        const int n0 = std::max(0, top0), n1 = std::min(minorSize - 1, bottom0);
         const float scale = share * 256;
+        const auto coverOf = [&](int n) {
+            const float covered = top0 == bottom0 ? bottom - top
+                                  : n == top0     ? static_cast<float>(n + 1) - top
+                                  : n == bottom0  ? bottom - static_cast<float>(n)
+                                                  : 1.0f;
+            return std::min(static_cast<std::uint32_t>(covered * scale + 0.5f), 256u);
+        };
+        const std::uint32_t whole = std::min(static_cast<std::uint32_t>(scale + 0.5f), 256u);
         std::uint32_t* p = pixels + m * majorStep + n0 * minorStep;
         for (int n = n0; n <= n1; ++n, p += minorStep) {
-            const float covered =
-                std::min(static_cast<float>(n + 1), bottom) - std::max(static_cast<float>(n), top);
-            // Without branches: a row at the band's ends may be covered by nothing.
-            const std::uint32_t k =
-                static_cast<std::uint32_t>(std::max(0.0f, covered) * scale + 0.5f);
-            *p = Blend(*p, colour, std::min(k, 256u));
+            const std::uint32_t k = n == top0 || n == bottom0 ? coverOf(n) : whole;
+            *p = k >= 256 ? colour : Blend(*p, colour, k);
         }
     }
 }
