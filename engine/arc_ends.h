@@ -14,6 +14,7 @@
 
 #include <concepts>
 
+#include "engine/angles.h"
 #include "engine/geometry_records.h"
 #include "model/records.h"
 #include "numeric/portable_math.h"
@@ -33,6 +34,19 @@ void SetArcEnds(SphericalMirror& m) {
     const PointF end = ArcPoint<Real>(m.cx, m.cy, m.r, m.toAngle);
     m.xs = start.x, m.ys = start.y;
     m.xe = end.x, m.ye = end.y;
+}
+
+// The ends of the diameter of a half disc of centre (cx, cy) and radius r whose flat
+// side faces `facingDegrees` (counter-clockwise, y up): a quarter turn past that
+// direction, where its curved side starts counter-clockwise, and a quarter turn
+// before it, where the curved side ends.
+struct DiameterEnds {
+    PointF from, to;
+};
+inline DiameterEnds DiameterOf(double cx, double cy, double r, double facingDegrees) {
+    const double facing = facingDegrees * (kPi / 180);
+    return {ArcPoint<double>(cx, cy, r, facing + kHalfPi),
+            ArcPoint<double>(cx, cy, r, facing - kHalfPi)};
 }
 
 }  // namespace quarnex

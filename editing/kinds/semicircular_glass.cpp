@@ -14,12 +14,10 @@ namespace {
 
 // The half disc's outline with its centre at (ox, oy): the curved side and the diameter.
 void HalfDisc(Canvas& c, int ox, int oy, float radius, float facing) {
-    const double a = facing * (kPi / 180);
-    const PointF from = ArcPoint<double>(ox, oy, radius, a + kHalfPi);
-    const PointF to = ArcPoint<double>(ox, oy, radius, a - kHalfPi);
+    const DiameterEnds d = DiameterOf(ox, oy, radius, facing);
     c.Arc(Pixel(ox - radius), Pixel(oy - radius), Pixel(ox + radius), Pixel(oy + radius),
-          Pixel(from.x), Pixel(from.y), Pixel(to.x), Pixel(to.y));
-    family::Line(c, Pixel(from.x), Pixel(from.y), Pixel(to.x), Pixel(to.y));
+          Pixel(d.from.x), Pixel(d.from.y), Pixel(d.to.x), Pixel(d.to.y));
+    family::Line(c, Pixel(d.from.x), Pixel(d.from.y), Pixel(d.to.x), Pixel(d.to.y));
 }
 
 // A direction in degrees taken into [0, 360).

@@ -7,17 +7,6 @@
 namespace quarnex {
 namespace {
 
-// The ends of the diameter, a quarter turn either side of the facing direction.
-struct Diameter {
-    PointF from, to;
-};
-
-Diameter DiameterOf(const SemicircularGlass& g) {
-    const double facing = g.facing * (kPi / 180);
-    return {ArcPoint<double>(g.cx, g.cy, g.r, facing + kHalfPi),
-            ArcPoint<double>(g.cx, g.cy, g.r, facing - kHalfPi)};
-}
-
 bool Vanishes(const SemicircularGlass& g, const UserFrame& frame) {
     return static_cast<double>(g.r) * frame.scale == 0;
 }
@@ -26,14 +15,13 @@ bool Vanishes(const SemicircularGlass& g, const UserFrame& frame) {
 
 void AppendSides(SideSink& sink, const SemicircularGlass& g, int kind, int index) {
     if (Vanishes(g, sink.Frame())) return;
-    const Diameter d = DiameterOf(g);
+    const DiameterEnds d = DiameterOf(g.cx, g.cy, g.r, g.facing);
     sink.Side(d.from.x, d.from.y, d.to.x, d.to.y, kind, index);
 }
 
+// The curved side's chord is the diameter too.
 void AppendArcSides(SideSink& sink, const SemicircularGlass& g, int kind, int index) {
-    if (Vanishes(g, sink.Frame())) return;
-    const Diameter d = DiameterOf(g);
-    sink.Side(d.from.x, d.from.y, d.to.x, d.to.y, kind, index);
+    AppendSides(sink, g, kind, index);
 }
 
 Arc ArcOf(const SemicircularGlass& g, const UserFrame& frame) {

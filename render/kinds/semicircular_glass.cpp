@@ -12,12 +12,10 @@ void DrawSymbol(Canvas& c, const SemicircularGlass& r, int, LineAngleError&) {
     c.SetPenColor(RecordColor(r));
     // Counter-clockwise from a quarter turn past the facing direction to a quarter
     // turn before it: the curved side, whose ends are the diameter's.
-    const double facing = r.facing * (kPi / 180);
-    const PointF from = ArcPoint<double>(r.cx, r.cy, r.r, facing + kHalfPi);
-    const PointF to = ArcPoint<double>(r.cx, r.cy, r.r, facing - kHalfPi);
-    c.Arc(Pixel(r.cx - r.r), Pixel(r.cy - r.r), Pixel(r.cx + r.r), Pixel(r.cy + r.r), Pixel(from.x),
-          Pixel(from.y), Pixel(to.x), Pixel(to.y));
-    Line(c, from.x, from.y, to.x, to.y);
+    const DiameterEnds d = DiameterOf(r.cx, r.cy, r.r, r.facing);
+    c.Arc(Pixel(r.cx - r.r), Pixel(r.cy - r.r), Pixel(r.cx + r.r), Pixel(r.cy + r.r),
+          Pixel(d.from.x), Pixel(d.from.y), Pixel(d.to.x), Pixel(d.to.y));
+    Line(c, d.from.x, d.from.y, d.to.x, d.to.y);
 }
 
 HandleList HandlesOf(const SemicircularGlass& r) {
