@@ -7,8 +7,10 @@
 namespace quarnex {
 namespace {
 
-// Up to this many boundaries, testing them one by one is faster than the columns.
+// Up to this many boundaries, testing them one by one is faster than the columns;
+// from this many on, the grid is faster than the columns.
 constexpr int kFewBoundaries = 12;
+constexpr int kManyBoundaries = 128;
 
 // Four lanes where the processor has AVX2: chosen once, at the first search.
 bool FourLanesChosen() {
@@ -42,6 +44,11 @@ Hit NearestBoundaryOnTwoLanes(const BoundaryTable& boundaries, const BeamProbe& 
 Hit NearestBoundary(const BoundaryTable& boundaries, const BeamProbe& probe, int previousBoundary) {
     if (boundaries.count <= kFewBoundaries)
         return NearestBoundaryOneByOne(boundaries, probe, previousBoundary);
+    if (boundaries.count >= kManyBoundaries) {
+        if (const std::optional<Hit> hit =
+                NearestBoundaryInGrid(boundaries, probe, previousBoundary))
+            return *hit;
+    }
     if (FourLanesChosen()) return NearestBoundaryOnFourLanes(boundaries, probe, previousBoundary);
     return NearestBoundaryOnTwoLanes(boundaries, probe, previousBoundary);
 }

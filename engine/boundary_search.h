@@ -4,6 +4,8 @@
 // winning at equal distance.
 #pragma once
 
+#include <optional>
+
 #include "engine/geometry.h"
 #include "engine/run_tables.h"
 
@@ -32,5 +34,10 @@ bool HasFourLanes();
 // Only where HasFourLanes() says so.
 Hit NearestBoundaryOnFourLanes(const BoundaryTable& boundaries, const BeamProbe& probe,
                                int previousBoundary);
+// Through the table's grid (LayOutGrid), which NearestBoundary takes first for larger
+// tables; nothing where the grid cannot answer for this beam (no grid, a start out
+// of its reach, a point met at distance 0).
+std::optional<Hit> NearestBoundaryInGrid(const BoundaryTable& boundaries, const BeamProbe& probe,
+                                         int previousBoundary);
 
 }  // namespace quarnex

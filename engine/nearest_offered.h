@@ -32,10 +32,35 @@ class NearestOffered {
     Hit best_;
 };
 
+// Keeps the nearest of the boundaries offered in any order: of boundaries at the
+// same distance the one earlier in the table, as NearestOffered does. A point at
+// distance 0, which NearestOffered lets the next boundary offered replace, is only
+// noted: the search must then be made in table order.
+class NearestInAnyOrder {
+  public:
+    explicit NearestInAnyOrder(const Beam& b) : b_(b) {}
+
+    void Consider(int k, PointF q) {
+        const float d = Distance(q.x, q.y, b_.x, b_.y);
+        metAtStart_ = metAtStart_ || d == 0;
+        if (best_.boundary < 0 || d < best_.distance ||
+            (d == best_.distance && k < best_.boundary)) {
+            best_ = {k, d, q};
+        }
+    }
+    const Hit& best() const { return best_; }
+    bool metAtStart() const { return metAtStart_; }
+
+  private:
+    const Beam& b_;
+    Hit best_;
+    bool metAtStart_ = false;
+};
+
 // Arc a of the table (boundary straightCount + a), unless it lies no nearer than
 // what was met before it.
-void ConsiderArc(const BoundaryTable& boundaries, const BeamProbe& probe, int a,
-                 int previousBoundary, NearestOffered& nearest) {
+inline void ConsiderArc(const BoundaryTable& boundaries, const BeamProbe& probe, int a,
+                        int previousBoundary, NearestOffered& nearest) {
     const int k = boundaries.straightCount + a;
     const ArcPoints points = k == previousBoundary ? ArcPoints::kFartherOnly : ArcPoints::kNearer;
     PointF q;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/boundary_grid.h"
 #include "engine/geometry.h"
 #include "model/kinds.h"
 
@@ -52,9 +53,15 @@ struct BoundaryTable {
     int straightCount = 0;
     SlopedColumns sloped;
     SteepColumns steep;
+    // Where straight boundary k is in the columns: entry i of the sloped ones, or
+    // kSteepPlace + i of the steep ones; kNoPlace for one in neither, which meets
+    // nothing.
+    static constexpr std::int16_t kSteepPlace = 1024, kNoPlace = -1;
+    std::array<std::int16_t, kBoundaryCapacity> columnPlace{};
     std::array<Arc, kArcCapacity> arc{};
     // Of each arc, for the search's first test: centre and squared radius.
     alignas(16) std::array<double, kArcCapacity> arcCx{}, arcCy{}, arcR2{};
+    BoundaryGrid grid;
 };
 
 // The element a beam leaves: its kind and index, and which of its rays it is (0 for a

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/angles.h"
+#include "engine/boundary_grid.h"
 #include "engine/geometry.h"
 #include "engine/sides.h"
 #include "engine/user_frame.h"
@@ -75,15 +76,18 @@ void LayOutForSearch(BoundaryTable& boundaries) {
         // only when it is strictly larger.
         const float xLow = s.x2 > s.x1 ? s.x1 : s.x2, xHigh = s.x2 > s.x1 ? s.x2 : s.x1;
         const float yLow = s.y2 > s.y1 ? s.y1 : s.y2, yHigh = s.y2 > s.y1 ? s.y2 : s.y1;
+        boundaries.columnPlace[k] = BoundaryTable::kNoPlace;
         if (boundaries.direction[k].steep) {
             if (!(xLow <= s.x1 && s.x1 <= xHigh)) continue;
             const int i = steep.count++;
+            boundaries.columnPlace[k] = static_cast<std::int16_t>(BoundaryTable::kSteepPlace + i);
             steep.boundary[i] = k;
             steep.halfTurn[i] = boundaries.direction[k].halfTurn;
             steep.x1[i] = s.x1;
             steep.yLow[i] = yLow, steep.yHigh[i] = yHigh;
         } else {
             const int i = sloped.count++;
+            boundaries.columnPlace[k] = static_cast<std::int16_t>(i);
             sloped.boundary[i] = k;
             sloped.halfTurn[i] = boundaries.direction[k].halfTurn;
             sloped.slope[i] = s.slope, sloped.intercept[i] = s.intercept;
@@ -269,6 +273,7 @@ void RefreshArcs(const Experiment& state, BoundaryTable& boundaries) {
         boundaries.arcCy[i] = a.cy;
         boundaries.arcR2[i] = static_cast<double>(a.radius) * a.radius;
     }
+    LayOutGrid(boundaries);
 }
 
 void BuildRays(const Experiment& state, BeamTable& beams, LineAngleError& error) {

@@ -21,7 +21,8 @@ void BuildSegments(const Experiment& state, BoundaryTable& boundaries, LineAngle
 // The traced arcs of the spherical mirror chords, from the mirror records and the
 // frame as they are now: centre mapped to the user frame, the stored angles, the
 // radius r x scale. A run takes them afresh after every slow-run wait, where
-// commands may change the mirrors or the frame.
+// commands may change the mirrors or the frame. Then lays the search's grid out
+// over the whole table anew.
 void RefreshArcs(const Experiment& state, BoundaryTable& boundaries);
 
 // One beam per light ray, leaving its head in the direction of its arrow, with the

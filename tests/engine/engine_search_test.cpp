@@ -103,7 +103,8 @@ TEST(NearestBoundaryTest, ArcsFollowAMirrorMovedDuringTheWait) {
 }
 
 // The ways of searching give the same hit, bit for bit, ties included: boundary by
-// boundary, on two lanes and (where the processor has AVX2) on four, for two
+// boundary, on two lanes, (where the processor has AVX2) on four and through the
+// grid, for two
 // million beams through a hundred generated tables: every kind that gives
 // boundaries, in any frame, with beams that start on boundaries, run along them,
 // go straight up and down, and come from the boundary they met before.
@@ -112,6 +113,7 @@ TEST(NearestBoundaryTest, EveryWayOfSearchingFindsTheSameHit) {
     const auto real = [&](double lo, double hi) { return random.Uniform(lo, hi); };
     const auto below = [&](int n) { return static_cast<int>(random.Next() % n); };
     const bool four = HasFourLanes();
+    int answeredByGrid = 0;
     for (int table = 0; table < 100; ++table) {
         const int scales[] = {1, 1, 2, 3, -1};
         const int scale = scales[below(5)];
@@ -177,8 +179,18 @@ TEST(NearestBoundaryTest, EveryWayOfSearchingFindsTheSameHit) {
                           std::bit_cast<std::uint32_t>(one.distance));
                 ASSERT_EQ(wide.point, one.point);
             }
+            if (const std::optional<Hit> grid =
+                    NearestBoundaryInGrid(boundaries, probe, previous)) {
+                ASSERT_EQ(grid->boundary, one.boundary) << table << "/" << n;
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(grid->distance),
+                          std::bit_cast<std::uint32_t>(one.distance));
+                ASSERT_EQ(grid->point, one.point);
+                ++answeredByGrid;
+            }
         }
     }
+    // The grid answers for all but the beams that start out of its reach.
+    EXPECT_GT(answeredByGrid, 1'500'000);
 }
 
 }  // namespace
