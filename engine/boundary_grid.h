@@ -4,7 +4,9 @@
 // bounding box (of an arc, of its circle), widened by a margin, overlaps it.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 namespace quarnex {
@@ -28,6 +30,15 @@ struct BoundaryGrid {
     // cellStart[i + 1] - 1], i = r * columns + c.
     std::array<std::uint16_t, kMaxSide * kMaxSide + 1> cellStart{};
     std::array<std::uint16_t, kEntryCapacity> entry{};
+
+    // The cell of a point, the nearest one for points outside.
+    int ColumnOf(double x) const { return CellOf(x, x0, cellWidth, columns); }
+    int RowOf(double y) const { return CellOf(y, y0, cellHeight, rows); }
+
+  private:
+    static int CellOf(double v, double low, double size, int count) {
+        return std::clamp(static_cast<int>(std::floor((v - low) / size)), 0, count - 1);
+    }
 };
 
 // Lays the grid out over the whole table, its arcs as they are now.

@@ -16,10 +16,6 @@
 namespace quarnex {
 namespace {
 
-int CellIndex(double v, double low, double size, int count) {
-    return std::clamp(static_cast<int>(std::floor((v - low) / size)), 0, count - 1);
-}
-
 // Narrows [in, out], the stretch of the line from `from` in direction d that lies
 // between low and high.
 void Clip(double from, double d, double low, double high, double& in, double& out) {
@@ -110,8 +106,8 @@ std::optional<Hit> Walk(const BoundaryTable& boundaries, const BeamProbe& probe,
 
     NearestInAnyOrder nearest(b);
     if (in <= out) {
-        int column = CellIndex(b.x + in * dx, grid.x0, grid.cellWidth, grid.columns);
-        int row = CellIndex(b.y + in * dy, grid.y0, grid.cellHeight, grid.rows);
+        int column = grid.ColumnOf(b.x + in * dx);
+        int row = grid.RowOf(b.y + in * dy);
         AxisStep across = StepAlong(b.x, dx, grid.x0, grid.cellWidth, column);
         AxisStep up = StepAlong(b.y, dy, grid.y0, grid.cellHeight, row);
         std::uint64_t tested[(kBoundaryCapacity + 63) / 64] = {};
