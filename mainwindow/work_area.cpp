@@ -3,6 +3,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -15,6 +18,19 @@ namespace {
 
 // Strokes as wide as a picture pixel, bold ones two screen pixels wider.
 constexpr double kBoldExtra = 2;
+
+// The threads that draw the smooth picture's bands beside the caller's. They are
+// kept: each keeps the glyphs it has drawn.
+constexpr int kMostBands = 4;
+QThreadPool& BandThreads() {
+    static QThreadPool* const threads = [] {
+        auto* pool = new QThreadPool;
+        pool->setMaxThreadCount(kMostBands - 1);
+        pool->setExpiryTimeout(-1);
+        return pool;
+    }();
+    return *threads;
+}
 
 }  // namespace
 
@@ -35,15 +51,34 @@ void WorkArea::SetView(WorkAreaView view) {
     update();
 }
 
-QImage WorkArea::SmoothPicture(const DrawingList& drawing, QSize picture, double scale, bool bold) {
+QImage WorkArea::SmoothPicture(const DrawingList& drawing, QSize picture, double scale, bool bold,
+                               int bands) {
     QImage image(qCeil(picture.width() * scale), qCeil(picture.height() * scale),
                  QImage::Format_RGB32);
     image.fill(Qt::black);
-    {
-        const double width = std::max(1.0, scale) + (bold ? kBoldExtra : 0);
-        PainterCanvas canvas(&image, picture, PainterLook{scale, true, width});
+    if (bands <= 0) bands = QThread::idealThreadCount();
+    bands = std::clamp(bands, 1, std::max(1, std::min(kMostBands, image.height())));
+    const double width = std::max(1.0, scale) + (bold ? kBoldExtra : 0);
+    // Each band of rows is drawn by a canvas of its own on an image over the band's
+    // rows, all of the drawing on each: the bands are drawn side by side, the first
+    // on this thread.
+    const auto drawBand = [&](int band) {
+        const int top = image.height() * band / bands;
+        const int bottom = image.height() * (band + 1) / bands;
+        QImage rows(image.scanLine(top), image.width(), bottom - top,
+                    static_cast<qsizetype>(image.bytesPerLine()), QImage::Format_RGB32);
+        PainterCanvas canvas(&rows, picture, PainterLook{scale, true, width, top});
         drawing.DrawOn(canvas);
+    };
+    QSemaphore drawn;
+    for (int band = 1; band < bands; ++band) {
+        BandThreads().start([&, band] {
+            drawBand(band);
+            drawn.release();
+        });
     }
+    drawBand(0);
+    drawn.acquire(bands - 1);
     return image;
 }
 

@@ -36,8 +36,10 @@ class WorkArea : public QWidget {
     const WorkAreaView& View() const { return view_; }
 
     // The smooth picture of `drawing` at `scale` device pixels per picture pixel,
-    // `width` by `height` picture pixels.
-    static QImage SmoothPicture(const DrawingList& drawing, QSize picture, double scale, bool bold);
+    // `width` by `height` picture pixels, drawn in `bands` bands of rows side by side
+    // (0: as many as the processor has cores, up to 4), which give the same picture.
+    static QImage SmoothPicture(const DrawingList& drawing, QSize picture, double scale, bool bold,
+                                int bands = 0);
 
   signals:
     void pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);

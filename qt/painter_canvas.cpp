@@ -108,6 +108,7 @@ PainterCanvas::PainterCanvas(QPaintDevice* device, QSize picture, PainterLook lo
       bounds_(QPoint(0, 0), picture),
       smooth_(look.smooth),
       dashScale_(look.scale / look.penWidth),
+      firstRow_(look.firstRow),
       scale_(look.scale),
       penWidth_(look.penWidth) {
     auto* image = dynamic_cast<QImage*>(device);
@@ -116,6 +117,7 @@ PainterCanvas::PainterCanvas(QPaintDevice* device, QSize picture, PainterLook lo
                     image->height(), image->bytesPerLine() / 4};
     painter_.setRenderHint(QPainter::Antialiasing, look.smooth);
     painter_.setRenderHint(QPainter::TextAntialiasing, look.smooth);
+    painter_.translate(0, -firstRow_);
     painter_.scale(look.scale, look.scale);
     // Strokes on the pixel centres, where the raster puts them.
     painter_.translate(0.5, 0.5);
@@ -210,10 +212,11 @@ void PainterCanvas::SmoothLine(QPoint from, QPoint to) {
             return painter_.drawLine(p, q);
         }
         // Picture pixel centres in the image's pixels.
-        SmoothStroke(
-            strokes_, static_cast<float>((p.x() + 0.5) * scale_),
-            static_cast<float>((p.y() + 0.5) * scale_), static_cast<float>((q.x() + 0.5) * scale_),
-            static_cast<float>((q.y() + 0.5) * scale_), static_cast<float>(penWidth_), colour);
+        SmoothStroke(strokes_, static_cast<float>((p.x() + 0.5) * scale_),
+                     static_cast<float>((p.y() + 0.5) * scale_),
+                     static_cast<float>((q.x() + 0.5) * scale_),
+                     static_cast<float>((q.y() + 0.5) * scale_), static_cast<float>(penWidth_),
+                     colour, firstRow_);
     };
     const Dashes dashes = DashesOf(style_);
     if (dashes.Solid()) {
@@ -338,7 +341,7 @@ void PainterCanvas::SmoothCurve(const QRectF& outline, qreal from, qreal sweep) 
         const QPointF next = at(i);
         SmoothStroke(strokes_, static_cast<float>(previous.x()), static_cast<float>(previous.y()),
                      static_cast<float>(next.x()), static_cast<float>(next.y()),
-                     static_cast<float>(penWidth_), colour);
+                     static_cast<float>(penWidth_), colour, firstRow_);
         previous = next;
     }
 }

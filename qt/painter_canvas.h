@@ -34,6 +34,9 @@ struct PainterLook {
     double scale = 1;     // device pixels per picture pixel
     bool smooth = false;  // antialiased lines, curves and text
     double penWidth = 1;  // of every stroke, in device pixels
+    // The device holds the rows firstRow .. of the picture's device pixels: a band of
+    // them, drawn exactly as the whole picture's device would show them.
+    int firstRow = 0;
 };
 
 class PainterCanvas : public Canvas {
@@ -85,6 +88,7 @@ class PainterCanvas : public Canvas {
     // (platform/raster/smooth_strokes.h), dashes as the raster's runs of steps: Qt's
     // stroker takes several times as long for the many short dashes of a run.
     PixelBuffer strokes_;
+    int firstRow_ = 0;
     double scale_ = 1;
     double penWidth_ = 1;
     BrushStyle brushStyle_ = BrushStyle::kSolid;

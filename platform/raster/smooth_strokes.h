@@ -16,7 +16,11 @@ namespace quarnex {
 // nearer the vertical) of its pixels is covered by the stroke's band across it: the
 // band's overlap with each pixel, times the share of the column between the ends.
 // Only the part within the buffer costs time.
+//
+// The buffer may hold only rows firstRow .. firstRow + height - 1 of the picture
+// (the coordinates stay the picture's): those rows get exactly the pixels that the
+// whole picture's buffer would, so that bands of a picture can be drawn apart.
 void SmoothStroke(const PixelBuffer& buffer, float x0, float y0, float x1, float y1, float width,
-                  std::uint32_t pixel);
+                  std::uint32_t pixel, int firstRow = 0);
 
 }  // namespace quarnex

@@ -202,5 +202,28 @@ TEST(SmoothView, EveryExampleAtEveryScaleLightsWhatTheExactPictureLights) {
     }
 }
 
+// Drawn in bands of rows side by side, the smooth picture is the one drawn whole,
+// pixel for pixel: strokes, fills, text and the bands' borders through all of them.
+TEST(SmoothView, BandsDrawnSideBySideGiveThePictureDrawnWhole) {
+    const QDir examples(QString::fromLocal8Bit(QUARNEX_EXAMPLES_DIR));
+    const QStringList files = examples.entryList({"*.qvr"}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& name : files) {
+        const Drawn drawn = DrawExample(examples.filePath(name).toStdString());
+        for (const double scale : {1.8, 2.5}) {
+            for (const bool bold : {false, true}) {
+                const QSize size(kWorkAreaWidth, kWorkAreaHeight);
+                const QImage whole = WorkArea::SmoothPicture(*drawn.calls, size, scale, bold, 1);
+                for (const int bands : {3, 4}) {
+                    EXPECT_TRUE(WorkArea::SmoothPicture(*drawn.calls, size, scale, bold, bands) ==
+                                whole)
+                        << name.toStdString() << " at " << scale << (bold ? " bold" : "") << " in "
+                        << bands << " bands";
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quarnex

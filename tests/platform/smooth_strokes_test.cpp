@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -74,6 +75,34 @@ TEST(SmoothStroke, NothingOffTheBufferIsTouchedAndFarEndsCostNothing) {
     // A stroke reaching far beyond the buffer covers only the part on it.
     SmoothStroke(picture.buffer, -1e6f, 10.5f, 1e6f, 10.5f, 1, kWhite);
     EXPECT_NEAR(picture.Covered(), 30, 0.5);
+}
+
+// A picture drawn in bands of rows, each band with a buffer of its own rows only,
+// has exactly the pixels of the picture drawn whole: for strokes nearer the
+// horizontal and nearer the vertical, crossing band borders, ending inside bands,
+// wide and narrow, overlapping each other.
+TEST(SmoothStroke, BandsOfRowsGetThePixelsOfTheWholePicture) {
+    struct Stroke {
+        float x0, y0, x1, y1, width;
+        std::uint32_t colour;
+    } strokes[] = {
+        {3, 4.2f, 57, 51.7f, 1.8f, 0xFF20C040u},  {50, 2, 11.5f, 58, 3.8f, 0xFFFFFFFFu},
+        {0.5f, 30, 59.5f, 31, 2.5f, 0xFF0000FFu}, {29.7f, -5, 30.1f, 70, 1.8f, 0xFFFF0000u},
+        {10, 13.9f, 12, 14.1f, 4, 0xFF808080u},   {44, 40, 20, 21, 1, 0xFFFFFF00u},
+    };
+    Picture whole(60, 60);
+    for (const Stroke& s : strokes)
+        SmoothStroke(whole.buffer, s.x0, s.y0, s.x1, s.y1, s.width, s.colour);
+    for (const int bandHeight : {1, 7, 13, 60}) {
+        Picture banded(60, 60);
+        for (int top = 0; top < 60; top += bandHeight) {
+            const int height = std::min(bandHeight, 60 - top);
+            const PixelBuffer band{banded.pixels.data() + top * 60, 60, height, 60};
+            for (const Stroke& s : strokes)
+                SmoothStroke(band, s.x0, s.y0, s.x1, s.y1, s.width, s.colour, top);
+        }
+        EXPECT_EQ(banded.pixels, whole.pixels) << "bands of " << bandHeight;
+    }
 }
 
 }  // namespace
