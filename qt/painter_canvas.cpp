@@ -14,6 +14,7 @@
 
 #include "platform/raster/box.h"
 #include "platform/raster/dashes.h"
+#include "platform/raster/smooth_paths.h"
 #include "platform/raster/smooth_strokes.h"
 #include "qt/canvas_qt_text.h"
 
@@ -176,60 +177,22 @@ void PainterCanvas::SetPenStyle(PenStyle style) {
     penApplied_ = false;
 }
 
-// The raster covers a line's pixels step by step along its longer axis, the first
-// pixel and not the last, each step on or off by the pen's pattern: smoothed, each
-// run of steps that shows is a stroke from half a step before its first centre to
-// half a step before the centre after its last, gathered with the other lines of the
-// pen. Only the steps within the picture (and two pixels round it) are looked at.
+// Smoothed, a line is the strokes of the runs of steps the raster draws of it.
 void PainterCanvas::SmoothLine(QPoint from, QPoint to) {
-    const double dx = static_cast<double>(to.x()) - from.x();
-    const double dy = static_cast<double>(to.y()) - from.y();
-    const double major = std::max(std::abs(dx), std::abs(dy));
-    const QPointF start(from), step(dx / major, dy / major);
-    double low = 0, high = major;
-    const auto keepWithin = [&](double origin, double delta, double lowest, double highest) {
-        if (delta == 0) {
-            if (origin < lowest || origin > highest) high = -1;
-            return;
-        }
-        double a = (lowest - origin) / delta, b = (highest - origin) / delta;
-        if (a > b) std::swap(a, b);
-        low = std::max(low, a), high = std::min(high, b);
-    };
-    // The steps whose pixels lie in the picture: others never show in it.
-    keepWithin(start.x(), step.x(), -0.5, bounds_.width() - 0.5);
-    keepWithin(start.y(), step.y(), -0.5, bounds_.height() - 0.5);
-    if (high < low) return;
-    const std::int64_t first = static_cast<std::int64_t>(std::max(0.0, std::floor(low)));
-    const std::int64_t end =
-        static_cast<std::int64_t>(std::min(major, std::ceil(high) + 1));  // steps < end
     const std::uint32_t colour = PixelOf(FromQColor(pen_.color()));
-    const auto stroke = [&](std::int64_t a, std::int64_t b) {
-        const QPointF p = start + step * (static_cast<double>(a) - 0.5);
-        const QPointF q = start + step * (static_cast<double>(b) - 0.5);
-        if (!strokes_.pixels) {  // a smooth look on a device that is not our image
-            UsePen();
-            return painter_.drawLine(p, q);
-        }
-        // Picture pixel centres in the image's pixels.
-        SmoothStroke(strokes_, static_cast<float>((p.x() + 0.5) * scale_),
-                     static_cast<float>((p.y() + 0.5) * scale_),
-                     static_cast<float>((q.x() + 0.5) * scale_),
-                     static_cast<float>((q.y() + 0.5) * scale_), static_cast<float>(penWidth_),
-                     colour, firstRow_);
-    };
-    const Dashes dashes = DashesOf(style_);
-    if (dashes.Solid()) {
-        if (first < end) stroke(first, end);
-        return;
-    }
-    std::int64_t runStart = -1;
-    for (std::int64_t i = first; i < end; ++i) {
-        const bool on = dashes.Draws(i);
-        if (on && runStart < 0) runStart = i;
-        if (!on && runStart >= 0) stroke(runStart, i), runStart = -1;
-    }
-    if (runStart >= 0) stroke(runStart, end);
+    ForEachShownRun(from.x(), from.y(), to.x(), to.y(), bounds_.width(), bounds_.height(),
+                    DashesOf(style_), [&](double ax, double ay, double bx, double by) {
+                        if (!strokes_.pixels) {  // a smooth look on a device that is not our image
+                            UsePen();
+                            return painter_.drawLine(QPointF(ax, ay), QPointF(bx, by));
+                        }
+                        // Picture pixel centres in the image's pixels.
+                        SmoothStroke(strokes_, static_cast<float>((ax + 0.5) * scale_),
+                                     static_cast<float>((ay + 0.5) * scale_),
+                                     static_cast<float>((bx + 0.5) * scale_),
+                                     static_cast<float>((by + 0.5) * scale_),
+                                     static_cast<float>(penWidth_), colour, firstRow_);
+                    });
 }
 
 void PainterCanvas::UsePen() {
@@ -322,28 +285,16 @@ bool PainterCanvas::SmoothCurves(const QRectF& outline) const {
 }
 
 // Smoothed: the curve of `outline`'s ellipse from parametric angle `from` through
-// `sweep` degrees (counter-clockwise, y up), as strokes at most three of the image's
-// pixels long.
+// `sweep` degrees (counter-clockwise, y up), as short strokes.
 void PainterCanvas::SmoothCurve(const QRectF& outline, qreal from, qreal sweep) {
     const double rx = outline.width() / 2, ry = outline.height() / 2;
-    const double cx = outline.left() + rx, cy = outline.top() + ry;
-    const double turn = qDegreesToRadians(sweep), start = qDegreesToRadians(from);
-    const int pieces = std::clamp(
-        static_cast<int>(std::ceil(std::fabs(turn) * std::max(rx, ry) * scale_ / 3)), 4, 8192);
-    const auto at = [&](int i) {
-        const double t = start + turn * i / pieces;
-        return QPointF((cx + rx * std::cos(t) + 0.5) * scale_,
-                       (cy - ry * std::sin(t) + 0.5) * scale_);
-    };
     const std::uint32_t colour = PixelOf(FromQColor(pen_.color()));
-    QPointF previous = at(0);
-    for (int i = 1; i <= pieces; ++i) {
-        const QPointF next = at(i);
-        SmoothStroke(strokes_, static_cast<float>(previous.x()), static_cast<float>(previous.y()),
-                     static_cast<float>(next.x()), static_cast<float>(next.y()),
-                     static_cast<float>(penWidth_), colour, firstRow_);
-        previous = next;
-    }
+    ForEachCurvePiece(outline.left() + rx, outline.top() + ry, rx, ry, from, sweep, scale_,
+                      [&](double ax, double ay, double bx, double by) {
+                          SmoothStroke(strokes_, static_cast<float>(ax), static_cast<float>(ay),
+                                       static_cast<float>(bx), static_cast<float>(by),
+                                       static_cast<float>(penWidth_), colour, firstRow_);
+                      });
 }
 
 void PainterCanvas::Arc(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) {

@@ -6,16 +6,10 @@
 #include <cstddef>
 #include <utility>
 
+#include "platform/raster/blend.h"
+
 namespace quarnex {
 namespace {
-
-// `p` blended towards `colour` by k / 256: red and blue in one word, green in another.
-inline std::uint32_t Blend(std::uint32_t p, std::uint32_t colour, std::uint32_t k) {
-    const std::uint32_t rb =
-        ((colour & 0xFF00FFu) * k + (p & 0xFF00FFu) * (256 - k)) >> 8 & 0xFF00FFu;
-    const std::uint32_t g = ((colour & 0xFF00u) * k + (p & 0xFF00u) * (256 - k)) >> 8 & 0xFF00u;
-    return 0xFF000000u | rb | g;
-}
 
 // floor(v) of v taken into [low, high], without a call to the C library (the
 // build's baseline has no rounding instruction).
