@@ -2,7 +2,8 @@
 // The smooth view against the exact picture: every example, run, drawn again from
 // its drawing calls at 1.8, 2.5 and 4 screen pixels per picture pixel, lights the
 // lit pixels of the exact picture within one picture pixel in the same colour
-// (smoothed over the black paper); bold lines too. And the view's commands: zoom
+// (smoothed over the black paper); bold lines too; so does the browser edition's
+// smooth canvas. And the view's commands: zoom
 // about a point keeps it under the pointer, and neither zoom nor full screen
 // changes the experiment.
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "model/experiment_file.h"
 #include "platform/drawing_list.h"
 #include "platform/files.h"
+#include "platform/raster/smooth_raster_canvas.h"
 #include "platform/tee_canvas.h"
 #include "qt/image_canvas.h"
 
@@ -197,6 +199,44 @@ TEST(SmoothView, EveryExampleAtEveryScaleLightsWhatTheExactPictureLights) {
                     << what << ": " << missed.other << " of " << lit - text << " pixels";
                 EXPECT_LE(missed.text, text / 20)
                     << what << ": " << missed.text << " of " << text << " text pixels";
+            }
+        }
+    }
+}
+
+// The browser edition's smooth canvas, from the same drawing calls, lights what the
+// exact picture lights as the desktop's smooth view does, outside text (which the
+// browser draws: the page's tests look at it), at every scale, bold too.
+class NoGlyphs final : public SmoothTextHost {
+  public:
+    void SetFont(const std::string&, int) override {}
+    TextSize Extent(const std::string&) override { return {}; }
+    TextCoverage Coverage(const std::string&, double) override { return {}; }
+};
+
+TEST(SmoothView, TheBrowsersSmoothCanvasLightsWhatTheExactPictureLights) {
+    const QDir examples(QString::fromLocal8Bit(QUARNEX_EXAMPLES_DIR));
+    const QStringList files = examples.entryList({"*.qvr"}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& name : files) {
+        const Drawn drawn = DrawExample(examples.filePath(name).toStdString());
+        const std::size_t lit = LitPixels(drawn.exact), text = TextPixels(drawn);
+        for (const double scale : {1.8, 2.5, 4.0}) {
+            for (const bool bold : {false, true}) {
+                QImage smooth(qCeil(kWorkAreaWidth * scale), qCeil(kWorkAreaHeight * scale),
+                              QImage::Format_RGB32);
+                smooth.fill(Qt::black);
+                NoGlyphs glyphs;
+                const SmoothLook look{scale, std::max(1.0, scale) + (bold ? 2 : 0), 0, 0, false};
+                SmoothRasterCanvas canvas(
+                    {reinterpret_cast<std::uint32_t*>(smooth.bits()), smooth.width(),
+                     smooth.height(), smooth.bytesPerLine() / 4},
+                    kWorkAreaWidth, kWorkAreaHeight, look, glyphs);
+                drawn.calls->DrawOn(canvas);
+                const Missed missed = Split(Unmatched(drawn.exact, smooth, scale), drawn);
+                EXPECT_LE(missed.other, (lit - text) / (bold ? 100 : 400))
+                    << name.toStdString() << " at " << scale << (bold ? " bold" : "") << ": "
+                    << missed.other << " of " << lit - text << " pixels";
             }
         }
     }

@@ -362,6 +362,35 @@ for (const screen of teachingScreens) {
   });
 }
 
+// The prism's light in full screen, smooth and then bold: the core's smooth picture
+// lights the exact picture's lit pixels, text too, in their colour within a
+// picture pixel, on the projector and on the Chromebook's screen.
+for (const screen of teachingScreens) {
+  test(`on the ${screen.name}, the prism's light in full screen is drawn smooth and bold where the exact picture has it`, async () => {
+    const { page, blocked, errors } = await openOn(await pupilsPage(), { ...screen, touch: false });
+    const close = await page.$(".notice .close");
+    if (close) await close.click();
+    await page.click("#editButton");
+    await page.click("#runButton");
+    await page.keyboard.press("F11");
+    await page.waitForFunction(() => document.fullscreenElement !== null);
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    const zoom = await zoomOf(page);
+    assert.ok(Math.abs(zoom * 600 - screen.height) <= 2, `full screen's scale: ${zoom}`);
+    const smooth = await smoothLikeThePicture(page);
+    assert.ok(smooth >= 0.98, `smooth: ${smooth}`);
+    await page.mouse.move(300, 0);
+    await page.click('.menu-opener[data-menu="viewMenu"]');
+    await page.click('.menu button[name="boldAction"]');
+    await page.mouse.move(300, 500);
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    const bold = await smoothLikeThePicture(page);
+    assert.ok(bold >= 0.98, `bold: ${bold}`);
+    assert.deepEqual([blocked, errors], [[], []]);
+    await page.close();
+  });
+}
+
 test("the View menu's zoom in, zoom out, 100 % and Fit", async () => {
   const { page } = await openOn(pageTemplate, { width: 1920, height: 1080, ratio: 1, touch: false });
   const view = async (item) => {

@@ -74,14 +74,14 @@ try {
     );
   }
   // The smooth frame of full screen at 1920 by 1080 (1.8 screen pixels a picture
-  // pixel): the live frame, then the drawing calls drawn again on a canvas of that
-  // size; pages without the smooth view say nothing.
+  // pixel): the live frame, then the drawing calls drawn again by the core at that
+  // size and put on a canvas; pages without the smooth view say nothing.
   {
     const { page } = await openPage(browser, pagePath);
     await settled(page);
     const smooth = await page.evaluate(async (count) => {
       const bridge = quarnex.coreBridge;
-      if (!quarnex.smoothDrawing) return null;
+      if (!bridge.smoothPicture) return null;
       const canvas = document.createElement("canvas");
       canvas.width = 1440;
       canvas.height = 1080;
@@ -91,7 +91,8 @@ try {
       for (let i = 0; i < count; ++i) {
         const start = performance.now();
         bridge.post("move", 700 + (i % 2), 550);
-        quarnex.smoothDrawing.draw(context, bridge.drawing(), 1.8);
+        const pixels = bridge.smoothPicture(canvas.width, canvas.height, 1.8, false, 0, 0);
+        context.putImageData(new ImageData(pixels, canvas.width, canvas.height), 0, 0);
         context.getImageData(0, 0, 1, 1); // the drawing is done, not only queued
         times.push(performance.now() - start);
       }

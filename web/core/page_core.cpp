@@ -20,10 +20,12 @@
 #include "model/experiment_file.h"
 #include "platform/drawing_list.h"
 #include "platform/raster/raster_canvas.h"
+#include "platform/raster/smooth_raster_canvas.h"
 #include "platform/tee_canvas.h"
 #include "platform/text_codec.h"
 #include "render/paper_canvas.h"
 #include "web/core/browser_host.h"
+#include "web/core/browser_smooth_text.h"
 #include "web/core/browser_text_drawer.h"
 #include "web/core/handed_texts.h"
 #include "web/core/rgba_picture.h"
@@ -65,8 +67,9 @@ struct PageCore {
     CheckFailure refusal;
     std::string savedText;
     std::string handed;
-    // The drawing calls as qx_drawing hands them out.
-    std::vector<std::int32_t> drawingWords;
+    // The smooth picture as qx_smooth_picture hands it out, and its text.
+    std::vector<std::uint32_t> smoothPixels;
+    BrowserSmoothText smoothText;
 };
 
 PageCore* core = nullptr;
@@ -332,40 +335,22 @@ EMSCRIPTEN_KEEPALIVE void qx_set_smooth(int on) {
     core->host.ShowPictureIfChanged();
 }
 
-// The drawing calls that show, kDrawingWords words each: kind, the eight numbers,
-// pen colour and style, brush style and colour, font size and colour, then the
-// indexes of the call's text and of its font's name in the texts qx_drawing_texts
-// hands out (UTF-8, each ended by a NUL, its length by qx_handed_length). The
-// number of calls by qx_drawing_count.
-constexpr int kDrawingWords = 17;
-EMSCRIPTEN_KEEPALIVE const std::int32_t* qx_drawing() {
-    std::vector<std::int32_t>& words = core->drawingWords;
-    words.clear();
-    core->handed.clear();
-    int texts = 0;
-    auto text = [&texts](const std::string& local) {
-        core->handed += quarnex::LocalToUtf8(local);
-        core->handed += '\0';
-        return texts++;
-    };
-    for (const quarnex::DrawingList::Call& c : core->drawing.Calls()) {
-        if (!c.shown) continue;
-        const auto& st = c.state;
-        words.insert(
-            words.end(),
-            {static_cast<std::int32_t>(c.kind), c.a, c.b, c.c, c.d, c.e, c.f, c.g, c.h,
-             static_cast<std::int32_t>(st.penColor), static_cast<std::int32_t>(st.penStyle),
-             static_cast<std::int32_t>(st.brushStyle), static_cast<std::int32_t>(st.brushColor),
-             st.fontSize, static_cast<std::int32_t>(st.fontColor), text(c.text),
-             text(st.fontName)});
-    }
-    return words.data();
-}
-EMSCRIPTEN_KEEPALIVE int qx_drawing_count() {
-    return static_cast<int>(core->drawingWords.size() / kDrawingWords);
-}
-EMSCRIPTEN_KEEPALIVE const char* qx_drawing_texts() {
-    return core->handed.data();
+// The smooth picture, RGBA bytes `width` by `height` device pixels: the drawing
+// calls drawn again at `scale` device pixels a picture pixel (bold: strokes two
+// device pixels wider), the device pixel (left, top) from the picture's top-left
+// corner first; what lies off the picture is left clear.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* qx_smooth_picture(int width, int height, double scale,
+                                                           int bold, double left, double top) {
+    constexpr double kBoldExtra = 2;
+    std::vector<std::uint32_t>& pixels = core->smoothPixels;
+    pixels.assign(static_cast<std::size_t>(width) * height, 0);
+    const quarnex::SmoothLook look{scale, std::max(1.0, scale) + (bold ? kBoldExtra : 0), left, top,
+                                   true};
+    quarnex::SmoothRasterCanvas canvas({pixels.data(), width, height, width},
+                                       quarnex::kWorkAreaWidth, quarnex::kWorkAreaHeight, look,
+                                       core->smoothText);
+    core->drawing.DrawOn(canvas);
+    return reinterpret_cast<const std::uint8_t*>(pixels.data());
 }
 
 // The work area's picture as RGBA bytes, kWorkAreaWidth by kWorkAreaHeight.

@@ -179,15 +179,11 @@ quarnex.coreBridge = (() => {
   // The page shows the work area smoothed from now on, or its pixels.
   const setSmooth = (on) => core._qx_set_smooth(on ? 1 : 0);
 
-  // The drawing calls that show (see the core's qx_drawing): their words, and the
-  // texts they name.
-  function drawing() {
-    const pointer = core._qx_drawing() >> 2;
-    const count = core._qx_drawing_count();
-    const words = core.HEAPU32.subarray(pointer, pointer + count * 17);
-    const textsPointer = core._qx_drawing_texts();
-    const bytes = core.HEAPU8.subarray(textsPointer, textsPointer + core._qx_handed_length());
-    return { count, words: new Int32Array(words), texts: new TextDecoder().decode(bytes).split("\0") };
+  // The smooth picture, `width` by `height` device pixels of RGBA (see the core's
+  // qx_smooth_picture), over the core's memory: good until the core is next called.
+  function smoothPicture(width, height, scale, bold, left, top) {
+    const pointer = core._qx_smooth_picture(width, height, scale, bold ? 1 : 0, left, top);
+    return new Uint8ClampedArray(core.HEAPU8.buffer, pointer, width * height * 4);
   }
 
   function handTexts() {
@@ -223,7 +219,7 @@ quarnex.coreBridge = (() => {
     picture,
     scaledPicture,
     setSmooth,
-    drawing,
+    smoothPicture,
     editorState,
     fileBytes,
     keepAsSaved,

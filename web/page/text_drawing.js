@@ -24,17 +24,16 @@ quarnex.textDrawing = (() => {
   }
 
   // A positive size is in points on a screen of 96 dots an inch, a negative one in
-  // pixels.
-  function setFont(name, pointSize) {
+  // pixels; drawn `scale` times as large.
+  function fontOf(name, pointSize, scale = 1) {
     let pixels = pointSize > 0 ? (pointSize * 96) / 72 : pointSize < 0 ? -pointSize : kDefaultPixels;
-    pixels = Math.min(pixels, kMostPixels);
-    font = `${pixels}px ${name ? quoted(name) + ", " : ""}${kFallbackFaces}`;
+    pixels = Math.min(pixels * scale, kMostPixels);
+    return `${pixels}px ${name ? quoted(name) + ", " : ""}${kFallbackFaces}`;
   }
 
-  // The font set last, as a CSS font in picture pixels, and the baseline's
-  // distance from a text's top in it.
-  const current = () => font;
-  const ascent = (text) => ascentOf(metricsOf(text));
+  function setFont(name, pointSize) {
+    font = fontOf(name, pointSize);
+  }
 
   function metricsOf(text) {
     context.font = font;
@@ -82,6 +81,47 @@ quarnex.textDrawing = (() => {
     }
   }
 
+  // The smooth view's text, in fonts of its own (the font set last stays as it is).
+  // Its measures in the picture, as measure() gives them.
+  function measureIn(name, pointSize, text) {
+    const kept = font;
+    font = fontOf(name, pointSize);
+    const size = measure(text);
+    font = kept;
+    return size;
+  }
+
+  // Draws the text `scale` times as large, smoothed, white on black, its baseline
+  // where the picture's ascent puts it scaled; where its glyphs lie from the text's
+  // top-left corner (a pixel of slack round them) and their size. copyLarge hands
+  // the drawing out, a byte a pixel.
+  let large = null;
+  function drawLarge(name, pointSize, text, scale) {
+    context.font = fontOf(name, pointSize);
+    const baseline = ascentOf(context.measureText(text)) * scale;
+    const big = fontOf(name, pointSize, scale);
+    context.font = big;
+    const m = context.measureText(text);
+    const left = Math.floor(-m.actualBoundingBoxLeft) - 1;
+    const top = Math.floor(baseline - m.actualBoundingBoxAscent) - 1;
+    const width = Math.max(1, Math.ceil(m.actualBoundingBoxRight) + 1 - left);
+    const height = Math.max(1, Math.ceil(baseline + m.actualBoundingBoxDescent) + 1 - top);
+    scratch.width = width;
+    scratch.height = height;
+    context.fillStyle = "#000";
+    context.fillRect(0, 0, width, height);
+    context.font = big;
+    context.fillStyle = "#fff";
+    context.textBaseline = "alphabetic";
+    context.fillText(text, -left, baseline - top);
+    large = context.getImageData(0, 0, width, height).data;
+    return { left, top, width, height };
+  }
+
+  function copyLarge(heap, first) {
+    for (let i = 0; i < large.length / 4; ++i) heap[first + i] = large[4 * i];
+  }
+
   setFont("", 0);
-  return { setFont, measure, ink, draw, current, ascent };
+  return { setFont, measure, ink, draw, measureIn, drawLarge, copyLarge };
 })();

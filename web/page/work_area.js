@@ -252,8 +252,11 @@ quarnex.workArea = (() => {
       context.setTransform(1, 0, 0, 1, 0, 0);
       if (view) context.clearRect(0, 0, canvas.width, canvas.height);
       if (smoothNow()) {
+        // The core draws the calls again at the screen's resolution.
         const at = view || { x: 0, y: 0 };
-        quarnex.smoothDrawing.draw(context, bridge.drawing(), scale, bold ? 2 / scale : 0, at.x, at.y);
+        const { width, height } = canvas;
+        const pixels = bridge.smoothPicture(width, height, scale, bold, at.x * scale, at.y * scale);
+        context.putImageData(new ImageData(pixels, width, height), 0, 0);
       } else if (view) {
         // Every screen pixel shows the picture pixel under it.
         pictureImage.data.set(bridge.picture());
