@@ -6,6 +6,7 @@
 
 #include "engine/angles.h"
 #include "engine/run_tables.h"
+#include "numeric/portable_math.h"
 
 namespace quarnex {
 namespace {
@@ -41,12 +42,13 @@ Box BoxOfArc(const Arc& a) {
     struct Stretch {
         double from, to;
     } stretches[] = {{std::max<double>(a.fromAngle, 0), std::min<double>(a.toAngle, wholeTurn)},
-                     {a.fromAngle < 0 ? a.fromAngle + kTwoPi : 1, wholeTurn}};
+                     {a.fromAngle < 0 ? a.fromAngle + kTwoPi : HUGE_VAL, wholeTurn}};
     Box box = kEmpty;
     for (const Stretch& s : stretches) {
         if (!(s.from <= s.to)) continue;
         const auto take = [&](double angle) {
-            box.Take(a.cx + r * std::cos(angle), a.cy + r * std::sin(angle));
+            const math::SinAndCos direction = math::SinCos(angle);
+            box.Take(a.cx + r * direction.cos, a.cy + r * direction.sin);
         };
         take(s.from), take(s.to);
         for (int quarter = 0; quarter <= 4; ++quarter) {
