@@ -14,6 +14,7 @@
 
 #include "platform/raster/box.h"
 #include "platform/raster/dashes.h"
+#include "platform/raster/picture_shapes.h"
 #include "platform/raster/smooth_paths.h"
 #include "platform/raster/smooth_strokes.h"
 #include "qt/canvas_qt_text.h"
@@ -29,27 +30,6 @@ QList<qreal> DashPattern(PenStyle style) {
         case PenStyle::kSolid: break;
     }
     return {};
-}
-
-// How far outside the picture a straight box edge is kept (see HeldNear).
-constexpr int kEdgeMargin = 16;
-
-// Whether the box's pixels, left..right-1 by top..bottom-1, all lie more than a
-// pixel outside `area`: nothing drawn in the box can show there.
-bool Misses(const Box& box, const QRect& area) {
-    return box.right < area.left() || box.left > area.right() + 1 || box.bottom < area.top() ||
-           box.top > area.bottom() + 1;
-}
-
-// The box with every edge that lies farther than kEdgeMargin outside `area` moved
-// in to that distance; for a box that does not miss `area`. Straight edges and
-// fills show the same: the parts that move lie outside the picture. The result's
-// extent fits an int.
-Box HeldNear(const Box& box, const QRect& area) {
-    return Box(std::max<std::int64_t>(box.left, area.left() - kEdgeMargin),
-               std::max<std::int64_t>(box.top, area.top() - kEdgeMargin),
-               std::min<std::int64_t>(box.right, area.right() + 1 + kEdgeMargin),
-               std::min<std::int64_t>(box.bottom, area.bottom() + 1 + kEdgeMargin));
 }
 
 // For boxes held near the picture. Qt's outline of a rectangle covers its right
@@ -70,11 +50,6 @@ QRectF OutlineF(const Box& box) {
                   static_cast<qreal>(box.right - box.left - 1),
                   static_cast<qreal>(box.bottom - box.top - 1));
 }
-QPointF Centre(const Box& box) {
-    return QPointF(static_cast<qreal>(box.left + box.right) / 2,
-                   static_cast<qreal>(box.top + box.bottom) / 2);
-}
-
 // The pixels that text written at (x, y) may touch: the box of its advance and
 // line height (its opaque background) and its glyphs' ink, which can reach past it.
 Box TextBox(const QFontMetrics& metrics, const QString& text, int x, int y) {
@@ -82,18 +57,6 @@ Box TextBox(const QFontMetrics& metrics, const QString& text, int x, int y) {
     return Box(std::int64_t{x} + std::min(0, ink.left()), std::int64_t{y} + std::min(0, ink.top()),
                std::int64_t{x} + std::max(metrics.horizontalAdvance(text), ink.right() + 1),
                std::int64_t{y} + std::max(metrics.height(), ink.bottom() + 1));
-}
-
-// Counter-clockwise angle in degrees, y up, of the radial from `centre` through `point`.
-qreal RadialAngle(QPointF centre, QPoint point) {
-    return qRadiansToDegrees(std::atan2(centre.y() - point.y(), point.x() - centre.x()));
-}
-
-// Qt's arc angles are parametric: angle t names the point (rx cos t, ry sin t), y up.
-// That point lies on the radial of angle a when tan t = tan a * rx / ry.
-qreal ParametricAngle(qreal radialDegrees, qreal rx, qreal ry) {
-    const qreal a = qDegreesToRadians(radialDegrees);
-    return qRadiansToDegrees(std::atan2(std::sin(a) * rx, std::cos(a) * ry));
 }
 
 }  // namespace
@@ -235,15 +198,15 @@ void PainterCanvas::LineTo(int x, int y) {
 
 void PainterCanvas::Rectangle(int left, int top, int right, int bottom) {
     const Box box(left, top, right, bottom);
-    if (box.IsEmpty() || Misses(box, bounds_)) return;
+    if (box.IsEmpty() || Misses(box, bounds_.width(), bounds_.height())) return;
     if (!smooth_) {
         UsePen();
-        painter_.drawRect(Outline(HeldNear(box, bounds_)));
+        painter_.drawRect(Outline(HeldNear(box, bounds_.width(), bounds_.height())));
         return;
     }
     // Smoothed: the fill, then the border as the raster's four lines round
     // left..right-1 by top..bottom-1, so that a border outside the picture stays so.
-    const Box held = HeldNear(box, bounds_);
+    const Box held = HeldNear(box, bounds_.width(), bounds_.height());
     if (brushStyle_ == BrushStyle::kSolid)
         painter_.fillRect(
             QRectF(held.left - 0.5, held.top - 0.5, held.right - held.left, held.bottom - held.top),
@@ -261,7 +224,7 @@ void PainterCanvas::Rectangle(int left, int top, int right, int bottom) {
 // curve that shows.
 void PainterCanvas::Ellipse(int left, int top, int right, int bottom) {
     const Box box(left, top, right, bottom);
-    if (box.IsEmpty() || Misses(box, bounds_)) return;
+    if (box.IsEmpty() || Misses(box, bounds_.width(), bounds_.height())) return;
     const QRectF outline = OutlineF(box);
     if (!SmoothCurves(outline)) {
         UsePen();
@@ -299,16 +262,9 @@ void PainterCanvas::SmoothCurve(const QRectF& outline, qreal from, qreal sweep) 
 
 void PainterCanvas::Arc(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) {
     const Box box(left, top, right, bottom);
-    if (box.IsEmpty() || Misses(box, bounds_)) return;
-    const qreal start = RadialAngle(Centre(box), QPoint(x1, y1));
-    qreal span = RadialAngle(Centre(box), QPoint(x2, y2)) - start;
-    if (span <= 0) span += 360;
+    if (box.IsEmpty() || Misses(box, bounds_.width(), bounds_.height())) return;
+    const auto [from, sweep] = ArcSweepOf(box, x1, y1, x2, y2);
     const QRectF outline = OutlineF(box);
-    const qreal rx = outline.width() / 2.0;
-    const qreal ry = outline.height() / 2.0;
-    const qreal from = ParametricAngle(start, rx, ry);
-    qreal sweep = ParametricAngle(start + span, rx, ry) - from;
-    if (sweep <= 0) sweep += 360;
     if (SmoothCurves(outline)) return SmoothCurve(outline, from, sweep);
     QPainterPath arc;
     arc.arcMoveTo(outline, from);
@@ -321,12 +277,15 @@ void PainterCanvas::TextOut(int x, int y, const std::string& text) {
     const QString unicode = CanvasString(text);
     const QFontMetrics metrics = painter_.fontMetrics();
     // Text that cannot show is left out, so that what Qt is given stays near the picture.
-    if (!bounds_.contains(x, y) && Misses(TextBox(metrics, unicode, x, y), bounds_)) return;
+    if (!bounds_.contains(x, y) &&
+        Misses(TextBox(metrics, unicode, x, y), bounds_.width(), bounds_.height()))
+        return;
     if (brushStyle_ == BrushStyle::kSolid) {
         const Box background(x, y, std::int64_t{x} + metrics.horizontalAdvance(unicode),
                              std::int64_t{y} + metrics.height());
-        if (!background.IsEmpty() && !Misses(background, bounds_))
-            painter_.fillRect(Area(HeldNear(background, bounds_)), brushColor_);
+        if (!background.IsEmpty() && !Misses(background, bounds_.width(), bounds_.height()))
+            painter_.fillRect(Area(HeldNear(background, bounds_.width(), bounds_.height())),
+                              brushColor_);
     }
     painter_.setPen(fontColor_);
     painter_.drawText(QPointF(x, static_cast<qreal>(std::int64_t{y} + metrics.ascent())), unicode);

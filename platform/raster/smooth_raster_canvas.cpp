@@ -6,31 +6,15 @@
 
 #include "platform/raster/blend.h"
 #include "platform/raster/dashes.h"
+#include "platform/raster/picture_shapes.h"
 #include "platform/raster/smooth_paths.h"
 #include "platform/raster/smooth_strokes.h"
 
 namespace quarnex {
 namespace {
 
-// How far outside the picture a straight box edge is kept (see HeldNear).
-constexpr int kEdgeMargin = 16;
-
 // The rows of a pixel an ellipse's fill is sampled at.
 constexpr int kEllipseSamples = 4;
-
-constexpr double kDegreesPerRadian = 180 / 3.14159265358979323846;
-
-// Counter-clockwise angle in degrees, y up, of the radial from (cx, cy) through (x, y).
-double RadialAngle(double cx, double cy, double x, double y) {
-    return std::atan2(cy - y, x - cx) * kDegreesPerRadian;
-}
-
-// Curve angles are parametric: angle t names the point (rx cos t, ry sin t), y up,
-// which lies on the radial of angle a when tan t = tan a * rx / ry.
-double ParametricAngle(double radialDegrees, double rx, double ry) {
-    const double a = radialDegrees / kDegreesPerRadian;
-    return std::atan2(std::sin(a) * rx, std::cos(a) * ry) * kDegreesPerRadian;
-}
 
 // The weight of a share of a pixel, 0 to 256.
 std::uint32_t WeightOf(double share) {
@@ -81,20 +65,6 @@ void SmoothRasterCanvas::SetFont(const std::string& name, int pointSize, Color c
     font_ = PixelOf(color);
 }
 
-// Whether the box's pixels all lie more than a pixel outside the picture.
-bool SmoothRasterCanvas::Misses(const Box& box) const {
-    return box.right < 0 || box.left > width_ || box.bottom < 0 || box.top > height_;
-}
-
-// The box with every edge that lies farther than kEdgeMargin outside the picture
-// moved in to that distance: the parts that move cannot show.
-Box SmoothRasterCanvas::HeldNear(const Box& box) const {
-    return Box(std::max<std::int64_t>(box.left, -kEdgeMargin),
-               std::max<std::int64_t>(box.top, -kEdgeMargin),
-               std::min<std::int64_t>(box.right, width_ + kEdgeMargin),
-               std::min<std::int64_t>(box.bottom, height_ + kEdgeMargin));
-}
-
 void SmoothRasterCanvas::Stroke(double ax, double ay, double bx, double by) const {
     SmoothStroke(pixels_, static_cast<float>(DeviceX(ax)), static_cast<float>(DeviceY(ay)),
                  static_cast<float>(DeviceX(bx)), static_cast<float>(DeviceY(by)),
@@ -121,8 +91,8 @@ void SmoothRasterCanvas::LineTo(int x, int y) {
 // left..right-1 by top..bottom-1, so that a border outside the picture stays so.
 void SmoothRasterCanvas::Rectangle(int left, int top, int right, int bottom) {
     const Box box(left, top, right, bottom);
-    if (box.IsEmpty() || Misses(box)) return;
-    const Box held = HeldNear(box);
+    if (box.IsEmpty() || Misses(box, width_, height_)) return;
+    const Box held = HeldNear(box, width_, height_);
     if (brushStyle_ == BrushStyle::kSolid) {
         FillArea(DeviceX(held.left - 0.5), DeviceY(held.top - 0.5), DeviceX(held.right - 0.5),
                  DeviceY(held.bottom - 0.5), brush_);
@@ -141,7 +111,7 @@ void SmoothRasterCanvas::Rectangle(int left, int top, int right, int bottom) {
 // curve that shows. The curve runs through the box's outer pixels' centres.
 void SmoothRasterCanvas::Ellipse(int left, int top, int right, int bottom) {
     const Box box(left, top, right, bottom);
-    if (box.IsEmpty() || Misses(box)) return;
+    if (box.IsEmpty() || Misses(box, width_, height_)) return;
     if (brushStyle_ == BrushStyle::kSolid) {
         const double rx = static_cast<double>(box.right - box.left - 1) / 2;
         const double ry = static_cast<double>(box.bottom - box.top - 1) / 2;
@@ -154,18 +124,9 @@ void SmoothRasterCanvas::Ellipse(int left, int top, int right, int bottom) {
 void SmoothRasterCanvas::Arc(int left, int top, int right, int bottom, int x1, int y1, int x2,
                              int y2) {
     const Box box(left, top, right, bottom);
-    if (box.IsEmpty() || Misses(box)) return;
-    const double cx = static_cast<double>(box.left + box.right) / 2;
-    const double cy = static_cast<double>(box.top + box.bottom) / 2;
-    const double start = RadialAngle(cx, cy, x1, y1);
-    double span = RadialAngle(cx, cy, x2, y2) - start;
-    if (span <= 0) span += 360;
-    const double rx = static_cast<double>(box.right - box.left - 1) / 2;
-    const double ry = static_cast<double>(box.bottom - box.top - 1) / 2;
-    const double from = ParametricAngle(start, rx, ry);
-    double sweep = ParametricAngle(start + span, rx, ry) - from;
-    if (sweep <= 0) sweep += 360;
-    Curve(box, from, sweep);
+    if (box.IsEmpty() || Misses(box, width_, height_)) return;
+    const ArcSweep arc = ArcSweepOf(box, x1, y1, x2, y2);
+    Curve(box, arc.from, arc.sweep);
 }
 
 void SmoothRasterCanvas::Curve(const Box& box, double from, double sweep) {
@@ -186,9 +147,10 @@ void SmoothRasterCanvas::TextOut(int x, int y, const std::string& text) {
     const TextSize size = text_.Extent(text);
     const Box background(x, y, std::int64_t{x} + size.width, std::int64_t{y} + size.height);
     const bool anchored = x >= 0 && x < width_ && y >= 0 && y < height_;
-    if (!anchored && (background.IsEmpty() || Misses(background))) return;
-    if (brushStyle_ == BrushStyle::kSolid && !background.IsEmpty() && !Misses(background)) {
-        const Box held = HeldNear(background);
+    if (!anchored && (background.IsEmpty() || Misses(background, width_, height_))) return;
+    if (brushStyle_ == BrushStyle::kSolid && !background.IsEmpty() &&
+        !Misses(background, width_, height_)) {
+        const Box held = HeldNear(background, width_, height_);
         FillArea(DeviceX(held.left), DeviceY(held.top), DeviceX(held.right), DeviceY(held.bottom),
                  brush_);
     }

@@ -76,8 +76,6 @@ class SmoothRasterCanvas final : public Canvas {
     // Picture coordinates to the buffer's.
     double DeviceX(double x) const { return (x + 0.5) * scale_ - left_; }
     double DeviceY(double y) const { return (y + 0.5) * scale_ - top_; }
-    bool Misses(const Box& box) const;
-    Box HeldNear(const Box& box) const;
     void Stroke(double ax, double ay, double bx, double by) const;
     void SmoothLine(int x0, int y0, int x1, int y1);
     void Curve(const Box& box, double from, double sweep);
