@@ -11,6 +11,7 @@
 
 #include "engine/angles.h"
 #include "engine/boundary_search.h"
+#include "engine/boundary_search_lanes.h"
 #include "engine/nearest_offered.h"
 
 namespace quarnex {
@@ -42,53 +43,23 @@ AxisStep StepAlong(double from, double d, double low, double size, int cell) {
     return {0, HUGE_VAL, HUGE_VAL};
 }
 
-// IntersectSegment's verdict and point for the boundaries of the search's columns,
-// with the same arithmetic in the same order as the search on lanes, and as few
-// branches.
-// Verdicts are combined as bits, not by branches.
-struct PointAndVerdict {
-    double x, y;
-    unsigned met;
-};
+// Boundary by boundary, with the arithmetic of the search on lanes.
+using OneLane = LaneSearch<1>;
 
-unsigned Bit(bool verdict) {
-    return verdict;
-}
-
-unsigned AheadAndNotAtStart(const BeamProbe& p, double x, double y) {
-    const unsigned atStart = Bit(x == p.b.x) & Bit(y == p.b.y);
-    const unsigned ahead = Bit((x - p.b.x) * p.cos + (y - p.b.y) * p.sin > p.ahead);
-    return ahead & ~atStart;
-}
-
+// Whether the straight boundary at `place` in the search's columns meets the beam,
+// and where.
 template <bool kSteepBeam>
-PointAndVerdict MeetSloped(const SlopedColumns& c, int i, const BeamProbe& p) {
-    const Beam& b = p.b;
-    unsigned parallel = Bit(std::fabs(c.halfTurn[i] - p.direction.halfTurn) < kAngleTolerance);
-    double x, y;
-    if constexpr (kSteepBeam) {
-        x = b.x;
-        y = static_cast<float>(c.slope[i] * b.x + c.intercept[i]);
+bool Meets(const BoundaryTable& boundaries, const OneLane::BeamLanes& beam, int place, PointF& q) {
+    OneLane::Lanes x, y;
+    if (place < BoundaryTable::kSteepPlace) {
+        if (!OneLane::MeetSloped<kSteepBeam>(boundaries.sloped, beam, place, x, y)) return false;
     } else {
-        const double slopeGap = b.slope - c.slope[i];
-        parallel |= Bit(std::fabs(slopeGap) <= kAngleTolerance);
-        const double quotient = (c.intercept[i] - b.intercept) / slopeGap;
-        x = static_cast<float>(quotient);
-        y = static_cast<float>(quotient * c.slope[i] + c.intercept[i]);
+        const int i = place - BoundaryTable::kSteepPlace;
+        if (!OneLane::MeetSteep(boundaries.steep, beam, i, y)) return false;
+        x = OneLane::Load(boundaries.steep.x1, i);
     }
-    const unsigned within =
-        Bit(c.xLow[i] <= x) & Bit(x <= c.xHigh[i]) & Bit(c.yLow[i] <= y) & Bit(y <= c.yHigh[i]);
-    return {x, y, within & ~parallel & AheadAndNotAtStart(p, x, y)};
-}
-
-PointAndVerdict MeetSteep(const SteepColumns& c, int i, const BeamProbe& p) {
-    const Beam& b = p.b;
-    const unsigned parallel =
-        Bit(std::fabs(c.halfTurn[i] - p.direction.halfTurn) < kAngleTolerance);
-    const double x = c.x1[i];
-    const double y = static_cast<float>(b.slope * x + b.intercept);
-    const unsigned within = Bit(c.yLow[i] <= y) & Bit(y <= c.yHigh[i]);
-    return {x, y, within & ~parallel & AheadAndNotAtStart(p, x, y)};
+    q = {static_cast<float>(x[0]), static_cast<float>(y[0])};
+    return true;
 }
 
 template <bool kSteepBeam>
@@ -105,6 +76,7 @@ std::optional<Hit> Walk(const BoundaryTable& boundaries, const BeamProbe& probe,
     Clip(b.y, dy, grid.y0, grid.y0 + grid.rows * grid.cellHeight, in, out);
 
     NearestInAnyOrder nearest(b);
+    const OneLane::BeamLanes lane = OneLane::LanesOf(probe);
     if (in <= out) {
         int column = grid.ColumnOf(b.x + in * dx);
         int row = grid.RowOf(b.y + in * dy);
@@ -121,13 +93,8 @@ std::optional<Hit> Walk(const BoundaryTable& boundaries, const BeamProbe& probe,
                 if (k < boundaries.straightCount) {
                     const int place = boundaries.columnPlace[k];
                     if (k == previousBoundary || place == BoundaryTable::kNoPlace) continue;
-                    const PointAndVerdict m =
-                        place < BoundaryTable::kSteepPlace
-                            ? MeetSloped<kSteepBeam>(boundaries.sloped, place, probe)
-                            : MeetSteep(boundaries.steep, place - BoundaryTable::kSteepPlace,
-                                        probe);
-                    if (m.met)
-                        nearest.Consider(k, {static_cast<float>(m.x), static_cast<float>(m.y)});
+                    PointF q;
+                    if (Meets<kSteepBeam>(boundaries, lane, place, q)) nearest.Consider(k, q);
                 } else {
                     // All of the arc's points that could win, without a limit, so
                     // that the order of the arcs does not matter.

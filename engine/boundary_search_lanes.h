@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The nearest-boundary search on the lanes of a vector, for a number of lanes: two
 // (SSE2 on x86-64, SIMD128 in WebAssembly) or four (AVX2, in a file of its own
-// compiled for it). Included by those files only; everything here has internal
-// linkage, so that each file keeps the code compiled for its own instructions.
+// compiled for it); one lane for the grid's tests boundary by boundary. Included by
+// those files only; everything here has internal linkage, so that each file keeps
+// the code compiled for its own instructions.
 #pragma once
 
 #include <algorithm>
@@ -30,6 +31,12 @@ namespace {
 // template's parameter, so each has its own).
 template <int kLanes>
 struct LaneTypes;
+template <>
+struct LaneTypes<1> {
+    using Lanes = double __attribute__((vector_size(8)));
+    using LaneMask = std::int64_t __attribute__((vector_size(8)));
+    using FloatLanes = float __attribute__((vector_size(4)));
+};
 template <>
 struct LaneTypes<2> {
     using Lanes = double __attribute__((vector_size(16)));
@@ -157,31 +164,48 @@ struct LaneSearch {
         std::array<double, kBoundaryCapacity> slopedX, slopedY, steepY;
     };
 
-    // CrossLines, the bounds, the start point and ahead of IntersectSegment.
+    // CrossLines, the bounds, the start point and ahead of IntersectSegment for the
+    // sloped boundaries k .. k + kLanes - 1: where each meets the beam's line, and
+    // whether it meets the beam (bit i for entry k + i).
+    template <bool kSteepBeam>
+    static std::uint64_t MeetSloped(const SlopedColumns& c, const BeamLanes& b, int k, Lanes& x,
+                                    Lanes& y) {
+        const Lanes slope = Load(c.slope, k), intercept = Load(c.intercept, k);
+        std::uint64_t parallel = Bits(Abs(Load(c.halfTurn, k) - b.halfTurn) < b.tolerance);
+        if constexpr (kSteepBeam) {
+            x = b.x;
+            y = RoundToFloat(slope * b.x + intercept);
+        } else {
+            const Lanes slopeGap = b.slope - slope;
+            parallel |= Bits(Abs(slopeGap) <= b.tolerance);
+            const Lanes quotient = (intercept - b.intercept) / slopeGap;
+            x = RoundToFloat(quotient);
+            y = RoundToFloat(quotient * slope + intercept);  // from the quotient, not x
+        }
+        const std::uint64_t within = Bits(Load(c.xLow, k) <= x) & Bits(x <= Load(c.xHigh, k)) &
+                                     Bits(Load(c.yLow, k) <= y) & Bits(y <= Load(c.yHigh, k));
+        return within & AheadAndNotAtStart(b, x, y) & ~parallel & kAllLanes;
+    }
+
+    // The same for the steep boundaries k .. k + kLanes - 1, met at their x.
+    static std::uint64_t MeetSteep(const SteepColumns& c, const BeamLanes& b, int k, Lanes& y) {
+        const std::uint64_t parallel = Bits(Abs(Load(c.halfTurn, k) - b.halfTurn) < b.tolerance);
+        const Lanes x = Load(c.x1, k);
+        y = RoundToFloat(b.slope * x + b.intercept);
+        const std::uint64_t within = Bits(Load(c.yLow, k) <= y) & Bits(y <= Load(c.yHigh, k));
+        return within & AheadAndNotAtStart(b, x, y) & ~parallel & kAllLanes;
+    }
+
     template <bool kSteepBeam>
     static void FindSloped(const SlopedColumns& c, const BeamLanes& b, Met& met) {
         TestGroups(
             c.count,
             [&](int k) {
-                const Lanes slope = Load(c.slope, k), intercept = Load(c.intercept, k);
-                std::uint64_t parallel = Bits(Abs(Load(c.halfTurn, k) - b.halfTurn) < b.tolerance);
                 Lanes x, y;
-                if constexpr (kSteepBeam) {
-                    x = b.x;
-                    y = RoundToFloat(slope * b.x + intercept);
-                } else {
-                    const Lanes slopeGap = b.slope - slope;
-                    parallel |= Bits(Abs(slopeGap) <= b.tolerance);
-                    const Lanes quotient = (intercept - b.intercept) / slopeGap;
-                    x = RoundToFloat(quotient);
-                    y = RoundToFloat(quotient * slope + intercept);  // from the quotient, not x
-                }
+                const std::uint64_t bits = MeetSloped<kSteepBeam>(c, b, k, x, y);
                 Store(x, met.slopedX, k);
                 Store(y, met.slopedY, k);
-                const std::uint64_t within =
-                    Bits(Load(c.xLow, k) <= x) & Bits(x <= Load(c.xHigh, k)) &
-                    Bits(Load(c.yLow, k) <= y) & Bits(y <= Load(c.yHigh, k));
-                return within & AheadAndNotAtStart(b, x, y) & ~parallel & kAllLanes;
+                return bits;
             },
             met.sloped);
     }
@@ -190,14 +214,10 @@ struct LaneSearch {
         TestGroups(
             c.count,
             [&](int k) {
-                const std::uint64_t parallel =
-                    Bits(Abs(Load(c.halfTurn, k) - b.halfTurn) < b.tolerance);
-                const Lanes x = Load(c.x1, k);
-                const Lanes y = RoundToFloat(b.slope * x + b.intercept);
+                Lanes y;
+                const std::uint64_t bits = MeetSteep(c, b, k, y);
                 Store(y, met.steepY, k);
-                const std::uint64_t within =
-                    Bits(Load(c.yLow, k) <= y) & Bits(y <= Load(c.yHigh, k));
-                return within & AheadAndNotAtStart(b, x, y) & ~parallel & kAllLanes;
+                return bits;
             },
             met.steep);
     }
