@@ -69,9 +69,6 @@ class DrawingList final : public Canvas {
                    text == other.text && state == other.state;
         }
     };
-    // Every call kept, those no longer shown marked.
-    const std::vector<Call>& Calls() const { return calls_; }
-
   private:
     void Add(Call call);
 
