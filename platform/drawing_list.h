@@ -69,6 +69,7 @@ class DrawingList final : public Canvas {
                    text == other.text && state == other.state;
         }
     };
+
   private:
     void Add(Call call);
 
